@@ -117,9 +117,10 @@ bool TF_eDoc::contasBoletoHomologadas() {
       " WHERE ns.id_nota_fiscal IN (SELECT numero FROM korva.clausula_in WHERE chave = 7)\n"
       "   AND r.sequencial_nota_saida = ns.sequencial_nota_saida\n"
       "   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
-      // Duplicatas (collection kind 'CA') get no boleto: their accounts need no homologation.
+      // Duplicatas (collection kind 'CA') and card payments ('CT', settled at the card acquirer) get
+      // no boleto: their accounts need no homologation.
       "   AND ec.id_especie_cobranca(+) = t.id_especie_cobranca\n"
-      "   AND NVL(ec.tipo, ' ') <> 'CA'\n"
+      "   AND NVL(ec.tipo, ' ') NOT IN ('CA', 'CT')\n"
       "   AND b.codigo_banco(+) = t.codigo_banco\n"
       "   AND cc.sequencial_conta_corrente(+) =\n"
       "       NVL(t.seq_conta_correspondente, NVL(t.sequencial_conta_corrente, b.sequencial_conta_corrente))\n"

@@ -25,6 +25,11 @@ struct TColunaCTe {
   }
 };
 
+// A field only the last family has, when it is a number: the families before it give a NULL of
+// that type, since a server that types the branches of a union pair by pair (PostgreSQL) reads
+// two untyped NULLs as text, which the number of the last branch cannot join.
+const std::string kNuloNumerico = "CAST(NULL AS NUMBER)";
+
 TColunaCTe Todas(const char* campo, const std::string& valor) { return {campo, valor, valor, valor}; }
 TColunaCTe So2(const char* campo, const std::string& valor) { return {campo, valor, "NULL", "NULL"}; }
 TColunaCTe De3(const char* campo, const std::string& valor) { return {campo, "NULL", valor, valor}; }
@@ -151,7 +156,7 @@ std::vector<TColunaCTe> ColunasCTe() {
       Todas("cep_106", "v.cep_emit"),
       Todas("uf_107", "v.uf_emit"),
       Todas("fone_110", "v.fone_emit"),
-      {"CRT_1573", "NULL", "NULL", "v.crt_emit"},
+      {"CRT_1573", kNuloNumerico, kNuloNumerico, "v.crt_emit"},
       Todas("cnpj_112", Cnpj("er")),
       Todas("cpf_113", Cpf("er")),
       Todas("ie_114", Ie("er")),

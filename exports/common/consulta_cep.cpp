@@ -1,24 +1,11 @@
-// The postal-code lookup the taxpayer-registration query uses, attached as each library loads:
-// a postal-code screen owned by the application looks the code up and hands its address back.
+// The postal-code lookup the taxpayer-registration query uses, attached as each library loads.
 #include "edoc/sefaz/f_sefaz.h"
-#include "integrations/postal_code/f_cep.h"
-#include "platform/ui/component.h"
+#include "integrations/postal_code/cep_do_cadastro.h"
 
 namespace {
 
-int ConsultaCEP(const std::string& cep, korva::edoc::TEnderecoCEP& endereco) {
-  using korva::integrations::TF_CEP;
-  TF_CEP* consulta = korva::CreateOwned<TF_CEP>(korva::ApplicationOwner());
-  const int resultado = consulta->Consulta(cep);
-  if (resultado == 0)
-    endereco = {consulta->Dados.CEP, consulta->Dados.Endereco, consulta->Dados.Bairro, consulta->Dados.Municipio,
-                consulta->Dados.UF};
-  consulta->Free();
-  return resultado;
-}
-
 const bool kConsultaCepInstalada = [] {
-  korva::edoc::ServicosSefaz().consultaCEP = &ConsultaCEP;
+  korva::edoc::ServicosSefaz().consultaCEP = &korva::integrations::ConsultaEnderecoDoCep;
   return true;
 }();
 

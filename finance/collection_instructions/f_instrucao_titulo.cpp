@@ -123,8 +123,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   RadioButton2 = Add<TRadioButton>("RadioButton2", GroupBox1);
   RadioButton2->Caption = "Emissão";
   DateEdit1 = Add<TDateEdit>("DateEdit1", GroupBox1);
+  Label_Ate = rotulo("Label_Ate", GroupBox1, "a");
   DateEdit2 = Add<TDateEdit>("DateEdit2", GroupBox1);
-  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, DateEdit1, DateEdit2})
+  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, DateEdit1, Label_Ate, DateEdit2})
     c->Visible = false;
   CheckBox2 = Add<TCheckBox>("CheckBox2", GroupBox1);
   CheckBox2->Caption = "Todos os Títulos de Pastas Fechadas";
@@ -140,9 +141,11 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   for (TControl* c : std::initializer_list<TControl*>{cbEspecie, edEspecie, SpeedButton1, lbEspecie}) c->Visible = false;
   rotulo("Label_Filtro", GroupBox1, "Filtro");
   ComboBox1 = Add<TComboBox>("ComboBox1", GroupBox1);
+  rotulo("Label_Operador", GroupBox1, "Operador");
   ComboBox2 = Add<TComboBox>("ComboBox2", GroupBox1);
   for (const char* operador : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
     ComboBox2->Items.Add(operador);
+  rotulo("Label_Conteudo", GroupBox1, "Conteúdo");
   Word_Search = Add<TEdit>("Word_Search", GroupBox1);
   Word_Search->CharCase = ecUpperCase;
   RadioMaiuscula = Add<TRadioButton>("RadioMaiuscula", GroupBox1);

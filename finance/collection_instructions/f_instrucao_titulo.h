@@ -86,6 +86,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TRadioButton* RadioButton2;            // "Emissão"
   TDateEdit* DateEdit1;
   TDateEdit* DateEdit2;
+  TLabel* Label_Ate;  // "a", between the two dates
   TCheckBox* CheckBox2;  // "Todos os Títulos de Pastas Fechadas"
   TCheckBox* cbEspecie;  // "Espécie"
   TEdit* edEspecie;

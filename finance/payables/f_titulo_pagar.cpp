@@ -114,9 +114,11 @@ void TF_Titulo_Pagar::construirFiltro() {
   Add<TLabel>("Label_Campo", GroupBox_Pesquisa)->Caption = "&Campo";
   ComboBox1 = Add<TComboBox>("ComboBox1", GroupBox_Pesquisa);
   ComboBox1->Style = csDropDownList;
-  for (const char* campo : {"Numero_Titulo", "Sequencial_Titulo_Pagar", "Codigo_Especie", "Numero_Titulo_Banco",
-                            "Favorecido", "Nome_Fantasia_Fornecedor", "Data_Emissao", "Data_Vencimento", "Data_Baixa",
-                            "Valor", "Código Fornecedor"})
+  // The fields a clerk searches, by the names the list shows them under (the search reads the
+  // field by its place in the list).
+  for (const char* campo : {"Número Título", "Sequencial", "Espécie", "Número Título Banco", "Favorecido",
+                            "Nome Fantasia Fornecedor", "Data Emissão", "Data Vencimento", "Data Baixa", "Valor",
+                            "Código Fornecedor"})
     ComboBox1->Items.Add(campo);
   ComboBox1->OnChange = [this](TObject* sender) { ComboBox1Change(sender); };
   Add<TLabel>("Label_Operador", GroupBox_Pesquisa)->Caption = "&Operador";

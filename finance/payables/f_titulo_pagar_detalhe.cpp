@@ -1,6 +1,8 @@
 // The payable editor: its screen, data sets, creation and destruction.
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 
+#include <map>
+
 #include "finance/modality/f_titulo_pagar_detalhe_modalidade.h"
 #include "finance/payables/f_gerar_parcelas_contas_pagar.h"
 #include "finance/payables/f_titulo_pagar.h"
@@ -8,6 +10,7 @@
 #include "finance/payables/f_titulo_pagar_detalhe_custo.h"
 #include "finance/payables/f_titulo_pagar_detalhe_ocorrencia.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
+#include "frame/forms/rotulo_campo.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +26,36 @@ constexpr ItemOrigem kOrigens[] = {
     {"Notas de Entradas", "M"}, {"Contratos", "T"}, {"Adiantamento", "A"}, {"Outras Despesas", "D"},
     {"Previsões", "P"},         {"Acadêmico", "C"}, {"Conversão", "O"},    {"Folha Pagamento", "L"},
 };
+
+// What names a field of the payable on the form (the field's display label).
+std::string Legenda(const std::string& field) {
+  static const std::map<std::string, const char*> legendas = {
+      {"CODIGO_EMPRESA_LOCAL", "Local"},
+      {"CODIGO_EMPRESA", "Empresa"},
+      {"CODIGO_ESPECIE", "Espécie"},
+      {"NUMERO_TITULO", "Número"},
+      {"CODIGO_FORNECEDOR", "Fornecedor"},
+      {"DATA_VENCIMENTO_ORIGINAL", "Vencimento Original"},
+      {"DATA_VENCIMENTO", "Vencimento"},
+      {"CODIGO_INDICE", "Moeda"},
+      {"DATA_FECHAMENTO_CAMBIO", "Fechamento Câmbio"},
+      {"VALOR_FECHAMENTO_CAMBIO", "Valor Câmbio"},
+      {"VALOR", "Valor"},
+      {"JUROS_MULTA", "Multa (%)"},
+      {"MULTA", "Multa"},
+      {"JUROS_MORA", "Mora (%)"},
+      {"MORA_DIARIA", "Mora Diária"},
+      {"VALOR_JUROS", "Juros"},
+      {"TAXA_BOLETO", "Taxa Boleto"},
+      {"DESCONTO", "Desconto"},
+      {"DATA_DESCONTO", "Data Desconto"},
+      {"DESCONTO_DIARIO", "Desconto Diário"},
+      {"CODIGO_BANCO", "Banco"},
+      {"NUMERO_TITULO_BANCO", "Número Banco"},
+      {"DESPESAS", "Despesas"}};
+  auto it = legendas.find(field);
+  return it == legendas.end() ? std::string() : it->second;
+}
 
 }  // namespace
 
@@ -79,7 +112,9 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
 }
 
+// An edit that no label just named gets its field's caption beside it.
 TDBEdit* TF_Titulo_Pagar_Detalhe::Campo(const std::string& name, TWinControl* parent, const std::string& field) {
+  RotulaCampo(*this, *parent, name, Legenda(field));
   TDBEdit* edit = Add<TDBEdit>(name, parent);
   edit->SetDataField(field);
   edit->Color = clWindow;
@@ -178,6 +213,7 @@ void TF_Titulo_Pagar_Detalhe::construirDocumento() {
   DBEdit12 = Campo("DBEdit12", p, "VALOR_JUROS");
   dbEdtTaxaBoleto = Campo("dbEdtTaxaBoleto", p, "TAXA_BOLETO");
   AdrockDBCalcEdit4 = Campo("AdrockDBCalcEdit4", p, "DESCONTO");
+  RotulaCampo(*this, *p, "DBComboBox1", "Tipo");
   DBComboBox1 = Add<TDBComboBox>("DBComboBox1", p);
   DBComboBox1->Items.Add("%");
   DBComboBox1->Items.Add("$");

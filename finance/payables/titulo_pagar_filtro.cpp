@@ -92,9 +92,9 @@ void TF_Titulo_Pagar::cb_LiquidadosClick(TObject* /*Sender*/) {
 }
 
 void TF_Titulo_Pagar::ComboBox1Change(TObject* /*Sender*/) {
-  const std::string campo = ComboBox1->Text();
-  const bool soComparacao = campo == "Sequencial_Titulo_Pagar" || campo == "Data_Emissao" ||
-                            campo == "Data_Vencimento" || campo == "Data_Baixa" || campo == "Valor";
+  // The sequential key, the three dates and the value are compared, never matched as text.
+  const int campo = ComboBox1->ItemIndex();
+  const bool soComparacao = campo == 1 || (campo >= 6 && campo <= 9);
   ComboBox2->Items.Clear();
   for (const std::string& operador : soComparacao ? kOperadoresValor : kOperadoresTexto) ComboBox2->Items.Add(operador);
   ComboBox2->SetItemIndex(0);

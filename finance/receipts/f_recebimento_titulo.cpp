@@ -250,6 +250,7 @@ void TF_Recebimento_Titulo::BuildFiltro() {
   ComboBox1->Style = csDropDownList;
   for (const char* item : {"Chave", "Número Título", "Cliente", "Período", "Código Barras", "Representante"})
     ComboBox1->Items.Add(item);
+  Add<TLabel>("LabelValorCriterio", PanelFiltro)->Caption = "Valor";
   Edit1 = Add<TEdit>("Edit1", PanelFiltro);
   PopupEdit1 = Add<TPopupMenu>("PopupEdit1");
   InsereTitulos1 = AddMenuItem(*this, "InsereTitulos1", PopupEdit1, "Insere Títulos", "Ins");

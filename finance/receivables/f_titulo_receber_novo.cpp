@@ -97,6 +97,7 @@ void TF_Titulo_Receber_Novo::construirFiltro() {
 
   GroupBoxPesquisa = Add<TGroupBox>("GroupBoxPesquisa", PanelFiltro);
   GroupBoxPesquisa->Caption = "Pesquisa";
+  Add<TLabel>("LabelCampo", GroupBoxPesquisa)->Caption = "Campo";
   ComboCampo = Add<TComboBox>("ComboCampo", GroupBoxPesquisa);
   ComboCampo->Style = csDropDownList;
   for (const char* item : {"Numero Titulo", "Chave", "Codigo Especie", "Numero Titulo Banco", "Favorecido",
@@ -105,6 +106,7 @@ void TF_Titulo_Receber_Novo::construirFiltro() {
                            "Borderô", "Código Cliente", "Invoice", "Ordem Venda"})
     ComboCampo->Items.Add(item);
   ComboCampo->OnChange = [this](TObject* sender) { ComboCampoChange(sender); };
+  Add<TLabel>("LabelOperador", GroupBoxPesquisa)->Caption = "Operador";
   ComboOperador = Add<TComboBox>("ComboOperador", GroupBoxPesquisa);
   ComboOperador->Style = csDropDownList;
   LabelConteudo = Add<TLabel>("LabelConteudo", GroupBoxPesquisa);

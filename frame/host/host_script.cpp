@@ -30,7 +30,7 @@ fs::path FreePath(const fs::path& folder, const fs::path& base) {
 
 // Text-page jobs become PDF files of their pages, each with the character grid of its pages
 // beside it (the same name ending in ".txt"), where a reader checks what stands at a line and
-// column of the form.
+// column of the form; each text the paper could not hold whole is told in the transcript.
 class HostTextJobOutput : public print::TextJobOutput {
  public:
   HostTextJobOutput(ScriptedDriver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)) {}
@@ -42,6 +42,9 @@ class HostTextJobOutput : public print::TextJobOutput {
     fs::path grid = path;
     print::WriteRawFile(grid.replace_extension(".txt").string(), print::DumpTextJob(job.job));
     driver_.Note("print job: " + path.string() + " (" + std::to_string(job.job.pages.size()) + " page(s))");
+    // What the paper could not hold, so that a reader of the log knows the form is not whole.
+    for (const std::string& note : print::OffPaperNotes(job.job))
+      driver_.Note("print job " + path.filename().string() + ": off the paper, " + note);
   }
 
  private:

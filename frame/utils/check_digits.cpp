@@ -1,5 +1,6 @@
 #include "frame/utils/check_digits.h"
 
+#include "platform/base/document_numbers.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
@@ -96,39 +97,8 @@ bool ValidaLinhaDigitavel(std::string_view line) {
          Modulo10Digit(line.substr(21, 10)) == line[31] - '0';
 }
 
-namespace {
+bool CNPJDigitosValidos(std::string_view text) { return ValidCnpj(text); }
 
-std::string SoDigitos(std::string_view text) {
-  std::string digitos;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digitos += c;
-  return digitos;
-}
-
-// The modulus-11 check digit of `digitos` with weights 2 up to `pesoMaximo` from the right.
-int DigitoDocumento(const std::string& digitos, int pesoMaximo) {
-  int soma = 0, peso = 2;
-  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == pesoMaximo ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
-}
-
-bool DocumentoValido(std::string_view text, size_t tamanho, int pesoMaximo) {
-  const std::string digitos = SoDigitos(text);
-  if (digitos.size() != tamanho || digitos.find_first_not_of(digitos[0]) == std::string::npos) return false;
-  const std::string base = digitos.substr(0, tamanho - 2);
-  const int primeiro = DigitoDocumento(base, pesoMaximo);
-  const int segundo = DigitoDocumento(base + static_cast<char>('0' + primeiro), pesoMaximo);
-  return digitos[tamanho - 2] - '0' == primeiro && digitos[tamanho - 1] - '0' == segundo;
-}
-
-}  // namespace
-
-bool CNPJDigitosValidos(std::string_view text) { return DocumentoValido(text, 14, 9); }
-
-bool CPFDigitosValidos(std::string_view text) { return DocumentoValido(text, 11, 11); }
+bool CPFDigitosValidos(std::string_view text) { return ValidCpf(text); }
 
 }  // namespace korva

@@ -85,7 +85,7 @@ bool AutorizacaoVigente(data::Database& conexao, double sequencial) {
 }
 
 // Renews the API's bearer token when it has expired (a null validity counts as expired).
-void ValidaToken(TQuorivelCheckoutConn& conn, const data::Database& principal, const std::string& chave,
+void ValidaToken(TQuorivelCheckoutConn& conn, data::Database& principal, const std::string& chave,
                  const std::string& idApi, std::chrono::milliseconds tempoResposta) {
   data::Query dados;
   dados.SetDatabase(&conn.FDConnection());
@@ -121,7 +121,7 @@ void ValidaToken(TQuorivelCheckoutConn& conn, const data::Database& principal, c
 
 }  // namespace
 
-TCieloCheckout::TCieloCheckout(const data::Database& principal) : principal_(principal) {}
+TCieloCheckout::TCieloCheckout(data::Database& principal) : principal_(principal) {}
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
   return Executa(Operacao::CriarLink, AIdPedido, AJsonRetorno);
@@ -158,9 +158,10 @@ std::string TCieloCheckout::Executa(Operacao operacao, const std::string& AIdPed
     TQuorivelCheckoutConn conn(principal_);
     conn.Http().SetTimeout(TempoResposta);
     data::Database& conexao = conn.FDConnection();
-    // A new link is priced with the species' current pre-authorisation surcharge.
+    // A new link is priced with the species' current pre-authorisation surcharge (committed by
+    // itself outside a transaction; within a caller's, kept for the caller to commit).
     if (operacao == Operacao::CriarLink && !AIdPedido.empty() && AIdPedido != "0")
-      conexao.Connection().Execute("BEGIN korva_ven.pkg_pedido.atualiza_perc_pre_autorizacao(:pedido); COMMIT; END;",
+      conexao.Connection().Execute("BEGIN korva_ven.pkg_pedido.atualiza_perc_pre_autorizacao(:pedido); END;",
                                    {{"PEDIDO", Variant(sequencial)}});
 
     const std::optional<DadosPedido> pedido = LePedido(conexao, sequencial);

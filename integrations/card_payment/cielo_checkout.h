@@ -1,8 +1,8 @@
 #pragma once
 // TCieloCheckout: the card payment of a sales order through the checkout web API — creating,
 // changing, reading and deleting the order's payment link, following its payment, capturing the invoiced amount and
-// voiding the transaction. Each operation opens its own checkout connection (automatic commit),
-// keeps the API's bearer token fresh in the registry, records every answer on the order
+// voiding the transaction. Each operation runs through a checkout connection on the session the
+// host handed over, keeps the API's bearer token fresh in the registry, records every answer on the order
 // (korva_ven.pedido) and in its card-transaction history, and answers "OK" or the failure's
 // text: no operation raises.
 #include <chrono>
@@ -15,9 +15,8 @@ namespace korva::integrations {
 
 class TCieloCheckout {
  public:
-  // `principal`: the library's shared database, whose hand-over parameters each operation's
-  // own connection takes.
-  explicit TCieloCheckout(const data::Database& principal);
+  // `principal`: the library's shared database (the session the host handed over).
+  explicit TCieloCheckout(data::Database& principal);
 
   std::string CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Sends the order's link document again (without "showDescription") for its existing link.
@@ -36,7 +35,7 @@ class TCieloCheckout {
   enum class Operacao { CriarLink, AtualizarLink, ConsultarLink, ExcluirLink, PagamentoIDLink, PagamentoOrderNumber, Capturar, Cancelar };
   std::string Executa(Operacao operacao, const std::string& AIdPedido, std::string& AJsonRetorno);
 
-  const data::Database& principal_;
+  data::Database& principal_;
 };
 
 // The text of the first member named `value` (trimmed name, letter case ignored) in the JSON

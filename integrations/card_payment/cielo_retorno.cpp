@@ -8,6 +8,7 @@
 #include "integrations/card_payment/cielo_checkout.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/variant.h"
+#include "platform/data/transaction.h"
 #include "platform/net/json_text.h"
 
 namespace korva::integrations {
@@ -36,16 +37,12 @@ std::string Texto(const nlohmann::json& valor) {
   return valor.dump();
 }
 
-// Statements of one record step, committed together or not at all.
+// Statements of one record step, committed together or not at all (within a caller's
+// transaction, a step of it that leaves nothing when it fails).
 void EmTransacao(data::Database& conexao, const std::function<void(sql::Connection&)>& passos) {
-  conexao.StartTransaction();
-  try {
-    passos(conexao.Connection());
-    conexao.Commit();
-  } catch (...) {
-    if (conexao.InTransaction()) conexao.Rollback();
-    throw;
-  }
+  data::Savepoint passo(conexao);
+  passos(conexao.Connection());
+  passo.Commit();
 }
 
 struct Historico {

@@ -140,6 +140,9 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
 
   // The request frame.
   bool ValidaParametrizacao(double AIdAPI, const std::string& AIntegracao);
+  // Trafegus registers the load's driver by his CPF: false, with the red line and the failure
+  // fields of a gate rule, when the driver has none or its check digits are wrong.
+  bool ValidaCpfMotorista();
   bool Autenticacao(double AIdAPI, const std::string& ARecurso);
   static void TrataStatusCode(int AStatusCode);
   // The text of the first scalar member named `value` (blanks trimmed, ASCII case ignored) found

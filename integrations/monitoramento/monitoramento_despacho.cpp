@@ -21,6 +21,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const std::
   vViagemFaturada = false;
   vErro = false;
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return;
+  // Nothing reaches the provider for a driver it cannot register.
+  if (AIntegracao == "T" && !ValidaCpfMotorista()) return;
   if (!vErro && !Autenticacao(AIdAPI, "Authenticate")) return;
   if (vErro) return;
 

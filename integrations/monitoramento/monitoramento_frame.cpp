@@ -5,6 +5,7 @@
 
 #include "edoc/manager/edoc_form.h"
 #include "frame/korva_lookups.h"
+#include "frame/utils/check_digits.h"
 #include "integrations/monitoramento/f_integracao_monitoramento_viagens.h"
 #include "integrations/rest/integracao_registro.h"
 #include "platform/base/datetime.h"
@@ -124,6 +125,27 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double /*AIdAPI*/, 
     }
   }
   return resultado;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ValidaCpfMotorista() {
+  const std::string cpf = Trim(Q_Romaneio.Active() ? Q_Romaneio.FieldByName("cpf_cnpj_motorista").AsString() : "");
+  const std::string nome = Q_Romaneio.Active() ? Trim(Q_Romaneio.FieldByName("nome").AsString()) : "";
+  const std::string motorista = nome.empty() ? "do romaneio " + NumeroRomaneio() : nome;
+  std::string linha;
+  if (cpf.empty())
+    linha = "Atenção, o motorista " + motorista + " não tem CPF informado";
+  else if (!CPFDigitosValidos(cpf))
+    linha = "Atenção, o CPF " + cpf + " do motorista " + motorista + " é inválido (dígitos verificadores)";
+  else
+    return true;
+  vStatusCode = 999;
+  vRecurso = "Validação Romaneio Trafegus";
+  vJsonEnvio.clear();
+  vIdentificador = cpf.empty() ? "Motorista sem CPF" : "CPF do motorista inválido";
+  exibirLog(linha + ": a viagem não foi enviada ao sistema de monitoramento. Verifique o cadastro do motorista.",
+            clRed);
+  vErro = true;
+  return false;
 }
 
 // --- resource row and checks ---

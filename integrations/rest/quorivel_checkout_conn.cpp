@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "integrations/rest/conexao_propria.h"
 #include "integrations/rest/integracao_registro.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -32,6 +31,62 @@ std::string Verbo(const std::string& operacao) {
   }
 }
 
+// One log row of a call of a registered resource (none when the resource is not registered for
+// the API), and the resource's pointer and last message.
+void GravaLogCheckout(data::Database& sessao, const std::string& AIdAPI, const std::string& ARecurso,
+                      const std::string& AMetodoLog, int AStatusCode, const std::string& AChave,
+                      const std::string& AEnvio, const std::string& ARetorno, TDateTime quando) {
+  const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
+  data::Query recurso;
+  recurso.SetDatabase(&sessao);
+  recurso.SQL.SetText(
+      "SELECT id_integracao_recurso FROM korva_mat.integracao_recurso WHERE UPPER(nome_recurso) = "
+      "UPPER(:nome_recurso) AND id_integracao_api = :id_api ORDER BY id_integracao_recurso");
+  recurso.ParamByName("nome_recurso").SetAsString(ARecurso);
+  recurso.ParamByName("id_api").SetAsFloat(StrToFloat(AIdAPI));
+  recurso.Open();
+  if (recurso.IsEmpty()) return;
+  const Variant idRecurso = recurso.FieldByName("id_integracao_recurso").AsVariant();
+  recurso.Close();
+
+  data::Query sequencia;
+  sequencia.SetDatabase(&sessao);
+  sequencia.SQL.SetText(std::string("SELECT ") + kSequenciaLog + ".NEXTVAL SEQUENCIAL FROM DUAL");
+  try {
+    sequencia.Open();
+  } catch (const Exception&) {
+    throw Exception(std::string("Sequence ") + kSequenciaLog + " não existe!");
+  }
+  const Variant idLog = sequencia.FieldByName("SEQUENCIAL").AsVariant();
+
+  sql::Connection& conexao = sessao.Connection();
+  conexao.Execute(
+      "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
+      "identificador, chave, situacao, resolve_integracao) VALUES (:id_log, :id_recurso, :agora, "
+      ":identificador, :chave, :situacao, :resolve)",
+      {{"ID_LOG", idLog},
+       {"ID_RECURSO", idRecurso},
+       {"AGORA", Variant::FromDate(quando)},
+       {"IDENTIFICADOR", Variant(IdentificadorOperacao(AMetodoLog))},
+       {"CHAVE", Variant(AChave)},
+       {"SITUACAO", Variant(resultado.situacao)},
+       {"RESOLVE", Variant(resultado.resolveIntegracao)}});
+  const std::string retorno = MascaraCredenciais(ARetorno);
+  conexao.Execute(
+      "UPDATE korva_mat.integracao_log SET json_envio = :envio, json_retorno = :retorno, "
+      "mensagem_retorno = :mensagem WHERE id_integracao_log = :id_log",
+      {{"ENVIO", Variant(MascaraCredenciais(AEnvio))},
+       {"RETORNO", Variant(retorno)},
+       {"MENSAGEM", Variant(retorno)},
+       {"ID_LOG", idLog}});
+  conexao.Execute(
+      "UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro, ultima_mensagem = :mensagem "
+      "WHERE id_integracao_recurso = :id_recurso",
+      {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", quando))},
+       {"MENSAGEM", Variant(resultado.ultimaMensagem)},
+       {"ID_RECURSO", idRecurso}});
+}
+
 }  // namespace
 
 std::string RespostaPagamentoExpirado() {
@@ -55,10 +110,7 @@ std::string RespostaPagamentoExpirado() {
   return resposta.dump();
 }
 
-TQuorivelCheckoutConn::TQuorivelCheckoutConn(const data::Database& principal)
-    : serverName_(principal.Params().Values("SERVER NAME")),
-      userName_(principal.Params().Values("USER NAME")),
-      password_(principal.Params().Values("PASSWORD")) {
+TQuorivelCheckoutConn::TQuorivelCheckoutConn(data::Database& principal) : sessao_(principal) {
   RESTClient.Http().SetConnectTimeout(kTempoConexao);
   RESTClient.Http().SetTimeout(kTempoResposta);
 }
@@ -66,15 +118,13 @@ TQuorivelCheckoutConn::TQuorivelCheckoutConn(const data::Database& principal)
 TQuorivelCheckoutConn::~TQuorivelCheckoutConn() {
   TDadosAPI.Close();
   TIntegracaoRecurso.Close();
-  if (conexao_) conexao_->Close();
 }
 
 data::Database& TQuorivelCheckoutConn::FDConnection() {
-  if (conexao_ && conexao_->Connected()) return *conexao_;
-  conexao_ = AbreConexaoPropria("QuorivelCheckoutConn", {serverName_, userName_, password_}, true);
-  TDadosAPI.SetDatabase(conexao_.get());
-  TIntegracaoRecurso.SetDatabase(conexao_.get());
-  return *conexao_;
+  if (!sessao_.Connected()) throw EDatabaseError("Não foi possível conectar ao banco de dados.");
+  TDadosAPI.SetDatabase(&sessao_);
+  TIntegracaoRecurso.SetDatabase(&sessao_);
+  return sessao_;
 }
 
 void TQuorivelCheckoutConn::AbreDadosAPI(const std::string& AIdAPI) {
@@ -171,63 +221,14 @@ std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const 
 void TQuorivelCheckoutConn::RegistraLog(const std::string& AIdAPI, const std::string& ARecurso,
                                         const std::string& AMetodoLog, int AStatusCode, const std::string& AChave,
                                         const std::string& AEnvio, const std::string& ARetorno) {
-  if (ARecurso.empty()) return;
-  // The log never fails the call it records.
-  try {
-    const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
-    data::Database& conexao = FDConnection();
-    TIntegracaoRecurso.Close();
-    TIntegracaoRecurso.SQL.SetText(
-        "SELECT * FROM korva_mat.integracao_recurso WHERE UPPER(nome_recurso) = UPPER(:nome_recurso) "
-        "AND id_integracao_api = :id_api ORDER BY id_integracao_recurso");
-    TIntegracaoRecurso.ParamByName("nome_recurso").SetAsString(ARecurso);
-    TIntegracaoRecurso.ParamByName("id_api").SetAsFloat(StrToFloat(AIdAPI));
-    TIntegracaoRecurso.Open();
-    if (TIntegracaoRecurso.IsEmpty()) {
-      TIntegracaoRecurso.Close();
-      return;
-    }
-    const Variant idRecurso = TIntegracaoRecurso.FieldByName("id_integracao_recurso").AsVariant();
-    TIntegracaoRecurso.Close();
-
-    data::Query sequencia;
-    sequencia.SetDatabase(&conexao);
-    sequencia.SQL.SetText(std::string("SELECT ") + kSequenciaLog + ".NEXTVAL SEQUENCIAL FROM DUAL");
-    try {
-      sequencia.Open();
-    } catch (const Exception&) {
-      throw Exception(std::string("Sequence ") + kSequenciaLog + " não existe!");
-    }
-    const Variant idLog = sequencia.FieldByName("SEQUENCIAL").AsVariant();
-
-    conexao.Connection().Execute(
-        "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
-        "identificador, chave, situacao, resolve_integracao) VALUES (:id_log, :id_recurso, :agora, "
-        ":identificador, :chave, :situacao, :resolve)",
-        {{"ID_LOG", idLog},
-         {"ID_RECURSO", idRecurso},
-         {"AGORA", Variant::FromDate(Now())},
-         {"IDENTIFICADOR", Variant(IdentificadorOperacao(AMetodoLog))},
-         {"CHAVE", Variant(AChave)},
-         {"SITUACAO", Variant(resultado.situacao)},
-         {"RESOLVE", Variant(resultado.resolveIntegracao)}});
-    const std::string retorno = MascaraCredenciais(ARetorno);
-    conexao.Connection().Execute(
-        "UPDATE korva_mat.integracao_log SET json_envio = :envio, json_retorno = :retorno, "
-        "mensagem_retorno = :mensagem WHERE id_integracao_log = :id_log",
-        {{"ENVIO", Variant(MascaraCredenciais(AEnvio))},
-         {"RETORNO", Variant(retorno)},
-         {"MENSAGEM", Variant(retorno)},
-         {"ID_LOG", idLog}});
-    conexao.Connection().Execute(
-        "UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro, ultima_mensagem = :mensagem "
-        "WHERE id_integracao_recurso = :id_recurso",
-        {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()))},
-         {"MENSAGEM", Variant(resultado.ultimaMensagem)},
-         {"ID_RECURSO", idRecurso}});
-  } catch (const Exception&) {
-    TIntegracaoRecurso.Close();
-  }
+  if (ARecurso.empty() || !sessao_.Connected()) return;
+  // Written now outside a transaction, else once the caller's transaction ends; a row that cannot
+  // be written is dropped: the log never fails the call it records.
+  data::Database& sessao = sessao_;
+  const TDateTime quando = Now();
+  sessao_.AfterTransaction([&sessao, AIdAPI, ARecurso, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, quando] {
+    GravaLogCheckout(sessao, AIdAPI, ARecurso, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, quando);
+  });
 }
 
 }  // namespace korva::integrations

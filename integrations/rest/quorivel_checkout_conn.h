@@ -1,13 +1,13 @@
 #pragma once
 // TQuorivelCheckoutConn: JSON client of the outside-API registry for APIs addressed by their
 // registry id, authenticated with HTTP basic or an OAuth 2.0 bearer token kept in the registry.
-// It works on a database connection of its own, opened on first use from the hand-over
-// parameters of the library's shared database, whose statements commit by themselves, so its
-// log rows are written whatever transaction the caller has open. RequestJson never raises: it
+// It works on the session the host handed over (the library's shared database), as every screen
+// does: outside a transaction each of its statements commits by itself; a log row of a call made
+// while the caller's transaction is open is written once that transaction ends, committed by
+// itself, so that the caller's rollback never takes it along. RequestJson never raises: it
 // answers "OK" or the registry's error JSON.
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <string>
 
 #include "platform/data/database.h"
@@ -20,9 +20,8 @@ enum class TAutenticacao { BASIC, OAUTH2 };
 
 class TQuorivelCheckoutConn {
  public:
-  // `principal`: the library's shared database, whose "SERVER NAME", "USER NAME" and "PASSWORD"
-  // the own connection takes.
-  explicit TQuorivelCheckoutConn(const data::Database& principal);
+  // `principal`: the library's shared database.
+  explicit TQuorivelCheckoutConn(data::Database& principal);
   ~TQuorivelCheckoutConn();
   TQuorivelCheckoutConn(const TQuorivelCheckoutConn&) = delete;
   TQuorivelCheckoutConn& operator=(const TQuorivelCheckoutConn&) = delete;
@@ -35,8 +34,8 @@ class TQuorivelCheckoutConn {
   bool RecursoHabilitado(const std::string& AIdAPI, const std::string& ANomeRecurso);
   std::string RetornaNomeServico(const std::string& AIdAPI, const std::string& ANomeRecurso);
 
-  // The module's connection, opened on first use; raises "Não foi possível conectar ao banco
-  // de dados." when the hand-over parameters name no database.
+  // The session the module's statements run on; raises "Não foi possível conectar ao banco de
+  // dados." when the host has not handed it over (or it was closed).
   data::Database& FDConnection();
 
   // Time-outs of the calls to the API (tests shorten them).
@@ -51,10 +50,7 @@ class TQuorivelCheckoutConn {
                    int AStatusCode, const std::string& AChave, const std::string& AEnvio,
                    const std::string& ARetorno);
 
-  std::string serverName_;
-  std::string userName_;
-  std::string password_;
-  std::unique_ptr<data::Database> conexao_;
+  data::Database& sessao_;
   net::RestClient RESTClient;
 };
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "frame/korva_lookups.h"
-#include "integrations/rest/conexao_propria.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -19,7 +18,6 @@ namespace korva::integrations {
 namespace {
 
 constexpr const char* kBiblioteca = "DLLSafeTrace.dll";
-constexpr const char* kConexaoEnvio = "SafeTraceConexao";
 
 struct ParametrosSafeTrace {
   bool ativo = false;
@@ -127,13 +125,11 @@ void GravaRemessaSafeTrace(const safetrace::romaneio& remessa, double Sequencial
 
 std::string EnviaPedidoSafeTrace(const std::string& url, const std::string& usuario, const std::string& senha,
                                  double SequencialPedido, double SequencialRomaneio) {
-  // The stored texts are read back on a connection of the export's own, which sees what the
-  // store committed.
-  const auto conexao =
-      AbreConexaoPropria(kConexaoEnvio, ParametrosDe(data::DatabaseByName("Data_Base")), true);
+  // The stored texts are read back on the session the host handed over, which sees what the store
+  // wrote.
   std::vector<std::string> textos;
   {
-    data::Query q(kConexaoEnvio);
+    data::Query q;
     q.SQL.SetText(
         "SELECT sp.xml_remessa\n"
         "  FROM korva_ven.safetrace_pedido sp, korva_ven.pedido p, korva_fin.cliente c\n"
@@ -145,7 +141,6 @@ std::string EnviaPedidoSafeTrace(const std::string& url, const std::string& usua
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) textos.push_back(q.FieldByName("xml_remessa").AsString());
   }
-  conexao->Close();
   std::string respostas;
   for (const std::string& texto : textos) {
     const std::string resposta = ChamaDLLSafeTrace(url, texto, usuario, senha);

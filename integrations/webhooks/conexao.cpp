@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "frame/billing_checks.h"
-#include "integrations/rest/conexao_propria.h"
 #include "integrations/rest/integracao_registro.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -68,9 +67,8 @@ double ProximoSequencialEm(data::Database& database, const std::string& ASequenc
   }
 }
 
-// Writes the log row of one call on `conexao`, superseding the pending rows of the same key; the
-// key comes from the log sequence read on `sequencias`.
-void GravaLog(data::Database& conexao, data::Database& sequencias, const std::string& nomeRecurso,
+// Writes the log row of one call on `conexao`, superseding the pending rows of the same key.
+void GravaLog(data::Database& conexao, const std::string& nomeRecurso,
               const std::string& AServico, const std::string& AMetodoLog, int AStatusCode, const std::string& AChave,
               const std::string& AEnvio, const std::string& ARetorno, const std::optional<std::string>& AFalha) {
   const ResultadoIntegracao resultado = ResultadoPorStatus(AStatusCode);
@@ -88,7 +86,7 @@ void GravaLog(data::Database& conexao, data::Database& sequencias, const std::st
   const Variant idRecurso = TIntegracaoRecurso.FieldByName("id_integracao_recurso").AsVariant();
   TIntegracaoRecurso.Close();
 
-  const Variant idLog(ProximoSequencialEm(sequencias, kSequenciaLog));
+  const Variant idLog(ProximoSequencialEm(conexao, kSequenciaLog));
   const int64_t superadas = conexao.Connection().Execute(
       "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id_log, resolve_integracao = 0 "
       "WHERE id_integracao_recurso = :id_recurso AND id_integracao_log < :id_log AND identificador = :identificador "
@@ -123,15 +121,11 @@ void GravaLog(data::Database& conexao, data::Database& sequencias, const std::st
 
 }  // namespace
 
-TConexao::TConexao(data::Database& principal)
-    : principal_(principal), Conexao(AbreConexaoPropria("WebhooksConexao", ParametrosDe(principal), false)) {
+TConexao::TConexao(data::Database& principal) : principal_(principal) {
+  if (!principal_.Connected()) throw EDatabaseError("Não foi possível conectar ao banco de dados.");
   idHTTP.SetConnectTimeout(kTempoConexao);
   idHTTP.SetTimeout(kTempoResposta);
   idHTTP.SetHttpVersion(net::HttpVersion::Http11);
-}
-
-TConexao::~TConexao() {
-  if (Conexao) Conexao->Close();
 }
 
 bool TConexao::RecursoHabilitado(const std::string& ANomeApi, const std::string& ANomeRecurso) {
@@ -198,7 +192,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
   Falha falha;
   try {
     data::Query TDadosAPI;
-    TDadosAPI.SetDatabase(Conexao.get());
+    TDadosAPI.SetDatabase(&principal_);
     TDadosAPI.SQL.SetText(
         "SELECT id_integracao_api, nome, url, TRIM(usuario) usuario, TRIM(senha) senha "
         "FROM korva_mat.integracao_api WHERE UPPER(nome) = UPPER(:nome)");
@@ -271,17 +265,19 @@ void TConexao::RegistraLog(const std::string& AServico, const std::string& AMeto
                            const std::string& AChave, const std::string& AEnvio, const std::string& ARetorno,
                            const std::string& ANomeApi, const std::optional<std::string>& AFalha) {
   const std::string nomeRecurso = RetornaNomeRecurso(ANomeApi, AServico);
-  if (!principal_.InWriteTransaction()) {
-    GravaLog(*Conexao, principal_, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
+  // Outside a transaction the row is written now, committed by itself, and a failure to write it
+  // is the call's failure.
+  if (!principal_.InTransaction()) {
+    GravaLog(principal_, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
     return;
   }
-  // The shared session's transaction holds the write lock, so no other connection can write the
-  // row now; it is written on that session as soon as the transaction ends, committed by itself,
-  // so that a rollback after the failure it tells of does not take it along.
+  // Within the caller's transaction (the invoicing run's) the row is written as soon as that
+  // transaction ends, committed by itself, so that a rollback after the failure it tells of does
+  // not take it along.
   data::Database& principal = principal_;
   principal_.AfterTransaction([&principal, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno,
                                AFalha] {
-    GravaLog(principal, principal, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
+    GravaLog(principal, nomeRecurso, AServico, AMetodoLog, AStatusCode, AChave, AEnvio, ARetorno, AFalha);
   });
 }
 

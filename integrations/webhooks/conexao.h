@@ -6,7 +6,6 @@
 // instance serves one call of its user.
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,11 +16,10 @@ namespace korva::integrations {
 
 class TConexao {
  public:
-  // `principal`: the library's shared database. The log is written on a connection of the
-  // module's own (automatic commit), opened here from the shared database's hand-over
-  // parameters; a failure to open it raises.
+  // `principal`: the library's shared database, the session the host handed over, on which the
+  // client reads the registry and writes its log (each row committed by itself: at once outside
+  // a transaction, else once the caller's transaction ends). Raises when it is not connected.
   explicit TConexao(data::Database& principal);
-  ~TConexao();
   TConexao(const TConexao&) = delete;
   TConexao& operator=(const TConexao&) = delete;
 
@@ -57,7 +55,6 @@ class TConexao {
   std::string RetornaNomeRecurso(const std::string& ANomeApi, const std::string& AServico);
 
   data::Database& principal_;
-  std::unique_ptr<data::Database> Conexao;
   net::HttpClient idHTTP;
 };
 

@@ -4,6 +4,7 @@
 #include "invoicing/detalhe_romaneio/f_faturamento_detalhe_romaneio.h"
 
 #include "frame/files/folders.h"
+#include "frame/forms/figuras_credito.h"
 #include "frame/forms/toolbar_strip.h"
 #include "invoicing/detalhe_romaneio/consultas.h"
 #include "invoicing/detalhe_romaneio/detalhe_romaneio_controles.h"
@@ -228,18 +229,7 @@ void TF_Faturamento_Detalhe_Romaneio::construirCredito() {
   GroupBox4->Caption = "Situação do Cliente ";
   lblColunaCliente = Rotulo(*this, "lblColunaCliente", GroupBox4, "Cliente");
   lblColunaRede = Rotulo(*this, "lblColunaRede", GroupBox4, "Rede");
-  data::DataSource* credito = &DS_Credito_Cliente;
-  // One row per figure: its label, then the customer's column and the network's column.
-  const struct {
-    const char* rotulo;
-    const char* rotuloName;
-    TDBText*& cliente;
-    const char* clienteName;
-    TDBText*& rede;
-    const char* redeName;
-    const char* campo;
-    const char* campoRede;
-  } linhas[] = {
+  const FiguraCredito linhas[] = {
       {"Limite p/ Pedido", "Label20", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR, "dbLimitePedidoR",
        "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
       {"Limite Crédito", "lblLimiteCredito", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR,
@@ -253,16 +243,10 @@ void TF_Faturamento_Detalhe_Romaneio::construirCredito() {
       {"Saldo", "lblSaldo", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO",
        "VALOR_DISPONIVEL_EXIBICAO"},
   };
-  for (const auto& linha : linhas) {
-    TLabel* rotulo = Rotulo(*this, linha.rotuloName, GroupBox4, linha.rotulo);
-    if (std::string(linha.rotuloName) == "Label20") Label20 = rotulo;
-    linha.cliente = Campo<TDBText>(*this, linha.clienteName, GroupBox4, linha.campo, credito);
-    linha.rede = Campo<TDBText>(*this, linha.redeName, GroupBox4, linha.campoRede, credito);
-    linha.rede->Visible = false;
-  }
+  Label20 = ConstroiFigurasCredito(*this, *GroupBox4, DS_Credito_Cliente, linhas).front();
   lblColunaRede->Visible = false;
   dbObservacaoAtualizacao =
-      Campo<TDBText>(*this, "dbObservacaoAtualizacao", GroupBox4, "OBSERVACAO_ATUALIZACAO", credito);
+      Campo<TDBText>(*this, "dbObservacaoAtualizacao", GroupBox4, "OBSERVACAO_ATUALIZACAO", &DS_Credito_Cliente);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::construirPaginas() {

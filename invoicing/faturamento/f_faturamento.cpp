@@ -166,24 +166,32 @@ void TF_Faturamento::construirTopo() {
   pnlTopo = Add<TPanel>("pnlTopo", tbsFaturamento);
   pnlTopo->Height = kAlturaTopo;
 
+  Add<TLabel>("lblEmpresa", pnlTopo)->Caption = "Empresa";
   combo_empresas = AddCompanyCombo(*this, "combo_empresas", pnlTopo, &DS_Empresa);
   combo_empresas->OnClick = [this](TObject* sender) {
     Q_Empresa.Locate("CODIGO_EMPRESA", combo_empresas->KeyValue());
     combo_empresasCloseUp(sender);
   };
 
+  Add<TLabel>("lblPeriodo", pnlTopo)->Caption = "Período";
   ComboPeriodo = ComboPeriodos(*this, pnlTopo, "ComboPeriodo");
   ComboPeriodo->OnClick = [this](TObject* sender) { ComboPeriodoCloseUp(sender); };
 
   pnlPeriodoPersonalizado = Add<TPanel>("pnlPeriodoPersonalizado", pnlTopo);
   pnlPeriodoPersonalizado->Visible = false;
+  Add<TLabel>("lblDe", pnlPeriodoPersonalizado)->Caption = "De";
   DataInicial = Add<TDateEdit>("DataInicial", pnlPeriodoPersonalizado);
+  Add<TLabel>("lblAte", pnlPeriodoPersonalizado)->Caption = "a";
   DataFinal = Add<TDateEdit>("DataFinal", pnlPeriodoPersonalizado);
 
   cbPendentes = CaixaEstado(*this, pnlTopo, "cbPendentes", "Pendentes", clWindowText, true);
   cbAptosFaturar = CaixaEstado(*this, pnlTopo, "cbAptosFaturar", "Aptos a Faturar", kCorAptos, false);
   cbFaturados = CaixaEstado(*this, pnlTopo, "cbFaturados", "Faturados", kCorFaturados, false);
   cbAutorizados = CaixaEstado(*this, pnlTopo, "cbAutorizados", "Autorizados", kCorAutorizados, false);
+  // The run's progress, on the row of the state boxes: its place is kept while it is hidden, so
+  // that nothing under it moves while a run shows it.
+  LblMensagem = Add<TLabel>("LblMensagem", pnlTopo);
+  LblMensagem->Visible = false;
 
   pnl_dataFaturamentoOriginal = Add<TPanel>("pnl_dataFaturamentoOriginal", pnlTopo);
   Add<TLabel>("lblDataFaturamento", pnl_dataFaturamentoOriginal)->Caption = "Data Faturamento";
@@ -193,8 +201,6 @@ void TF_Faturamento::construirTopo() {
   Add<TLabel>("lblDataFaturamentoNew", pnl_DataFaturamento)->Caption = "Data Faturamento";
   AdrockDateTimeEdit3_new = Add<TDateEdit>("AdrockDateTimeEdit3_new", pnl_DataFaturamento);
 
-  LblMensagem = Add<TLabel>("LblMensagem", tbsFaturamento);
-  LblMensagem->Visible = false;
 }
 
 void TF_Faturamento::construirGrade() {

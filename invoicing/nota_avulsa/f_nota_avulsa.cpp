@@ -168,6 +168,7 @@ void TF_Nota_Avulsa::construirFiltro() {
   combo_empresas->OnClick = [this](TObject*) { Q_Empresa.Locate("CODIGO_EMPRESA", combo_empresas->KeyValue()); };
   Add<TLabel>("LabelPeriodo", PanelFiltro)->Caption = "Período";
   ADTDataInicial = Add<TDateEdit>("ADTDataInicial", PanelFiltro);
+  Add<TLabel>("LabelAte", PanelFiltro)->Caption = "a";
   ADTDataFinal = Add<TDateEdit>("ADTDataFinal", PanelFiltro);
   CkbAbertas = AddFilterCheckBox(*this, PanelFiltro, "CkbAbertas", "* Abertas", true);
   CkbDivergentes = AddFilterCheckBox(*this, PanelFiltro, "CkbDivergentes", "* Divergente", true);

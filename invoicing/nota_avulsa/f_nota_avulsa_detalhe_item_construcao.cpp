@@ -1,7 +1,9 @@
 // The manual-invoice item form: its controls, page by page, and the data sets it owns. Every
 // data control is bound to the header's DS_Item_Servico.
 #include <initializer_list>
+#include <map>
 
+#include "frame/forms/rotulo_campo.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
 #include "invoicing/nota_avulsa/nota_avulsa_item_queries.h"
@@ -26,6 +28,82 @@ void Modalidade(TDBRadioGroup* grupo, data::DataSource& fonte, const std::string
   grupo->SetDataField(campo);
 }
 
+// What names an item's field on the form: the caption of its value (the field's display label).
+// The edits of the IVA layout that hold a Brazilian field under another meaning are named by edit.
+const char* Legenda(const std::string& edit, const std::string& field) {
+  static const std::map<std::string, const char*> porEdit = {
+      {"edtRubro", "Rubro"}, {"edtAliquota", "Alíquota IVA"}, {"edtBaseCalculo", "Base IVA"},
+      {"edtValorImposto", "Valor IVA"}};
+  static const std::map<std::string, const char*> porCampo = {
+      {"CODIGO_UNIDADE_MEDIDA", "Unidade"},
+      {"CODIGO_ALMOXARIFADO", "Almoxarifado"},
+      {"QUANTIDADE", "Quantidade"},
+      {"PESO", "Peso"},
+      {"VALOR_UNITARIO", "Valor Unitário"},
+      {"VALOR_UNITARIO_PAUTA", "Valor Unit. Pauta"},
+      {"DESCONTO_PERCENTUAL", "Desconto (%)"},
+      {"DESCONTO_VALOR", "Desconto"},
+      {"VALOR_TOTAL", "Valor Total"},
+      {"DESPESAS_ACESSORIAS", "Despesas Acessórias"},
+      {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
+      {"CODIGO_NCM", "NCM"},
+      {"CODIGO_SITUACAO_TRIBUTARIA", "CST ICMS"},
+      {"ICMS", "Alíquota ICMS"},
+      {"REDUCAO_BASE_ICMS", "Redução Base"},
+      {"BASE_CALCULO_ICMS", "Base Cálculo"},
+      {"VALOR_ICMS_NFE", "Valor ICMS"},
+      {"ICMS_DIFERIDO", "ICMS Diferido (%)"},
+      {"BASE_CALCULO_ICMS_ST", "Base ST"},
+      {"ALIQUOTA_ICMS_ST", "Alíquota ST"},
+      {"REDUCAO_BASE_ICMS_ST", "Redução ST"},
+      {"VALOR_ICMS_ST", "Valor ST"},
+      {"BASE_CALCULO_ICMS_ST_RETIDO", "Base ST Retido"},
+      {"ALIQUOTA_RED_ICMS_ST_RETIDO", "Redução ST Retido"},
+      {"ALIQUOTA_ICMS_ST_RETIDO", "Alíquota ST Retido"},
+      {"VALOR_ICMS_ST_RETIDO", "Valor ST Retido"},
+      {"SITUACAO_TRIBUTARIA_IPI", "CST IPI"},
+      {"IPI", "Alíquota IPI"},
+      {"BASE_CALCULO_IPI", "Base IPI"},
+      {"IPI_VALOR", "Valor IPI"},
+      {"SITUACAO_TRIBUTARIA_PIS", "CST PIS"},
+      {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS"},
+      {"BASE_CALCULO_PIS", "Base PIS"},
+      {"VALOR_PIS_NFE", "Valor PIS"},
+      {"SITUACAO_TRIBUTARIA_COFINS", "CST COFINS"},
+      {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota COFINS"},
+      {"BASE_CALCULO_COFINS", "Base COFINS"},
+      {"VALOR_COFINS_NFE", "Valor COFINS"},
+      {"INSS", "INSS (%)"},
+      {"IRRF", "IRRF (%)"},
+      {"ISS", "ISS (%)"},
+      {"BASE_CALCULO_ISS", "Base ISS"},
+      {"VALOR_ISS", "Valor ISS"},
+      {"IVA_INCISO", "Inciso"},
+      {"BASE_CALCULO_ICMS_UF_DESTINO", "Base UF Destino"},
+      {"ALIQ_ICMS_INTERNA_UF_DESTINO", "Alíquota Interna Destino"},
+      {"ALIQ_INT_REDUCAO_DEST_DIFAL", "Redução Destino"},
+      {"ALIQUOTA_ICMS_INTER", "Alíquota Interestadual"},
+      {"PERCENTUAL_ICMS_INTER_PART", "Partilha (%)"},
+      {"PERCENTUAL_COMBATE_POBREZA", "FCP (%)"},
+      {"VALOR_COMBATE_POBREZA", "Valor FCP"},
+      {"VALOR_ICMS_INTER_UF_DESTINO", "ICMS UF Destino"},
+      {"VALOR_ICMS_INTER_UF_REM", "ICMS UF Remetente"},
+      {"QBCMONORETEN", "Qtde. Base Retenção"},
+      {"ADREMICMSRETEN", "Ad Rem Retenção"},
+      {"VICMSMONORETEN", "ICMS Retenção"},
+      {"QBCMONORET", "Qtde. Base Retido"},
+      {"ADREMICMSRET", "Ad Rem Retido"},
+      {"VICMSMONORET", "ICMS Retido"},
+      {"NUMERO_DRAWNBACK", "Drawback"},
+      {"ID_TIPO_BAIXA_BEM", "Tipo Baixa"},
+      {"CODIGO_OBJETO_CUSTO_BEM", "Objeto Custo"},
+      {"ID_LOCAL_BEM", "Local"},
+      {"RESPONSAVEL_BEM", "Responsável"}};
+  if (auto it = porEdit.find(edit); it != porEdit.end()) return it->second;
+  auto it = porCampo.find(field);
+  return it == porCampo.end() ? nullptr : it->second;
+}
+
 TButton* Calcular(TForm& form, TWinControl* parent, const std::string& name) {
   TButton* botao = form.Add<TButton>(name, parent);
   botao->Caption = "Calcular";
@@ -34,7 +112,9 @@ TButton* Calcular(TForm& form, TWinControl* parent, const std::string& name) {
 
 }  // namespace
 
+// An edit that no label just named gets its field's caption beside it.
 TDBEdit* TF_Nota_Avulsa_Detalhe_Item::Campo(TWinControl* parent, const std::string& name, const std::string& field) {
+  if (const char* legenda = Legenda(name, field)) RotulaCampo(*this, parent != nullptr ? *parent : *this, name, legenda);
   TDBEdit* edit = Add<TDBEdit>(name, parent);
   edit->SetDataSource(&cabecalho_.DS_Item_Servico);
   edit->SetDataField(field);
@@ -86,7 +166,9 @@ void TF_Nota_Avulsa_Detalhe_Item::construirCabecalho() {
   Label15 = Rotulo(nullptr, "Label15", "Produto");
   DBEdit9 = Campo(nullptr, "DBEdit9", "CODIGO_PRODUTO");
   b_produto = Botao(nullptr, "b_produto");
+  TLabel* descricao = Rotulo(nullptr, "lblDescricao", "Descrição");
   DBMemo1 = Add<TDBMemo>("DBMemo1");
+  descricao->FocusControl = DBMemo1;
   DBMemo1->SetDataSource(&cabecalho_.DS_Item_Servico);
   DBMemo1->SetDataField("DESCRICAO");
   DBMemo1->Hint = "Para mudar de linha pressione as teclas <Ctrl> + <Enter>";

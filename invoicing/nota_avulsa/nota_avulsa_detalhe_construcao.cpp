@@ -17,6 +17,13 @@ TDBEdit* Campo(TForm& form, TWinControl* parent, const std::string& name, data::
   return edit;
 }
 
+// The label naming the control created after it.
+TLabel* Rotulo(TForm& form, TWinControl* parent, const std::string& name, const std::string& caption) {
+  TLabel* label = form.Add<TLabel>(name, parent);
+  label->Caption = caption;
+  return label;
+}
+
 // A description the form shows beside a code: never typed in.
 TDBEdit* Descricao(TForm& form, TWinControl* parent, const std::string& name, data::DataSource& fonte,
                    const std::string& field) {
@@ -77,35 +84,39 @@ void ItemClica(TMenuItem* item, TSpeedButton* botao) {
 void TF_Nota_Avulsa_Detalhe::construirIdentificacao() {
   data::DataSource& nota = lista_.DS_Nota_Saida;
   Panel1 = Add<TPanel>("Panel1");
+  Rotulo(*this, Panel1, "lblCliente", "Cliente");
   DBEdit1 = Campo(*this, Panel1, "DBEdit1", nota, "CODIGO_CLIENTE");
   b_cliente = Botao(*this, Panel1, "b_cliente");
   DBEditRazaoSocial = Descricao(*this, Panel1, "DBEditRazaoSocial", nota, "RAZAO_SOCIAL_CLIENTE");
-  DBEdit2 = Campo(*this, Panel1, "DBEdit2", nota, "NOTA_SAIDA");
-  LabelPropriedade = Add<TLabel>("LabelPropriedade", Panel1);
-  LabelPropriedade->Caption = "Propriedade Rural";
+  // The customer's rural property stands beside the customer; its row keeps its place hidden.
+  LabelPropriedade = Rotulo(*this, Panel1, "LabelPropriedade", "Propriedade Rural");
   DBEdit13 = Campo(*this, Panel1, "DBEdit13", nota, "ID_PROPRIEDADE_RURAL");
   SpeedButton1 = Botao(*this, Panel1, "SpeedButton1");
   DBEdit13->Enabled = false;
   SpeedButton1->Enabled = false;
   DBEditNomePropriedade = Descricao(*this, Panel1, "DBEditNomePropriedade", nota, "DESCRICAO");
-  LabelPedido = Add<TLabel>("LabelPedido", Panel1);
-  LabelPedido->Caption = "Pedido";
-  DBEditPedido = Campo(*this, Panel1, "DBEditPedido", nota, "NUMERO_PEDIDO");
-  b_pedido = Botao(*this, Panel1, "b_pedido");
-  DBEditEmissaoPedido = Descricao(*this, Panel1, "DBEditEmissaoPedido", nota, "EMISSAO_PEDIDO");
-  LabelA = Add<TLabel>("LabelA", Panel1);
-  LabelA->Caption = "a";
+  Rotulo(*this, Panel1, "lblNumero", "Número");
+  DBEdit2 = Campo(*this, Panel1, "DBEdit2", nota, "NOTA_SAIDA");
+  LabelA = Rotulo(*this, Panel1, "LabelA", "a");
   DBEditNumeroComplemento = Campo(*this, Panel1, "DBEditNumeroComplemento", nota, "NUMERO_COMPLEMENTO");
+  Rotulo(*this, Panel1, "lblEspecie", "Espécie");
   DBEditEspecie = Campo(*this, Panel1, "DBEditEspecie", nota, "ESPECIE");
+  Rotulo(*this, Panel1, "lblSerie", "Série");
   DBEditSerie = Campo(*this, Panel1, "DBEditSerie", nota, "SERIE");
   DBEditEspecie->OnExit = [this](TObject*) { SugereNumeroNota(); };
   DBEditSerie->OnExit = [this](TObject*) { SugereNumeroNota(); };
+  Rotulo(*this, Panel1, "lblChaveAcesso", "Chave de Acesso");
+  DBEditChaveAcesso = Campo(*this, Panel1, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
+  LabelPedido = Rotulo(*this, Panel1, "LabelPedido", "Pedido");
+  DBEditPedido = Campo(*this, Panel1, "DBEditPedido", nota, "NUMERO_PEDIDO");
+  b_pedido = Botao(*this, Panel1, "b_pedido");
+  DBEditEmissaoPedido = Descricao(*this, Panel1, "DBEditEmissaoPedido", nota, "EMISSAO_PEDIDO");
+  Rotulo(*this, Panel1, "lblCategoria", "Categoria");
   DBEdit17 = Campo(*this, Panel1, "DBEdit17", nota, "SEQUENCIAL_CATEGORIA_PEDIDO");
   b_categoria = Botao(*this, Panel1, "b_categoria");
   DBEditDescricaoCategoria = Descricao(*this, Panel1, "DBEditDescricaoCategoria", nota, "DESCRICAO_CATEGORIA");
   DBEdit17->OnEnter = [this](TObject* sender) { DBEdit17Enter(sender); };
   DBEdit17->OnExit = [this](TObject* sender) { DBEdit17Exit(sender); };
-  DBEditChaveAcesso = Campo(*this, Panel1, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
   DBCheckNotaManual = Add<TDBCheckBox>("DBCheckNotaManual", Panel1);
   DBCheckNotaManual->Caption = "Nota Impressa Manualmente";
   DBCheckNotaManual->SetDataSource(&nota);
@@ -114,6 +125,7 @@ void TF_Nota_Avulsa_Detalhe::construirIdentificacao() {
   DBCheckNotaManual->SetValueUnchecked("0");
   pnlAtividadeServico = Add<TPanel>("pnlAtividadeServico", Panel1);
   pnlAtividadeServico->Visible = false;
+  Rotulo(*this, pnlAtividadeServico, "lblAtividade", "Atividade");
   DBCodigoAtividade = Campo(*this, pnlAtividadeServico, "DBCodigoAtividade", nota, "CODIGO_ATIVIDADE_SERVICO");
   B_pesqCodigoAtividade = Botao(*this, pnlAtividadeServico, "B_pesqCodigoAtividade");
   DBEditDescricaoAtividade =
@@ -134,54 +146,75 @@ void TF_Nota_Avulsa_Detalhe::construirCorpo() {
   PageControl1->SetActivePage(TabSheet1);
   PageControl1->OnChange = [this](TObject* sender) { PageControl1Change(sender); };
 
+  Rotulo(*this, TabSheet1, "lblMoeda", "Moeda");
   DBEdit22 = Campo(*this, TabSheet1, "DBEdit22", nota, "CODIGO_INDICE");
   b_moeda = Botao(*this, TabSheet1, "b_moeda");
   DBEditDescricaoIndice = Descricao(*this, TabSheet1, "DBEditDescricaoIndice", nota, "DESCRICAO_INDICE");
+  Rotulo(*this, TabSheet1, "lblDataSaida", "Data Saída");
   DBEditDataSaida = Campo(*this, TabSheet1, "DBEditDataSaida", nota, "DATA_SAIDA");
+  Rotulo(*this, TabSheet1, "lblDataEmissao", "Data Emissão");
   DBEditDataEmissao = Campo(*this, TabSheet1, "DBEditDataEmissao", nota, "DATA_EMISSAO");
-  DBEditTotalProdutos = Campo(*this, TabSheet1, "DBEditTotalProdutos", nota, "TOTAL_PRODUTOS");
-  DBEditValorTotal = Campo(*this, TabSheet1, "DBEditValorTotal", nota, "VALOR_TOTAL");
-  DBEditFrete = Campo(*this, TabSheet1, "DBEditFrete", nota, "FRETE");
-  DBEditAliquotaFrete = Campo(*this, TabSheet1, "DBEditAliquotaFrete", nota, "ALIQUOTA_FRETE");
-  DBEditValorIPI = Campo(*this, TabSheet1, "DBEditValorIPI", nota, "VALOR_IPI");
-  DBEditValorIPI->Enabled = false;
+  Rotulo(*this, TabSheet1, "lblCondicaoPagamento", "Condição Pagamento");
   DBEdit16 = Campo(*this, TabSheet1, "DBEdit16", nota, "CODIGO_CONDICAO_PAGAMENTO");
   b_condicao = Botao(*this, TabSheet1, "b_condicao");
   DBEditDescricaoCondicao = Descricao(*this, TabSheet1, "DBEditDescricaoCondicao", nota, "DESCRICAO_CONDICAO_PAGAMENTO");
+  Rotulo(*this, TabSheet1, "lblEspecieCobranca", "Espécie Cobrança");
   DBEdit20 = Campo(*this, TabSheet1, "DBEdit20", nota, "ID_ESPECIE_COBRANCA");
   b_especie = Botao(*this, TabSheet1, "b_especie");
   DBEditDescricaoEspecieCobranca =
       Descricao(*this, TabSheet1, "DBEditDescricaoEspecieCobranca", nota, "DESCRICAO_ESPECIE_COBRANCA");
-  DBMemo1 = Memo(*this, TabSheet1, "DBMemo1", nota, "OBSERVACOES_CORPO");
-  DBMemo2 = Memo(*this, TabSheet1, "DBMemo2", nota, "OBSERVACOES_ADICIONAIS");
-  LabelSeloFiscal = Add<TLabel>("LabelSeloFiscal", TabSheet1);
-  LabelSeloFiscal->Caption = "Selo Fiscal";
-  DBEditSeloFiscal = Campo(*this, TabSheet1, "DBEditSeloFiscal", nota, "SELO_FISCAL");
+  Rotulo(*this, TabSheet1, "lblTotalProdutos", "Total Produtos");
+  DBEditTotalProdutos = Campo(*this, TabSheet1, "DBEditTotalProdutos", nota, "TOTAL_PRODUTOS");
+  Rotulo(*this, TabSheet1, "lblFrete", "Frete");
+  DBEditFrete = Campo(*this, TabSheet1, "DBEditFrete", nota, "FRETE");
+  Rotulo(*this, TabSheet1, "lblAliquotaFrete", "Alíquota Frete");
+  DBEditAliquotaFrete = Campo(*this, TabSheet1, "DBEditAliquotaFrete", nota, "ALIQUOTA_FRETE");
+  Rotulo(*this, TabSheet1, "lblValorIPI", "Valor IPI");
+  DBEditValorIPI = Campo(*this, TabSheet1, "DBEditValorIPI", nota, "VALOR_IPI");
+  DBEditValorIPI->Enabled = false;
+  Rotulo(*this, TabSheet1, "lblDespesasAcessorias", "Despesas Acessórias");
   DBEditDespesasAcessorias = Campo(*this, TabSheet1, "DBEditDespesasAcessorias", nota, "DESPESAS_ACESSORIAS");
   DBEditDespesasAcessorias->OnExit = [this](TObject* sender) { DBEditDespesasAcessoriasExit(sender); };
+  Rotulo(*this, TabSheet1, "lblIcmsST", "ICMS ST");
   DBEditIcmsST = Campo(*this, TabSheet1, "DBEditIcmsST", nota, "VALOR_ICMS_ST");
   DBEditIcmsST->Enabled = false;
-  LabelDesconto = Add<TLabel>("LabelDesconto", TabSheet1);
-  LabelDesconto->Caption = "Descontos";
+  LabelDesconto = Rotulo(*this, TabSheet1, "LabelDesconto", "Descontos");
   DBEditDesconto = Campo(*this, TabSheet1, "DBEditDesconto", nota, "DESCONTO_VALOR");
+  Rotulo(*this, TabSheet1, "lblValorTotal", "Valor Total");
+  DBEditValorTotal = Campo(*this, TabSheet1, "DBEditValorTotal", nota, "VALOR_TOTAL");
+  LabelSeloFiscal = Rotulo(*this, TabSheet1, "LabelSeloFiscal", "Selo Fiscal");
+  DBEditSeloFiscal = Campo(*this, TabSheet1, "DBEditSeloFiscal", nota, "SELO_FISCAL");
+  Rotulo(*this, TabSheet1, "lblObservacoes", "Observações");
+  DBMemo1 = Memo(*this, TabSheet1, "DBMemo1", nota, "OBSERVACOES_CORPO");
+  Rotulo(*this, TabSheet1, "lblObservacoesAdicionais", "Observações Adicionais");
+  DBMemo2 = Memo(*this, TabSheet1, "DBMemo2", nota, "OBSERVACOES_ADICIONAIS");
 
   PainelCupomFiscal = Add<TPanel>("PainelCupomFiscal", TabSheet1);
   PainelCupomFiscal->Caption = "Cupom Fiscal Referenciado";
   PainelCupomFiscal->Visible = false;
+  Rotulo(*this, PainelCupomFiscal, "lblCupomFiscal", "Cupom Fiscal Referenciado:");
+  Rotulo(*this, PainelCupomFiscal, "lblEquipamento", "Equipamento");
   DBEdit26 = Campo(*this, PainelCupomFiscal, "DBEdit26", nota, "CODIGO_PDV");
   b_ecf = Botao(*this, PainelCupomFiscal, "b_ecf");
   DBEditNomePDV = Descricao(*this, PainelCupomFiscal, "DBEditNomePDV", nota, "NOME_PDV");
+  Rotulo(*this, PainelCupomFiscal, "lblNumeroCupom", "Número Cupom");
   DBEdit25 = Campo(*this, PainelCupomFiscal, "DBEdit25", nota, "NUMERO_CUPOM_FISCAL");
   btnPesquisaCupom = Botao(*this, PainelCupomFiscal, "btnPesquisaCupom");
+  Rotulo(*this, PainelCupomFiscal, "lblDataCupom", "Emissão Cupom");
   DBEditDataCupom = Campo(*this, PainelCupomFiscal, "DBEditDataCupom", nota, "DATA_EMISSAO_CUPOM_FISCAL");
 
   PainelNotaReferencia = Add<TPanel>("PainelNotaReferencia", TabSheet1);
   PainelNotaReferencia->Caption = "Nota Referenciada";
   PainelNotaReferencia->Visible = false;
+  Rotulo(*this, PainelNotaReferencia, "lblNotaReferenciada", "Nota Referenciada:");
+  Rotulo(*this, PainelNotaReferencia, "lblEspecieRef", "Espécie");
   DBEditEspecieRef = Campo(*this, PainelNotaReferencia, "DBEditEspecieRef", nota, "ESPECIE_REFERENCIADA");
+  Rotulo(*this, PainelNotaReferencia, "lblSerieRef", "Série");
   DBEditSerieRef = Campo(*this, PainelNotaReferencia, "DBEditSerieRef", nota, "SERIE_REFERENCIADA");
+  Rotulo(*this, PainelNotaReferencia, "lblNotaRef", "Número");
   DBEdtNotaRef = Campo(*this, PainelNotaReferencia, "DBEdtNotaRef", nota, "NUMERO_NOTA_REFERENCIADA");
   B_Nota_Referencia = Botao(*this, PainelNotaReferencia, "B_Nota_Referencia");
+  Rotulo(*this, PainelNotaReferencia, "lblEmissaoRef", "Emissão");
   DBEditEmissaoRef = Descricao(*this, PainelNotaReferencia, "DBEditEmissaoRef", nota, "DATA_EMISSAO_REFERENCIADA");
   DBRadioFinalidade = Add<TDBRadioGroup>("DBRadioFinalidade", PainelNotaReferencia);
   DBRadioFinalidade->Caption = "Finalidade Emissão";
@@ -195,28 +228,38 @@ void TF_Nota_Avulsa_Detalhe::construirCorpo() {
 
 void TF_Nota_Avulsa_Detalhe::construirTransporte() {
   data::DataSource& nota = lista_.DS_Nota_Saida;
+  Rotulo(*this, TabSheetTrans, "lblTransportadora", "Transportadora");
   DBEdit11 = Campo(*this, TabSheetTrans, "DBEdit11", nota, "SEQUENCIAL_TRANSPORTADORA");
   b_transportadora = Botao(*this, TabSheetTrans, "b_transportadora");
   DBEditRazaoTransportadora =
       Descricao(*this, TabSheetTrans, "DBEditRazaoTransportadora", nota, "RAZAO_SOCIAL_TRANSPORTADORA");
-  DBEditEspecieVolumes = Campo(*this, TabSheetTrans, "DBEditEspecieVolumes", nota, "ESPECIE_VOLUMES");
-  edtPesagem = Campo(*this, TabSheetTrans, "edtPesagem", nota, "ID_PESAGEM");
-  btnPesagem = Botao(*this, TabSheetTrans, "btnPesagem");
-  DBEditQuantidadeVolumes = Campo(*this, TabSheetTrans, "DBEditQuantidadeVolumes", nota, "QUANTIDADE_VOLUMES");
-  DBEditPesoLiquido = Campo(*this, TabSheetTrans, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
-  DBEditPesoBruto = Campo(*this, TabSheetTrans, "DBEditPesoBruto", nota, "PESO_BRUTO");
-  DBEditPlaca = Campo(*this, TabSheetTrans, "DBEditPlaca", nota, "PLACA_VEICULO");
-  DBEditUFPlaca = Campo(*this, TabSheetTrans, "DBEditUFPlaca", nota, "UF_PLACA");
-  DBEditUFPlaca->CharCase = ecUpperCase;
-  DBEditPlaca->CharCase = ecUpperCase;
+  Rotulo(*this, TabSheetTrans, "lblModalidadeFrete", "Modalidade Frete");
   DBLookupModalidadeFrete = Add<TDBLookupComboBox>("DBLookupModalidadeFrete", TabSheetTrans);
   DBLookupModalidadeFrete->ListSource = &DS_ModalidadeFrete;
   DBLookupModalidadeFrete->KeyField = "CODIGO";
   DBLookupModalidadeFrete->ListField = "DESCRICAO";
   DBLookupModalidadeFrete->SetDataSource(&nota);
   DBLookupModalidadeFrete->SetDataField("TIPO_FRETE");
+  Rotulo(*this, TabSheetTrans, "lblEspecieVolumes", "Espécie Volumes");
+  DBEditEspecieVolumes = Campo(*this, TabSheetTrans, "DBEditEspecieVolumes", nota, "ESPECIE_VOLUMES");
+  Rotulo(*this, TabSheetTrans, "lblQuantidadeVolumes", "Quantidade Volumes");
+  DBEditQuantidadeVolumes = Campo(*this, TabSheetTrans, "DBEditQuantidadeVolumes", nota, "QUANTIDADE_VOLUMES");
+  Rotulo(*this, TabSheetTrans, "lblPesagem", "Pesagem");
+  edtPesagem = Campo(*this, TabSheetTrans, "edtPesagem", nota, "ID_PESAGEM");
+  btnPesagem = Botao(*this, TabSheetTrans, "btnPesagem");
+  Rotulo(*this, TabSheetTrans, "lblPesoLiquido", "Peso Líquido");
+  DBEditPesoLiquido = Campo(*this, TabSheetTrans, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
+  Rotulo(*this, TabSheetTrans, "lblPesoBruto", "Peso Bruto");
+  DBEditPesoBruto = Campo(*this, TabSheetTrans, "DBEditPesoBruto", nota, "PESO_BRUTO");
+  Rotulo(*this, TabSheetTrans, "lblPlaca", "Placa");
+  DBEditPlaca = Campo(*this, TabSheetTrans, "DBEditPlaca", nota, "PLACA_VEICULO");
+  Rotulo(*this, TabSheetTrans, "lblUFPlaca", "UF Placa");
+  DBEditUFPlaca = Campo(*this, TabSheetTrans, "DBEditUFPlaca", nota, "UF_PLACA");
+  DBEditUFPlaca->CharCase = ecUpperCase;
+  DBEditPlaca->CharCase = ecUpperCase;
   pnlEmbarque = Add<TPanel>("pnlEmbarque", TabSheetTrans);
   pnlEmbarque->Visible = false;
+  Rotulo(*this, pnlEmbarque, "lblPorto", "Porto de Embarque");
   DBEditporto = Campo(*this, pnlEmbarque, "DBEditporto", nota, "SEQUENCIAL_PORTO");
   btnportoEmbarque = Botao(*this, pnlEmbarque, "btnportoEmbarque");
   DBEditDescricaoPorto = Descricao(*this, pnlEmbarque, "DBEditDescricaoPorto", nota, "DESC_PORTO");

@@ -67,15 +67,9 @@ std::string Valor(double amount, int width) {
   return width > 0 ? AlinhaDireita(text, width) : text;
 }
 
-std::string MaiusculasAZ(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string DataPorExtenso(const data::DataSet& row, const char* name) {
   const TDateTime data = row.FieldByName(name).AsDateTime();
-  return FormatDateTime("dd", data) + " DE " + MaiusculasAZ(MesPorExtenso(MonthOf(data))) + " DE " +
+  return FormatDateTime("dd", data) + " DE " + UpperCase(MesPorExtenso(MonthOf(data))) + " DE " +
          FormatDateTime("yyyy", data);
 }
 
@@ -86,15 +80,15 @@ std::optional<std::string> VencimentoOuApresentacao(const DuplicataPagina& page)
 }
 
 std::optional<std::string> Extenso1(const DuplicataPagina& page) {
-  return MaiusculasAZ(RetiraAcentos(page.form.texto1));
+  return UpperCase(RetiraAcentos(page.form.texto1));
 }
 
 std::optional<std::string> Extenso2(const DuplicataPagina& page) {
-  return MaiusculasAZ(RetiraAcentos(page.form.texto2));
+  return UpperCase(RetiraAcentos(page.form.texto2));
 }
 
 std::optional<std::string> Extenso3(const DuplicataPagina& page) {
-  return MaiusculasAZ(RetiraAcentos(page.form.texto3));
+  return UpperCase(RetiraAcentos(page.form.texto3));
 }
 
 std::optional<std::string> DocumentoSacado(const DuplicataPagina& page) {

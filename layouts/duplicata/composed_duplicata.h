@@ -71,8 +71,6 @@ std::string TextoColuna(const data::DataSet& row, const char* name);
 std::string Valor(double amount, int width = 0);
 // "DD DE MÊS DE YYYY" of the date column, the month upper-cased (letters a to z only).
 std::string DataPorExtenso(const data::DataSet& row, const char* name);
-// Letters a to z raised; every other character as it stands.
-std::string MaiusculasAZ(std::string text);
 // The due date, or "C/Apresen." when it is the issue date.
 std::optional<std::string> VencimentoOuApresentacao(const DuplicataPagina& page);
 // The three pieces of the amount in words as printed: accents removed, letters raised.

@@ -84,7 +84,7 @@ const std::vector<DuplicataCampo>& Campos() {
       {7, 56, kNormal, [](const DuplicataPagina& p) -> Texto { return layouts::DataPorExtenso(p.row, "data_emissao"); }},
       {9, 7, kNormal,
        [](const DuplicataPagina& p) -> Texto {
-         return layouts::MaiusculasAZ(MesPorExtenso(MonthOf(p.row.FieldByName("data_emissao").AsDateTime())));
+         return UpperCase(MesPorExtenso(MonthOf(p.row.FieldByName("data_emissao").AsDateTime())));
        }},
       {9, 22, kNormal,
        [](const DuplicataPagina& p) -> Texto {

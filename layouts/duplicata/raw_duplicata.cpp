@@ -17,13 +17,6 @@ constexpr int kLinhasRegistro = 36;
 const char* const kCondensadoLiga = "\x1B\x0F";
 const char* const kCondensadoDesliga = "\x1B\x12";
 
-// Only the letters a to z are raised; accented letters stay as they are.
-std::string Maiusculas(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string Valor(const RawPiece& piece, const data::DataSet& row, const std::string& extenso) {
   switch (piece.kind) {
     case RawPiece::Kind::Field: return row.FieldByName(piece.name).AsString();
@@ -35,9 +28,11 @@ std::string Valor(const RawPiece& piece, const data::DataSet& row, const std::st
     case RawPiece::Kind::NoteNumber: return FormatFloat("000000", row.FieldByName("nota_saida").AsFloat());
     case RawPiece::Kind::Amount: return FormatFloat("###,###,##0.00", row.FieldByName("valor").AsFloat());
     case RawPiece::Kind::Text: return piece.name;
-    case RawPiece::Kind::Words1: return Maiusculas(Copy(extenso, 1, 90));
-    case RawPiece::Kind::Words2: return Maiusculas(Copy(extenso, 91, 90));
-    case RawPiece::Kind::Words3: return Maiusculas(Copy(extenso, 181, 90));
+    // The words in capitals, accented letters included ("TRÊS", "MILHÃO"): a legal document's
+    // amount reads in proper capitals.
+    case RawPiece::Kind::Words1: return UpperCase(Copy(extenso, 1, 90));
+    case RawPiece::Kind::Words2: return UpperCase(Copy(extenso, 91, 90));
+    case RawPiece::Kind::Words3: return UpperCase(Copy(extenso, 181, 90));
   }
   return {};
 }

@@ -160,11 +160,19 @@ class NotaYarbento {
     printer_.Imp(44, 12, layouts::FreteImpresso(form_));
     layouts::PrintPlacements(printer_, kTransporte, context_, note_);
 
+    bool blocoInferior = true;
     if (note_.FieldByName("UF_CLIENTE").AsString().empty())
       ImprimeExportacao();
     else if (layouts::Parametro(form_.Q_Parametros, "PERCENTUAL_BASE") == 0)
       line_ = layouts::ImprimeResumoIcms(printer_, form_, 54, 1, {1, 10, 23, 48, 65});
-    if (folhas_ > 1) printer_.Imp(line_, 2, layouts::Folha(folhas_, folhas_));
+    else
+      blocoInferior = false;
+    // The closing sheet line stands on a line of its own: below the line the export block or the
+    // ICMS summary ended on, whose texts it would otherwise share.
+    if (folhas_ > 1) {
+      if (blocoInferior) ++line_;
+      printer_.Imp(line_, 2, layouts::Folha(folhas_, folhas_));
+    }
 
     layouts::ImprimeClassificacoes(printer_, line_ + 1, kPrg, note_, {1, 18, 34, 50}, kStandard);
     layouts::PrintPlacements(printer_, kCanhoto, context_, note_);

@@ -171,6 +171,11 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* owner) : TF_E
   for (TSpeedButton* button : {B_Altera, B_Exclui, B_Localiza}) button->Visible = false;
   B_Pesquisa_Principal->Visible = true;
   B_Pesquisa_Principal->Caption = "&Reenviar Email";
+  // The preview and print buttons and the preview's menu item are this screen's own texts, which
+  // the base's translator must not put back.
+  siLang_F_EntryGrid5.AddCaption("B_Filtro", {"Pre&view", "Pre&view", "Pre&view"});
+  siLang_F_EntryGrid5.AddCaption("Filtro1", {"Pre&view", "Pre&view", "Pre&view"});
+  siLang_F_EntryGrid5.AddCaption("B_Print", {"Im&prime", "Im&prime", "&Print"});
   B_Filtro->Caption = "Pre&view";
   B_Print->Caption = "Im&prime";
   Filtro1->Caption = "Pre&view";
@@ -189,6 +194,10 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* owner) : TF_E
   DS_NFe.Name = "DS_NFe";
   DS_NFe.SetDataSet(&Q_NFe);
   MainTable.SQL.SetText(kSqlCartas);
+  // The note's own row, outer-joined while it has no letter, is no letter: the grid lists the
+  // letters only, and shows no row for a note without one.
+  MainTable.SetFilter("ID_NOTA_FISCAL_CCE IS NOT NULL");
+  MainTable.SetFiltered(true);
   UPD_MainTable.ModifySQL.SetText(kSqlModificaCarta);
   Q_buscaEvento.Name = "Q_buscaEvento";
   Q_buscaEvento.SQL.SetText(kSqlBuscaEvento);
@@ -201,19 +210,32 @@ TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(TComponent* owner) : TF_E
 
   Panel_Nota = Add<TPanel>("Panel_Nota");
   Panel_Nota->Align = alTop;
-  const std::pair<const char*, const char*> cabecalho[] = {
-      {"ID_NOTA_FISCAL", "Id NFe"},         {"ESPECIE", "Espécie"},           {"SERIE", "Série"},
-      {"NUMERO_DOCUMENTO", "Número"},       {"CHAVE_ACESSO", "Chave de Acesso"}, {"DATA_EMISSAO", "Data Emissão"},
-      {"DATA_SAIDA_ENTRADA", nullptr},      {"CODIGO_ENTIDADE", nullptr},      {"CNPJ_CPF_DEST", "CNPJ/CPF"},
-      {"NOME_DEST", "Nome"},                {"VALOR_TOTAL", "Valor Total"}};
-  for (const auto& [campo, legenda] : cabecalho) {
-    if (legenda != nullptr) Add<TLabel>(std::string("lbl") + campo, Panel_Nota)->Caption = legenda;
-    TDBText* texto = Add<TDBText>(std::string("DBText") + campo, Panel_Nota);
+  // Each value beside its label; the exit (entry) date and the customer's (supplier's) code are
+  // named by the labels the note's kind captions (setaLabelsNotaEntradaSaida).
+  TLabel* rotulo = nullptr;
+  const struct {
+    const char* campo;
+    const char* nome;
+    const char* legenda;
+    TLabel*& rotulo;
+  } cabecalho[] = {{"ID_NOTA_FISCAL", "lblID_NOTA_FISCAL", "Id NFe", rotulo},
+                   {"ESPECIE", "lblESPECIE", "Espécie", rotulo},
+                   {"SERIE", "lblSERIE", "Série", rotulo},
+                   {"NUMERO_DOCUMENTO", "lblNUMERO_DOCUMENTO", "Número", rotulo},
+                   {"CHAVE_ACESSO", "lblCHAVE_ACESSO", "Chave de Acesso", rotulo},
+                   {"DATA_EMISSAO", "lblDATA_EMISSAO", "Data Emissão", rotulo},
+                   {"DATA_SAIDA_ENTRADA", "lblDataEntradaSaida", "", lblDataEntradaSaida},
+                   {"CODIGO_ENTIDADE", "lblCodigoClienteFornecedor", "", lblCodigoClienteFornecedor},
+                   {"CNPJ_CPF_DEST", "lblCNPJ_CPF_DEST", "CNPJ/CPF", rotulo},
+                   {"NOME_DEST", "lblNOME_DEST", "Nome", rotulo},
+                   {"VALOR_TOTAL", "lblVALOR_TOTAL", "Valor Total", rotulo}};
+  for (const auto& linha : cabecalho) {
+    linha.rotulo = Add<TLabel>(linha.nome, Panel_Nota);
+    linha.rotulo->Caption = linha.legenda;
+    TDBText* texto = Add<TDBText>(std::string("DBText") + linha.campo, Panel_Nota);
     texto->SetDataSource(&DS_NFe);
-    texto->SetDataField(campo);
+    texto->SetDataField(linha.campo);
   }
-  lblCodigoClienteFornecedor = Add<TLabel>("lblCodigoClienteFornecedor", Panel_Nota);
-  lblDataEntradaSaida = Add<TLabel>("lblDataEntradaSaida", Panel_Nota);
 
   cxGrid1DBTableView1 = Add<TGridView>("cxGrid1DBTableView1");
   cxGrid1DBTableView1->Align = alClient;
@@ -246,14 +268,8 @@ TF_CartaCorrecaoEletronica::~TF_CartaCorrecaoEletronica() {
   if (F_CartaCorrecaoEletronica == this) F_CartaCorrecaoEletronica = nullptr;
 }
 
-int TF_CartaCorrecaoEletronica::QuantidadeCartas() {
-  int quantidade = 0;
-  const data::Bookmark atual = MainTable.GetBookmark();
-  for (MainTable.First(); !MainTable.Eof(); MainTable.Next())
-    if (!MainTable.FieldByName("ID_NOTA_FISCAL_CCE").IsNull()) ++quantidade;
-  MainTable.GotoBookmark(atual);
-  return quantidade;
-}
+// The rows MainTable shows are the note's letters (its filter leaves the note's own row out).
+int TF_CartaCorrecaoEletronica::QuantidadeCartas() { return MainTable.RecordCount(); }
 
 void TF_CartaCorrecaoEletronica::gerenciarCCE(int id_nota_fiscal, int16_t& qtdeCCe) {
   Q_NFe.Close();

@@ -13,6 +13,7 @@ TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(TComponent*
     : TF_DetailGrid5(owner), lista_(lista) {
   Caption = "Carta de Correcao Eletrônica Detalhe";
   B_Novo->Visible = false;
+  siLang_F_DetailGrid5.AddCaption("B_Grava", {"&OK", "&OK", "&OK"});
   B_Grava->Caption = "&OK";
   lblTextoCorrecao = Add<TLabel>("lblTextoCorrecao");
   lblTextoCorrecao->Caption = "Texto da Correção";

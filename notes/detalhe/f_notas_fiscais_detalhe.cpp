@@ -137,10 +137,11 @@ void TF_NotasFiscaisDetalhe::ligarEventos() {
     for (const char* campo : {"TOTAL_PRODUTOS", "TOTAL_NOTA", "TOTAL_DESCONTOS"})
       Q_Totais.FieldByName(campo).DisplayFormat = ",0.00";
   };
+  // The nature of operation (CFOP) is a code, shown as it is ("5101"), as every code is.
   Q_Item_Saida.AfterOpen = [](data::DataSet& itens) {
     Formata(itens, ",0.00",
             {{",0.00000000", {"VALOR_UNITARIO"}},
-             {",0.000", {"QUANTIDADE", "CODIGO_NATUREZA_OPERACAO"}},
+             {",0.000", {"QUANTIDADE"}},
              {",0.0000",
               {"ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL", "ALIQUOTA_ICMS_NFE", "ALIQUOTA_PERCENTUAL_PIS",
                "ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ADREMICMSRETEN", "ADREMICMSRET"}}});

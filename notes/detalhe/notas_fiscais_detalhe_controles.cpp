@@ -105,7 +105,9 @@ void TF_NotasFiscaisDetalhe::construirCabecalho() {
   // Identity row: shown, never edited here.
   Rotulo(*this, corpo, "LabelNotaSaida", "Nota");
   DBEditNotaSaida = Campo(*this, corpo, "DBEditNotaSaida", nota, "NOTA_SAIDA");
+  Rotulo(*this, corpo, "LabelEspecie", "Espécie");
   DBEditEspecie = Campo(*this, corpo, "DBEditEspecie", nota, "ESPECIE");
+  Rotulo(*this, corpo, "LabelSerie", "Série");
   DBEditSerie = Campo(*this, corpo, "DBEditSerie", nota, "SERIE");
   LabelParceiro = Rotulo(*this, corpo, "LabelParceiro", "Cliente");
   DBEditParceiro = Campo(*this, corpo, "DBEditParceiro", nota, "CODIGO_CLIENTE");
@@ -116,6 +118,7 @@ void TF_NotasFiscaisDetalhe::construirCabecalho() {
   Rotulo(*this, corpo, "LabelUF", "UF");
   DBEditUF = Campo(*this, corpo, "DBEditUF", nota, "UF");
   DBTextUF = Texto(*this, corpo, "DBTextUF", nota, "DESCRICAO_UF");
+  Rotulo(*this, corpo, "LabelSituacao", "Situação");
   DBTextSituacao = Texto(*this, corpo, "DBTextSituacao", nota, "DESC_SITUACAO");
 
   pnlPropriedadeRural = Add<TPanel>("pnlPropriedadeRural", corpo);
@@ -160,15 +163,23 @@ void TF_NotasFiscaisDetalhe::construirCabecalho() {
   DBEditDataEmissao = Campo(*this, corpo, "DBEditDataEmissao", nota, "DATA_EMISSAO");
   Rotulo(*this, corpo, "LabelSelo", "Selo Fiscal");
   DBEditSeloNumero = Campo(*this, corpo, "DBEditSeloNumero", nota, "SELO_FISCAL_NUMERO");
+  Rotulo(*this, corpo, "LabelSeloDigito", "Dígito");
   DBEditSeloDigito = Maiusculo(Campo(*this, corpo, "DBEditSeloDigito", nota, "SELO_FISCAL_DIGITO"));
+  Rotulo(*this, corpo, "LabelSeloSerie", "Série Selo");
   DBEditSeloSerie = Maiusculo(Campo(*this, corpo, "DBEditSeloSerie", nota, "SELO_FISCAL_SERIE"));
 
   gbVolumes = Grupo(*this, corpo, "gbVolumes", "&Características dos Volumes");
+  Rotulo(*this, gbVolumes, "LabelEspecieVolumes", "Espécie");
   DBEditEspecieVolumes = Campo(*this, gbVolumes, "DBEditEspecieVolumes", nota, "ESPECIE_VOLUMES");
+  Rotulo(*this, gbVolumes, "LabelQuantidadeVolumes", "Quantidade");
   DBEditQuantidadeVolumes = Campo(*this, gbVolumes, "DBEditQuantidadeVolumes", nota, "QUANTIDADE_VOLUMES");
+  Rotulo(*this, gbVolumes, "LabelPesoLiquido", "Peso Líquido");
   DBEditPesoLiquido = Campo(*this, gbVolumes, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
+  Rotulo(*this, gbVolumes, "LabelPesoBruto", "Peso Bruto");
   DBEditPesoBruto = Campo(*this, gbVolumes, "DBEditPesoBruto", nota, "PESO_BRUTO");
+  Rotulo(*this, gbVolumes, "LabelMarca", "Marca");
   DBEditMarca = Campo(*this, gbVolumes, "DBEditMarca", nota, "MARCA");
+  Rotulo(*this, gbVolumes, "LabelDespesasAcessorias", "Despesas Acessórias");
   DBEditDespesasAcessorias = Campo(*this, gbVolumes, "DBEditDespesasAcessorias", nota, "DESPESAS_ACESSORIAS");
 
   gbObservacaoCorpo = Grupo(*this, corpo, "gbObservacaoCorpo", "&Observação Corpo");
@@ -207,9 +218,11 @@ void TF_NotasFiscaisDetalhe::construirPaginas() {
   DBEditFrete = Campo(*this, TabTransporte, "DBEditFrete", nota, "FRETE");
   Rotulo(*this, TabTransporte, "LabelAliquotaFrete", "Alíquota Frete");
   DBEditAliquotaFrete = Campo(*this, TabTransporte, "DBEditAliquotaFrete", nota, "ALIQUOTA_FRETE");
+  Rotulo(*this, TabTransporte, "LabelValorIcmsFrete", "ICMS Frete");
   DBTextValorIcmsFrete = Texto(*this, TabTransporte, "DBTextValorIcmsFrete", nota, "VALOR_ICMS_FRETE");
   Rotulo(*this, TabTransporte, "LabelPlaca", "Placa");
   DBEditPlaca = Maiusculo(Campo(*this, TabTransporte, "DBEditPlaca", nota, "PLACA_VEICULO"));
+  Rotulo(*this, TabTransporte, "LabelUFPlaca", "UF Placa");
   DBEditUFPlaca = Maiusculo(Campo(*this, TabTransporte, "DBEditUFPlaca", nota, "UF_PLACA"));
   Rotulo(*this, TabTransporte, "LabelModalidadeFrete", "Modalidade Frete");
   DBLookupModalidadeFrete = Add<TDBLookupComboBox>("DBLookupModalidadeFrete", TabTransporte);

@@ -92,6 +92,7 @@ void TF_NotasFiscais::construirFiltro() {
   Label_Periodo = Add<TLabel>("Label_Periodo", Panel_Filtro);
   Label_Periodo->Caption = "Período";
   AdrockDateTimeEdit1 = Add<TDateEdit>("AdrockDateTimeEdit1", Panel_Filtro);
+  Add<TLabel>("Label_PeriodoAte", Panel_Filtro)->Caption = "a";
   AdrockDateTimeEdit2 = Add<TDateEdit>("AdrockDateTimeEdit2", Panel_Filtro);
   AdrockDateTimeEdit2->OnExit = [this](TObject* sender) { AdrockDateTimeEdit2Exit(sender); };
 

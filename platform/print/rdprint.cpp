@@ -34,6 +34,7 @@ TextPage NewPage(const TRDprint& component) {
   TextPage page;
   page.lines = component.TamanhoQteLinhas;
   page.columns = component.TamanhoQteColunas;
+  page.paperInches = PaperInches(component.TamanhoQteColunas);
   page.linesPerInch = component.TamanhoQteLPP;
   return page;
 }
@@ -141,13 +142,16 @@ void TRDprint::Place(int line, int column, const std::string& text, FontSet font
     placement.pitch = pitch;
     if (placement.line < 1 || placement.line > 999) {
       placement.dropped = true;
+      placement.offPaper = true;
       placement.droppedReason = fmt::format("line {} outside 1 to 999", placement.line);
     } else if (column < 1 || column > 999) {
       placement.dropped = true;
+      placement.offPaper = true;
       placement.droppedReason = fmt::format("column {} outside 1 to 999", column);
-    } else if (column > TamanhoQteColunas) {
-      placement.dropped = true;
-      placement.droppedReason = fmt::format("column {} past the {} columns of {}", column, TamanhoQteColunas, Name);
+    } else {
+      // The paper of the component the text is sent through, whichever opened the job.
+      FitOnPaper(*state.job, PaperInches(TamanhoQteColunas), placement);
+      if (placement.dropped) placement.droppedReason += " of " + Name;
     }
     page.placements.push_back(std::move(placement));
   }
@@ -164,6 +168,7 @@ void TRDprint::Fechar() {
   if (!state.job) return;
   FinishedTextJob finished;
   finished.job = std::move(*state.job);
+  for (TextPage& page : finished.job.pages) SeparateFields(finished.job, page);
   state.job.reset();
   state.opener = nullptr;
   finished.componentName = Name;

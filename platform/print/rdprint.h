@@ -6,9 +6,14 @@
 // Rules of the component pack the layouts rely on:
 //  - one job is open in the process at a time, whichever component opened it; a text sent
 //    through any component lands on that job, and a second Abrir keeps the open job;
-//  - a text whose line or column is outside 1 to 999, or whose column exceeds the
-//    TamanhoQteColunas of the component it was sent through, is dropped without a message (it
-//    stays in the page model marked as dropped);
+//  - a text whose line or column is outside 1 to 999 is dropped without a message (it stays in
+//    the page model marked as dropped);
+//  - the TamanhoQteColunas of the component a text is sent through is the width of the paper,
+//    counted in columns of the printer's pica (10 per inch), whatever the job's standard font,
+//    whose pitch only sets the grid the columns are counted on: a text that starts past the
+//    paper's edge is dropped (marked in the page model, and told among the job's OffPaperNotes);
+//  - once the job is closed no text prints over another: each text ends where the next text to
+//    its right on the line starts (SeparateFields), whatever width its layout left it;
 //  - a CR/LF (or a lone CR or LF) inside a text continues it on the next line, same column;
 //  - a text sent while no job is open goes nowhere (a layout may carry on after its setup
 //    dialog was cancelled);

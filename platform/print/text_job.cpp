@@ -1,6 +1,7 @@
 #include "platform/print/text_job.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -81,37 +82,91 @@ std::vector<const Placement*> TextPage::Dropped() const {
   return out;
 }
 
-std::vector<VisibleRun> VisibleRuns(const TextPage& page) {
-  const std::vector<const Placement*> printed = page.Printed();
-  // The owner of each cell of a line is the last placement written over it.
-  std::map<int, std::vector<int>> owners;
-  std::vector<std::vector<std::string>> characters;
-  characters.reserve(printed.size());
-  for (size_t index = 0; index < printed.size(); ++index) {
-    const Placement* p = printed[index];
-    characters.push_back(Characters(p->text));
-    std::vector<int>& row = owners[p->line];
-    const size_t end = static_cast<size_t>(p->column - 1) + characters.back().size();
-    if (row.size() < end) row.resize(end, -1);
-    for (size_t i = 0; i < characters.back().size(); ++i) row[p->column - 1 + i] = static_cast<int>(index);
-  }
-  std::vector<VisibleRun> runs;
-  for (size_t index = 0; index < printed.size(); ++index) {
-    const Placement* p = printed[index];
-    const std::vector<int>& row = owners[p->line];
-    std::optional<VisibleRun> run;
-    for (size_t i = 0; i < characters[index].size(); ++i) {
-      if (row[p->column - 1 + i] == static_cast<int>(index)) {
-        if (!run) run = VisibleRun{p, i, ""};
-        run->text += characters[index][i];
-      } else if (run) {
-        runs.push_back(std::move(*run));
-        run.reset();
+double PaperInches(int columns) { return columns / PitchOf(FonteTamanho::S10cpp).Cpi(); }
+
+namespace {
+
+// Positions compare to a thousandth of an inch, well below a printer's dot.
+constexpr double kInchTolerance = 1e-3;
+// A character may reach this far into the room of the next text: the printer addresses the line
+// in sixtieths of an inch, and the right side of a character's cell is blank.
+constexpr double kCellSlack = 1.0 / 60;
+
+// How many characters at `pitch` fit in `inches`.
+size_t CharactersIn(double inches, const Pitch& pitch) {
+  return inches <= 0 ? 0 : static_cast<size_t>((inches + kCellSlack) * pitch.Cpi());
+}
+
+bool PrintsSomething(const Placement& placement) {
+  return !placement.dropped && placement.text.find_first_not_of(' ') != std::string::npos;
+}
+
+// Keeps the first `count` characters of the placement's text; the rest is cut for `reason`.
+void CutAfter(Placement& placement, size_t count, const std::string& reason) {
+  const std::vector<std::string> characters = Characters(placement.text);
+  if (count >= characters.size()) return;
+  std::string kept, cut;
+  for (size_t i = 0; i < characters.size(); ++i) (i < count ? kept : cut) += characters[i];
+  placement.text = std::move(kept);
+  placement.cut = std::move(cut);
+  placement.cutReason = reason;
+}
+
+}  // namespace
+
+void FitOnPaper(const TextJob& job, double paperInches, Placement& placement) {
+  if (job.ColumnInches(placement.column) + kInchTolerance < paperInches) return;
+  placement.dropped = true;
+  placement.offPaper = true;
+  placement.droppedReason = fmt::format("column {} past the paper's edge at {:.4g} in", placement.column, paperInches);
+}
+
+void SeparateFields(const TextJob& job, TextPage& page) {
+  // Where each text's ink starts: its column, past its leading blanks (a right-aligned value's
+  // blanks print nothing, so another text may run over them).
+  const auto inkStart = [&job](const Placement& p) {
+    const size_t blanks = p.text.find_first_not_of(' ');
+    return job.ColumnInches(p.column) + static_cast<double>(blanks) / p.pitch.Cpi();
+  };
+  std::map<int, std::vector<size_t>> lines;
+  for (size_t i = 0; i < page.placements.size(); ++i)
+    if (PrintsSomething(page.placements[i])) lines[page.placements[i].line].push_back(i);
+  for (auto& [line, indexes] : lines) {
+    std::vector<double> inks;
+    for (const size_t index : indexes) inks.push_back(inkStart(page.placements[index]));
+    for (size_t i = 0; i < indexes.size(); ++i) {
+      Placement& placement = page.placements[indexes[i]];
+      std::optional<size_t> next;
+      bool covered = false;
+      for (size_t j = 0; j < indexes.size(); ++j) {
+        if (j == i) continue;
+        if (std::abs(inks[j] - inks[i]) <= kInchTolerance) {
+          covered = covered || j > i;
+        } else if (inks[j] > inks[i] && (!next || inks[j] < inks[*next])) {
+          next = j;
+        }
+      }
+      if (covered) {
+        placement.dropped = true;
+        placement.droppedReason = "a later text at the same place prints over it";
+      } else if (next) {
+        CutAfter(placement, CharactersIn(inks[*next] - job.ColumnInches(placement.column), placement.pitch),
+                 fmt::format("the text at column {} prints there", page.placements[indexes[*next]].column));
       }
     }
-    if (run) runs.push_back(std::move(*run));
   }
-  return runs;
+}
+
+std::vector<std::string> OffPaperNotes(const TextJob& job) {
+  std::vector<std::string> notes;
+  for (size_t number = 0; number < job.pages.size(); ++number) {
+    for (const Placement& p : job.pages[number].placements) {
+      if (!p.offPaper) continue;
+      const std::string where = fmt::format("page {}, line {}, column {}: ", number + 1, p.line, p.column);
+      notes.push_back(where + fmt::format("\"{}\" dropped ({})", p.text, p.droppedReason));
+    }
+  }
+  return notes;
 }
 
 namespace {
@@ -129,12 +184,15 @@ std::string DumpPage(const TextJob& job, const TextPage& page, int number) {
     auto& row = grid[p->line];
     const std::vector<std::string> chars = Characters(p->text);
     const size_t end = static_cast<size_t>(p->column - 1) + chars.size();
-    if (row.size() < end) row.resize(end, " ");
-    for (size_t i = 0; i < chars.size(); ++i) row[p->column - 1 + i] = chars[i];
+    if (row.size() < end) row.resize(end);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      std::string& cell = row[p->column - 1 + i];
+      if (chars[i] != " " || cell.empty()) cell = chars[i];
+    }
   }
   for (int line = 1; line <= lineCount; ++line) {
     std::string text;
-    for (const std::string& ch : grid[line]) text += ch;
+    for (const std::string& ch : grid[line]) text += ch.empty() ? " " : ch;
     while (!text.empty() && text.back() == ' ') text.pop_back();
     out += fmt::format("{:3}|{}\n", line, text);
   }
@@ -142,6 +200,7 @@ std::string DumpPage(const TextJob& job, const TextPage& page, int number) {
   for (const Placement& p : page.placements) {
     out += fmt::format("{}line {} col {} [{}] {} \"{}\"", p.dropped ? "DROPPED " : "", p.line, p.column,
                        p.fonts.Describe(), CpiText(p.pitch), p.text);
+    if (!p.cut.empty()) out += fmt::format(" cut \"{}\" ({})", p.cut, p.cutReason);
     if (p.dropped) out += " (" + p.droppedReason + ")";
     out += "\n";
   }

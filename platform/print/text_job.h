@@ -72,22 +72,36 @@ Pitch PitchOf(FontSet fonts, FonteTamanho standard);
 struct Placement {
   int line = 0;
   int column = 0;
-  std::string text;  // UTF-8, no line breaks
+  std::string text;  // UTF-8, no line breaks: what prints of the placed text
   FontSet fonts;     // empty for Imp (the standard font)
   Pitch pitch;
-  bool dropped = false;  // outside the page rule: kept here, never printed
+  bool dropped = false;  // nothing of it prints: kept here, never printed
   std::string droppedReason;
+  // The end of the placed text that does not print because the next text on its line starts to
+  // print there, and that text's column.
+  std::string cut;
+  std::string cutReason;
+  // It was dropped because it lies off the paper: past its edge, or at a line or column the
+  // component does not address.
+  bool offPaper = false;
 };
 
 struct TextPage {
   int lines = 66;
   int columns = 80;
+  // The width of the paper: the page's column count in columns of the printer's pica (10 per
+  // inch), the measure of a continuous form's width; the standard font only sets the grid that
+  // positions are counted on.
+  double paperInches = 8;
   TamanhoLPP linesPerInch = TamanhoLPP::Seis;
   std::vector<Placement> placements;
 
   std::vector<const Placement*> Printed() const;
   std::vector<const Placement*> Dropped() const;
 };
+
+// The paper a component's column count stands for, in inches.
+double PaperInches(int columns);
 
 struct TextJob {
   FonteTamanho standardSize = FonteTamanho::S10cpp;
@@ -98,20 +112,25 @@ struct TextJob {
   double ColumnInches(int column) const { return (column - 1) / StandardPitch().Cpi(); }
 };
 
-// The part of a printed placement that shows on the page: a later text on the same line covers
-// the grid cells it is written on, as the printer keeps the later write; `first` is the 0-based
-// character of the placement where the run starts.
-struct VisibleRun {
-  const Placement* placement;
-  size_t first;
-  std::string text;
-};
-// The visible runs of a page's printed placements, in placement order.
-std::vector<VisibleRun> VisibleRuns(const TextPage& page);
+// Sets `placement` on the paper: a text that starts past the paper's edge (`paperInches` wide) is
+// dropped. One that starts on the paper prints whole, as far as the printer carries it.
+void FitOnPaper(const TextJob& job, double paperInches, Placement& placement);
+
+// No text of a page prints over another: on each line, a text is cut where the next text to its
+// right starts to print (its first character that is not a blank: a right-aligned value's blanks
+// leave no mark); positions and widths are in inches, each text at its own pitch. Of two texts
+// that start to print at the same place the later one prints, the earlier is dropped. Texts that
+// print nothing (dropped, empty or blank) take no room.
+void SeparateFields(const TextJob& job, TextPage& page);
+
+// The texts of a job that did not print because they lay off the paper, one line each ("page 1,
+// line 17, column 200: \"...\" dropped (reason)").
+std::vector<std::string> OffPaperNotes(const TextJob& job);
 
 // A character-grid dump of a job for golden files: per page the grid of its lines (each printed
-// text written from its column, one character per cell, a later text over an earlier one),
-// then the list of placements in order with their font sets, dropped ones marked.
+// text written from its column, one character per cell, a later character over an earlier one
+// unless it is a blank), then the list of placements in order with their font sets, what was cut
+// of them and the dropped ones marked.
 std::string DumpTextJob(const TextJob& job);
 
 }  // namespace korva::print

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/text.h"
 #include "platform/print/pdf_document.h"
 #include "platform/print/raw_printer.h"
 
@@ -23,19 +24,21 @@ void RenderPage(PdfDocument& pdf, const TextJob& job, const TextPage& page) {
   const double lineHeight = 72.0 / static_cast<int>(page.linesPerInch);
   int lines = page.lines;
   for (const Placement* p : page.Printed()) lines = std::max(lines, p->line);
-  const double width = page.columns / job.StandardPitch().Cpi() * 72 + 2 * kMarginPt;
+  // The paper, or as far as a text that runs past its edge reaches.
+  double inches = page.paperInches;
+  for (const Placement* p : page.Printed())
+    inches = std::max(inches, job.ColumnInches(p->column) + static_cast<double>(Characters(p->text).size()) / p->pitch.Cpi());
+  const double width = inches * 72 + 2 * kMarginPt;
   const double height = lines * lineHeight + 2 * kMarginPt;
   HPDF_Page pdfPage = pdf.AddPage(width, height);
   const double fontSize = lineHeight * 0.85;
-  // The page as the printer leaves it: where a later text covers part of an earlier one on the
-  // same line, only the later characters are drawn.
-  for (const VisibleRun& run : VisibleRuns(page)) {
-    const Placement* p = run.placement;
+  // Each text in its own place: no text of a closed job runs into another (SeparateFields).
+  for (const Placement* p : page.Printed()) {
     const double advance = 72.0 / p->pitch.Cpi();
-    const double x = kMarginPt + job.ColumnInches(p->column) * 72 + advance * static_cast<double>(run.first);
+    const double x = kMarginPt + job.ColumnInches(p->column) * 72;
     const double baseline = height - kMarginPt - (p->line - 1) * lineHeight - lineHeight * 0.78;
     const double scale = advance / (fontSize * kCourierAdvance) * 100;
-    const std::string text = PdfDocument::WinAnsi(run.text);
+    const std::string text = PdfDocument::WinAnsi(p->text);
     HPDF_Page_BeginText(pdfPage);
     HPDF_Page_SetFontAndSize(pdfPage, pdf.Font(CourierName(p->fonts)), static_cast<HPDF_REAL>(fontSize));
     HPDF_Page_SetHorizontalScalling(pdfPage, static_cast<HPDF_REAL>(scale));

@@ -33,6 +33,8 @@ class TCustomEdit : public TWinControl {
   int MaxLength = 0;  // characters; 0 = no limit
   TEditCharCase CharCase = ecNormal;
   char PasswordChar = 0;
+  // The grey text the edit shows while it holds none ("Código"); empty for none.
+  std::string TextHint;
   // Set when the user changed the text since the program last set it.
   bool Modified = false;
 

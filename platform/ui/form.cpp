@@ -182,6 +182,9 @@ void TForm::KeyDown(Word key, TShiftState shift) {
 }
 
 bool TForm::KeyCommand(Word key, TShiftState shift) {
+  // A character of a key without a code of its own ("!", "@", "ç") is no command: only its
+  // key-press runs.
+  if (key == 0) return false;
   TControl* target = activeControl_ != nullptr ? static_cast<TControl*>(activeControl_) : this;
   if (IsShortCut(ShortCut(key, shift), target)) return true;
   if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && ClickAccelerator(key)) return true;
@@ -249,7 +252,7 @@ TDesktopKey TForm::DesktopKeyDown(Word key, TShiftState shift, char character) {
         if (c != 0) outcome = TDesktopKey{false, c};
       }
     }
-    if (KeyPreview && OnKeyUp) {
+    if (KeyPreview && OnKeyUp && key != 0) {
       Word k = key;
       OnKeyUp(this, k, shift);
     }

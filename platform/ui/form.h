@@ -121,9 +121,10 @@ class TForm : public TWinControl, public TranslationTarget {
   bool ClickAccelerator(Word key);
   // A key pressed on a desktop whose widgets type and move themselves (line edits, lists): the
   // path PressKey runs — shortcuts, accelerators, Tab and the default and cancel buttons, the
-  // form's key preview, the control's key-down, then for `character` (the ASCII character the
-  // key gives the widget, 0 for none) the form's and the control's key-press handlers — except
-  // the control's own typing, which is left to the widget. The form's key-up follows.
+  // form's key preview, the control's key-down, then for `character` (the character the key
+  // gives the widget, Latin-1, 0 for none) the form's and the control's key-press handlers —
+  // except the control's own typing, which is left to the widget. The form's key-up follows. A
+  // key of no code (`key` 0: punctuation, accented letters) runs only its character's path.
   TDesktopKey DesktopKeyDown(Word key, TShiftState shift, char character);
 
   // --- showing and closing ---

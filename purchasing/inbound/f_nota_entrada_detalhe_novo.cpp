@@ -1,6 +1,9 @@
 // The inbound-invoice detail: construction, creation and destruction.
+#include <map>
+
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
+#include "frame/forms/rotulo_campo.h"
 #include "platform/ui/form_classes.h"
 #include "purchasing/inbound/f_consulta_divergencia.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
@@ -20,8 +23,41 @@ constexpr int kAlturaAbaFinanceiro = 360;
 constexpr int kIntervaloSefaz = 6000;
 constexpr Word kF3 = 114;
 
+// What names a header field of the invoice on the form (the field's display label).
+const char* Legenda(const std::string& field) {
+  static const std::map<std::string, const char*> legendas = {
+      {"CODIGO_EMPRESA", "Empresa"},
+      {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria"},
+      {"CGC_FORNECEDOR", "CNPJ"},
+      {"NOTA_ENTRADA", "Nota"},
+      {"DOCUMENTO", "Documento"},
+      {"ESPECIE", "Espécie"},
+      {"SERIE", "Série"},
+      {"NOTA_COMPLEMENTO", "Nota Origem"},
+      {"SERIE_COMPLEMENTO", "Série Origem"},
+      {"DATA_ENTRADA", "Data Entrada"},
+      {"DATA_EMISSAO", "Data Emissão"},
+      {"DESCONTOS", "Descontos"},
+      {"VALOR_IPI", "Valor IPI"},
+      {"TOTAL_PRODUTOS", "Total Produtos"},
+      {"DESPESAS_ACESSORIAS", "Despesas Acessórias"},
+      {"CODIGO_FUNCIONARIO", "Solicitante"},
+      {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
+      {"CODIGO_EMPENHO", "Empenho"},
+      {"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
+      {"PESO_BRUTO", "Peso Bruto"},
+      {"PESO_LIQUIDO", "Peso Líquido"},
+      {"UF_PLACA", "UF"},
+      {"CODIGO_TIPO_LIGACAO", "Tipo Ligação"},
+      {"CODIGO_GRUPO_TENSAO", "Grupo Tensão"}};
+  auto it = legendas.find(field);
+  return it == legendas.end() ? nullptr : it->second;
+}
+
+// An edit that no label just named gets its field's caption beside it.
 TDBEdit* Campo(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
                data::DataSource* source, const std::string& field) {
+  if (const char* legenda = Legenda(field)) RotulaCampo(form, *parent, name, legenda);
   TDBEdit* edit = form.Add<TDBEdit>(name, parent);
   edit->SetDataSource(source);
   edit->SetDataField(field);
@@ -162,6 +198,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   Label1 = Add<TLabel>("Label1", Panel1);
   Label1->Caption = "Fornecedor";
   DBEdit1 = Campo(*this, Panel1, "DBEdit1", nota, "CODIGO_FORNECEDOR");
+  b_fornecedor = Add<TSpeedButton>("b_fornecedor", Panel1);
   DBEdtCNPJPessoa = Campo(*this, Panel1, "DBEdtCNPJPessoa", nota, "CGC_FORNECEDOR");
   DBText1 = Add<TDBText>("DBText1", Panel1);
   DBText1->SetDataSource(nota);
@@ -349,9 +386,11 @@ void TF_Nota_Entrada_Detalhe_Novo::construirItens() {
   b_ModificaItem = Botao(*this, pnlBotoesItem, "b_ModificaItem", "Modifica");
   b_ExcluiItem = Botao(*this, pnlBotoesItem, "b_ExcluiItem", "Exclui");
   gbPesquisaItem = Add<TGroupBox>("gbPesquisaItem", TabSheetItens);
+  Add<TLabel>("lblCampoItem", gbPesquisaItem)->Caption = "Campo";
   cbCampoItem = Add<TComboBox>("cbCampoItem", gbPesquisaItem);
   cbCampoItem->Style = csDropDownList;
   for (const char* item : {"Código", "Descrição"}) cbCampoItem->Items.Add(item);
+  Add<TLabel>("lblPesquisaItem", gbPesquisaItem)->Caption = "Conteúdo";
   edtPesquisaItem = Add<TEdit>("edtPesquisaItem", gbPesquisaItem);
   edtPesquisaItem->TabStop = true;
   view_Itens = Grade(*this, TabSheetItens, "view_Itens", &DS_Item_Entrada);

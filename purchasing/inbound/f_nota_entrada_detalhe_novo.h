@@ -183,8 +183,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // --- parties of the header (nota_entrada_pessoa.cpp): supplier or customer, company,
   // requester and currency index ---
   TSpeedButton* b_fornecedor;     // party search
-  TEdit* edtCodTransparente;      // grey "Código" shown while code and CNPJ are both empty
-  TEdit* edtCNPJTransparente;     // grey "CNPJ"
   TDBText* DBText2;               // RAZAO_SOCIAL_EMPRESA
   TSpeedButton* b_solicitante;
   TDBText* DBText16;              // NOME of the requester
@@ -197,8 +195,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdtCNPJPessoaExit(TObject* Sender);
   void DBEdit1Enter(TObject* Sender);
   void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  void edtCodTransparenteEnter(TObject* Sender);
-  void edtCNPJTransparenteEnter(TObject* Sender);
   void ExibeCamposTransparentes();
   void PreencheFornecedor();
   void PreencheCliente();

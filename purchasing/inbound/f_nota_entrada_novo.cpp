@@ -134,13 +134,17 @@ void TF_Nota_Entrada_Novo::construirPaginas() {
 }
 
 void TF_Nota_Entrada_Novo::construirPesquisa() {
+  // The search bar over the pages: the company, the search text and the situations.
   pnlPesquisa = Add<TPanel>("pnlPesquisa");
+  pnlPesquisa->Align = alTop;
+  Add<TLabel>("lblEmpresa", pnlPesquisa)->Caption = "Empresa";
   Combo_Empresa = AddCompanyCombo(*this, "Combo_Empresa", pnlPesquisa, &DS_Empresa);
   Combo_Empresa->OnClick = [this](TObject* sender) {
     Q_Empresa.Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
     Combo_EmpresaCloseUp(sender);
   };
 
+  Add<TLabel>("lblCampo", pnlPesquisa)->Caption = "Campo";
   ComboCampo = Add<TComboBox>("ComboCampo", pnlPesquisa);
   ComboCampo->Style = csDropDownList;
   for (const char* item : {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"})
@@ -148,6 +152,7 @@ void TF_Nota_Entrada_Novo::construirPesquisa() {
   ComboCampo->SetItemIndex(cpDocumento);
   ComboCampo->OnClick = [this](TObject* sender) { ComboCampoCloseUp(sender); };
 
+  Add<TLabel>("lblOperador", pnlPesquisa)->Caption = "Operador";
   ComboOperador = Add<TComboBox>("ComboOperador", pnlPesquisa);
   ComboOperador->Style = csDropDownList;
   for (const char* item : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
@@ -155,6 +160,7 @@ void TF_Nota_Entrada_Novo::construirPesquisa() {
   ComboOperador->SetText("=");
   ComboOperador->OnClick = [this](TObject* sender) { ComboOperadorCloseUp(sender); };
 
+  Add<TLabel>("lblConteudo", pnlPesquisa)->Caption = "Conteúdo";
   Word_Search = Add<TEdit>("Word_Search", pnlPesquisa);
   Word_Search->CharCase = ecUpperCase;
   Word_Search->Width = kLarguraPesquisa;
@@ -183,16 +189,19 @@ void TF_Nota_Entrada_Novo::construirPesquisa() {
   lblPeriodoEntrada = Add<TLabel>("lblPeriodoEntrada", tsNotasEntrada);
   lblPeriodoEntrada->Caption = "Período Entrada";
   DataInicialEd = Data(*this, tsNotasEntrada, "DataInicialEd");
+  Add<TLabel>("lblAteEntrada", tsNotasEntrada)->Caption = "a";
   DataFinalEd = Data(*this, tsNotasEntrada, "DataFinalEd");
 
   lblPeriodoEmissao = Add<TLabel>("lblPeriodoEmissao", tsImportacaoXML);
   lblPeriodoEmissao->Caption = "Período Emissão";
   cxDataInicial = Data(*this, tsImportacaoXML, "cxDataInicial");
+  Add<TLabel>("lblAteEmissao", tsImportacaoXML)->Caption = "a";
   cxDataFinal = Data(*this, tsImportacaoXML, "cxDataFinal");
 
   lblPeriodoEmissaoMultiCTE = Add<TLabel>("lblPeriodoEmissaoMultiCTE", tsMultiCte);
   lblPeriodoEmissaoMultiCTE->Caption = "Período Emissão";
   cxDataInicialMultiCTE = Data(*this, tsMultiCte, "cxDataInicialMultiCTE");
+  Add<TLabel>("lblAteEmissaoMultiCTE", tsMultiCte)->Caption = "a";
   cxDataFinalMultiCTE = Data(*this, tsMultiCte, "cxDataFinalMultiCTE");
 }
 

@@ -43,8 +43,10 @@ void Foca(TWinControl* edit) {
   if (edit->CanFocus()) edit->SetFocus();
 }
 
+// A value of the invoice's totals on the header panel, beside its caption.
 TDBEdit* Valor(TF_Nota_Entrada_Detalhe_Novo& form, const std::string& nome, const std::string& campo,
-               data::DataSource* fonte) {
+               const std::string& legenda, data::DataSource* fonte) {
+  form.Add<TLabel>("lbl" + nome, form.Panel1)->Caption = legenda;
   TDBEdit* edit = form.Add<TDBEdit>(nome, form.Panel1);
   edit->SetDataSource(fonte);
   edit->SetDataField(campo);
@@ -55,8 +57,7 @@ TDBEdit* Valor(TF_Nota_Entrada_Detalhe_Novo& form, const std::string& nome, cons
 
 void TF_Nota_Entrada_Detalhe_Novo::construirDocumento() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
-  Add<TLabel>("LabelModeloDocumento", Panel1)->Caption = "Modelo Doc.";
-  DBEdtModeloDocumento = Valor(*this, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", nota);
+  DBEdtModeloDocumento = Valor(*this, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", "Modelo Doc.", nota);
   B_ModeloDocumento = Add<TSpeedButton>("B_ModeloDocumento", Panel1);
   B_ModeloDocumento->OnClick = [this](TObject* s) { B_ModeloDocumentoClick(s); };
   DBEdtModeloDocumento->OnExit = [this](TObject* s) { DBEdtModeloDocumentoExit(s); };
@@ -68,12 +69,12 @@ void TF_Nota_Entrada_Detalhe_Novo::construirDocumento() {
   DBDateEdit1->OnEnter = [this](TObject* s) { DBDateEdit1Enter(s); };
   DBDateEdit1->OnExit = [this](TObject* s) { DBDateEdit1Exit(s); };
   dbDataEmissao->OnEnter = [this](TObject* s) { dbDataEmissaoEnter(s); };
-  DBEdit6 = Valor(*this, "DBEdit6", "FRETE", nota);
+  DBEdit6 = Valor(*this, "DBEdit6", "FRETE", "Frete", nota);
   DBEdit6->Enabled = false;
-  DBEdit26 = Valor(*this, "DBEdit26", "SUBSTITUICAO_ICMS", nota);
+  DBEdit26 = Valor(*this, "DBEdit26", "SUBSTITUICAO_ICMS", "ICMS ST", nota);
   DBEdit26->Enabled = false;
-  DBEdit29 = Valor(*this, "DBEdit29", "VALOR_SERVICO", nota);
-  DBEdit10 = Valor(*this, "DBEdit10", "VALOR_TOTAL", nota);
+  DBEdit29 = Valor(*this, "DBEdit29", "VALOR_SERVICO", "Valor Serviço", nota);
+  DBEdit10 = Valor(*this, "DBEdit10", "VALOR_TOTAL", "Valor Total", nota);
   for (TDBEdit* edit : {DBEdit6, DBEdit26, DBEdit29, DBEditValorIPI})
     edit->OnExit = [this](TObject*) {
       if (EmEdicao(*MainTable)) Valor_Total(this);

@@ -139,20 +139,7 @@ void RecusaInativa(const Variant& entidade, const std::string& quem) {
 
 void TF_Nota_Entrada_Detalhe_Novo::construirPessoa() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
-  b_fornecedor = Add<TSpeedButton>("b_fornecedor", Panel1);
   b_fornecedor->OnClick = [this](TObject* s) { b_fornecedorClick(s); };
-  // The placeholders: grey borderless edits Tab never reaches.
-  for (TEdit** edit : {&edtCodTransparente, &edtCNPJTransparente}) {
-    *edit = Add<TEdit>(edit == &edtCodTransparente ? "edtCodTransparente" : "edtCNPJTransparente", Panel1);
-    (*edit)->TabStop = false;
-    (*edit)->Font.Color = clGray;
-    (*edit)->Visible = false;
-    (*edit)->OnExit = [this](TObject*) { ExibeCamposTransparentes(); };
-  }
-  edtCodTransparente->SetText("Código");
-  edtCNPJTransparente->SetText("CNPJ");
-  edtCodTransparente->OnEnter = [this](TObject* s) { edtCodTransparenteEnter(s); };
-  edtCNPJTransparente->OnEnter = [this](TObject* s) { edtCNPJTransparenteEnter(s); };
   DBEdtCNPJPessoa->OnExit = [this](TObject* s) { DBEdtCNPJPessoaExit(s); };
   for (TDBEdit* edit : {DBEdit1, DBEdtCNPJPessoa}) {
     edit->OnEnter = [this](TObject* s) { DBEdit1Enter(s); };
@@ -282,18 +269,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1KeyDown(TObject* /*Sender*/, Word& Key
   if (Key == kF3 && b_fornecedor->Enabled) b_fornecedor->Click();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteEnter(TObject* /*Sender*/) {
-  edtCodTransparente->Visible = false;
-  Foca(DBEdit1);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter(TObject* /*Sender*/) {
-  edtCNPJTransparente->Visible = false;
-  Foca(DBEdtCNPJPessoa);
-}
-
-// Controls have no stacking order here: a placeholder in front is a visible one over its edit,
-// which stays where the clerk can type.
+// The placeholders in front of the two party edits are their grey texts: the edits show "Código"
+// and "CNPJ" while both are empty and neither has the focus, and stay where the clerk types.
 void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {
   if (MainTable == nullptr) return;
   data::DataSet& nota = *MainTable;
@@ -301,8 +278,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {
   const bool vazios = nota.Active() && Vazio(nota.FieldByName(DBEdit1->DataField())) &&
                       Vazio(nota.FieldByName(DBEdtCNPJPessoa->DataField())) && !focado(DBEdit1) &&
                       !focado(DBEdtCNPJPessoa);
-  edtCodTransparente->Visible = vazios;
-  edtCNPJTransparente->Visible = vazios;
+  DBEdit1->TextHint = vazios ? "Código" : "";
+  DBEdtCNPJPessoa->TextHint = vazios ? "CNPJ" : "";
   if (nota.Active()) VerificaPropriedadeRural();
 }
 
@@ -318,7 +295,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencheFornecedor() {
                             "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
     nota.FieldByName(campo).Clear();
   // 3. An empty CNPJ is bound as Null, so it matches no supplier without one.
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa;
   const std::string cnpj = Trim(nota.FieldByName("CGC_FORNECEDOR").AsString());
   const auto fornecedores =
       ConsultaSQL(kSqlFornecedor, {{"CODIGO_FORNECEDOR", porCNPJ ? Variant(0) : codigo.Value()},
@@ -392,7 +369,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencheCliente() {
                             "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
     nota.FieldByName(campo).Clear();
   // 2.
-  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa;
   const std::string cnpj = Trim(nota.FieldByName("CGC_CLIENTE").AsString());
   const auto clientes =
       ConsultaSQL(kSqlCliente, {{"CODIGO_CLIENTE", porCNPJ ? Variant(0) : nota.FieldByName("CODIGO_CLIENTE").Value()},

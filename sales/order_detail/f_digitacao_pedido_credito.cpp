@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frame/forms/figuras_credito.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
@@ -46,20 +47,21 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
   gbSituacaoCliente->Caption = "Situação do Cliente ";
   pnlSituacao = Add<TPanel>("pnlSituacao", gbSituacaoCliente);
   data::DataSource* ds = &DsQ_Credito_Cliente;
-  dbLimiteCreditoC = Texto(*this, "dbLimiteCreditoC", pnlSituacao, ds, "VALOR_CREDITO_TOTAL");
-  dbTolLimiteCreditoC = Texto(*this, "dbTolLimiteCreditoC", pnlSituacao, ds, "VALOR_TOLERANCIA_CTG");
-  dbDebitoC = Texto(*this, "dbDebitoC", pnlSituacao, ds, "VALOR_DEBITO_FINANCEIRO");
-  dbSaldoC = Texto(*this, "dbSaldoC", pnlSituacao, ds, "VALOR_DISPONIVEL_EXIBICAO");
-  dbLimitePedidoC = Texto(*this, "dbLimitePedidoC", pnlSituacao, ds, "VALOR_LIMITE_PEDIDO");
-  dbPedPendenteC = Texto(*this, "dbPedPendenteC", pnlSituacao, ds, "VALOR_DEBITO_PED_EXIBICAO");
-  dbLimiteCreditoR = Texto(*this, "dbLimiteCreditoR", pnlSituacao, ds, "VALOR_CREDITO_TOTAL");
-  dbTolLimiteCreditoR = Texto(*this, "dbTolLimiteCreditoR", pnlSituacao, ds, "VALOR_TOLERANCIA_CTG");
-  dbDebitoR = Texto(*this, "dbDebitoR", pnlSituacao, ds, "VALOR_DEBITO_FINANCEIRO");
-  dbSaldoR = Texto(*this, "dbSaldoR", pnlSituacao, ds, "VALOR_DISPONIVEL_EXIBICAO");
-  dbLimitePedidoR = Texto(*this, "dbLimitePedidoR", pnlSituacao, ds, "VALOR_LIMITE_PEDIDO_REDE");
-  dbPedPendenteR = Texto(*this, "dbPedPendenteR", pnlSituacao, ds, "VALOR_DEBITO_PED_EXIBICAO");
-  for (TDBText* r : {dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR, dbSaldoR, dbLimitePedidoR, dbPedPendenteR})
-    r->Visible = false;
+  const FiguraCredito linhas[] = {
+      {"Limite Crédito", "lbldbLimiteCreditoC", dbLimiteCreditoC, "dbLimiteCreditoC", dbLimiteCreditoR,
+       "dbLimiteCreditoR", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Tolerância Categ.", "lbldbTolLimiteCreditoC", dbTolLimiteCreditoC, "dbTolLimiteCreditoC", dbTolLimiteCreditoR,
+       "dbTolLimiteCreditoR", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Débito", "lbldbDebitoC", dbDebitoC, "dbDebitoC", dbDebitoR, "dbDebitoR", "VALOR_DEBITO_FINANCEIRO",
+       "VALOR_DEBITO_FINANCEIRO"},
+      {"Saldo", "lbldbSaldoC", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO",
+       "VALOR_DISPONIVEL_EXIBICAO"},
+      {"Limite p/ Pedido", "lbldbLimitePedidoC", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR,
+       "dbLimitePedidoR", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Pedidos Pendentes", "lbldbPedPendenteC", dbPedPendenteC, "dbPedPendenteC", dbPedPendenteR, "dbPedPendenteR",
+       "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
+  };
+  ConstroiFigurasCredito(*this, *pnlSituacao, *ds, linhas);
   DBText6 = Texto(*this, "DBText6", pnlSituacao, ds, "DESCRICAO_SITUACAO");
   dbObsAtualizacaoLimiteCredito =
       Texto(*this, "dbObsAtualizacaoLimiteCredito", pnlSituacao, ds, "OBSERVACAO_ATUALIZACAO");

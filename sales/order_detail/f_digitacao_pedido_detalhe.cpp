@@ -163,6 +163,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
   AdrockDBDateTimeEdit1 = Add<TDBEdit>("AdrockDBDateTimeEdit1", pnlDataEntrega);
   Liga(AdrockDBDateTimeEdit1, &DS_MainTable, "DATA_ENTREGA");
+  Add<TLabel>("lblDataEmbarque", pnlDataEntrega)->Caption = "Embarque";
   cxDBDateEdit1 = Add<TDBEdit>("cxDBDateEdit1", pnlDataEntrega);
   Liga(cxDBDateEdit1, &DS_MainTable, "DATA_EMBARQUE");
 

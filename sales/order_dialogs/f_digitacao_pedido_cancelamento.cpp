@@ -85,7 +85,7 @@ bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const std::string& s
     return false;
   }
 
-  const data::Database& principal = data::DatabaseByName("Data_Base");
+  data::Database& principal = data::DatabaseByName("Data_Base");
   std::string retorno;
   std::string orderNumber = Q_Pedido.FieldByName("ORDER_NUMBER_LINK").AsString();
   if (orderNumber.empty()) {

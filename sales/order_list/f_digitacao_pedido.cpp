@@ -111,9 +111,11 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido() {
 void TF_DigitacaoPedido::construirFiltros() {
   pnTop = Add<TPanel>("pnTop");
   pnTop->Align = alTop;
+  Add<TLabel>("lblEmpresa", pnTop)->Caption = "Empresa";
   ComboEmpresa = AddCompanyCombo(*this, "ComboEmpresa", pnTop, &DS_Empresa);
   ComboEmpresa->OnClick = [this](TObject* sender) { ComboEmpresaCloseUp(sender); };
 
+  Add<TLabel>("lblPeriodo", pnTop)->Caption = "Período";
   ComboPeriodo = Add<TComboBox>("ComboPeriodo", pnTop);
   ComboPeriodo->Style = csDropDownList;
   ComboPeriodo->Items.SetText("Hoje\nOntem\nEsta Semana\nSemana Passada\nEste Mês\nMês Passado\nPeriodo Personalizado");
@@ -125,21 +127,25 @@ void TF_DigitacaoPedido::construirFiltros() {
   edtDataFinal = Add<TDateEdit>("DataFinal", pnTop);
   for (TControl* c : std::initializer_list<TControl*>{Data, lblA, edtDataFinal}) c->Visible = false;
 
+  Add<TLabel>("lblTipoData", pnTop)->Caption = "Data";
   ComboTipoData = Add<TComboBox>("ComboTipoData", pnTop);
   ComboTipoData->Style = csDropDownList;
   ComboTipoData->Items.SetText("Emitidos\nFaturados");
   ComboTipoData->SetItemIndex(0);
 
+  Add<TLabel>("lblCampo", pnTop)->Caption = "Campo";
   ComboCampo = Add<TComboBox>("ComboCampo", pnTop);
   ComboCampo->Style = csDropDownList;
   ComboCampo->Items.SetText(
       "Número Pedido\nCategoria\nRomaneio\nCliente\nCNPJ/CPF Cliente\nEquipe de Venda\nRegião de Venda");
   ComboCampo->SetItemIndex(0);
   ComboCampo->OnChange = [this](TObject* sender) { ComboCampoCloseUp(sender); };
+  Add<TLabel>("lblOperador", pnTop)->Caption = "Operador";
   ComboOperador = Add<TComboBox>("ComboOperador", pnTop);
   ComboOperador->Style = csDropDownList;
   ComboOperador->Items.SetText("Contendo\nIniciado\nFinalizado\n=\n<\n<=\n>\n>=\n<>");
   ComboOperador->SetItemIndex(3);
+  Add<TLabel>("lblConteudo", pnTop)->Caption = "Conteúdo";
   Word_Search = Add<TEdit>("Word_Search", pnTop);
   Word_Search->CharCase = ecUpperCase;
   Word_Search->OnChange = [this](TObject* sender) { Word_SearchChange(sender); };

@@ -117,6 +117,7 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner) {
   Caption = "Liberação de Preço";
   SetName("F_LiberacaoPreco");
   Panel1 = Add<TPanel>("Panel1");
+  Add<TLabel>("LabelEmpresa", Panel1)->Caption = "Empresa";
   DBLookupComboBox1 = Add<TDBLookupComboBox>("DBLookupComboBox1", Panel1);
   Q_Empresa.Name = "Q_Empresa";
   Q_Empresa.SQL.SetText(kSqlEmpresa);

@@ -81,6 +81,20 @@ TSpeedButton* TF_DevolucaoMercadoriaAssistente::Botao(int pagina, const std::str
   return botao;
 }
 
+// The wizard's steps (cancel, back, next, finish) stand in a row at the bottom of their page.
+TSpeedButton* TF_DevolucaoMercadoriaAssistente::Navegacao(int pagina, const std::string& nome, const std::string& caption) {
+  TTabSheet* folha = Pagina[static_cast<size_t>(pagina)];
+  const std::string barra = "pnlNavegacao" + std::to_string(pagina);
+  auto* painel = dynamic_cast<TPanel*>(FindComponent(barra));
+  if (painel == nullptr) {
+    painel = Add<TPanel>(barra, folha);
+    painel->Align = alBottom;
+  }
+  TSpeedButton* botao = Add<TSpeedButton>(nome, painel);
+  botao->Caption = caption;
+  return botao;
+}
+
 void TF_DevolucaoMercadoriaAssistente::MontaPaginas() {
   Notebook1 = Add<TPageControl>("Notebook1");
   Notebook1->Align = alClient;
@@ -97,39 +111,39 @@ void TF_DevolucaoMercadoriaAssistente::MontaPaginas() {
   texto(0, "Label2", "os Valores de Desconto e quantidade devolvida no ");
   texto(0, "Label3", "Pedido que está sendo devolvido.");
   B_GerarPedido = Botao(0, "B_GerarPedido", "&Atualiza Pedido Devolvido");
-  SpeedButton25 = Botao(0, "SpeedButton25", "&Cancelar");
-  SpeedButton1 = Botao(0, "SpeedButton1", "< &Voltar");
-  SpeedButton2 = Botao(0, "SpeedButton2", "&Avançar >");
+  SpeedButton25 = Navegacao(0, "SpeedButton25", "&Cancelar");
+  SpeedButton1 = Navegacao(0, "SpeedButton1", "< &Voltar");
+  SpeedButton2 = Navegacao(0, "SpeedButton2", "&Avançar >");
 
   texto(1, "Label4", "Clique no Botão Instrução para realizar o a Concessão de Abatimento.");
   B_Instrucao = Botao(1, "B_Instrucao", "&Instrução");
-  SpeedButton26 = Botao(1, "SpeedButton26", "&Cancelar");
-  SpeedButton5 = Botao(1, "SpeedButton5", "< &Voltar");
-  SpeedButton3 = Botao(1, "SpeedButton3", "&Concluir");
+  SpeedButton26 = Navegacao(1, "SpeedButton26", "&Cancelar");
+  SpeedButton5 = Navegacao(1, "SpeedButton5", "< &Voltar");
+  SpeedButton3 = Navegacao(1, "SpeedButton3", "&Concluir");
 
   texto(2, "Label5", "Clique no Botão Instrução para realizar o a Devolução Integral.");
   SpeedButton6 = Botao(2, "SpeedButton6", "&Instrução");
-  SpeedButton28 = Botao(2, "SpeedButton28", "&Cancelar");
-  SpeedButton9 = Botao(2, "SpeedButton9", "< &Voltar");
-  SpeedButton7 = Botao(2, "SpeedButton7", "&Avançar >");
+  SpeedButton28 = Navegacao(2, "SpeedButton28", "&Cancelar");
+  SpeedButton9 = Navegacao(2, "SpeedButton9", "< &Voltar");
+  SpeedButton7 = Navegacao(2, "SpeedButton7", "&Avançar >");
 
   texto(3, "Label6", "Clique no Botão Baixa Título para efetuar a Baixa do(s) Título(s).");
   B_BaixaTitulo = Botao(3, "B_BaixaTitulo", "&Baixa Título");
-  SpeedButton29 = Botao(3, "SpeedButton29", "&Cancelar");
-  SpeedButton12 = Botao(3, "SpeedButton12", "< &Voltar");
-  SpeedButton10 = Botao(3, "SpeedButton10", "&Concluir");
+  SpeedButton29 = Navegacao(3, "SpeedButton29", "&Cancelar");
+  SpeedButton12 = Navegacao(3, "SpeedButton12", "< &Voltar");
+  SpeedButton10 = Navegacao(3, "SpeedButton10", "&Concluir");
 
   texto(4, "Label7", "Clique no Botão Gerar Pedido para Gerar um Novo Pedidopara os produtos devolvidos.");
   b_Pedido = Botao(4, "b_Pedido", "&Gerar Pedido");
-  SpeedButton27 = Botao(4, "SpeedButton27", "&Cancelar");
-  SpeedButton16 = Botao(4, "SpeedButton16", "< &Voltar");
-  SpeedButton15 = Botao(4, "SpeedButton15", "&Avançar >");
+  SpeedButton27 = Navegacao(4, "SpeedButton27", "&Cancelar");
+  SpeedButton16 = Navegacao(4, "SpeedButton16", "< &Voltar");
+  SpeedButton15 = Navegacao(4, "SpeedButton15", "&Avançar >");
 
   texto(5, "Label8", "Clique no Botão Instrução para realizar a Instrução desejada.");
   SpeedButton4 = Botao(5, "SpeedButton4", "&Instrução");
-  SpeedButton30 = Botao(5, "SpeedButton30", "&Cancelar");
-  SpeedButton11 = Botao(5, "SpeedButton11", "< &Voltar");
-  SpeedButton8 = Botao(5, "SpeedButton8", "&Concluir");
+  SpeedButton30 = Navegacao(5, "SpeedButton30", "&Cancelar");
+  SpeedButton11 = Navegacao(5, "SpeedButton11", "< &Voltar");
+  SpeedButton8 = Navegacao(5, "SpeedButton8", "&Concluir");
 
   texto(6, "Label9", "Informe o motivo da Devolução:");
   Label15 = Add<TLabel>("Label15", Pagina[6]);
@@ -137,35 +151,35 @@ void TF_DevolucaoMercadoriaAssistente::MontaPaginas() {
   CurrencyEdit1 = Add<TCurrencyEdit>("CurrencyEdit1", Pagina[6]);
   CurrencyEdit1->DisplayFormat = "0";
   SpeedButton17 = Botao(6, "SpeedButton17", "");
+  // The reason's description, once a reason is read.
   Label16 = Add<TLabel>("Label16", Pagina[6]);
-  Label16->Caption = "-";
   SpeedButton21 = Botao(6, "SpeedButton21", "");
   SpeedButton21->Hint = "Cadastro de Motivos de Devolução";
-  SpeedButton13 = Botao(6, "SpeedButton13", "&Cancelar");
-  SpeedButton14 = Botao(6, "SpeedButton14", "&Avançar>");
+  SpeedButton13 = Navegacao(6, "SpeedButton13", "&Cancelar");
+  SpeedButton14 = Navegacao(6, "SpeedButton14", "&Avançar>");
 
   texto(7, "Label10", "Clique no botão abaixo para lançar o Título a Receber:");
   SpeedButton20 = Botao(7, "SpeedButton20", "&Título a Receber");
-  SpeedButton31 = Botao(7, "SpeedButton31", "&Cancelar");
-  SpeedButton19 = Botao(7, "SpeedButton19", "< &Voltar");
-  SpeedButton18 = Botao(7, "SpeedButton18", "&Concluir");
+  SpeedButton31 = Navegacao(7, "SpeedButton31", "&Cancelar");
+  SpeedButton19 = Navegacao(7, "SpeedButton19", "< &Voltar");
+  SpeedButton18 = Navegacao(7, "SpeedButton18", "&Concluir");
 
   texto(8, "Label11", "Se desejar tranportar os Produtos Expedidos do Pedido");
   texto(8, "Label12", "Devolvido para o Pedido a ser Refaturado, clique no");
   texto(8, "Label13", "botão abaixo.");
   SpeedButton22 = Botao(8, "SpeedButton22", "Exportação dos Produtos Expedidos");
   b_ExpManual = Botao(8, "b_ExpManual", "Exportação dos Produtos - Manual");
-  SpeedButton32 = Botao(8, "SpeedButton32", "&Cancelar");
-  SpeedButton24 = Botao(8, "SpeedButton24", "< &Voltar");
-  SpeedButton23 = Botao(8, "SpeedButton23", "&Avançar >");
+  SpeedButton32 = Navegacao(8, "SpeedButton32", "&Cancelar");
+  SpeedButton24 = Navegacao(8, "SpeedButton24", "< &Voltar");
+  SpeedButton23 = Navegacao(8, "SpeedButton23", "&Avançar >");
 
   texto(9, "Label14", "Clique no Botão Instrução para realizar a Concessão de Abatimento, ou no Botão Titulo Pagar "
                       "para fazer um lançamento no valor do desconto.");
   SpeedButton33 = Botao(9, "SpeedButton33", "&Instrução");
   SpeedButton37 = Botao(9, "SpeedButton37", "&Título Pagar");
-  SpeedButton36 = Botao(9, "SpeedButton36", "&Cancelar");
-  SpeedButton35 = Botao(9, "SpeedButton35", "< &Voltar");
-  SpeedButton34 = Botao(9, "SpeedButton34", "&Concluir");
+  SpeedButton36 = Navegacao(9, "SpeedButton36", "&Cancelar");
+  SpeedButton35 = Navegacao(9, "SpeedButton35", "< &Voltar");
+  SpeedButton34 = Navegacao(9, "SpeedButton34", "&Concluir");
 
   texto(10, "Label17", "Informe o Pedido de Venda para Abatimento:");
   texto(10, "Label18", "Pedido");
@@ -173,17 +187,17 @@ void TF_DevolucaoMercadoriaAssistente::MontaPaginas() {
   CurrencyEdit2->DisplayFormat = "0";
   CurrencyEdit2->ReadOnly = true;
   SpeedButton38 = Botao(10, "SpeedButton38", "");
-  SpeedButton41 = Botao(10, "SpeedButton41", "&Cancelar");
-  SpeedButton40 = Botao(10, "SpeedButton40", "< &Voltar");
-  SpeedButton39 = Botao(10, "SpeedButton39", "&Avançar >");
+  SpeedButton41 = Navegacao(10, "SpeedButton41", "&Cancelar");
+  SpeedButton40 = Navegacao(10, "SpeedButton40", "< &Voltar");
+  SpeedButton39 = Navegacao(10, "SpeedButton39", "&Avançar >");
 
   cxRadioGroup1 = Add<TRadioGroup>("cxRadioGroup1", Pagina[11]);
   cxRadioGroup1->Items.Add("Instrução");
   cxRadioGroup1->Items.Add("Título a Pagar");
   cxRadioGroup1->SetItemIndex(0);
-  SpeedButton44 = Botao(11, "SpeedButton44", "&Cancelar");
-  SpeedButton43 = Botao(11, "SpeedButton43", "< &Voltar");
-  SpeedButton42 = Botao(11, "SpeedButton42", "&Avançar >");
+  SpeedButton44 = Navegacao(11, "SpeedButton44", "&Cancelar");
+  SpeedButton43 = Navegacao(11, "SpeedButton43", "< &Voltar");
+  SpeedButton42 = Navegacao(11, "SpeedButton42", "&Avançar >");
 
   const auto liga = [](TSpeedButton* b, auto handler) { b->OnClick = handler; };
   liga(B_GerarPedido, [this](TObject* s) { B_GerarPedidoClick(s); });

@@ -189,6 +189,7 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
 
  private:
   TSpeedButton* Botao(int pagina, const std::string& nome, const std::string& caption);
+  TSpeedButton* Navegacao(int pagina, const std::string& nome, const std::string& caption);
   void VaiPara(int pagina);
   void MontaPaginas();
   void MontaDados();

@@ -100,9 +100,11 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal,
                                               relacionar_documentos)
   VALUES (5, 'COMPRA DE MATÉRIA-PRIMA COM FRETE PRÓPRIO', 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1);
+-- The access key typed on an NF-e is looked up in the XML store of the notes addressed to the
+-- company (korva-host mde-service).
 INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, permite_varias_ordens_compra, utiliza_console_divergencia,
                                                consulta_chave_acesso_sefaz, forma_baixar_divergencia)
-  VALUES (1, 0, 0, 0, 0);
+  VALUES (1, 0, 0, 1, 0);
 
 -- The states' tax-authority codes and time zones, which the electronic events carry.
 UPDATE korva_mat.estado SET codigo_orgao_sefaz = DECODE(uf, 'SP', 35, 'PR', 41, 'MS', 50),

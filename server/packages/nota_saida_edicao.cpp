@@ -88,10 +88,10 @@ void GeraTitulo(sql::Connection& connection, std::vector<Variant>& args) {
         "codigo_empresa_local, codigo_cliente, codigo_representante, id_especie_cobranca, origem, manual, data_emissao, "
         "data_vencimento, data_vencimento_original, valor, multa, mora_diaria, desconto, abatimento, despesas, "
         "comissao, valor_recebido, numero_titulo_banco, sequencial_nota_saida, situacao, sequencial_especie_titulo, "
-        "codigo_empenho, codigo_indice, situacao_aprovacao) "
+        "codigo_empenho, codigo_indice, situacao_aprovacao, situacao_duplicata) "
         "SELECT :t, TO_CHAR(n.nota_saida) || '-' || :parcela, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente, "
         ":agente, :especie, 'F', 0, n.data_emissao, n.data_emissao + :dias, n.data_emissao + :dias, :valor, "
-        "0, 0, 0, 0, 0, 0, 0, '.', n.sequencial_nota_saida, 'G', :especie_titulo, :empenho, :indice, 'A' "
+        "0, 0, 0, 0, 0, 0, 0, '.', n.sequencial_nota_saida, 'G', :especie_titulo, :empenho, :indice, 'A', 'G' "
         "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = :n",
         {{"T", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},

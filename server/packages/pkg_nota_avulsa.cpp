@@ -163,9 +163,9 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
         "  codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, id_especie_cobranca, origem, manual, "
         "  data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, abatimento, "
         "  despesas, comissao, valor_recebido, numero_titulo_banco, codigo_indice, sequencial_nota_saida, "
-        "  codigo_empenho, situacao_aprovacao) "
+        "  codigo_empenho, situacao_aprovacao, situacao_duplicata) "
         "VALUES (:chave, :numero, :empresa, :empresa, :cliente, :especie, :cobranca, 'F', 0, :emissao, :vencimento, "
-        "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A')",
+        "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A', 'G')",
         {{"CHAVE", chave},
          {"NUMERO", Variant(numeroNota + "/" + std::to_string(i + 1))},
          {"EMPRESA", linha[0]},

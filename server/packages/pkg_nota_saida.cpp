@@ -37,7 +37,8 @@ namespace {
 // receipt screen and the note's receivables read: the company is also the local company;
 // commitment, species and currency as titulo_receber_padrao.h says; no charges, nothing received,
 // the bank title number "."; approved ('A') by the invoicing user now, since an invoiced
-// receivable goes through no approval.
+// receivable goes through no approval; its duplicata generated, not yet printed ('G'), which a
+// duplicata layout marks printed.
 void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const Variant& pedido, const Variant& data) {
   auto pedidoLido = connection.Prepare(
       "SELECT p.codigo_empresa, p.id_especie_cobranca, p.sequencial_condicao_pagamento, "
@@ -59,7 +60,7 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "id_especie_cobranca, codigo_indice, origem, manual, data_emissao, data_vencimento_original, data_vencimento, "
         "valor, multa, mora_diaria, desconto, abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, "
         "codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, "
-        "usuario_criacao, data_criacao) "
+        "situacao_duplicata, usuario_criacao, data_criacao) "
         "SELECT :titulo, p.sequencial_pedido || '-' || :parcela, p.codigo_empresa, p.codigo_empresa, p.codigo_cliente, "
         "       p.codigo_representante, "
         "       :empenho, :especie, p.id_especie_cobranca, :indice, "
@@ -72,7 +73,7 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "           AND a.sequencial_agencia = cc.sequencial_agencia), "
         "       (SELECT MIN(ce.sequencial_conta_corrente) FROM korva_fin.conta_corrente_especie ce "
         "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa), "
-        "       :nota, p.sequencial_romaneio, 'A', USER, SYSDATE "
+        "       :nota, p.sequencial_romaneio, 'A', 'G', USER, SYSDATE "
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"TITULO", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},

@@ -62,10 +62,10 @@ void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
         "codigo_empresa_local, codigo_cliente, codigo_empenho, sequencial_especie_titulo, codigo_indice, origem, "
         "manual, data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, "
         "abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, sequencial_nota_saida, "
-        "sequencial_romaneio, situacao_aprovacao, usuario_criacao, data_criacao) "
+        "sequencial_romaneio, situacao_aprovacao, situacao_duplicata, usuario_criacao, data_criacao) "
         "VALUES (korva_fin.sq_titulo_receber.NEXTVAL, :pedido || '-' || :parcela, :empresa, :empresa, :cliente, "
         ":empenho, :especie, :indice, 'F', 0, :data, :data + 30, :data + 30, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :nota, "
-        ":r, 'A', USER, SYSDATE)",
+        ":r, 'A', 'G', USER, SYSDATE)",
         {{"PEDIDO", cabeca.pedido}, {"PARCELA", parcelaTexto}, {"EMPRESA", cabeca.empresa}, {"CLIENTE", cabeca.cliente},
          {"EMPENHO", padrao.empenho}, {"ESPECIE", padrao.especie}, {"INDICE", padrao.indice},
          {"DATA", data}, {"VALOR", cabeca.valor}, {"NOTA", nota}, {"R", romaneio}});

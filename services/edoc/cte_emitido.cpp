@@ -45,15 +45,20 @@ std::string ChaveDosCamposCTe(const LoteDocumento& cte) {
   return ChaveDosCamposTX2(cte, {"CUF_5", "DHEMI_13", "CNPJ_95", "MOD_10", "SERIE_11", "NCT_12", "TPEMIS_15", "CCT_6"});
 }
 
-std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
-                             const std::string& dataAutorizacao) {
-  pugi::xml_document documento;
+pugi::xml_node InfCteAutorizado(pugi::xml_document& documento, const std::string& chave) {
   pugi::xml_node proc = documento.append_child("cteProc");
   proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/cte";
   proc.append_attribute("versao") = "3.00";
   pugi::xml_node inf = proc.append_child("CTe").append_child("infCte");
   inf.append_attribute("Id") = ("CTe" + chave).c_str();
   inf.append_attribute("versao") = "3.00";
+  return inf;
+}
+
+std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
+                             const std::string& dataAutorizacao) {
+  pugi::xml_document documento;
+  pugi::xml_node inf = InfCteAutorizado(documento, chave);
   CamposXml(inf.append_child("ide"), cte,
          {{"cUF", "CUF_5"}, {"cCT", "CCT_6"}, {"CFOP", "CFOP_7"}, {"natOp", "NATOP_8"}, {"mod", "MOD_10"},
           {"serie", "SERIE_11"}, {"nCT", "NCT_12"}, {"dhEmi", "DHEMI_13"}, {"tpEmis", "TPEMIS_15"}, {"cDV", "CDV_16"},
@@ -62,7 +67,7 @@ std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave,
   CamposXml(inf.append_child("rem"), cte, {{"CNPJ", "CNPJ_112"}, {"CPF", "CPF_113"}, {"xNome", "XNOME_115"}});
   CamposXml(inf.append_child("dest"), cte, {{"CNPJ", "CNPJ_199"}, {"CPF", "CPF_200"}, {"xNome", "XNOME_202"}});
   CamposXml(inf.append_child("vPrest"), cte, {{"vTPrest", "VTPREST_228"}, {"vRec", "VREC_229"}});
-  pugi::xml_node prot = proc.append_child("protCTe");
+  pugi::xml_node prot = documento.document_element().append_child("protCTe");
   prot.append_attribute("versao") = "3.00";
   pugi::xml_node infProt = prot.append_child("infProt");
   FilhoXml(infProt, "tpAmb", cte.Campo("TPAMB_17"));

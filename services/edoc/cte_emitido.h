@@ -2,6 +2,8 @@
 // What the document service's stand-in makes of one CT-e of a TX2 batch (model 57): the checks
 // the service makes before it accepts the CT-e, the access key its fields give, the authorised
 // XML (cteProc) it keeps, the DACTE it prints and the event XML of its cancellation.
+#include <pugixml.hpp>
+
 #include <string>
 
 #include "services/edoc/documento_emitido.h"
@@ -16,6 +18,10 @@ std::string CampoObrigatorioAusenteCTe(const LoteDocumento& cte);
 
 // The 44-digit key the CT-e's fields give.
 std::string ChaveDosCamposCTe(const LoteDocumento& cte);
+
+// The root of an authorised CT-e's XML, cteProc of layout 3.00, appended to `documento`: its
+// CTe/infCte of the key, which is returned for its groups.
+pugi::xml_node InfCteAutorizado(pugi::xml_document& documento, const std::string& chave);
 
 std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
                              const std::string& dataAutorizacao);

@@ -22,6 +22,7 @@
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
+#include "services/izor/cep_service.h"
 
 namespace korva::services {
 
@@ -374,10 +375,16 @@ struct DocumentService::State {
     std::string digitos;
     for (char c : cnpj)
       if (c >= '0' && c <= '9') digitos += c;
+    // The registration's address: one the postal-code service knows in the state asked for.
+    std::string endereco;
+    for (const EnderecoCep& e : EnderecosDaRegiao())
+      if (e.uf == uf && !e.endereco.empty() && endereco.empty())
+        endereco = "<ender><xLgr>" + e.endereco + "</xLgr><nro>100</nro><xBairro>" + e.bairro + "</xBairro><cMun>" +
+                   e.cod_munic + "</cMun><xMun>" + e.nome_munic + "</xMun><CEP>" + e.cep + "</CEP></ender>";
     return "<retConsCad versao=\"2.00\"><infCons><verAplic>SP_NFE</verAplic><cStat>111</cStat>"
            "<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>" + uf + "</UF><CNPJ>" + digitos +
            "</CNPJ><infCad><IE>ISENTO</IE><CNPJ>" + digitos + "</CNPJ><UF>" + uf + "</UF><cSit>1</cSit>"
-           "<xNome>CONTRIBUINTE " + digitos + "</xNome></infCad></infCons></retConsCad>";
+           "<xNome>CONTRIBUINTE " + digitos + "</xNome>" + endereco + "</infCad></infCons></retConsCad>";
   }
 
   // A batch of NF-e or CT-e: refused whole when a document lacks a required field; otherwise each
@@ -404,9 +411,14 @@ struct DocumentService::State {
       DocumentAnswer resposta;
       resposta.nnf = nota.Campo(modelo.campoNumero);
       resposta.serie = nota.Campo(modelo.campoSerie);
+      const std::string duplicada = lote.kind == "nfe" || lote.kind == "nfce" ? NotaDeMesmoNumero(nota.chave) : "";
       if (modelo.chaveDosCampos(nota) != nota.chave) {
         resposta.cstat = "502";
         resposta.xmotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+        resposta.situacao = "REJEITADA";
+      } else if (!duplicada.empty()) {
+        resposta.cstat = "539";
+        resposta.xmotivo = "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: " + duplicada + "]";
         resposta.situacao = "REJEITADA";
       } else if (offline) {
         resposta.situacao = "REGISTRADA";
@@ -430,6 +442,19 @@ struct DocumentService::State {
                                          resposta.xmotivo + "\r\n";
     }
     return mdfe ? linhasMDFe : "OK";
+  }
+
+  // The key of another note the authority holds of the same issuer, model, series and number
+  // (authorised, cancelled or denied: the number is used), as its key gives them; "" when none.
+  // The authority refuses a second note of a number (539).
+  std::string NotaDeMesmoNumero(const std::string& chave) const {
+    constexpr size_t kInicio = 6, kTamanho = 28;  // CNPJ (14), model (2), series (3), number (9)
+    if (chave.size() != 44) return "";
+    for (const auto& [outra, resposta] : proprias)
+      if (outra != chave && outra.size() == 44 && outra.compare(kInicio, kTamanho, chave, kInicio, kTamanho) == 0 &&
+          (resposta.situacao == "AUTORIZADA" || resposta.situacao == "CANCELADA" || resposta.situacao == "DENEGADA"))
+        return outra;
+    return "";
   }
 
   // An accepted document authorised: protocol, status, date and the authorised XML, kept.

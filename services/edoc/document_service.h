@@ -22,7 +22,9 @@
 //                                    and the document; accepted documents are answered at once:
 //                                    AUTORIZADA with a protocol and the authorised XML, or
 //                                    REJEITADA 502 when the document's key (Id_A03, ID_3) is not
-//                                    the one its fields give. An NFC-e (model 65, nfce/envia)
+//                                    the one its fields give, or, for an NF-e or NFC-e, 539 when
+//                                    the service authorised (or cancelled or denied) another key
+//                                    of the same issuer, model, series and number. An NFC-e (model 65, nfce/envia)
 //                                    sent while the NFC-e mode is offline contingency, in a batch
 //                                    without "ignorarmodo=true", is only REGISTRADA; its resolve,
 //                                    once the mode is normal again, authorises it.

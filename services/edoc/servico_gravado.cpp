@@ -121,25 +121,4 @@ std::map<std::string, std::string> LerValores(const std::string& texto) {
   return valores;
 }
 
-void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto) {
-  std::filesystem::path temporario = arquivo;
-  temporario += ".gravando";
-  {
-    std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-    saida << texto;
-    saida.flush();
-    if (!saida) throw std::runtime_error("não foi possível gravar " + temporario.string());
-  }
-  std::error_code erro;
-  std::filesystem::rename(temporario, arquivo, erro);
-  if (erro) throw std::runtime_error("não foi possível gravar " + arquivo.string() + ": " + erro.message());
-}
-
-std::string LeArquivo(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
 }  // namespace korva::services

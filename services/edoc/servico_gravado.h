@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/common/arquivo_gravado.h"
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/document_service.h"
 
@@ -22,10 +23,5 @@ std::vector<CartaCorrecaoRegistrada> LerCartas(const std::string& texto);
 // "name=value" lines of a map (values kept on one line each), and back.
 std::string TextoValores(const std::map<std::string, std::string>& valores);
 std::map<std::string, std::string> LerValores(const std::string& texto);
-
-// Writes the file whole or leaves the one before: the text goes to a temporary file that is then
-// renamed over it. Raises std::runtime_error naming the file when it cannot be written.
-void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto);
-std::string LeArquivo(const std::filesystem::path& arquivo);
 
 }  // namespace korva::services

@@ -117,29 +117,30 @@ TEST_F(AdicionaPedidoRomaneioRunTest, ACompanyThatLoadsByLoadingOrderAssemblesOn
             "NUMERO_PEDIDO\tORDEM_CARREGAMENTO\n1004\t1\n1005\t2\n");
 }
 
-// The demo as shipped has an approved, closed order on no load list (order 1006, typed yesterday):
-// the order list of yesterday hands it to the assembly, which puts it on a new load list.
+// The demo as shipped has two approved, closed orders on no load list, typed yesterday (1006, and
+// 1007 that draws on a customer's stock): the order list of yesterday hands them to the assembly,
+// which puts them on a new load list.
 TEST(AdicionaPedidoRomaneioDemoRunTest, YesterdaysFreeOrderGoesOnANewLoadList) {
   test::HostDatabase db(true);
   auto run = db.Run(test::FaturelLibrary(), "ex_digitacao_pedido",
                     "form TF_DigitacaoPedido\n"
                     "select ComboPeriodo = Ontem\n"
                     "click B_Localiza\n"
-                    "expect view_Pedido = 1\n"
+                    "expect view_Pedido = 2\n"
                     "click B_Carregamento\n"
                     "form TF_AdicionaPedidoRomaneio\n"
-                    "expect DBGrid1 = 1\n"
+                    "expect DBGrid1 = 2\n"
                     "click b_Adiciona_Todos\n"
                     "message-containing Yes Deseja gerar um novo romaneio?\n"
-                    "expect DBGrid2 = 1\n"
+                    "expect DBGrid2 = 2\n"
                     "click b_enviar\n"
                     "click B_Sair\n"
                     "form TF_DigitacaoPedido\n"
                     "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT p.numero_pedido, p.sequencial_romaneio, r.expedido FROM korva_ven.pedido p, korva_ven.romaneio r "
-                   "WHERE r.sequencial_romaneio = p.sequencial_romaneio AND p.numero_pedido = 1006"),
-            "NUMERO_PEDIDO\tSEQUENCIAL_ROMANEIO\tEXPEDIDO\n1006\t100\t1\n");
+                   "WHERE r.sequencial_romaneio = p.sequencial_romaneio AND p.numero_pedido IN (1006, 1007) ORDER BY 1"),
+            "NUMERO_PEDIDO\tSEQUENCIAL_ROMANEIO\tEXPEDIDO\n1006\t100\t1\n1007\t100\t1\n");
 }
 
 }  // namespace

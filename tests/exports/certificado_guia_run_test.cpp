@@ -77,7 +77,8 @@ TEST_F(CertificadoGuiaRunTest, EachLayoutPrintsTheListedOrdersAndStampsTheirLots
       {"ex_impressao_certificado_sanitario_kastrelo", "C", {"PICANHA", "L-99", "12,000"}},
       {"ex_impressao_guia_transito_kastrelo", "G", {"PICANHA", "CAMPINAS,", "123"}},
       {"ex_impressao_guia_transito_Quendara", "G", {"PICANHA", "RODOVIARIO - ABC1234", "CAMPINAS", "L-99"}},
-      {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", "S.I.F 1234", "RODOVIARIO - ABC1234"}},
+      // The origin's S.I.F. ends where the lots' S.I.F. list starts to print.
+      {"ex_ImpressaoGuiaTransitoRavolto", "G", {"PICANHA", "S.I.F.1234", "RODOVIARIO - ABC1234"}},
       {"ex_impressao_guia_transito_Ravolto_Selmira", "G", {"PICANHA", ",1234", "MERCADO CENTRAL"}},
       {"ex_impressao_guia_transito_Lumarte", "G", {"PICANHA", "MERCADO CENTRAL", "CAMPINAS - SP"}},
       {"ex_impressao_guia_transito_Helvaro", "G", {"PICANHA", "L-99 / S.I.F 1234", "02"}},

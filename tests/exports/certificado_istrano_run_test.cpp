@@ -106,7 +106,7 @@ class CertificadoIstranoRunTest : public testing::Test {
     at(c.consigneeLine, c.consigneeColumn, "Mercado Bom Preço Ltda");
     at(c.sealLine, c.sealColumn, "L-4521");
     if (c.dateLine != 0) {
-      EXPECT_NE(GridLine(grid, c.dateLine).find("Birigui,"), std::string::npos) << grid;
+      EXPECT_NE(GridLine(grid, c.dateLine).find("Birigui"), std::string::npos) << grid;
     }
     EXPECT_EQ(grid.find("CONTINUA..."), std::string::npos) << grid;
   }

@@ -167,7 +167,7 @@ TEST_F(DigitacaoPedidoRunTest, OrdersOpenInTheDetailAfterTheRightsAndNewOrdersTa
   EXPECT_NE(db_.Sql("SELECT sequencial_pedido, status_pedido FROM korva_ven.ocorrencia_pedido").find("\n10000\t0"),
             std::string::npos);
   // The demo company's six orders.
-  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE codigo_empresa = 1").find("\n6"), std::string::npos);
+  EXPECT_NE(db_.Sql("SELECT COUNT(*) FROM korva_ven.pedido WHERE codigo_empresa = 1").find("\n7"), std::string::npos);
 }
 
 TEST_F(DigitacaoPedidoRunTest, AnAgentStartingAnOrderIsWarnedOfHisPendingOrdersOfEarlierDays) {

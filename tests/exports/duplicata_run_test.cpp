@@ -122,7 +122,7 @@ TEST_F(DuplicataRunTest, TheMorvaldiDuplicataOfAListedReceivableIsComposedAndMar
   ASSERT_NE(run.output.find("print job: " + Saida() + "/RDPrintDup.pdf (1 page(s))"), std::string::npos)
       << run.output;
   const std::string grade = Read(Saida() + "/RDPrintDup.txt");
-  EXPECT_NE(grade.find("line 7 col 56 [padrao] 10 cpi \"15 DE MARçO DE 2024\""), std::string::npos) << grade;
+  EXPECT_NE(grade.find("line 7 col 56 [padrao] 10 cpi \"15 DE MARÇO DE 2024\""), std::string::npos) << grade;
   EXPECT_NE(grade.find("line 11 col 41 [padrao] 10 cpi \"  1.234,50\""), std::string::npos) << grade;
   EXPECT_NE(grade.find("line 14 col 38 [comp17] 17.14 cpi \"APOS VCTO COBRAR COMIS.DE PERMANEN.DE 3,00% AO MES\""),
             std::string::npos)

@@ -70,8 +70,9 @@ TEST_F(NotaEntradaRelacionadosRunTest, ASecondInvoiceRelatesTheFirstByPartyAndNu
 
 // The raw-material purchase fetched by the company's own truck (its category relates documents)
 // relates the CT-e the company issued for that freight, authorised, in which the meat packer is
-// the sender.
+// the sender. The access key typed is not looked up in the XML store here.
 TEST_F(NotaEntradaRelacionadosRunTest, AnOwnFreightPurchaseRelatesTheCompanysAuthorisedCTe) {
+  db_.Sql("UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 0");
   const std::string chave = Valor("SELECT chave_acesso FROM korva_fis.cte WHERE id_cte = 90");
   auto run = db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
                      "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"

@@ -86,10 +86,6 @@ TEST_F(NotaEntradaRunTest, AnInvoiceWhoseItemsMatchItsTotalIsClosedAndReopened) 
 }
 
 TEST_F(NotaEntradaRunTest, ClosingAndReopeningAnInvoiceOfCompositeItemsPostsItsStockReclassification) {
-  struct PapelConfigurado {
-    PapelConfigurado() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
-    ~PapelConfigurado() { unsetenv("KORVA_ROLE_PASSWORD"); }
-  } papel;
   NotaEntrada7();
   test::HttpFake webhooks;
   webhooks.OnSequence("POST", "/webhooks/reclassificacao",

@@ -83,7 +83,7 @@ TEST_F(MorvaldiRunTest, TwentyOneRowsGoOnToASecondPageAndAPrintedNoteKeepsItsNum
   EXPECT_EQ(Linha(19, 2).substr(31), "DE TRANSPORTE .....  1.600,00");
   EXPECT_EQ(Em(20, 24, 7, 2), "   1021");
   EXPECT_EQ(Em(16, 45, 5, 2), "");  // the receivable line only on the first page
-  EXPECT_EQ(Em(41, 105, 21, 2), "             1.680,00");
+  EXPECT_EQ(Em(41, 118, 8, 2), "1.680,00");  // right-aligned in 21 from column 105
   EXPECT_EQ(Em(3, 130, 3, 3), "800");  // printed before: its own number, nothing written
   EXPECT_NE(Sql("SELECT nota_saida || situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 2")
                 .find("800I"),

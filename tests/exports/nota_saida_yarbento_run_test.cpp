@@ -49,7 +49,7 @@ TEST_F(YarbentoRunTest, EighteenRowsGoOnToASecondFormWithTheTotalCarriedOver) {
   EXPECT_EQ(Em(20, 2, 7, 2), "   1018");
   EXPECT_EQ(Em(42, 138, 8, 2), "1.440,00");
   EXPECT_EQ(Em(39, 12, 8, 2), "EMISSAO ");
-  EXPECT_EQ(Em(55, 2, 13, 2), "Folha 02 / 02");  // after the ICMS summary's one row
+  EXPECT_EQ(Em(56, 2, 13, 2), "Folha 02 / 02");  // on its own line, below the ICMS summary's one row
 }
 
 TEST_F(YarbentoRunTest, ABodyTextTakesALineForEachOfItsLines) {

@@ -131,12 +131,14 @@ TEST_F(PedidoItensRunTest, TheItemsCommissionComesFromTheAgentsLineAndMayNotBeLo
 }
 
 // With automatic cuts, an item shipped by reader above the commercial stock of the company's
-// default warehouse is kept with a notice.
+// default warehouse is kept with a notice. The warehouse holds 31 boxes, 36 kg, of which yesterday's
+// order 1007, not shipped yet, holds 30 kg: 6 kg are left to sell.
 TEST_F(PedidoItensRunTest, AnItemAboveTheCommercialStockIsKeptWithANotice) {
   db_.Sql("UPDATE korva_ven.parametros SET corte_automatico_pedido = 1, almoxarifado_padrao = 7");
   db_.Sql("INSERT INTO korva_mat.almoxarifado (id_almoxarifado, codigo_almoxarifado, codigo_empresa, descricao) "
           "VALUES (7, 7, 1, 'CAMARA 7')");
-  db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, peso) VALUES (7, 102, 1, 6)");
+  db_.Sql("INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, peso) "
+          "VALUES (7, 102, 31, 36)");
   db_.Sql("UPDATE korva_ven.produto SET forma_expedicao_padrao = 'L'");
   auto run = Run(
       "click B_Adiciona\n"

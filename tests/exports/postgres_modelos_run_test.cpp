@@ -6,46 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "services/edoc/document_service.h"
-#include "support/postgres_database.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
-#include "support/test_paths.h"
+#include "support/postgres_demo_run.h"
 
 namespace korva {
 namespace {
 
-class PostgresModelosRunTest : public testing::Test {
+class PostgresModelosRunTest : public test::PostgresDemoRun {
  protected:
-  void SetUp() override {
-    if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-    server_.emplace(/*withDialect=*/false);
-    const auto init = test::RunProcess({test::HostProgram(), "init", server_->Address()});
-    ASSERT_EQ(init.exitCode, 0) << init.output;
-    Sql("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100");
-  }
-
-  void Sql(const std::string& sql) {
-    const auto run = test::RunProcess({test::HostProgram(), "sql", server_->Address(), sql});
-    ASSERT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-  }
-
-  std::string Valor(const std::string& sql) {
-    return test::RunProcess({test::HostProgram(), "sql", server_->Address(), sql}).output;
-  }
-
-  test::ProcessResult Run(const std::string& entry, const std::string& script) {
-    const std::string roteiro = dir_.File("roteiro.txt");
-    std::ofstream(roteiro) << script;
-    return test::RunProcess({test::HostProgram(), "run", server_->Address(), test::FaturelLibrary(), entry, "--modal",
-                             "--script", roteiro, "--out", dir_.File("saida")});
-  }
-
   // The text of each PDF the runs wrote whose name starts with `prefixo`.
   std::vector<std::string> Impressos(const std::string& prefixo) {
     std::vector<std::string> textos;
@@ -54,9 +25,6 @@ class PostgresModelosRunTest : public testing::Test {
         textos.push_back(test::RunProcess({"/usr/bin/pdftotext", "-layout", arquivo.path().string(), "-"}).output);
     return textos;
   }
-
-  std::optional<test::PostgresDatabase> server_;
-  test::TempDir dir_;
 };
 
 constexpr const char* kFatura =

@@ -1,4 +1,6 @@
-// korva-host's commands that serve a stand-in (edoc-service, boleto-service, sat-service): each
+// korva-host's commands that serve a stand-in (edoc-service, boleto-service, sat-service and the
+// integrations' checkout-service, webhooks-service, multicte-service, mde-service, cep-service and
+// monitoramento-service): each
 // serves on the port it names first until it is stopped, and refuses what it cannot serve: a
 // port in use, a wrong command line. (scripts/demo starts and stops them for real; the demo test
 // runs that.)
@@ -43,6 +45,10 @@ const Comando kComandos[] = {
      "sat-service: encerrado (0 cupom(ns) emitido(s))"},
 };
 
+// The integrations' stand-ins all take the same command line: a port and a folder.
+const char* const kIntegracoes[] = {"checkout-service", "webhooks-service", "multicte-service",
+                                    "mde-service",      "cep-service",      "monitoramento-service"};
+
 std::vector<std::string> Linha(const char* nome, const std::vector<std::string>& args) {
   std::vector<std::string> argv = {test::HostProgram(), nome};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -50,7 +56,12 @@ std::vector<std::string> Linha(const char* nome, const std::vector<std::string>&
 }
 
 TEST(ServiceCommands, EachServesUntilStoppedAndRefusesAPortInUseAndAWrongCommandLine) {
-  for (const Comando& comando : kComandos) {
+  std::vector<Comando> comandos(std::begin(kComandos), std::end(kComandos));
+  for (const char* nome : kIntegracoes)
+    comandos.push_back({nome, [](const test::TempDir& dir) { return std::vector<std::string>{"--dir", dir.File("dados")}; },
+                        {{"--port", "abc", "--dir", "x"}, {"--port", "0"}, {"--dir", "x"}, {"--port", "70000", "--dir", "x"}},
+                        nullptr});
+  for (const Comando& comando : comandos) {
     SCOPED_TRACE(comando.nome);
     test::TempDir dir;
     std::vector<std::string> livre = {"--port", "0"};
@@ -59,7 +70,10 @@ TEST(ServiceCommands, EachServesUntilStoppedAndRefusesAPortInUseAndAWrongCommand
     ASSERT_TRUE(servico.WaitForOutput(std::string(comando.nome) + ": http://127.0.0.1:")) << servico.Output();
     servico.Terminate();
     EXPECT_EQ(servico.Wait(), 0) << servico.Output();
-    EXPECT_NE(servico.Output().find(comando.encerrado), std::string::npos) << servico.Output();
+    const std::string encerrado = comando.encerrado != nullptr
+                                      ? std::string(comando.encerrado)
+                                      : std::string(comando.nome) + ": encerrado (0 requisição(ões))";
+    EXPECT_NE(servico.Output().find(encerrado), std::string::npos) << servico.Output();
 
     services::LoopbackHttpServer occupied;
     const std::string port = std::to_string(occupied.Port());

@@ -299,11 +299,6 @@ TEST_F(MarchantTest, UmaNotaFeitaAMaoDentroDoFaturamentoFicaNaTransacaoDoFaturam
 }
 
 TEST_F(EtapasTest, ReclassificacaoDeEstoquePostadaNoWebHooksOuOFaturamentoDesfeito) {
-  struct PapelConfigurado {
-    PapelConfigurado() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
-    ~PapelConfigurado() { unsetenv("KORVA_ROLE_PASSWORD"); }
-  } papel;
-  db_.Database().Params().SetValue("SERVER NAME", db_.Path());
   HttpFake webhooks;
   webhooks.On("POST", "/reclassificacao", FakeReply::Json(R"({"status":"OK","message":""})"));
   Execute("INSERT INTO korva_fis.tipo_item_efd (codigo_tipo_item_efd, descricao) VALUES ('00', 'Revenda')");
@@ -339,7 +334,7 @@ TEST_F(EtapasTest, ReclassificacaoDeEstoquePostadaNoWebHooksOuOFaturamentoDesfei
   ASSERT_EQ(webhooks.RequestCount(), 1u);
   EXPECT_NE(webhooks.LastRequest().body.find(R"("operacao":"insert","id_integracao":2,)"), std::string::npos);
   EXPECT_NE(webhooks.LastRequest().body.find(R"("documento":"ROM2")"), std::string::npos);
-  // The log row was written within the run's transaction and kept with it.
+  // The log row was written as the run's transaction ended, committed by itself.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE chave = '2'"), 1);
 
   webhooks.On("POST", "/reclassificacao", FakeReply::Json(R"({"status":"Erro","message":"Estoque fechado"})"));

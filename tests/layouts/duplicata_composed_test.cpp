@@ -61,7 +61,7 @@ TEST_F(ComposedDuplicataTest, MorvaldiComposesEachListedReceivableAndMarksTheCon
 
   // The cancelled second page goes nowhere; the confirmed one is printed and marked.
   ASSERT_EQ(output->jobs.size(), 1u);
-  EXPECT_EQ(At(0, 7, 56), "15 DE MARçO DE 2024");
+  EXPECT_EQ(At(0, 7, 56), "15 DE MARÇO DE 2024");
   EXPECT_EQ(At(0, 9, 22), "2024");
   EXPECT_EQ(At(0, 11, 29), "77-1");
   EXPECT_EQ(At(0, 11, 38), "R$");
@@ -144,7 +144,7 @@ TEST_F(ComposedDuplicataTest, OlmatraRestatesTheAmountByTheReceivablesIndexAndWr
   Impressao_Duplicata_Olmatra(&F_Nota_Faturada);
 
   ASSERT_EQ(output->jobs.size(), 1u);
-  EXPECT_EQ(At(0, 7, 39), "15 DE MARçO DE 2024");
+  EXPECT_EQ(At(0, 7, 39), "15 DE MARÇO DE 2024");
   EXPECT_EQ(At(0, 12, 5), "  1.500,00");
   EXPECT_EQ(At(0, 12, 16), "77");
   EXPECT_EQ(At(0, 12, 30), "    200,00");

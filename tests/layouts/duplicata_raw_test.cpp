@@ -12,6 +12,7 @@
 #include "layouts/duplicata/impressao_duplicata_nervalense.h"
 #include "frame/print_entry/layout_entry.h"
 #include "outbound_fixture.h"
+#include "platform/base/text.h"
 #include "platform/print/raw_printer.h"
 #include "support/temp_dir.h"
 
@@ -97,6 +98,30 @@ TEST_F(RawDuplicataTest, BrivantiWritesOneRecordOf36LinesPerReceivableAndMarksTh
                    "FROM korva_fin.titulo_receber")
                 .AsString(),
             "I,X");
+}
+
+// The amount in words of a duplicata is in proper capitals, accented letters too, cut after 90
+// and 180 characters, in the file's code page.
+TEST_F(RawDuplicataTest, TheAmountInWordsPrintsInCapitalsWithItsAccents) {
+  const struct {
+    double valor;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {3.00, {"TRÊS REAIS", "", ""}},
+      {1000000.00, {"UM MILHÃO DE REAIS", "", ""}},
+      {1234567.89,
+       {"UM MILHÃO, DUZENTOS E TRINTA E QUATRO MIL, QUINHENTOS E SESSENTA E SETE REAIS E OITENTA E ",
+        "NOVE CENTAVOS", ""}},
+  };
+  Receivables();
+  for (const auto& caso : casos) {
+    db.Execute(fmt::format("UPDATE korva_fin.titulo_receber SET valor = {}", caso.valor));
+    Impressao_Duplicata_Brivanti(&F_Nota_Faturada);
+    const std::vector<std::string> lines = Lines(Read(dir_.File("Dup.txt")));
+    ASSERT_EQ(lines.size(), 73u);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(lines[24 + i], std::string(47, ' ') + Utf8ToCp1252(caso.linhas[i])) << caso.valor;
+  }
 }
 
 TEST_F(RawDuplicataTest, LumarteRecordsTheSameRowsOnItsOwnLines) {

@@ -137,7 +137,8 @@ TEST_F(FeruntoContinuoTest, EslorioCarriesOnLine52NamesCompanyNineAndPrintsTheNu
   EXPECT_EQ(TextAt(0, 19, 17).value_or("").rfind("DUZENTOS", 0), 0u);
   EXPECT_EQ(TextAt(0, 24, 107), "9-6");
   EXPECT_FALSE(TextAt(0, 25, 107).has_value());
-  EXPECT_EQ(TextAt(0, 52, 10), "A TRANSPORTAR....           250,00");
+  // The carry line falls on the first totals line: it ends where the boxes' '*' fill starts.
+  EXPECT_EQ(TextAt(0, 52, 10), "A TRANSPO");
   EXPECT_EQ(TextAt(0, 52, 19), "********");
   EXPECT_EQ(TextAt(1, 27, 10), "DE TRANSPORTE....           250,00");
   EXPECT_EQ(TextAt(1, 64, 3), "MERCADORIA PRODUZIDA POR SORVETES PARCEIROS LTDA SIF 99");

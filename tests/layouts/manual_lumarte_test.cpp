@@ -238,7 +238,7 @@ TEST_F(ManualLumarteTest, TheFreightServiceBlockReplacesTheTaxLines) {
   EXPECT_EQ(TextAt(0, 59, 10), "BASE DE CALCULO    R$              500,00");
   EXPECT_EQ(TextAt(0, 60, 10), "ICMS A SER RETIDO  R$               60,00");
   EXPECT_EQ(TextAt(0, 61, 10), "RESPONSAVEL PELO ICMS - LUMARTE");
-  EXPECT_EQ(TextAt(0, 61, 1), "CARGA REFRIGERADA");
+  EXPECT_EQ(TextAt(0, 61, 1), "CARGA REF");  // up to the responsibility line at column 10
   EXPECT_FALSE(TextAt(0, 58, 19).has_value());
 }
 

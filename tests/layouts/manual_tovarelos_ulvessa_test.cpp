@@ -58,17 +58,18 @@ TEST_F(TovarelosUlvessaTest, PrintsTheStoredNumberAndEveryBlockOfASheet) {
   EXPECT_EQ(TextAt(0, 12, 112), "12.345.678/0001-95");
   EXPECT_EQ(TextAt(0, 16, 142), "14:35:20");
   EXPECT_EQ(TextAt(0, 19, 17), "VINTE REAIS");
-  // Seven receivables, the seventh on the first item line; the eighth is left out.
+  // Seven receivables, the seventh on the first item line, where it and the item's columns end
+  // where the next one prints; the eighth is left out.
   EXPECT_EQ(TextAt(0, 18, 107), "9-1");
   EXPECT_EQ(TextAt(0, 18, 130), "11/04/2024");
   EXPECT_EQ(TextAt(0, 18, 149), "    100,00");
-  EXPECT_EQ(TextAt(0, 24, 107), "9-7");
+  EXPECT_EQ(TextAt(0, 24, 107), "9");
   EXPECT_FALSE(TextAt(0, 25, 107).has_value());
   EXPECT_EQ(TextAt(0, 24, 1), "     101");
   EXPECT_EQ(TextAt(0, 24, 10), "PRODUTO 1");
   EXPECT_EQ(TextAt(0, 24, 85), "  0002,5");
   EXPECT_EQ(TextAt(0, 24, 136), "     10,00");
-  EXPECT_EQ(TextAt(0, 24, 150), "12,0");
+  EXPECT_EQ(TextAt(0, 24, 150), "12,");
   EXPECT_EQ(TextAt(0, 26, 7), "ENTREGAR PELA MANHA");
   // FOB: the freight in its box and no CIF remark.
   EXPECT_FALSE(TextAt(0, 27, 11).has_value());

@@ -88,14 +88,15 @@ TEST_F(AbrunelTest, TheTwentyFirstRowCarriesTheRunningTotalToASecondForm) {
 
   ASSERT_EQ(output->jobs[0].job.pages.size(), 2u);
   EXPECT_EQ(At(0, 0, 51, 11), "PRODUTO 20");
-  EXPECT_EQ(At(0, 0, 52, 8), "A TRANSPORTAR" + std::string(43, '.'));
+  // The condensed dots run on to where the carried total starts to print.
+  EXPECT_EQ(At(0, 0, 52, 8), "A TRANSPORTAR" + std::string(23, '.'));
   EXPECT_EQ(At(0, 0, 52, 66), " 2.000,00");
   EXPECT_EQ(At(0, 0, 60, 145), "**********");
   EXPECT_EQ(At(0, 0, 72, 150), "**********");
   EXPECT_EQ(At(0, 0, 89, 153), "01 / 02");
   EXPECT_EQ(At(0, 0, 90, 151), "000003");
   EXPECT_EQ(At(0, 1, 4, 155), "000003");
-  EXPECT_EQ(At(0, 1, 32, 8), "DE TRANSPORTE" + std::string(43, '.'));
+  EXPECT_EQ(At(0, 1, 32, 8), "DE TRANSPORTE" + std::string(23, '.'));
   EXPECT_EQ(At(0, 1, 32, 65), "  2.000,00");
   EXPECT_EQ(At(0, 1, 33, 11), "PRODUTO 21");
   EXPECT_EQ(At(0, 1, 60, 145), "  2.100,00");

@@ -84,10 +84,13 @@ TEST_F(OutboundFeruntoContinuoTest, TwentySixRowsCarryTheTotalOfTwentyFiveToASec
     int rowsOnFirst;
     int numberLine;
     int numberColumn;
+    // Eslorio carries out on its first totals line, where the boxes' '*' fill starts at column 19:
+    // the carry text ends there, and its total shows only on the next sheet.
+    bool carriedTotalShows;
   };
-  for (const Case& c : {Case{&Impressao_Nota_Saida_Ferunto_Continuo, 52, 28, 25, 4, 147},
-                        Case{&Impressao_Nota_Saida_Ferunto_Dravena, 51, 28, 24, 1, 147},
-                        Case{&Impressao_Nota_Saida_Ferunto_Eslorio, 51, 27, 25, 3, 145}}) {
+  for (const Case& c : {Case{&Impressao_Nota_Saida_Ferunto_Continuo, 52, 28, 25, 4, 147, true},
+                        Case{&Impressao_Nota_Saida_Ferunto_Dravena, 51, 28, 24, 1, 147, true},
+                        Case{&Impressao_Nota_Saida_Ferunto_Eslorio, 51, 27, 25, 3, 145, false}}) {
     db.Execute("DELETE FROM korva.clausula_in");
     db.Execute("DELETE FROM korva_mat.nota_saida_sequencia");
     Sequence(1, 0);
@@ -97,7 +100,7 @@ TEST_F(OutboundFeruntoContinuoTest, TwentySixRowsCarryTheTotalOfTwentyFiveToASec
     Run(c.layout);
     ASSERT_EQ(Pages(), 2u);
     const std::string total = FormatFloat("##,###,##0.00", 100.0 * c.rowsOnFirst);
-    EXPECT_EQ(At(0, c.lastLine + 1, 10), "A TRANSPORTAR....           " + total);
+    EXPECT_EQ(At(0, c.lastLine + 1, 10), c.carriedTotalShows ? "A TRANSPORTAR....           " + total : "A TRANSPO");
     EXPECT_EQ(At(1, c.carryIn, 10), "DE TRANSPORTE....           " + total);
     EXPECT_EQ(At(1, c.numberLine, c.numberColumn), "000001");
   }

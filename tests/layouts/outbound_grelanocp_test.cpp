@@ -85,6 +85,26 @@ TEST_F(GrelanocpTest, ANotePrintsUnderItsOwnNumberOnItsTypesPortAndIsRecordedUnd
   EXPECT_FALSE(Scalar("SELECT data_impressao_nota FROM korva_ven.pedido").IsNull());
 }
 
+// The form is 96 pica columns wide: at its standard 20 characters per inch it holds the columns past
+// 96 where the customer's CNPJ, the emission date, the unit price and the item total stand.
+TEST_F(GrelanocpTest, ThePageHoldsTheColumnsPast96AtTwentyCharactersPerInch) {
+  AddNote({.sequencial = 7, .items = 1});
+  Run(1);
+  ASSERT_EQ(output->jobs.size(), 1u);
+  const print::TextPage& page = output->jobs[0].job.pages.at(0);
+  const auto printed = [&page](int line, int column) -> std::string {
+    for (const print::Placement& p : page.placements)
+      if (p.line == line && p.column == column) return p.dropped ? "(dropped)" : p.text + p.cut;
+    return "(none)";
+  };
+  EXPECT_EQ(printed(17, 104), "12.345.678/0001-95");
+  EXPECT_EQ(printed(17, 148), "15/03/2024");
+  EXPECT_EQ(printed(25, 119), "      8,00");
+  EXPECT_EQ(printed(25, 145), "    100,00");
+  EXPECT_TRUE(page.Dropped().empty());
+  for (const print::Placement& p : page.placements) EXPECT_EQ(p.cut, "") << p.line << "/" << p.column << " " << p.text;
+}
+
 TEST_F(GrelanocpTest, FourteenRowsCarryTheFirstThirteenToASecondForm) {
   AddNote({.sequencial = 3, .items = 14});
   Run(1);

@@ -71,9 +71,12 @@ TEST_F(LumarteTest, ThePromotionalDiscountStandsWhereTheNumberOfItemsPutsIt) {
     AddNote({.sequencial = nota, .items = items});
     db.Execute("UPDATE korva_ven.pedido SET desconto_promocional = 5");
     Run();
-    EXPECT_EQ(TextAt(0, line, 121), "SUBTOTAL.........: ") << items;
-    EXPECT_EQ(TextAt(0, line + 1, 121), "DESCONTO (5,00%) :") << items;
-    EXPECT_EQ(TextAt(0, line + 3, 121), "VALOR TOTAL......: ") << items;
+    // With 11 and more rows the block stands on item lines (28 on): there a label ends where the
+    // item's unit price starts to print.
+    const auto label = [&](int at, const std::string& text) { return at < 28 + items ? text.substr(0, 6) : text; };
+    EXPECT_EQ(TextAt(0, line, 121), label(line, "SUBTOTAL.........: ")) << items;
+    EXPECT_EQ(TextAt(0, line + 1, 121), label(line + 1, "DESCONTO (5,00%) :")) << items;
+    EXPECT_EQ(TextAt(0, line + 3, 121), label(line + 3, "VALOR TOTAL......: ")) << items;
   }
 }
 

@@ -16,9 +16,9 @@ constexpr const char* kGravacaoDaNota = "(\"SEQUENCIAL_NOTA_SAIDA\", \"SEQUENCIA
 constexpr const char* kInicioDaGravacao = "\"korva_mat.nota_saida\".\"NOTA_SAIDA\" AS \"NOTA_SAIDA\" FROM";
 
 // A manual invoice of Mercado Bom Preço in the manual-sales category (its number proposed as the
-// category is left), stored as its items page is shown, with one item, closed, its receivable
-// generated; `aposGravar` are the steps of what the clerk is told once the note was stored.
-std::string RoteiroNota(const std::string& aposGravar = "") {
+// category is left), stored as its items page is shown, with one item, left on its header;
+// `aposGravar` are the steps of what the clerk is told once the note was stored.
+std::string NotaDigitada(const std::string& aposGravar = "") {
   return "form TF_Nota_Avulsa\n"
          "click B_Novo\n"
          "form TF_Nota_Avulsa_Detalhe\n"
@@ -35,37 +35,21 @@ std::string RoteiroNota(const std::string& aposGravar = "") {
          "type DBEdit7 = 10\n"
          "type DBEdit3 = 69,90\n"
          "click B_Grava\n"
-         "form TF_Nota_Avulsa_Detalhe\n"
-         "click b_conferir_nota\n"
-         "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
-         "form TF_Nota_Avulsa\n"
-         "close\n";
+         "form TF_Nota_Avulsa_Detalhe\n";
 }
 
-// The note as a clerk leaves it typed: its header and one item stored, not closed, no receivable.
-constexpr const char* kNotaDigitada =
-    "form TF_Nota_Avulsa\n"
-    "click B_Novo\n"
-    "form TF_Nota_Avulsa_Detalhe\n"
-    "type DBEdit1 = 11\n"
-    "type DBEdit17 = 2\n"
-    "type DBEdit16 = 28\n"
-    "type DBEdit20 = 1\n"
-    "page PageControl1 = Itens\n"
-    "click b_add_item\n"
-    "form TF_Nota_Avulsa_Detalhe_Item\n"
-    "type DBEdit9 = 1001\n"
-    "type DBEdit2 = 10\n"
-    "type DBEdit7 = 10\n"
-    "type DBEdit3 = 69,90\n"
-    "click B_Grava\n"
-    "form TF_Nota_Avulsa_Detalhe\n";
+constexpr const char* kGeraTitulo =
+    "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n";
+
+// The same note closed, its receivable generated.
+std::string RoteiroNota(const std::string& aposGravar = "") {
+  return NotaDigitada(aposGravar) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n";
+}
+
 constexpr const char* kSemTitulo =
     "message No Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
     "form TF_Nota_Avulsa\n"
     "close\n";
-constexpr const char* kGeraTitulo =
-    "message Yes Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n";
 // A clerk opens the day's note from the list (typing, in emission or issued).
 constexpr const char* kAbreNota =
     "form TF_Nota_Avulsa\n"
@@ -123,7 +107,7 @@ TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAre
 }
 
 TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
-  RunClerk(std::string(kNotaDigitada) + "click B_Grava\n" + kSemTitulo);
+  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
   // The second clerk read the note in typing, typed a remark and pressed "Fechar" …
   auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
                                     "type DBMemo1 = Entregar pela manhã\n"

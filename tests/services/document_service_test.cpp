@@ -149,6 +149,30 @@ TEST_F(DocumentServiceTest, WhatTheServiceRefuses) {
             "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada");
 }
 
+// As the authority does: a number of an issuer's model and series is authorised once; a second
+// note of it under another key (another numeric code) is rejected as a duplicate naming the first.
+TEST_F(DocumentServiceTest, ASecondNoteOfANumberTheServiceAuthorisedIsRejectedAsADuplicate) {
+  const NotaTx2 primeira{.numero = 5, .codigo = 7};
+  const NotaTx2 segunda{.numero = 5, .codigo = 8};
+  const NotaTx2 outra{.numero = 6, .codigo = 8};
+  ASSERT_EQ(Envia("41", {primeira}), "OK");
+  ASSERT_EQ(Envia("42", {segunda, outra}), "OK");
+  EXPECT_EQ(service_.Resposta(primeira.Chave()).situacao, "AUTORIZADA");
+  const DocumentAnswer duplicada = service_.Resposta(segunda.Chave());
+  EXPECT_EQ(duplicada.situacao, "REJEITADA");
+  EXPECT_EQ(duplicada.cstat, "539");
+  EXPECT_EQ(duplicada.xmotivo,
+            "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: " + primeira.Chave() + "]");
+  EXPECT_TRUE(duplicada.protocolo.empty());
+  EXPECT_EQ(service_.Resposta(outra.Chave()).situacao, "AUTORIZADA");
+  // A number stays used once its note is cancelled.
+  ASSERT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + primeira.Chave() +
+                                                   "&Justificativa=" + Encode("Nota emitida em duplicidade")),
+            "OK|135|Cancelamento da NF-e " + primeira.Chave() + " homologado");
+  ASSERT_EQ(Envia("43", {segunda}), "OK");
+  EXPECT_EQ(service_.Resposta(segunda.Chave()).cstat, "539");
+}
+
 TEST_F(DocumentServiceTest, AnAuthorisedNoteIsCancelledWithAJustificationOfFifteenCharacters) {
   const NotaTx2 nota{.numero = 5};
   ASSERT_EQ(Envia("9", {nota}), "OK");

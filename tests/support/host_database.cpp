@@ -19,6 +19,13 @@ std::string HostDatabase::Sql(const std::string& sql) {
   return run.output;
 }
 
+std::string HostDatabase::Valor(const std::string& sql) {
+  std::string saida = Sql(sql);
+  while (!saida.empty() && saida.back() == '\n') saida.pop_back();
+  const size_t quebra = saida.rfind('\n');
+  return quebra == std::string::npos ? "" : saida.substr(quebra + 1);
+}
+
 ProcessResult HostDatabase::Run(const std::string& library, const std::string& entry, const std::string& script,
                                 const std::vector<std::string>& arguments) {
   const std::string path = dir_.File("roteiro.txt");

@@ -18,6 +18,9 @@ class HostDatabase {
 
   // Runs one statement; its printed result. A failing statement fails the test.
   std::string Sql(const std::string& sql);
+  // The last row a query prints ("" when it prints none): the one value of a one-column, one-row
+  // query.
+  std::string Valor(const std::string& sql);
 
   // Plays `script` on the screen export `entry` of `library`, shown modally; `arguments` follow
   // (the host's selection: "--lista", "21=40").

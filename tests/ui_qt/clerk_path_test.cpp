@@ -1,6 +1,6 @@
 // One clerk's path by real input through the X server: on the invoicing screen of the demo
 // company, shown by korva-host run --show with no script, the clerk ticks the ready load lists,
-// looks them up, marks the first, clicks "&Faturar", answers "Yes" and "OK" with the mouse, and
+// looks them up, marks the first, clicks "&Faturar", answers "Sim" and "OK" with the mouse, and
 // leaves; the database then holds the notes of that load list. The positions come from the
 // screen records the windows leave.
 #include <chrono>
@@ -41,7 +41,7 @@ TEST_F(ClerkPathTest, InvoicesALoadListByMouse) {
   const RecordedRow& first = listed->rows.front();
   ClickAt(first.screenX + 11, first.screenY + first.height / 2);
   ClickControl(*listed->Find("b_faturar"));
-  Answer(folder, "Confirma a geração do Faturamento ?", "&Yes", host);
+  Answer(folder, "Confirma a geração do Faturamento ?", "&Sim", host);
   Answer(folder, "Processamento Concluído!", "OK", host);
   ClickControl(*listed->Find("B_Sair"));
   ASSERT_EQ(host.Wait(60s), 0) << host.Output();

@@ -1,7 +1,8 @@
-// Every screen entry point of both libraries opened on the demo company as korva-host init makes
-// it and drawn on the desktop: its first window is readable (screen_record_file.h) and no control
-// it shows has no size. The main screens' fuller paths are screens_test.cpp's; this one opens and
-// closes each, with the selection the host would give the screens that work on one.
+// Every form of both libraries' screens, one row each, opened on the demo company as korva-host
+// init makes it and drawn on the desktop by the way a clerk reaches it: its window is readable and
+// reads as a clerk needs (screen_record_file.h: every input labelled, every label naming
+// something, nothing overlapping), and no control it shows has no size. The main screens' fuller
+// paths are screens_test.cpp's.
 #include <QColor>
 #include <QImage>
 #include <algorithm>
@@ -17,51 +18,104 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct EntryCase {
+// One form of the libraries, reached from the entry point that opens it on the demo company:
+// the script plays a clerk's way to it (and back out), and the form's window is what is read.
+struct FormCase {
+  const char* form;  // the window checked
   const char* library;
   const char* entry;
-  const char* form;  // the window the entry point opens
   std::string script = "close\n";
   std::vector<std::string> arguments = {};
-  std::string sql = {};  // what the host's side holds before the call
-  bool scrolls = false;  // holds more than a window shows at once
+  std::string sql = {};     // what the host's side holds before the call
+  bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
+  bool documentService = false;  // the screen reaches the electronic-document service
+  bool scrolls = false;     // holds more than a window shows at once
   std::vector<std::string> dividers = {};  // the tool bar's dividers
   std::vector<std::pair<std::string, std::string>> texts = {};  // controls and the text each shows
 };
 
-void PrintTo(const EntryCase& entry, std::ostream* out) { *out << entry.entry; }
+void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form; }
 
-const std::vector<EntryCase>& Entries() {
-  static const std::vector<EntryCase> entries = {
-      {"faturel", "executa_faturamento", "TF_Faturamento"},
-      {"faturel", "ex_nota_avulsa", "TF_Nota_Avulsa"},
-      {"faturel", "ex_digitacao_pedido", "TF_DigitacaoPedido"},
+// Notarel's notes of the day, their first note's correction letters.
+constexpr const char* kCartas =
+    "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\ngrid DBGrid1 row 1\n"
+    "click btnCartaCorrecao\nform TF_CartaCorrecaoEletronica\n";
+
+const std::vector<FormCase>& Forms() {
+  static const std::vector<FormCase> forms = {
+      {"TF_Faturamento", "faturel", "executa_faturamento"},
+      {.form = "TF_Faturamento_Detalhe_Romaneio", .library = "faturel", .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\npage pgcPrincipal = Faturamento\ncheck cbPendentes on\n"
+                 "grid cxGrid1DBTableView1 mark 1\nclick b_fechamento\nform TF_Faturamento_Detalhe_Romaneio\nclose\n"
+                 "form TF_Faturamento\nclose\n",
+       .arguments = {"--empresa", "5"}, .scrolls = true},
+      // The day's first load list invoiced and opened in the electronic-document manager.
+      {.form = "TF_eDoc", .library = "faturel", .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\ncheck cbAptosFaturar on\ncheck cbFaturados on\nclick B_Localiza\n"
+                 "grid cxGrid1DBTableView1 mark 1\nclick b_faturar\nmessage Yes Confirma a geração do Faturamento ?\n"
+                 "message OK Processamento Concluído!\ngrid cxGrid1DBTableView1 mark 1\nclick b_eDoc\nform TF_eDoc\n"
+                 "close\nform TF_Faturamento\nclose\n",
+       .documentService = true},
+      {"TF_Nota_Avulsa", "faturel", "ex_nota_avulsa"},
+      {.form = "TF_Nota_Avulsa_Detalhe", .library = "faturel", .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa\nclose\n"},
+      {.form = "TF_Nota_Avulsa_Detalhe_Item", .library = "faturel", .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                 "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\nform TF_Nota_Avulsa_Detalhe_Item\n"
+                 "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
+                 "form TF_Nota_Avulsa\nclose\n"},
+      {"TF_DigitacaoPedido", "faturel", "ex_digitacao_pedido"},
+      {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
+       .scrolls = true},
       // A delivery returned for re-invoicing, which the host lists to the screen.
-      {"faturel", "ex_pedido_refaturamento_boletim", "TF_DigitacaoPedidoDetalhe",
-       "close\nmessage No Dados alterados. Deseja gravar o registro?\n", {"--lista", "21=70"},
-       "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa, "
-       "codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, sequencial_pedido, 1, 11, 1, 0, "
-       "SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001", true},
-      {"faturel", "ex_recebimento_titulo", "TF_Recebimento_Titulo"},
-      {"faturel", "ex_titulo_receber", "TF_Titulo_Receber_Novo"},
-      {"faturel", "ex_titulo_pagar", "TF_Titulo_Pagar"},
-      {"faturel", "ex_nota_entrada", "TF_Nota_Entrada_Novo"},
-      {"faturel", "ex_importacao_xml_entrada", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-       "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n"},
-      {"faturel", "ex_layout_nota_fiscal", "TF_LayoutNotaFiscal"},
-      {"faturel", "ex_motivo_devolucao", "TF_MotivoDevolucao"},
-      {"faturel", "ex_liberacao_preco", "TF_LiberacaoPreco"},
+      {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_pedido_refaturamento_boletim",
+       .script = "close\nmessage No Dados alterados. Deseja gravar o registro?\n", .arguments = {"--lista", "21=70"},
+       .sql = "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+              "codigo_empresa, codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, "
+              "sequencial_pedido, 1, 11, 1, 0, SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001",
+       .scrolls = true},
+      {"TF_Recebimento_Titulo", "faturel", "ex_recebimento_titulo"},
+      {"TF_Titulo_Receber_Novo", "faturel", "ex_titulo_receber"},
+      {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
+      {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
+       .script = "form TF_Titulo_Pagar\nclick B_Novo\nform TF_Titulo_Pagar_Detalhe\nclick B_Sair\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar\nclose\n"},
+      {"TF_Nota_Entrada_Novo", "faturel", "ex_nota_entrada"},
+      {.form = "TF_Nota_Entrada_Detalhe_Novo", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = "form TF_Nota_Entrada_Novo\nclick B_Novo\nform TF_Nota_Entrada_Detalhe_Novo\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Novo\nclose\n",
+       .scrolls = true},
+      {.form = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", .library = "faturel", .entry = "ex_importacao_xml_entrada",
+       .script = "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n", .scrolls = true},
+      {"TF_LayoutNotaFiscal", "faturel", "ex_layout_nota_fiscal"},
+      {"TF_MotivoDevolucao", "faturel", "ex_motivo_devolucao"},
+      {"TF_LiberacaoPreco", "faturel", "ex_liberacao_preco"},
       // The client's picker beside its edit keeps the search mark, though it has a hint.
-      {"faturel", "ex_solicita_alteracao_limite_credito", "TF_Solicita_Alteracao_Limite_Credito", "close\n", {}, {}, false,
-       {}, {{"B_ClienteSolicitaLimite", ""}}},
-      {"faturel", "ex_devolucao_exportacao_produtos_manual", "TF_DevolucaoExportacaoProdutosManual", "close\n",
-       {"--lista", "0=4"}},
-      {"faturel", "ex_instrucao_titulo", "TF_Instrucao_Titulo"},
-      {"faturel", "ex_banco", "TF_Banco", "close\n", {}, {}, false, {"ToolButton5", "ToolButton6"}},
-      {"faturel", "ex_devolucao_mercadoria", "TF_DevolucaoMercadoriaAssistente", "close\n", {"--lista", "22=1"}},
-      {"notarel", "Ex_F_NotasFiscais", "TF_NotasFiscais"},
+      {.form = "TF_Solicita_Alteracao_Limite_Credito", .library = "faturel",
+       .entry = "ex_solicita_alteracao_limite_credito", .texts = {{"B_ClienteSolicitaLimite", ""}}},
+      {.form = "TF_DevolucaoExportacaoProdutosManual", .library = "faturel",
+       .entry = "ex_devolucao_exportacao_produtos_manual", .arguments = {"--lista", "0=4"}},
+      {"TF_Instrucao_Titulo", "faturel", "ex_instrucao_titulo"},
+      {.form = "TF_Banco", .library = "faturel", .entry = "ex_banco", .dividers = {"ToolButton5", "ToolButton6"}},
+      {.form = "TF_DevolucaoMercadoriaAssistente", .library = "faturel", .entry = "ex_devolucao_mercadoria",
+       .arguments = {"--lista", "22=1"}},
+      {"TF_NotasFiscais", "notarel", "Ex_F_NotasFiscais"},
+      {.form = "TF_NotasFiscaisDetalhe", .library = "notarel", .entry = "Ex_F_NotasFiscais",
+       .script = "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\n"
+                 "grid DBGrid1 row 1\nclick B_Altera\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
+       .invoiceFirst = true, .scrolls = true},
+      // A note with no letter yet.
+      {.form = "TF_CartaCorrecaoEletronica", .library = "notarel", .entry = "Ex_F_NotasFiscais",
+       .script = std::string(kCartas) + "close\nform TF_NotasFiscais\nclose\n", .invoiceFirst = true},
+      {.form = "TF_CartaCorrecaoEletronicaDetalhe", .library = "notarel", .entry = "Ex_F_NotasFiscais",
+       .script = std::string(kCartas) + "click B_Novo\nform TF_CartaCorrecaoEletronicaDetalhe\nclick B_Sair\n"
+                 "form TF_CartaCorrecaoEletronica\nclose\nform TF_NotasFiscais\nclose\n",
+       .invoiceFirst = true},
   };
-  return entries;
+  return forms;
 }
 
 // A control shown with no width or no height, but for one with nothing to show (no text, no
@@ -95,36 +149,47 @@ bool DrawsUprightLine(const std::string& folder, const ScreenRecord& record, con
   return false;
 }
 
-class EveryScreenTest : public DesktopTest, public ::testing::WithParamInterface<EntryCase> {};
+class EveryFormTest : public DesktopTest, public ::testing::WithParamInterface<FormCase> {};
 
-TEST_P(EveryScreenTest, OpensReadableOnTheDemoCompany) {
-  const EntryCase& entry = GetParam();
+TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
+  const FormCase& form = GetParam();
   fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml",
                 dir_.File("50261266777888000172550010000045211452145217-nfe.xml"));
-  if (!entry.sql.empty()) Sql(entry.sql);
-  const std::string folder = ScreensFolder(std::string("every/") + entry.entry);
+  if (!form.sql.empty()) Sql(form.sql);
+  const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form);
+  if (form.invoiceFirst || form.documentService) StartDocumentService();
+  if (form.invoiceFirst) {
+    const std::vector<std::string> arguments{"--modal", "--script", SourceDir() + "/scripts/roteiros/faturamento.txt"};
+    const ProcessResult invoiced =
+        RunProcess(ShowCommand("faturel", "executa_faturamento", folder, arguments), "", dir_.Path().string());
+    ASSERT_EQ(invoiced.exitCode, 0) << invoiced.output;
+  }
   const std::string script = dir_.File("roteiro.txt");
-  std::ofstream(script) << entry.script;
-  std::vector<std::string> arguments = entry.arguments;
+  std::ofstream(script) << form.script;
+  std::vector<std::string> arguments = form.arguments;
   arguments.insert(arguments.end(), {"--modal", "--script", script});
-  const ProcessResult run = RunProcess(ShowCommand(entry.library, entry.entry, folder, arguments), "", dir_.Path().string());
+  const ProcessResult run = RunProcess(ShowCommand(form.library, form.entry, folder, arguments), "", dir_.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto record = ReadScreenRecord(folder, entry.form);
-  ASSERT_TRUE(record.has_value()) << "no screen record of " << entry.form << "\n" << run.output;
+  const auto record = ReadScreenRecord(folder, form.form);
+  ASSERT_TRUE(record.has_value()) << "no screen record of " << form.form << "\n" << run.output;
   EXPECT_FALSE(record->controls.empty());
-  for (const std::string& fault : ReadabilityFaults(*record, entry.scrolls)) ADD_FAILURE() << fault;
+  for (const std::string& fault : ReadabilityFaults(*record, form.scrolls)) ADD_FAILURE() << fault;
+  for (const std::string& fault : LabellingFaults(*record)) ADD_FAILURE() << fault;
   for (const std::string& fault : ZeroSized(*record)) ADD_FAILURE() << fault;
-  for (const auto& [name, text] : entry.texts) {
+  for (const auto& [name, text] : form.texts) {
     const RecordedControl* control = record->Find(name);
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(control->shown, text) << name;
   }
-  for (const std::string& divider : entry.dividers)
+  for (const std::string& divider : form.dividers)
     EXPECT_TRUE(DrawsUprightLine(folder, *record, divider)) << divider << " is not drawn as a line";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEntry, EveryScreenTest, ::testing::ValuesIn(Entries()),
-                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.entry); });
+INSTANTIATE_TEST_SUITE_P(EveryForm, EveryFormTest, ::testing::ValuesIn(Forms()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                           std::string name = std::string(info.param.form) + "_" + info.param.entry;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace korva::test

@@ -1,5 +1,6 @@
 #include "screen_record_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -48,7 +49,7 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
       record.caption = f[5];
     } else if (f[0] == "control" && f.size() >= 12) {
       record.controls.push_back(RecordedControl{f[1], f[2], f[3], Number(f[4]), Number(f[5]), Number(f[6]), Number(f[7]),
-                                                Number(f[8]), Number(f[9]), f[10], f[11]});
+                                                Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : ""});
     } else if (f[0] == "row" && f.size() >= 7) {
       record.rows.push_back(RecordedRow{f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), Number(f[6])});
     } else if (f[0] == "tab" && f.size() >= 8) {
@@ -107,6 +108,83 @@ std::vector<std::string> ReadabilityFaults(const ScreenRecord& record, bool mayS
   return faults;
 }
 
+namespace {
+
+// How near a label stands to what it names.
+constexpr int kNear = 10;
+
+bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
+bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
+
+bool Names(const RecordedControl& label, const RecordedControl& control) {
+  if (label.read != "label" || label.shown.empty() || &label == &control) return false;
+  const bool left = label.Right() <= control.left + 2 && control.left - label.Right() <= kNear && Rows(label, control);
+  const bool above = label.Bottom() <= control.top + 2 && control.top - label.Bottom() <= kNear && Columns(label, control) &&
+                     label.left <= control.left + control.width / 2;
+  return left || above;
+}
+
+// Whether `inner` lies in `outer` in the tree of the record.
+bool Holds(const ScreenRecord& record, const RecordedControl& outer, const RecordedControl& inner) {
+  for (const RecordedControl* c = &inner; c != nullptr && !c->parent.empty(); c = record.Find(c->parent))
+    if (c->parent == outer.name) return true;
+  return false;
+}
+
+bool Labelled(const ScreenRecord& record, const RecordedControl& input) {
+  for (const RecordedControl& other : record.controls) {
+    if (Names(other, input)) return true;
+    // A group box's or a page's caption names the one input it holds.
+    if (other.read == "caption" && Holds(record, other, input) &&
+        std::count_if(record.controls.begin(), record.controls.end(), [&](const RecordedControl& held) {
+          return held.read == "input" && Holds(record, other, held);
+        }) == 1)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  for (const RecordedControl& control : record.controls) {
+    if (control.read == "input" && !Labelled(record, control))
+      faults.push_back(control.name + " (" + control.className + ", at " + std::to_string(control.left) + "," +
+                       std::to_string(control.top) + ") has no label at its left or above it");
+    if (control.read == "label" && !control.shown.empty()) {
+      // Beside something on its row (a value it names, or the label of one), or over something
+      // (a heading over what it names).
+      const bool names = std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
+        if (&other == &control || Holds(record, other, control)) return false;
+        const bool right = other.left >= control.Right() - 2 && other.left - control.Right() <= kNear;
+        const bool left = control.left >= other.Right() - 2 && control.left - other.Right() <= kNear;
+        const bool under = other.top >= control.Bottom() - 2 && other.top - control.Bottom() <= kNear && Columns(control, other);
+        return ((right || left) && Rows(control, other)) || under;
+      });
+      if (!names) faults.push_back("the label " + control.name + " (\"" + control.shown + "\") names nothing beside it or under it");
+    }
+  }
+  // A value the screen shows (a data-aware text) right after another one, with no label of its
+  // own: it reads as part of the value before it.
+  for (const RecordedControl& value : record.controls) {
+    if (value.className != "TDBText" || value.shown.empty()) continue;
+    for (const RecordedControl& before : record.controls)
+      if (&before != &value && before.className == "TDBText" && !before.shown.empty() && Rows(before, value) &&
+          before.Right() <= value.left + 2 && value.left - before.Right() <= kNear)
+        faults.push_back(value.name + " (\"" + value.shown + "\") stands beside " + before.name + " (\"" + before.shown +
+                         "\") with no label naming it");
+  }
+  for (size_t i = 0; i < record.controls.size(); ++i)
+    for (size_t j = i + 1; j < record.controls.size(); ++j) {
+      const RecordedControl& a = record.controls[i];
+      const RecordedControl& b = record.controls[j];
+      if (a.parent == b.parent || Holds(record, a, b) || Holds(record, b, a)) continue;  // siblings: ReadabilityFaults
+      if (Overlap(a, b)) faults.push_back(a.name + " and " + b.name + " overlap");
+    }
+  return faults;
+}
+
 std::optional<MessageRecord> ReadMessageRecord(const std::string& folder) {
   std::ifstream in(folder + "/message.txt");
   if (!in) return std::nullopt;
@@ -116,7 +194,7 @@ std::optional<MessageRecord> ReadMessageRecord(const std::string& folder) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() >= 2 && f[0] == "message") record.text = f[1];
     if (f.size() >= 6 && f[0] == "button")
-      record.buttons.push_back({f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5])});
+      record.buttons.push_back({f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), f.size() >= 7 ? f[6] : ""});
   }
   return record;
 }

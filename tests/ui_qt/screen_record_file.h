@@ -13,6 +13,7 @@ struct RecordedControl {
   int left = 0, top = 0, width = 0, height = 0;  // in the window
   int screenX = 0, screenY = 0;
   std::string shown, model;
+  std::string read;  // "input", "label", "caption" or ""
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
 };
@@ -50,12 +51,21 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
 // `mayScroll`) a content taller than its window. One line per fault; empty when there is none.
 std::vector<std::string> ReadabilityFaults(const ScreenRecord& record, bool mayScroll = false);
 
+// What keeps a clerk from reading what each box is: an input the clerk can use (an edit, a
+// memo, a combo) with no label at its left or above it within a few pixels (or, the only input of
+// a group box or a page, its caption), a label that names nothing (nothing beside it on its row,
+// nor under it), a value shown right after another value with no label of its own, and any two
+// controls shown that overlap (but for a control and what it holds). One line per fault; empty
+// when there is none.
+std::vector<std::string> LabellingFaults(const ScreenRecord& record);
+
 // A message box's record (message.txt): its text and its buttons by caption.
 struct MessageRecord {
   std::string text;
   struct Button {
     std::string caption;
     int screenX = 0, screenY = 0, width = 0, height = 0;
+    std::string answer;  // the name a script gives the button's answer ("Yes")
   };
   std::vector<Button> buttons;
 };

@@ -80,11 +80,21 @@ void Binding::Sync() {
     shownHint_ = control_.Hint;
   }
   SyncOwn();
-  if (FollowsVisible() && (!synced_ || shownVisible_ != control_.Visible)) {
-    widget_->setVisible(control_.Visible);
-    shownVisible_ = control_.Visible;
+  const bool visible = control_.Visible && !folded_;
+  if (FollowsVisible() && (!synced_ || shownVisible_ != visible)) {
+    widget_->setVisible(visible);
+    shownVisible_ = visible;
   }
   synced_ = true;
+}
+
+void Binding::Fold(bool folded) {
+  if (folded == folded_) return;
+  folded_ = folded;
+  if (attached_ && synced_ && widget_ != nullptr && FollowsVisible()) {
+    shownVisible_ = control_.Visible && !folded_;
+    widget_->setVisible(shownVisible_);
+  }
 }
 
 void Binding::Act(const std::function<void()>& action) {

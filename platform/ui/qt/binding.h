@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/control.h"
 
@@ -62,12 +63,26 @@ class Binding {
   // The house layout gave the widget its place (a binding that places parts of its own does it
   // here).
   virtual void Placed() {}
+  // The bindings of the control's children, in the order the control holds them: the view sets
+  // them as it builds its tree, and the house layout places them.
+  const std::vector<Binding*>& Children() const { return children_; }
+  void SetChildren(std::vector<Binding*> children) { children_ = std::move(children); }
+  // Whether the control is to be drawn: attached and visible in the model.
+  bool Shown() const { return attached_ && control_.Visible; }
+  // The layout leaves out a control that is shown in the model (a tool bar's divider right after
+  // another): its widget is hidden until the layout takes it again.
+  void Fold(bool folded);
 
   // Model → widget: the common properties (visible, enabled, colour, font, hint), then the
   // control's own.
   void Sync();
   // The widget that takes the keyboard focus for the control; nullptr when it never takes it.
   virtual QWidget* FocusWidget() const;
+  // What the control is to a clerk reading the screen (the screen record says it): a box the
+  // clerk types into or picks a value in, a label naming what stands beside it or under it, the
+  // caption of a box over its content, or none of these.
+  enum class Reading { Input, Label, Caption, Other };
+  virtual Reading ReadAs() const { return LayoutRole() == Role::Label ? Reading::Label : Reading::Other; }
   // Texts of the screen record: what the widget shows and what the model says it shows.
   virtual std::string ShownText() const;
   virtual std::string ModelText() const;
@@ -97,6 +112,8 @@ class Binding {
   std::unique_ptr<QObject> context_;
   QPointer<QWidget> widget_;
   bool attached_ = true;
+  bool folded_ = false;
+  std::vector<Binding*> children_;
   // What Sync last applied, so that unchanged properties are not set again.
   bool shownVisible_ = false, shownEnabled_ = true, synced_ = false;
   TColor shownColor_ = clDefault;

@@ -62,10 +62,10 @@ ScrollBoxBinding::ScrollBoxBinding(FormView& view, TControl& control, QWidget* p
 // keeps a few lines in view.
 int ScrollBoxBinding::Arrange(const QSize& size, Pass pass) {
   const int width = std::max(0, size.width() - 16);
-  const int natural = ArrangeChildren(View(), *this, QSize(width, 0), Pass::Natural);
+  const int natural = ArrangeChildren(*this, QSize(width, 0), Pass::Natural);
   if (pass != Pass::Place) return std::min(natural, pass == Pass::Least ? 120 : 400);
   inner_->resize(width, std::max(natural, size.height()));
-  ArrangeChildren(View(), *this, inner_->size(), Pass::Place);
+  ArrangeChildren(*this, inner_->size(), Pass::Place);
   return size.height();
 }
 

@@ -31,6 +31,7 @@ class GroupBoxBinding : public Binding {
   QWidget* Content() const override { return Widget(); }
   QRect ChildArea(const QSize& size) const override;
   Role LayoutRole() const override { return Role::Section; }
+  Reading ReadAs() const override { return Control().Caption.empty() ? Reading::Other : Reading::Caption; }
   std::string ShownText() const override;
   std::string ModelText() const override;
 

@@ -113,7 +113,7 @@ char CharacterOf(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.size() != 1) return 0;
   const char16_t c = text[0].unicode();
-  if (c < 32 || c > 126) return 0;
+  if (c < 32 || c == 127 || (c > 127 && c < 0xA0) || c > 0xFF) return 0;
   return static_cast<char>(c);
 }
 

@@ -27,11 +27,13 @@ bool IsSystemColor(TColor color);
 QFont ToQFont(const TFont& font);
 
 // The key and modifiers of a Qt key event as the model counts them (VK_ codes); 0 for a key the
-// model has no code for.
+// model has no code for (most punctuation: its character is what it gives).
 Word VirtualKeyOf(const QKeyEvent& event);
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
-// The ASCII character the key types (Enter '\r', Esc '\x1b', Backspace '\b'); 0 for none, for a
-// character outside ASCII and with Ctrl or Alt held.
+// The character the key types, as the model's key-press handlers take it: printable ASCII and
+// the Latin-1 letters and signs ("ç" as the byte 0xE7), Enter '\r', Esc '\x1b', Backspace '\b';
+// 0 for none, for a character beyond Latin-1 (the widget types it as it is) and with Ctrl or Alt
+// held.
 char CharacterOf(const QKeyEvent& event);
 
 }  // namespace korva::qt

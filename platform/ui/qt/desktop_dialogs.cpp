@@ -55,16 +55,16 @@ QWidget* FrontWindow() {
 std::string ButtonCaption(TModalResult result) {
   switch (result) {
     case mrOk: return "OK";
-    case mrCancel: return "Cancel";
-    case mrAbort: return "&Abort";
-    case mrRetry: return "&Retry";
-    case mrIgnore: return "&Ignore";
-    case mrYes: return "&Yes";
-    case mrNo: return "&No";
-    case mrAll: return "&All";
-    case mrNoToAll: return "N&o to All";
-    case mrYesToAll: return "Yes to &All";
-    case mrClose: return "&Close";
+    case mrCancel: return "&Cancelar";
+    case mrAbort: return "&Abortar";
+    case mrRetry: return "&Repetir";
+    case mrIgnore: return "&Ignorar";
+    case mrYes: return "&Sim";
+    case mrNo: return "&Não";
+    case mrAll: return "&Todos";
+    case mrNoToAll: return "N&ão para Todos";
+    case mrYesToAll: return "Sim para T&odos";
+    case mrClose: return "&Fechar";
     default: return ModalResultName(result);
   }
 }
@@ -77,6 +77,8 @@ TModalResult AskMessage(const MessageRequest& request, const std::string& record
   std::map<QAbstractButton*, TModalResult> results;
   for (TModalResult result : request.Buttons) {
     QPushButton* button = box.addButton(ToQ(ButtonCaption(result)), RoleOf(result));
+    // The answer's name, as scripts give it ("Yes"), goes with the button into the record.
+    button->setProperty("korvaAnswer", ToQ(ModalResultName(result)));
     results[button] = result;
     if (result == request.DefaultButton) box.setDefaultButton(button);
     if (result == mrCancel || (result == mrNo && request.Buttons.size() == 2)) box.setEscapeButton(button);

@@ -17,7 +17,8 @@ bool AskPrint(PrintDialogRequest& request);
 
 // "Arquivos PDF|*.pdf|Todos|*.*" as Qt writes a filter ("Arquivos PDF (*.pdf);;Todos (*.*)").
 std::string QtFilter(const std::string& filter);
-// A button's caption for a modal result ("&Yes", "&No", "OK", "Cancel" …).
+// A message box button's caption for a modal result, in Portuguese ("&Sim", "&Não", "OK",
+// "&Cancelar" …).
 std::string ButtonCaption(TModalResult result);
 
 }  // namespace korva::qt

@@ -83,6 +83,7 @@ class LineEditBinding : public Binding, public PendingText {
     SetWidget(line);
   }
   Role LayoutRole() const override { return Role::Field; }
+  Reading ReadAs() const override { return Edit().ReadOnly ? Reading::Other : Reading::Input; }
   QSize Preferred() const override { return QSize(EditWidth(Edit()), LineHeight()); }
   std::string ShownText() const override {
     auto* line = static_cast<QLineEdit*>(Widget());
@@ -104,6 +105,7 @@ class LineEditBinding : public Binding, public PendingText {
     const TCustomEdit& edit = Edit();
     line->setReadOnly(edit.ReadOnly);
     line->setEchoMode(edit.PasswordChar != 0 ? QLineEdit::Password : QLineEdit::Normal);
+    if (line->placeholderText() != ToQ(edit.TextHint)) line->setPlaceholderText(ToQ(edit.TextHint));
     if (edit.MaxLength > 0) line->setMaxLength(edit.MaxLength);
     if (dynamic_cast<const TCurrencyEdit*>(&edit) != nullptr) line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (pending_ && line->hasFocus()) return;
@@ -153,6 +155,7 @@ class MemoBinding : public Binding {
     SetWidget(memo);
   }
   Role LayoutRole() const override { return Role::Fill; }
+  Reading ReadAs() const override { return Memo().ReadOnly ? Reading::Other : Reading::Input; }
   QSize Preferred() const override {
     const int lines = Control().Height > 0 ? std::clamp(Control().Height / 16, 3, 8) : 4;
     return QSize(300, lines * 16 + 10);

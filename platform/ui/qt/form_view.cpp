@@ -96,17 +96,6 @@ Binding* FormView::BindingOf(QWidget* widget) const {
   return nullptr;
 }
 
-std::vector<Binding*> FormView::VisibleChildren(const Binding& container) const {
-  std::vector<Binding*> children;
-  auto* parent = dynamic_cast<TWinControl*>(&container.Control());
-  if (parent == nullptr) return children;
-  for (TControl* control : parent->ControlList()) {
-    if (!control->Visible) continue;
-    if (Binding* binding = Find(control); binding != nullptr && binding->Attached()) children.push_back(binding);
-  }
-  return children;
-}
-
 std::vector<Binding*> FormView::InTreeOrder() const {
   std::vector<Binding*> order{root_.get()};
   for (TControl* control : form_.AllControls())
@@ -115,6 +104,7 @@ std::vector<Binding*> FormView::InTreeOrder() const {
 }
 
 void FormView::Build(TWinControl& parent, Binding& parentBinding, std::unordered_map<const TControl*, bool>& seen) {
+  std::vector<Binding*> children;
   for (TControl* control : parent.ControlList()) {
     seen[control] = true;
     auto found = bindings_.find(control);
@@ -129,8 +119,10 @@ void FormView::Build(TWinControl& parent, Binding& parentBinding, std::unordered
       found = bindings_.emplace(control, MakeBinding(*this, *control, host)).first;
       parents_[control] = &parent;
     }
+    children.push_back(found->second.get());
     if (auto* container = dynamic_cast<TWinControl*>(control)) Build(*container, *found->second, seen);
   }
+  parentBinding.SetChildren(std::move(children));
 }
 
 void FormView::Sync() {
@@ -163,14 +155,14 @@ void FormView::ArrangeContent() {
   // content with its fills squeezed to their least.
   const QSize area = scroll_->size();
   int width = std::max(200, area.width());
-  int least = ArrangeChildren(*this, *root_, QSize(width, 0), Pass::Least);
+  int least = ArrangeChildren(*root_, QSize(width, 0), Pass::Least);
   if (least > area.height()) {
     width = std::max(200, width - scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    least = ArrangeChildren(*this, *root_, QSize(width, 0), Pass::Least);
+    least = ArrangeChildren(*root_, QSize(width, 0), Pass::Least);
   }
   const QSize size(width, std::max(area.height(), least));
   if (content_->size() != size) content_->resize(size);
-  ArrangeChildren(*this, *root_, size, Pass::Place);
+  ArrangeChildren(*root_, size, Pass::Place);
 }
 
 void FormView::Open() {
@@ -178,15 +170,15 @@ void FormView::Open() {
   Sync();
   // The window's size: the form's own when it sets one, else what its content asks for, within
   // the desktop; a screen with grids takes most of it.
-  const bool fills = TakesFill(*this, *root_);
+  const bool fills = TakesFill(*root_);
   int width = form_.Width > 0 ? std::clamp(form_.Width, 420, kDesktopWidth - 60) : (fills ? 1180 : 0);
   if (width == 0) {
     for (int candidate : {560, 760, 960, 1180}) {
       width = candidate;
-      if (ArrangeChildren(*this, *root_, QSize(candidate, 0), Pass::Natural) <= 560) break;
+      if (ArrangeChildren(*root_, QSize(candidate, 0), Pass::Natural) <= 560) break;
     }
   }
-  const int natural = ArrangeChildren(*this, *root_, QSize(width, 0), Pass::Natural);
+  const int natural = ArrangeChildren(*root_, QSize(width, 0), Pass::Natural);
   // Never shorter than the content where the desktop has room for it: the form's own height is
   // the original's design, for controls the house style may draw taller.
   int height = form_.Height > 0 ? form_.Height : (fills ? 720 : 0);
@@ -239,7 +231,9 @@ void FormView::SyncFocus() {
   Binding* active = Find(form_.ActiveControl());
   QWidget* target = active != nullptr ? active->FocusWidget() : nullptr;
   if (target == nullptr || !target->isVisible() || !target->isEnabled()) return;
-  if (QApplication::focusWidget() == target) return;
+  // The focus inside the control's widget (a grid's cell editor) is the control's already.
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == target || (focused != nullptr && target->isAncestorOf(focused))) return;
   if (QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != window_) return;
   target->setFocus(Qt::OtherFocusReason);
 }
@@ -275,9 +269,11 @@ bool FormView::KeyPressed(QWidget* receiver, QKeyEvent& event) {
     if (control != nullptr && control != form_.ActiveControl()) FocusedByUser(receiver);
   }
   Binding* focused = Find(form_.ActiveControl());
-  // Text the user typed is the control's before any key acts on it (a button's key, a move).
-  if (auto* pending = dynamic_cast<PendingText*>(focused); pending != nullptr && event.key() != Qt::Key_Backspace &&
-                                                             CharacterOf(event) == 0) {
+  // Text the user typed is the control's before any key acts on it (a button's key, a move); a
+  // key that types goes on with the typing.
+  const bool types = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !event.text().isEmpty() &&
+                     event.text()[0].isPrint();
+  if (auto* pending = dynamic_cast<PendingText*>(focused); pending != nullptr && event.key() != Qt::Key_Backspace && !types) {
     pending->CommitText();
   }
   const Word key = VirtualKeyOf(event);
@@ -297,7 +293,7 @@ bool FormView::KeyPressed(QWidget* receiver, QKeyEvent& event) {
   if (key == VK_TAB) return true;  // the form moves the focus, never the widget
   if (outcome.Character != 0 && outcome.Character != character) {
     // A key-press handler changed the character: the widget types the one it gave.
-    QKeyEvent changed(QEvent::KeyPress, 0, event.modifiers(), QString(QChar(outcome.Character)));
+    QKeyEvent changed(QEvent::KeyPress, 0, event.modifiers(), QString(QChar::fromLatin1(outcome.Character)));
     retyping_ = true;
     QApplication::sendEvent(receiver, &changed);
     retyping_ = false;

@@ -45,8 +45,6 @@ class FormView {
   Binding* Find(const TControl* control) const;
   // The binding of the control whose widget holds `widget` (the nearest one up the tree).
   Binding* BindingOf(QWidget* widget) const;
-  // The visible children of a container, in the order they were placed.
-  std::vector<Binding*> VisibleChildren(const Binding& container) const;
   // Every binding in tree order (parents before children), the form's own first.
   std::vector<Binding*> InTreeOrder() const;
   Binding& Root() const { return *root_; }

@@ -112,7 +112,11 @@ class GridBinding : public Binding, public RowKeys {
       text += " " + FromQ(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + ";";
     return text;
   }
-  void Placed() override { Layout(); }
+  // Placed, the grid knows its width: the columns take what it has room for.
+  void Placed() override {
+    Layout();
+    if (model_ != nullptr && !requested_.empty()) SizeColumns(requested_, requestedStretch_);
+  }
   // Places the band strip, the table and the footer strip in the grid's area.
   void Layout() {
     const QSize size = Widget()->size();
@@ -175,28 +179,40 @@ class GridBinding : public Binding, public RowKeys {
   }
   virtual void TitleClicked(int section, TShiftState shift) = 0;
   virtual void FocusRow(int row) = 0;
-  // Widths of the shown columns as the model gives them, never narrower than their titles.
+  // Widths of the shown columns as the model gives them, never narrower than their titles nor
+  // than the texts of the first rows: whole where the grid has room for every column so, else
+  // each up to a limit (the grid scrolls sideways).
   void SizeColumns(const std::vector<int>& widths, bool stretch) {
+    requested_ = widths;
+    requestedStretch_ = stretch;
     QHeaderView* header = table_->horizontalHeader();
-    QStringList titles;
-    for (int c = 0; c < model_->columnCount(); ++c) titles << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    const bool rows = model_->rowCount() > 0;
-    if (widths == shownWidths_ && titles == shownTitles_ && stretch == shownStretch_ && rows == shownRows_) return;
-    shownRows_ = rows;
     const QFontMetrics metrics(header->font());
     const QFontMetrics cells(table_->font());
     const int sample = std::min(model_->rowCount(), 60);
+    std::vector<int> whole, limited;
     for (int c = 0; c < model_->columnCount() && c < static_cast<int>(widths.size()); ++c) {
-      // Never narrower than the title, nor than the texts of the first rows (up to a limit).
-      int width = std::max(widths[static_cast<size_t>(c)], metrics.horizontalAdvance(titles[c]) + 24);
+      const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      int least = std::max(widths[static_cast<size_t>(c)], metrics.horizontalAdvance(title) + 24);
+      int text = 0;
       for (int row = 0; row < sample; ++row)
-        width = std::max(width, std::min(360, cells.horizontalAdvance(model_->data(model_->index(row, c), Qt::DisplayRole).toString()) + 14));
-      header->resizeSection(c, width);
+        text = std::max(text, cells.horizontalAdvance(model_->data(model_->index(row, c), Qt::DisplayRole).toString()) + 14);
+      whole.push_back(std::max(least, text));
+      limited.push_back(std::max(least, std::min(360, text)));
     }
+    int total = 0;
+    for (int width : whole) total += width;
+    const std::vector<int>& sized = total <= table_->viewport()->width() ? whole : limited;
+    if (sized == shownWidths_ && stretch == shownStretch_) return;
+    for (size_t c = 0; c < sized.size(); ++c) header->resizeSection(static_cast<int>(c), sized[c]);
     header->setSectionResizeMode(stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
-    shownWidths_ = widths;
-    shownTitles_ = titles;
+    shownWidths_ = sized;
     shownStretch_ = stretch;
+  }
+  // While the clerk types in a cell's editor the grid is left as it is: drawing it again would
+  // give the editor the cell's stored text back under the clerk's typing.
+  bool EditingCell() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr && focused != table_ && table_->isAncestorOf(focused);
   }
   void ShowFocused() {
     const int focused = model_->FocusedRow();
@@ -210,10 +226,8 @@ class GridBinding : public Binding, public RowKeys {
   }
 
  private:
-  std::vector<int> shownWidths_;
-  QStringList shownTitles_;
-  bool shownStretch_ = false;
-  bool shownRows_ = false;
+  std::vector<int> requested_, shownWidths_;
+  bool requestedStretch_ = false, shownStretch_ = false;
   int shownFocus_ = -2;
 };
 
@@ -330,6 +344,7 @@ class GridViewBinding : public GridBinding {
 
  protected:
   void SyncOwn() override {
+    if (EditingCell()) return;
     model_->Refresh();
     TGridView& grid = Grid();
     GridViewModel& model = *Model();
@@ -490,6 +505,7 @@ class DBGridBinding : public GridBinding {
 
  protected:
   void SyncOwn() override {
+    if (EditingCell()) return;
     model_->Refresh();
     std::vector<int> widths;
     auto* model = static_cast<DBGridModel*>(model_);
@@ -539,6 +555,7 @@ class StringGridBinding : public GridBinding {
 
  protected:
   void SyncOwn() override {
+    if (EditingCell()) return;
     model_->Refresh();
     std::vector<int> widths;
     for (int c = 0; c < Grid().ColCount(); ++c) widths.push_back(Grid().ColWidth(c));

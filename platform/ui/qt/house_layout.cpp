@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/text.h"
 #include "platform/ui/qt/binding.h"
-#include "platform/ui/qt/conversions.h"
-#include "platform/ui/qt/form_view.h"
 #include "platform/ui/standard_controls.h"
 
 namespace korva::qt {
@@ -34,14 +33,22 @@ struct Group {
 
 bool Empty(const std::string& text) { return text.find_first_not_of(" ") == std::string::npos; }
 
-Role EffectiveRole(FormView& view, Binding& binding) {
+// The children of `container` that are drawn.
+std::vector<Binding*> ShownChildren(const Binding& container) {
+  std::vector<Binding*> shown;
+  for (Binding* child : container.Children())
+    if (child->Shown()) shown.push_back(child);
+  return shown;
+}
+
+Role EffectiveRole(Binding& binding) {
   const Role role = binding.LayoutRole();
   if (binding.Content() == nullptr || binding.ArrangesChildren()) return role;
   if (role != Role::Section && role != Role::Fill) return role;
-  const std::vector<Binding*> children = view.VisibleChildren(binding);
+  const std::vector<Binding*> children = ShownChildren(binding);
   bool buttons = !children.empty();
   for (Binding* child : children) {
-    const Role childRole = EffectiveRole(view, *child);
+    const Role childRole = EffectiveRole(*child);
     if (childRole == Role::Fill) return Role::Fill;
     if (childRole != Role::Button && childRole != Role::Separator) buttons = false;
   }
@@ -76,7 +83,9 @@ bool Designed(const std::vector<Binding*>& children) {
   return true;
 }
 
-void Place(FormView& view, Binding& binding, const QRect& rect) {
+// A hidden control keeps its place but is not placed: its widget is not drawn.
+void Place(Binding& binding, const QRect& rect) {
+  if (!binding.Shown()) return;
   if (QWidget* widget = binding.Widget()) {
     if (widget->geometry() != rect) widget->setGeometry(rect);
   }
@@ -84,15 +93,28 @@ void Place(FormView& view, Binding& binding, const QRect& rect) {
   if (binding.ArrangesChildren()) {
     binding.Arrange(rect.size(), Pass::Place);
   } else if (binding.Content() != nullptr) {
-    ArrangeChildren(view, binding, rect.size(), Pass::Place);
+    ArrangeChildren(binding, rect.size(), Pass::Place);
   }
 }
 
-std::vector<Block> Blocks(FormView& view, const std::vector<Binding*>& children) {
+// A hidden control that keeps its place among the shown controls of its block: a field, a label,
+// a button or a check box. A hidden panel gives its place up: a screen shows one panel or another
+// of its kind in one place (a referenced note's or a coupon's), and the one shown takes it.
+bool KeepsPlace(Binding& binding) {
+  switch (EffectiveRole(binding)) {
+    case Role::Label:
+    case Role::Field:
+    case Role::Button:
+    case Role::Check: return true;
+    default: return false;
+  }
+}
+
+std::vector<Block> Blocks(const std::vector<Binding*>& children) {
   std::vector<Block> blocks;
   for (Binding* child : children) {
     BlockKind kind = BlockKind::Fields;
-    switch (EffectiveRole(view, *child)) {
+    switch (EffectiveRole(*child)) {
       case Role::Label:
       case Role::Field:
       case Role::Button:
@@ -108,23 +130,55 @@ std::vector<Block> Blocks(FormView& view, const std::vector<Binding*>& children)
       blocks.push_back(Block{kind, {child}});
     }
   }
+  blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
+                              [](const Block& block) {
+                                return std::none_of(block.items.begin(), block.items.end(),
+                                                    [](Binding* item) { return item->Shown(); });
+                              }),
+               blocks.end());
   return blocks;
 }
 
 int FieldWidth(Binding& binding) { return binding.Preferred().width(); }
 
-std::vector<Group> Groups(FormView& view, const std::vector<Binding*>& items, int maxWidth) {
+// A button without a caption, or with the ellipsis the screens give a picker: a code's search.
+bool SearchButton(Binding& binding) {
+  const std::string& caption = binding.Control().Caption;
+  return EffectiveRole(binding) == Role::Button && (Empty(caption) || caption == "..." || caption == "…");
+}
+
+std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
   std::vector<Group> groups;
   Group* current = nullptr;
   int currentWidth = 0;
-  for (Binding* item : items) {
-    const Role role = EffectiveRole(view, *item);
+  for (size_t index = 0; index < items.size(); ++index) {
+    Binding* item = items[index];
+    const Role role = EffectiveRole(*item);
     const int width = FieldWidth(*item);
     // A label without a caption (the screen fills it later) only joins the group it stands in.
     if (role == Role::Label && width == 0) {
       if (current != nullptr && !current->closed) current->fields.push_back(item);
       else groups.push_back(Group{nullptr, {item}, false}), current = &groups.back();
       continue;
+    }
+    const auto* label = dynamic_cast<const TLabel*>(&item->Control());
+    const bool names = label != nullptr && label->FocusControl != nullptr;  // the caption of a control of its own
+    if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+      const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
+      const bool named = current->label != nullptr;
+      const std::vector<Binding*>& before = current->fields;
+      // A label right after a label that names nothing yet is the value it names ("Nota Entrada"
+      // and the number the screen shows); a label after a code's search button that no field
+      // follows is the code's description; a word between two fields ("a" of a range of dates)
+      // joins them: each stands beside what it belongs to, in its group.
+      const bool value = named && before.empty();
+      const bool description = !before.empty() && SearchButton(*before.back()) && !between;
+      const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
+      if (value || description || word) {
+        current->fields.push_back(item);
+        currentWidth += width + kInnerGap;
+        continue;
+      }
     }
     if (role == Role::Label) {
       groups.push_back(Group{item, {}, false});
@@ -134,17 +188,17 @@ std::vector<Group> Groups(FormView& view, const std::vector<Binding*>& items, in
     }
     // A button without a caption, or with the ellipsis the screens give a picker, sits beside
     // the edit before it.
-    const std::string& caption = item->Control().Caption;
-    const bool searchButton = role == Role::Button && (Empty(caption) || caption == "..." || caption == "…");
+    const bool searchButton = SearchButton(*item);
     // Buttons with captions after a label with no edit are the label's row of actions
     // ("Operações" and its buttons).
-    const auto captioned = [&view](Binding* button) {
-      const std::string& text = button->Control().Caption;
-      return EffectiveRole(view, *button) == Role::Button && !Empty(text) && text != "..." && text != "…";
-    };
+    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     const bool actions = captioned(item) && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), captioned);
-    const bool joins = role == Role::Field || searchButton || actions;
+    // Check boxes after a label with no edit are the label's options ("Situação" and its boxes).
+    const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
+    const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
+                         std::all_of(current->fields.begin(), current->fields.end(), check);
+    const bool joins = role == Role::Field || searchButton || actions || options;
     if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       current->fields.push_back(item);
       currentWidth += width + kInnerGap;
@@ -158,13 +212,13 @@ std::vector<Group> Groups(FormView& view, const std::vector<Binding*>& items, in
 }
 
 // Groups without labels, each at its own width, left to right and wrapping at the edge.
-int ArrangeFlow(FormView& view, const std::vector<Group>& groups, const QRect& area, bool place) {
+int ArrangeFlow(const std::vector<Group>& groups, const QRect& area, bool place) {
   int x = area.left(), y = area.top(), rowHeight = 0;
   for (const Group& group : groups) {
     int w = 0, h = 0;
     for (Binding* field : group.fields) {
       w += FieldWidth(*field) + kInnerGap;
-      h = std::max(h, HeightFor(view, *field, FieldWidth(*field)));
+      h = std::max(h, HeightFor(*field, FieldWidth(*field)));
     }
     w = std::min(std::max(0, w - kInnerGap), area.width());
     if (x > area.left() && x + w > area.left() + area.width()) {
@@ -176,8 +230,8 @@ int ArrangeFlow(FormView& view, const std::vector<Group>& groups, const QRect& a
       int fx = x;
       for (Binding* field : group.fields) {
         const int fw = std::min(FieldWidth(*field), std::max(8, area.left() + area.width() - fx));
-        const int fh = HeightFor(view, *field, fw);
-        Place(view, *field, QRect(fx, y, fw, fh));
+        const int fh = HeightFor(*field, fw);
+        Place(*field, QRect(fx, y, fw, fh));
         fx += fw + kInnerGap;
       }
     }
@@ -187,11 +241,70 @@ int ArrangeFlow(FormView& view, const std::vector<Group>& groups, const QRect& a
   return y + rowHeight - area.top();
 }
 
+// Groups each at its own width, left to right and wrapping at the edge, a line's first group with
+// its label in the label column (so that lines start lined up). Returns the height.
+int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect& area, bool place) {
+  const int right = area.left() + area.width();
+  // The label's width of a group, at the start of a line or after another group.
+  const auto labelWidth = [&](const Group& group, bool first) {
+    if (group.label != nullptr) return (first ? std::max(labelColumn, FieldWidth(*group.label)) : FieldWidth(*group.label)) + kInnerGap;
+    return first && !group.closed ? labelColumn + kInnerGap : 0;
+  };
+  const auto fieldsWidth = [](const Group& group) {
+    int w = 0;
+    for (Binding* field : group.fields) w += FieldWidth(*field) + kInnerGap;
+    return std::max(0, w - kInnerGap);
+  };
+  const auto height = [](const Group& group) {
+    int h = group.label != nullptr ? group.label->Preferred().height() : 0;
+    for (Binding* field : group.fields) h = std::max(h, HeightFor(*field, FieldWidth(*field)));
+    return h;
+  };
+  // The lines: the groups each takes.
+  std::vector<std::pair<size_t, size_t>> lines;
+  int x = area.left();
+  for (size_t i = 0; i < groups.size(); ++i) {
+    bool starts = lines.empty();
+    int w = labelWidth(groups[i], starts) + fieldsWidth(groups[i]);
+    if (!starts && x + w > right) {
+      lines.back().second = i;
+      x = area.left();
+      starts = true;
+      w = labelWidth(groups[i], true) + fieldsWidth(groups[i]);
+    }
+    if (starts) lines.emplace_back(i, groups.size());
+    x += w + kGroupGap;
+  }
+  int y = area.top();
+  for (const auto& [begin, end] : lines) {
+    int rowHeight = 0;
+    for (size_t i = begin; i < end; ++i) rowHeight = std::max(rowHeight, height(groups[i]));
+    if (place) {
+      int left = area.left();
+      for (size_t i = begin; i < end; ++i) {
+        const Group& group = groups[i];
+        const int lw = labelWidth(group, i == begin);
+        if (group.label != nullptr) Place(*group.label, QRect(left, y, std::min(lw - kInnerGap, right - left), rowHeight));
+        int fx = left + lw;
+        for (Binding* field : group.fields) {
+          const int w = std::min(FieldWidth(*field), std::max(8, right - fx));
+          const int h = HeightFor(*field, w);
+          Place(*field, QRect(fx, y + (rowHeight - h) / 2, w, h));
+          fx += w + kInnerGap;
+        }
+        left = fx - kInnerGap + kGroupGap;
+      }
+    }
+    y += rowHeight + kGap;
+  }
+  return std::max(0, y - kGap - area.top());
+}
+
 // The fields block: its groups in columns of one width, each group's label in the column's label
 // part. Returns the height.
-int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRect& area, bool place) {
+int ArrangeFields(const std::vector<Binding*>& items, const QRect& area, bool place) {
   const int width = std::max(1, area.width());
-  std::vector<Group> groups = Groups(view, items, width);
+  std::vector<Group> groups = Groups(items, width);
   int labelColumn = 0;
   for (const Group& group : groups)
     if (group.label != nullptr) labelColumn = std::max(labelColumn, std::min(kMaxLabel, FieldWidth(*group.label)));
@@ -206,8 +319,10 @@ int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRec
   for (const Group& group : groups) columnWidth = std::max(columnWidth, groupWidth(group));
   columnWidth = std::min(columnWidth, width);
   // Without labels the groups simply follow one another, wrapping at the edge.
-  if (labelColumn == 0) return ArrangeFlow(view, groups, area, place);
+  if (labelColumn == 0) return ArrangeFlow(groups, area, place);
   const int columns = std::max(1, (width + kGroupGap) / (columnWidth + kGroupGap));
+  // Groups too unlike for columns (a customer with its name beside a short number) share lines.
+  if (columns == 1 && groups.size() > 1) return ArrangeLines(groups, labelColumn, area, place);
   int y = area.top();
   for (size_t first = 0; first < groups.size(); first += static_cast<size_t>(columns)) {
     const size_t last = std::min(groups.size(), first + static_cast<size_t>(columns));
@@ -215,7 +330,7 @@ int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRec
     for (size_t i = first; i < last; ++i) {
       const Group& group = groups[i];
       if (group.label != nullptr) rowHeight = std::max(rowHeight, group.label->Preferred().height());
-      for (Binding* field : group.fields) rowHeight = std::max(rowHeight, HeightFor(view, *field, FieldWidth(*field)));
+      for (Binding* field : group.fields) rowHeight = std::max(rowHeight, HeightFor(*field, FieldWidth(*field)));
     }
     if (place) {
       for (size_t i = first; i < last; ++i) {
@@ -225,7 +340,7 @@ int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRec
         int x = left;
         if (group.label != nullptr) {
           const int labelWidth = std::max(labelColumn, FieldWidth(*group.label));
-          Place(view, *group.label, QRect(x, y, std::min(labelWidth, right - x), rowHeight));
+          Place(*group.label, QRect(x, y, std::min(labelWidth, right - x), rowHeight));
           x += labelWidth + kInnerGap;
         } else if (!group.closed && labelColumn > 0) {
           x += labelColumn + kInnerGap;
@@ -233,8 +348,8 @@ int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRec
         for (size_t f = 0; f < group.fields.size(); ++f) {
           Binding* field = group.fields[f];
           int w = std::min(FieldWidth(*field), std::max(8, right - x));
-          const int h = HeightFor(view, *field, w);
-          Place(view, *field, QRect(x, y + (rowHeight - h) / 2, w, h));
+          const int h = HeightFor(*field, w);
+          Place(*field, QRect(x, y + (rowHeight - h) / 2, w, h));
           x += w + kInnerGap;
         }
       }
@@ -244,8 +359,32 @@ int ArrangeFields(FormView& view, const std::vector<Binding*>& items, const QRec
   return std::max(0, y - kGap - area.top());
 }
 
-int ArrangeStrip(FormView& view, Binding& strip, const QRect& area, bool place) {
-  std::vector<Binding*> buttons = view.VisibleChildren(strip);
+// The buttons of a tool bar that are drawn: its shown children, but for a divider at either end
+// or right after another one (the buttons between them hidden), which is folded away.
+std::vector<Binding*> StripButtons(Binding& strip, bool fold) {
+  std::vector<Binding*> buttons;
+  std::vector<Binding*> folded;
+  for (Binding* child : ShownChildren(strip)) {
+    const bool divider = child->LayoutRole() == Role::Separator;
+    if (divider && (buttons.empty() || buttons.back()->LayoutRole() == Role::Separator)) {
+      folded.push_back(child);
+      continue;
+    }
+    buttons.push_back(child);
+  }
+  while (!buttons.empty() && buttons.back()->LayoutRole() == Role::Separator) {
+    folded.push_back(buttons.back());
+    buttons.pop_back();
+  }
+  if (fold) {
+    for (Binding* button : buttons) button->Fold(false);
+    for (Binding* divider : folded) divider->Fold(true);
+  }
+  return buttons;
+}
+
+int ArrangeStrip(Binding& strip, const QRect& area, bool place) {
+  const std::vector<Binding*> buttons = StripButtons(strip, place);
   int x = area.left(), y = area.top(), rowHeight = 0;
   for (Binding* button : buttons) {
     const QSize size = button->Preferred();
@@ -255,7 +394,7 @@ int ArrangeStrip(FormView& view, Binding& strip, const QRect& area, bool place) 
       y += rowHeight + 2;
       rowHeight = 0;
     }
-    if (place) Place(view, *button, QRect(x, y, w, size.height()));
+    if (place) Place(*button, QRect(x, y, w, size.height()));
     x += w + 2;
     rowHeight = std::max(rowHeight, size.height());
   }
@@ -263,12 +402,12 @@ int ArrangeStrip(FormView& view, Binding& strip, const QRect& area, bool place) 
 }
 
 // A block's height at `width`: its natural one, or (Pass::Least) the least a fill gives up to.
-int BlockHeight(FormView& view, const Block& block, int width, Pass pass) {
+int BlockHeight(const Block& block, int width, Pass pass) {
   switch (block.kind) {
-    case BlockKind::Fields: return ArrangeFields(view, block.items, QRect(0, 0, width, 0), false);
+    case BlockKind::Fields: return ArrangeFields(block.items, QRect(0, 0, width, 0), false);
     case BlockKind::Separator: return 2;
-    case BlockKind::Fill: return HeightFor(view, *block.items.front(), width, pass);
-    default: return HeightFor(view, *block.items.front(), width);
+    case BlockKind::Fill: return HeightFor(*block.items.front(), width, pass);
+    default: return HeightFor(*block.items.front(), width);
   }
 }
 
@@ -279,13 +418,13 @@ int FillWeight(Binding& binding) {
 
 // The blocks of the stacked children one under the other in `area`; the fills share what is left,
 // or give up what is missing in proportion to what each can give.
-int ArrangeStack(FormView& view, const std::vector<Block>& blocks, const QRect& area, Pass pass) {
+int ArrangeStack(const std::vector<Block>& blocks, const QRect& area, Pass pass) {
   if (blocks.empty()) return 0;
   const int gaps = kGap * static_cast<int>(blocks.size() - 1);
   std::vector<int> heights;
   int natural = 0, weights = 0;
   for (const Block& block : blocks) {
-    heights.push_back(BlockHeight(view, block, area.width(), pass == Pass::Least ? Pass::Least : Pass::Natural));
+    heights.push_back(BlockHeight(block, area.width(), pass == Pass::Least ? Pass::Least : Pass::Natural));
     natural += heights.back();
     if (block.kind == BlockKind::Fill) weights += FillWeight(*block.items.front());
   }
@@ -296,7 +435,7 @@ int ArrangeStack(FormView& view, const std::vector<Block>& blocks, const QRect& 
     int room = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {
       if (blocks[i].kind != BlockKind::Fill) continue;
-      give[i] = std::max(0, heights[i] - BlockHeight(view, blocks[i], area.width(), Pass::Least));
+      give[i] = std::max(0, heights[i] - BlockHeight(blocks[i], area.width(), Pass::Least));
       room += give[i];
     }
     int missing = std::min(-extra, room);
@@ -315,8 +454,8 @@ int ArrangeStack(FormView& view, const std::vector<Block>& blocks, const QRect& 
     if (block.kind == BlockKind::Fill && weights > 0 && extra > 0) h += extra * FillWeight(*block.items.front()) / weights;
     const QRect rect(area.left(), y, area.width(), h);
     switch (block.kind) {
-      case BlockKind::Fields: ArrangeFields(view, block.items, rect, true); break;
-      default: Place(view, *block.items.front(), rect); break;
+      case BlockKind::Fields: ArrangeFields(block.items, rect, true); break;
+      default: Place(*block.items.front(), rect); break;
     }
     y += h + kGap;
   }
@@ -325,50 +464,57 @@ int ArrangeStack(FormView& view, const std::vector<Block>& blocks, const QRect& 
 
 }  // namespace
 
-bool TakesFill(FormView& view, Binding& binding) { return EffectiveRole(view, binding) == Role::Fill; }
+bool TakesFill(Binding& binding) { return EffectiveRole(binding) == Role::Fill; }
 
-int SideWidth(FormView& view, Binding& binding) {
+int SideWidth(Binding& binding) {
   if (binding.Control().Width > 0) return binding.Control().Width;
   if (binding.Content() == nullptr) return binding.Preferred().width();
-  return TakesFill(view, binding) ? 320 : 240;
+  return TakesFill(binding) ? 320 : 240;
 }
 
-int HeightFor(FormView& view, Binding& binding, int width, Pass pass) {
+int HeightFor(Binding& binding, int width, Pass pass) {
   const Pass measure = pass == Pass::Least ? Pass::Least : Pass::Natural;
   if (binding.ArrangesChildren()) return binding.Arrange(QSize(width, 0), measure);
   if (binding.Content() != nullptr) {
     // What its children need in the house style: the container's own height was the original's
     // design, for controls drawn otherwise there (a fill grows into what is left anyway).
-    return ArrangeChildren(view, binding, QSize(width, 0), measure);
+    return ArrangeChildren(binding, QSize(width, 0), measure);
   }
   return measure == Pass::Least ? binding.Least() : binding.Preferred().height();
 }
 
-int ArrangeChildren(FormView& view, Binding& container, const QSize& size, Pass pass) {
+int ArrangeChildren(Binding& container, const QSize& size, Pass pass) {
   const bool place = pass == Pass::Place;
   const Pass measure = pass == Pass::Least ? Pass::Least : Pass::Natural;
   // The container's own frame, measured on a size tall enough for it.
   const QRect probe = container.ChildArea(QSize(size.width(), 10000));
   const int chrome = 10000 - probe.height();
   const QRect area(probe.left(), probe.top(), probe.width(), std::max(0, size.height() - chrome));
-  const std::vector<Binding*> children = view.VisibleChildren(container);
-  if (children.empty()) return chrome;
-  if (EffectiveRole(view, container) != Role::Strip && Designed(children)) {
+  const std::vector<Binding*> shown = ShownChildren(container);
+  if (EffectiveRole(container) != Role::Strip && !shown.empty() && Designed(shown)) {
     int bottom = 0;
-    for (Binding* child : children) {
+    for (Binding* child : shown) {
       const TControl& control = child->Control();
       QRect rect(area.left() + control.Left, area.top() + control.Top, std::min(control.Width, area.width()),
                  control.Height);
       if (place && rect.right() > area.right()) rect.moveRight(area.right());
-      if (place) Place(view, *child, rect);
+      if (place) Place(*child, rect);
       bottom = std::max(bottom, control.Top + control.Height);
     }
     return chrome + bottom;
   }
-  if (EffectiveRole(view, container) == Role::Strip) {
+  if (EffectiveRole(container) == Role::Strip) {
     const QRect inner = area.adjusted(2, 2, -2, -2);
-    return chrome + ArrangeStrip(view, container, inner, place) + 4;
+    return chrome + ArrangeStrip(container, inner, place) + 4;
   }
+  // The children that take a place: the shown ones, and the hidden fields, labels, buttons and
+  // check boxes among shown ones of their block (Blocks drops a block with none shown).
+  std::vector<Binding*> children;
+  for (Binding* child : container.Children()) {
+    if (!child->Attached()) continue;
+    if (child->Shown() || (!Aligned(*child) && KeepsPlace(*child))) children.push_back(child);
+  }
+  if (children.empty()) return chrome;
 
   std::vector<Binding*> tops, bottoms, lefts, rights, rest;
   for (Binding* child : children) {
@@ -381,12 +527,12 @@ int ArrangeChildren(FormView& view, Binding& container, const QSize& size, Pass 
     }
   }
   int sides = 0;
-  for (Binding* side : lefts) sides += SideWidth(view, *side);
-  for (Binding* side : rights) sides += SideWidth(view, *side);
+  for (Binding* side : lefts) sides += SideWidth(*side);
+  for (Binding* side : rights) sides += SideWidth(*side);
   const auto sideHeight = [&](Pass sidePass) {
     int height = 0;
-    for (Binding* side : lefts) height = std::max(height, HeightFor(view, *side, SideWidth(view, *side), sidePass));
-    for (Binding* side : rights) height = std::max(height, HeightFor(view, *side, SideWidth(view, *side), sidePass));
+    for (Binding* side : lefts) height = std::max(height, HeightFor(*side, SideWidth(*side), sidePass));
+    for (Binding* side : rights) height = std::max(height, HeightFor(*side, SideWidth(*side), sidePass));
     return height;
   };
   const int middleWidth = std::max(0, area.width() - sides);
@@ -394,28 +540,28 @@ int ArrangeChildren(FormView& view, Binding& container, const QSize& size, Pass 
   // alClient children fill what the others leave, after them.
   std::vector<Binding*> stacked, clients;
   for (Binding* child : rest) (child->Control().Align == alClient ? clients : stacked).push_back(child);
-  std::vector<Block> blocks = Blocks(view, stacked);
+  std::vector<Block> blocks = Blocks(stacked);
   for (Binding* client : clients) blocks.push_back(Block{BlockKind::Fill, {client}});
   // Only stacked content gets the padding: aligned children sit on the edges, as in the original.
   const bool padded = !stacked.empty();
   const int pad = padded ? kPad : 0;
   const auto middleHeight = [&](Pass middlePass) {
-    const int stack = ArrangeStack(view, blocks, QRect(0, 0, std::max(0, middleWidth - 2 * pad), 0), middlePass);
+    const int stack = ArrangeStack(blocks, QRect(0, 0, std::max(0, middleWidth - 2 * pad), 0), middlePass);
     return std::max(sideHeight(middlePass), stack + (blocks.empty() ? 0 : 2 * pad));
   };
   const int middleNeeded = middleHeight(measure);
 
   int topsHeight = 0, bottomsHeight = 0;
   std::vector<int> topHeights, bottomHeights;
-  for (Binding* top : tops) topHeights.push_back(HeightFor(view, *top, area.width(), measure)), topsHeight += topHeights.back();
+  for (Binding* top : tops) topHeights.push_back(HeightFor(*top, area.width(), measure)), topsHeight += topHeights.back();
   for (Binding* bottom : bottoms)
-    bottomHeights.push_back(HeightFor(view, *bottom, area.width(), measure)), bottomsHeight += bottomHeights.back();
+    bottomHeights.push_back(HeightFor(*bottom, area.width(), measure)), bottomsHeight += bottomHeights.back();
   const int needed = chrome + topsHeight + bottomsHeight + middleNeeded;
   if (!place) return needed;
 
   int y = area.top();
   for (size_t i = 0; i < tops.size(); ++i) {
-    Place(view, *tops[i], QRect(area.left(), y, area.width(), topHeights[i]));
+    Place(*tops[i], QRect(area.left(), y, area.width(), topHeights[i]));
     y += topHeights[i];
   }
   // Short of room, the middle's fills give up height down to their least, never more.
@@ -424,22 +570,22 @@ int ArrangeChildren(FormView& view, Binding& container, const QSize& size, Pass 
   int yBottom = std::max(area.top() + area.height(), y + bottomsHeight + middleMinimum);
   for (size_t i = 0; i < bottoms.size(); ++i) {
     yBottom -= bottomHeights[i];
-    Place(view, *bottoms[i], QRect(area.left(), yBottom, area.width(), bottomHeights[i]));
+    Place(*bottoms[i], QRect(area.left(), yBottom, area.width(), bottomHeights[i]));
   }
   const QRect middle(area.left(), y, area.width(), std::max(0, yBottom - y));
   int x = middle.left(), xRight = middle.left() + middle.width();
   for (Binding* side : lefts) {
-    const int w = SideWidth(view, *side);
-    Place(view, *side, QRect(x, middle.top(), w, middle.height()));
+    const int w = SideWidth(*side);
+    Place(*side, QRect(x, middle.top(), w, middle.height()));
     x += w;
   }
   for (Binding* side : rights) {
-    const int w = SideWidth(view, *side);
+    const int w = SideWidth(*side);
     xRight -= w;
-    Place(view, *side, QRect(xRight, middle.top(), w, middle.height()));
+    Place(*side, QRect(xRight, middle.top(), w, middle.height()));
   }
   const QRect stack(x + pad, middle.top() + pad, std::max(0, xRight - x - 2 * pad), std::max(0, middle.height() - 2 * pad));
-  ArrangeStack(view, blocks, stack, Pass::Place);
+  ArrangeStack(blocks, stack, Pass::Place);
   return needed;
 }
 

@@ -8,22 +8,30 @@
 // fills' preferred heights, they give up height down to their least before the content scrolls.
 // A container whose children all carry positions and sizes is drawn as the form designed it.
 // Nothing placed by the house style overlaps a sibling or leaves its parent.
+//
+// As in the original, a field, a label, a button or a check box keeps its place while it is
+// hidden, among the shown controls of its block: hiding or showing one moves none of the others.
+// A hidden panel gives its place up to the panel the screen shows in its stead, a hidden grid or
+// memo its share of the height to the other fills, and an aligned control its edge. A tool bar
+// closes up over its hidden buttons, and of two dividers that come to stand side by side it draws
+// one.
+//
+// The layout reads the tree from the bindings themselves (Binding::Children): it places the
+// children the view handed each container.
 #include <QSize>
 
 #include "platform/ui/qt/binding.h"
 
 namespace korva::qt {
 
-class FormView;
-
 // Places the children of `container` in a content of `size` (Pass::Place), or measures them, and
 // returns the height the container needs for the pass at that width, its own frame included.
-int ArrangeChildren(FormView& view, Binding& container, const QSize& size, Pass pass);
+int ArrangeChildren(Binding& container, const QSize& size, Pass pass);
 // The height `binding` needs at `width`: its natural height, or its least (Pass::Least).
-int HeightFor(FormView& view, Binding& binding, int width, Pass pass = Pass::Natural);
+int HeightFor(Binding& binding, int width, Pass pass = Pass::Natural);
 // The width the house style gives a control at the side of its parent (Align left or right).
-int SideWidth(FormView& view, Binding& binding);
+int SideWidth(Binding& binding);
 // True for a control that takes a share of the height left over (a grid, or a panel holding one).
-bool TakesFill(FormView& view, Binding& binding);
+bool TakesFill(Binding& binding);
 
 }  // namespace korva::qt

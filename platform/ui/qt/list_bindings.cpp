@@ -46,6 +46,7 @@ class ComboBinding : public Binding {
     SetWidget(combo);
   }
   Role LayoutRole() const override { return Role::Field; }
+  Reading ReadAs() const override { return Reading::Input; }
   QSize Preferred() const override {
     if (Control().Width > 0) return QSize(std::clamp(Control().Width, 60, 420), LineHeight());
     return QSize(std::clamp(ItemsWidth(Items(), ToQFont(Control().Font)) + 44, 110, 360), LineHeight());
@@ -99,6 +100,7 @@ class LookupBinding : public Binding {
     SetWidget(combo);
   }
   Role LayoutRole() const override { return Role::Field; }
+  Reading ReadAs() const override { return Reading::Input; }
   QSize Preferred() const override {
     if (Control().Width > 0) return QSize(std::clamp(Control().Width, 80, 440), LineHeight());
     return QSize(std::clamp(ItemsWidth(texts_, ToQFont(Control().Font)) + 44, 180, 380), LineHeight());
@@ -272,6 +274,8 @@ class TabSheetBinding : public Binding {
   }
   QWidget* Content() const override { return Widget(); }
   Role LayoutRole() const override { return Role::Section; }
+  // Its tab's caption, over the page, names what the page holds.
+  Reading ReadAs() const override { return Control().Caption.empty() ? Reading::Other : Reading::Caption; }
   std::string ShownText() const override { return ""; }
   std::string ModelText() const override { return ""; }
 
@@ -308,7 +312,7 @@ class PageControlBinding : public Binding {
     const Pass measure = pass == Pass::Least ? Pass::Least : Pass::Natural;
     int natural = 0;
     for (Binding* sheet : Sheets())
-      natural = std::max(natural, HeightFor(View(), *sheet, std::max(0, size.width() - 4), measure));
+      natural = std::max(natural, HeightFor(*sheet, std::max(0, size.width() - 4), measure));
     const int needed = tabHeight + natural + 4;
     if (pass == Pass::Least) return needed;
     if (pass == Pass::Natural) return std::max(needed, Preferred().height());
@@ -317,7 +321,7 @@ class PageControlBinding : public Binding {
     const QSize inner(std::max(0, size.width() - 4), std::max(0, size.height() - tabHeight - 4));
     for (Binding* sheet : Sheets()) {
       sheet->Widget()->setGeometry(QRect(QPoint(2, 2), inner));
-      ArrangeChildren(View(), *sheet, inner, Pass::Place);
+      ArrangeChildren(*sheet, inner, Pass::Place);
     }
     return needed;
   }

@@ -44,6 +44,17 @@ void SaveShot(QWidget& window, const QString& folder, const QString& name) {
   QFile::rename(temporary, folder + "/" + name);
 }
 
+// What a clerk reads the control as: a box that takes input only while the clerk can use it.
+const char* ReadingOf(const Binding& binding) {
+  switch (binding.ReadAs()) {
+    case Binding::Reading::Input: return binding.Widget()->isEnabled() ? "input" : "";
+    case Binding::Reading::Label: return "label";
+    case Binding::Reading::Caption: return "caption";
+    case Binding::Reading::Other: return "";
+  }
+  return "";
+}
+
 }  // namespace
 
 void WriteScreenRecord(FormView& view, const std::string& folderName) {
@@ -51,7 +62,10 @@ void WriteScreenRecord(FormView& view, const std::string& folderName) {
   if (window == nullptr || !window->isVisible()) return;
   const QString folder = ToQ(folderName);
   const QString name = ToQ(view.Form().ClassName());
-  // The shot first: its paint is what the controls drawn by their own class report as shown.
+  // The shot first: its paint is what the controls drawn by their own class report as shown. The
+  // form's whole content is painted too, so that what lies below the window's fold (it scrolls)
+  // reports what it shows as well.
+  view.Root().Widget()->grab();
   SaveShot(*window, folder, name + ".png");
   QString text;
   QTextStream out(&text);
@@ -70,7 +84,7 @@ void WriteScreenRecord(FormView& view, const std::string& folderName) {
     out << "control\t" << ToQ(control.Name()) << '\t' << ToQ(control.ClassName()) << '\t' << ToQ(parent) << '\t'
         << inWindow.x() << '\t' << inWindow.y() << '\t' << widget->width() << '\t' << widget->height() << '\t'
         << onScreen.x() << '\t' << onScreen.y() << '\t' << Escaped(binding->ShownText()) << '\t'
-        << Escaped(binding->ModelText()) << '\n';
+        << Escaped(binding->ModelText()) << '\t' << ReadingOf(*binding) << '\n';
     if (auto* tabs = widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); tabs != nullptr && tabs->isVisible()) {
       for (int index = 0; index < tabs->count(); ++index) {
         const QRect tab = tabs->tabRect(index);
@@ -104,7 +118,7 @@ void WriteMessageRecord(const QMessageBox& box, const std::string& folderName) {
   for (QAbstractButton* button : box.buttons()) {
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     out << "button\t" << button->text() << '\t' << corner.x() << '\t' << corner.y() << '\t' << button->width() << '\t'
-        << button->height() << '\n';
+        << button->height() << '\t' << button->property("korvaAnswer").toString() << '\n';
   }
   out.flush();
   SaveShot(const_cast<QMessageBox&>(box), folder, "message.png");

@@ -6,17 +6,20 @@
 //   window   CLASS  WIDTH  HEIGHT  TITLE  CAPTION  CLIENT_WIDTH  CLIENT_HEIGHT
 //            (the first line: the window, the form's caption, and its client, which scrolls in the
 //            window when it is taller)
-//   control  NAME  CLASS  PARENT  LEFT  TOP  WIDTH  HEIGHT  SCREEN_X  SCREEN_Y  SHOWN  MODEL
+//   control  NAME  CLASS  PARENT  LEFT  TOP  WIDTH  HEIGHT  SCREEN_X  SCREEN_Y  SHOWN  MODEL  READ
 //   row      GRID  ROW  SCREEN_X  SCREEN_Y  WIDTH  HEIGHT       (the first rows a grid shows)
 //   tab      PAGES  TAB  SCREEN_X  SCREEN_Y  WIDTH  HEIGHT  TEXT (each tab a page control shows)
 //
 // LEFT/TOP are in the window's coordinates, SCREEN_X/Y the screen's; PARENT is the name of the
 // control's parent ("" for the form); SHOWN is the text the widget shows and MODEL the text the
-// model gives it (tabs and line breaks written as \t and \n). Each file is written whole under a
-// temporary name and then renamed, so a reader never sees half of one.
+// model gives it (tabs and line breaks written as \t and \n); READ is what a clerk reads it as:
+// "input" (a box the clerk can type into or pick a value in now), "label" (a text naming what
+// stands beside it or under it), "caption" (a box's title over its content) or "". Each file is
+// written whole under a temporary name and then renamed, so a reader never sees half of one.
 //
 // Message boxes write FOLDER/message.txt and message.png the same way: a line "message TEXT"
-// and one line per button, "button CAPTION SCREEN_X SCREEN_Y WIDTH HEIGHT".
+// and one line per button, "button CAPTION SCREEN_X SCREEN_Y WIDTH HEIGHT ANSWER" (ANSWER: the
+// name a script gives the button's answer, "Yes", "No", "OK", "Cancel" …).
 #include <string>
 
 class QWidget;

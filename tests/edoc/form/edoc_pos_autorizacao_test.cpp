@@ -74,6 +74,16 @@ TEST_F(EdocPosAutorizacaoTest, AnAccountWithoutHomologationStopsTheBoletoRunAfte
   EXPECT_EQ(Boletos(), 0);
 }
 
+// A receivable paid by card (settled at the card acquirer) gets no boleto: its account is not asked
+// for a boleto homologation, and there is no boleto to make.
+TEST_F(EdocPosAutorizacaoTest, ACardPaidReceivableNeedsNoBoletoHomologation) {
+  Execute("DELETE FROM korva_fin.homologacao_boleto");
+  Execute("UPDATE korva_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1");
+  driver_.ExpectMessage("Não há boletos a serem impressos!", mrOk);
+  gerenciador_->gerarEnviarBoletos(Selecao("A"), edoc::opEnviar);
+  EXPECT_EQ(Boletos(), 0);
+}
+
 TEST_F(EdocPosAutorizacaoTest, ARegisteredRemittanceHandsTheTitlesToTheRegistrationServiceOnly) {
   Execute("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA'");
   std::vector<std::string> chamadas;

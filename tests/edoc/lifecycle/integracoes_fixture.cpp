@@ -25,11 +25,7 @@ class CheckoutCielo : public edoc::TCheckoutCartao {
 
 }  // namespace
 
-IntegracoesFixture::RolePassword::RolePassword() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
-IntegracoesFixture::RolePassword::~RolePassword() { unsetenv("KORVA_ROLE_PASSWORD"); }
-
 IntegracoesFixture::IntegracoesFixture() {
-  database_->Params().SetValue("SERVER NAME", dir_.File("manager.db"));
   for (const std::string& sql : supplier_.Registro(8)) Execute(sql);
   checkout_.SetCredentials("cliente-checkout", "segredo");
   checkout_.SetToken(kToken, 1200);

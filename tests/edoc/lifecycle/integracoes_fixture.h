@@ -33,12 +33,6 @@ class IntegracoesFixture : public ManagerFixture {
   // The checkout's order number of the note's order.
   static std::string OrderNumber(int id) { return "ORD-" + std::to_string(id); }
 
- private:
-  struct RolePassword {
-    RolePassword();
-    ~RolePassword();
-  } role_;
-
  protected:
   SupplierPayFake supplier_;
   CheckoutFake checkout_;

@@ -44,7 +44,7 @@ TEST_F(TituloPagarListaTest, ShowingListsTheOpenPayablesNotYetDueOfAllCompanies)
   EXPECT_EQ(lista.Caption, "Título a Pagar");
   EXPECT_EQ(lista.v_origem, "T");
   EXPECT_EQ(lista.Combo_Empresa->Text(), "<Todas>");
-  EXPECT_EQ(lista.ComboBox1->Text(), "Numero_Titulo");
+  EXPECT_EQ(lista.ComboBox1->Text(), "Número Título");
   EXPECT_EQ(lista.ComboBox2->Text(), "Contendo");
   EXPECT_FALSE(lista.B_Recibo->Visible);
   EXPECT_EQ(Chaves(), "4,1,5");
@@ -115,17 +115,17 @@ TEST_F(TituloPagarListaTest, TheSearchUsesTheChosenFieldOperatorAndCase) {
     const char* chaves;
   };
   const Caso casos[] = {
-      {"Numero_Titulo", "Contendo", "n3", lista.rb_Maiusculas, "3"},
-      {"Numero_Titulo", "Iniciado", "n", lista.rb_Minusculas, ""},
-      {"Numero_Titulo", "Finalizado", "4", lista.rb_Identico, "4"},
-      {"Sequencial_Titulo_Pagar", ">=", "4", lista.rb_Maiusculas, "4,5"},
+      {"Número Título", "Contendo", "n3", lista.rb_Maiusculas, "3"},
+      {"Número Título", "Iniciado", "n", lista.rb_Minusculas, ""},
+      {"Número Título", "Finalizado", "4", lista.rb_Identico, "4"},
+      {"Sequencial", ">=", "4", lista.rb_Maiusculas, "4,5"},
       {"Favorecido", "=", "delta ltda", lista.rb_Maiusculas, "2"},
-      {"Nome_Fantasia_Fornecedor", "Iniciado", "DEL", lista.rb_Maiusculas, "2"},
-      {"Data_Vencimento", "<", "14/03/2024", lista.rb_Maiusculas, "3,2"},
+      {"Nome Fantasia Fornecedor", "Iniciado", "DEL", lista.rb_Maiusculas, "2"},
+      {"Data Vencimento", "<", "14/03/2024", lista.rb_Maiusculas, "3,2"},
       {"Valor", "=", "100", lista.rb_Maiusculas, "3,2,4,1,5"},
       {"Código Fornecedor", "Contendo", "3", lista.rb_Maiusculas, "2"},
       // Wildcards typed are the text searched.
-      {"Numero_Titulo", "Contendo", "%", lista.rb_Identico, ""},
+      {"Número Título", "Contendo", "%", lista.rb_Identico, ""},
       {"Favorecido", "Iniciado", "DELTA_", lista.rb_Maiusculas, ""},
   };
   for (const Caso& caso : casos) {
@@ -141,7 +141,7 @@ TEST_F(TituloPagarListaTest, TheSearchUsesTheChosenFieldOperatorAndCase) {
 
 TEST_F(TituloPagarListaTest, DateAndValueFieldsOfferOnlyComparisons) {
   TF_Titulo_Pagar& lista = Mostra();
-  lista.ComboBox1->SelectText("Data_Emissao");
+  lista.ComboBox1->SelectText("Data Emissão");
   EXPECT_EQ(lista.ComboBox2->Items.CommaText(), "=,<,<=,>,>=,<>");
   EXPECT_EQ(lista.ComboBox2->Text(), "=");
   lista.ComboBox1->SelectText("Favorecido");

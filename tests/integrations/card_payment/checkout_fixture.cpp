@@ -3,7 +3,6 @@
 namespace korva::test {
 
 CheckoutFixture::CheckoutFixture() {
-  db_.Database().Params().SetValue("SERVER NAME", db_.Path());
   fake_.SetCredentials(kClientId, kClientSecret);
   fake_.SetToken(kToken, 1200);
   fake_.RequireBearer(kToken);

@@ -1,7 +1,6 @@
 #pragma once
 // A database with one checkout API registered on the loopback fake, its resources, two charge
 // species (one paid through the checkout, one not) and an order with a payment link.
-#include <cstdlib>
 #include <string>
 
 #include "support/fakes/checkout_fake.h"
@@ -34,10 +33,6 @@ class CheckoutFixture {
   double Number(const std::string& sql) { return db_.Scalar(sql).AsDouble(); }
 
  private:
-  struct RolePassword {
-    RolePassword() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
-    ~RolePassword() { unsetenv("KORVA_ROLE_PASSWORD"); }
-  } role_;
   FixtureDatabase db_;
   CheckoutFake fake_;
 };

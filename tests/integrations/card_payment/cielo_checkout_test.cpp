@@ -34,7 +34,7 @@ TEST_F(CieloCheckoutTest, CaptureRenewsTheTokenAndRecordsTheCaptureOfTheWholeAmo
 
   const auto requests = f.Fake().Server().Requests();
   ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[0].path, "/public/v2/token");
+  EXPECT_EQ(requests[0].path, "/api/public/v2/token");
   EXPECT_EQ(requests[1].method, "PUT");
   EXPECT_EQ(requests[1].path, "/api/public/v2/orders/ORD-1/capture");
   EXPECT_EQ(requests[1].query, "");
@@ -297,9 +297,6 @@ class CieloCriarLinkTest : public CieloCheckoutTest {
 };
 
 TEST_F(CieloCriarLinkTest, CreatingALinkPostsTheOrderDocumentAndRecordsTheLink) {
-  f.Fake().SetCreatedLink(
-      R"({"id":"lnk-9","shortUrl":"https://pague/xyz","price":1324000,"expirationDate":"2026-12-31T23:59:00"})");
-
   EXPECT_EQ(checkout.CriarLinkPagamento("100", retorno), "OK");
 
   const auto pedido = f.Fake().Server().LastRequest();
@@ -319,9 +316,15 @@ TEST_F(CieloCriarLinkTest, CreatingALinkPostsTheOrderDocumentAndRecordsTheLink) 
   EXPECT_EQ(corpo.at("description"),
             "LINGUICA TOSCANA CON - 10,000(KG) - R$ 100,00|BACON                - 1.200,000(KG) - R$ 12.000,00|");
 
-  EXPECT_EQ(Pedido("id_link || ' ' || url_link || ' ' || situacao || cartao_situacao"), "lnk-9 https://pague/xyz EP");
-  EXPECT_EQ(UltimoHistorico("operacao || status || ' ' || link_preautorizacao"), "A1 https://pague/xyz");
-  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 13240.0);
+  // The link the API made: its id and the page where the customer pays it; no expiry asked, so
+  // the pre-authorisation holds 15 days.
+  const std::string id = Pedido("id_link");
+  ASSERT_FALSE(f.Fake().Link(id).empty()) << id;
+  const std::string pagina = f.Fake().BaseUrl() + "/link/" + id;
+  EXPECT_EQ(Pedido("url_link || ' ' || situacao || cartao_situacao"), pagina + " EP");
+  EXPECT_EQ(UltimoHistorico("operacao || status || ' ' || link_preautorizacao"), "A1 " + pagina);
+  EXPECT_DOUBLE_EQ(f.Number("SELECT valor FROM korva_ven.historico_transacao_cartao"), 13244.0);
+  EXPECT_EQ(UltimoHistorico("ROUND(vigencia_autorizacao - data)"), "15");
 }
 
 TEST_F(CieloCriarLinkTest, ChangingALinkPutsTheDocumentWithoutShowDescriptionToTheLink) {
@@ -357,7 +360,11 @@ TEST_F(CieloCriarLinkTest, CreatingALinkWithoutItsResourceOrForAnotherSpeciesSen
 }
 
 TEST_F(CieloCriarLinkTest, ALinkRefusedByTheApiIsAnErrorAndRecordsNothing) {
-  EXPECT_NE(checkout.CriarLinkPagamento("100", retorno), "OK");
+  // Nothing to pre-authorise: the API takes no link of price 0.
+  f.Db().Execute("UPDATE korva_ven.item_pedido SET valor_unitario = 0");
+  const std::string resultado = checkout.CriarLinkPagamento("100", retorno);
+  EXPECT_NE(resultado.find("Erro ao executar "), std::string::npos) << resultado;
+  EXPECT_NE(resultado.find("productRequest.price"), std::string::npos) << resultado;
   EXPECT_EQ(Pedido("NVL(id_link, 'nulo')"), "nulo");
   EXPECT_EQ(Historicos(), 0.0);
 }

@@ -31,7 +31,7 @@ TEST_F(QuorivelCheckoutConnTest, JoinsTheParameterWithOneSlashAndKeepsItsQuery) 
   EXPECT_EQ(f.Fake().Server().LastRequest().path, "/api/public/v2/orders/ORD-1/capture");
   EXPECT_EQ(f.Fake().Server().LastRequest().query, "amount=100");
   EXPECT_EQ(status, 200);
-  EXPECT_EQ(retorno, R"({"status":2})");
+  EXPECT_EQ(retorno, R"({"success":true,"status":2})");
 }
 
 TEST_F(QuorivelCheckoutConnTest, BearerAfterBasicSendsOnlyTheToken) {

@@ -146,6 +146,37 @@ TEST_F(CadastrosTrafegusTest, TheSendSearchesEachRecordCreatesWhatIsUnknownAndKe
             "InserirViagem Romaneio: 1 INCLUSÃO#1#Integração Pendente (Falha)");
 }
 
+TEST_F(CadastrosTrafegusTest, ADriverWithoutAValidCpfIsRefusedBeforeAnythingIsSent) {
+  struct Caso {
+    const char* cpf;  // SQL value of the driver's document
+    const char* linha;
+  };
+  const Caso casos[] = {
+      {"NULL", "Atenção, o motorista João Motorista não tem CPF informado: a viagem não foi enviada"},
+      {"'   '", "Atenção, o motorista João Motorista não tem CPF informado"},
+      {"'12345678900'", "Atenção, o CPF 12345678900 do motorista João Motorista é inválido (dígitos verificadores)"},
+      {"'111.111.111-11'", "Atenção, o CPF 111.111.111-11 do motorista João Motorista é inválido"},
+      {"'1234567890'", "Atenção, o CPF 1234567890 do motorista João Motorista é inválido"},
+  };
+  for (const Caso& caso : casos) {
+    db_.Execute(std::string("UPDATE korva_ven.entidade SET cpf_cnpj = ") + caso.cpf + " WHERE id_entidade = 40");
+    Abre("T");
+    tela_->btn_EnviaClick(nullptr);
+    EXPECT_TRUE(MemoTem(caso.linha)) << caso.cpf << "\n" << Memo();
+    EXPECT_TRUE(MemoTem("Verifique o cadastro do motorista.")) << Memo();
+    EXPECT_TRUE(tela_->vErro);
+    EXPECT_EQ(tela_->vRecurso, "Validação Romaneio Trafegus");
+    EXPECT_TRUE(Caminhos().empty()) << caso.cpf << ": " << Caminhos().front();
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM korva_mat.integracao_log"), 0);
+  }
+  // A valid CPF written with its punctuation goes on to the provider.
+  db_.Execute("UPDATE korva_ven.entidade SET cpf_cnpj = '123.456.789-09' WHERE id_entidade = 40");
+  Abre("T");
+  tela_->btn_EnviaClick(nullptr);
+  ASSERT_FALSE(Caminhos().empty());
+  EXPECT_EQ(Caminhos().front(), "GET /veiculo/ABC1D23");
+}
+
 TEST_F(CadastrosTrafegusTest, ARefusedDriverEndsTheSendButARefusedAssistantDoesNot) {
   fake_.On("POST", "/motorista", FakeReply::Json(R"({"mensagem":"cpf inválido"})"));
   tela_->btn_EnviaClick(nullptr);

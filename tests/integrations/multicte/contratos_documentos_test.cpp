@@ -266,7 +266,7 @@ TEST_F(ContratosServicosTest, TheTwoCTeShapesAreToldApartByTheirNamespaces) {
     servico->Chama("ConfirmarIntegracaoCTeFaturado", {Argumento::Inteiro(1)});
     FAIL() << "no fault";
   } catch (const net::ESoapFault& falha) {
-    EXPECT_EQ(falha.Message(), "operação sem resposta: ConfirmarIntegracaoCTeFaturado");
+    EXPECT_EQ(falha.Message(), "Operação não disponível: ConfirmarIntegracaoCTeFaturado");
   }
 }
 

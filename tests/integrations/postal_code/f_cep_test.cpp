@@ -18,6 +18,8 @@ const EnderecoCepFake kAugusta{"3550308", "01305000", "RUA AUGUSTA", "SP", "SÃO
 class CepTest : public ::testing::Test {
  protected:
   CepTest() {
+    cep.SetHash("hash-de-teste");
+    cep.SetEnderecos({kPaulista, kAugusta});
     setenv("KORVA_IZORCEP_HOST", cep.BaseUrl().c_str(), 1);
     setenv("KORVA_IZORCEP_HASH", "hash-de-teste", 1);
   }
@@ -34,7 +36,6 @@ class CepTest : public ::testing::Test {
 };
 
 TEST_F(CepTest, ConsultaSendsTheDigitsAndKeepsCityAndPostalCode) {
-  cep.SetConsultaCep({kPaulista});
   EXPECT_EQ(form_->Consulta("01310-100"), 0);
   EXPECT_EQ(cep.Parametro("ConsultaCep", "cep"), "01310100");
   EXPECT_EQ(cep.Parametro("ConsultaCep", "pHashAut"), "hash-de-teste");
@@ -53,9 +54,7 @@ TEST_F(CepTest, ConsultaSendsTheDigitsAndKeepsCityAndPostalCode) {
 
   // The same city is reused; a postal code already kept stays as it was.
   db.Execute("UPDATE korva_fin.cep SET logradouro = 'AV. PAULISTA'");
-  cep.SetConsultaCep({kAugusta});
   EXPECT_EQ(form_->Consulta("01305-000"), 0);
-  cep.SetConsultaCep({kPaulista});
   EXPECT_EQ(form_->Consulta("01310-100"), 0);
   EXPECT_EQ(Text("SELECT COUNT(*) FROM korva_fin.cidade"), "1");
   EXPECT_EQ(Text("SELECT logradouro FROM korva_fin.cep WHERE cep = '01310-100'"), "AV. PAULISTA");
@@ -65,9 +64,13 @@ TEST_F(CepTest, ConsultaSendsTheDigitsAndKeepsCityAndPostalCode) {
 TEST_F(CepTest, ConsultaResults) {
   for (const char* formaErrada : {"01310100", "0131-0100", "01310-1000", ""}) EXPECT_EQ(form_->Consulta(formaErrada), -1);
   EXPECT_EQ(cep.Server().RequestCount(), 0u);
-  EXPECT_EQ(form_->Consulta("01310-100"), -1) << "nothing found";
-  // A new city whose IBGE code is no number, and a service that is down, are failures.
-  cep.SetConsultaCep({{"35X", "01310100", "AVENIDA PAULISTA", "SP", "SÃO PAULO", "BELA VISTA"}});
+  EXPECT_EQ(form_->Consulta("04538-133"), -1) << "nothing found";
+  // Credentials the service refuses, a new city whose IBGE code is no number, and a service that
+  // is down, are failures.
+  cep.SetHash("outro");
+  EXPECT_EQ(form_->Consulta("01310-100"), 9);
+  cep.SetHash("hash-de-teste");
+  cep.SetEnderecos({{"35X", "01310100", "AVENIDA PAULISTA", "SP", "SÃO PAULO", "BELA VISTA"}});
   EXPECT_EQ(form_->Consulta("01310-100"), 9);
   EXPECT_EQ(Text("SELECT COUNT(*) FROM korva_fin.cidade"), "0");
   cep.Server().Stop();
@@ -76,15 +79,13 @@ TEST_F(CepTest, ConsultaResults) {
 }
 
 TEST_F(CepTest, PesquisaByAddressAndPick) {
-  cep.SetConsultaEndereco({kPaulista, kAugusta});
-  cep.SetConsultaCep({kAugusta});
   driver_.OnShowModal<TF_CEP>([this](TF_CEP& form) {
     EXPECT_EQ(form.Caption, "Pesquisa CEP");
     form.edtUf->UserSetText("sp");
     EXPECT_EQ(form.edtUf->Text(), "SP");
-    form.edtEnd->UserSetText("paulista");
+    form.edtMunic->UserSetText("sao paulo");
     form.btnLocalizar->Click();
-    EXPECT_EQ(cep.Parametro("ConsultaEndereco", "endereco"), "PAULISTA");
+    EXPECT_EQ(cep.Parametro("ConsultaEndereco", "nome_munic"), "SAO PAULO");
     EXPECT_EQ(cep.Parametro("ConsultaEndereco", "uf"), "SP");
     EXPECT_EQ(cep.Parametro("ConsultaEndereco", "limit"), "30");
     ASSERT_EQ(form.mtCep.RecordCount(), 2);
@@ -98,8 +99,10 @@ TEST_F(CepTest, PesquisaByAddressAndPick) {
 
   driver_.OnShowModal<TF_CEP>([](TF_CEP& form) { form.btnCancela->Click(); });
   EXPECT_EQ(form_->Pesquisa(), -2);
-  cep.SetConsultaEndereco({});
+  cep.SetEnderecos({});
   driver_.OnShowModal<TF_CEP>([](TF_CEP& form) {
+    form.edtUf->UserSetText("SP");
+    form.edtMunic->UserSetText("São Paulo");
     form.Localizar1->Click();
     EXPECT_TRUE(form.mtCep.IsEmpty());
     form.OK1->Click();

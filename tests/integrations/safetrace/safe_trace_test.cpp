@@ -23,9 +23,6 @@ using integrations::EnviaSafeTrace;
 class SafeTraceTest : public testing::Test {
  protected:
   SafeTraceTest() {
-    // The export reads the stored texts back on a connection of its own to this file.
-    db_.Database().Params().SetValue("SERVER NAME", db_.Path());
-    ::setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1);
     const std::string linhas[] = {
         "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, sif) VALUES "
         "(1, 'Frigorífico Korva', '11.222.333/0001-81', 'SP', 'Birigui', '1234')",
@@ -116,7 +113,6 @@ class SafeTraceTest : public testing::Test {
   }
   ~SafeTraceTest() override {
     ::unsetenv("KORVA_SAFETRACE_LOG");
-    ::unsetenv("KORVA_ROLE_PASSWORD");
     std::filesystem::remove(registro_);
   }
 

@@ -3,7 +3,6 @@
 namespace korva::test {
 
 WebhooksFixture::WebhooksFixture() {
-  db_.Database().Params().SetValue("SERVER NAME", db_.Path());
   db_.Execute("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (3, "
               "'QuorivelWebhooks', '" + server_.BaseUrl() + "/', ' integrador ', ' s3nh4 ')");
   db_.Execute(std::string("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "

@@ -1,7 +1,6 @@
 #pragma once
 // A database with the webhooks API registered on a loopback server (its address ending in "/"),
 // user and password for its basic authentication, and the resource "Reclassificacao".
-#include <cstdlib>
 #include <string>
 
 #include "support/fakes/http_fake.h"
@@ -24,10 +23,6 @@ class WebhooksFixture {
   double Number(const std::string& sql) { return db_.Scalar(sql).AsDouble(); }
 
  private:
-  struct RolePassword {
-    RolePassword() { setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1); }
-    ~RolePassword() { unsetenv("KORVA_ROLE_PASSWORD"); }
-  } role_;
   FixtureDatabase db_;
   HttpFake server_;
 };

@@ -16,7 +16,10 @@ using namespace integrations;
 
 class IzorTest : public ::testing::Test {
  protected:
-  IzorTest() { setenv("KORVA_IZOR_HOST", (izor.BaseUrl() + "/").c_str(), 1); }
+  IzorTest() {
+    izor.SetGrupo("G1");
+    setenv("KORVA_IZOR_HOST", (izor.BaseUrl() + "/").c_str(), 1);
+  }
   ~IzorTest() override { unsetenv("KORVA_IZOR_HOST"); }
   IzorFake izor;
 };
@@ -24,7 +27,7 @@ class IzorTest : public ::testing::Test {
 TEST_F(IzorTest, ConsultaNotasDestinadasSendsItsParametersAndReadsTheReferencedNotes) {
   izor.SetNotas({{"3526", "AUTORIZADA"}, {"3527", "CANCELADA"}});
   const NFeStructArray notas = GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "01/03/2026", "10/03/2026",
-                                                                  50, " chave like '3526'");
+                                                                  50, " chave like '352%'");
   ASSERT_EQ(notas.size(), 2u);
   EXPECT_EQ(notas[0].chave, "3526");
   EXPECT_EQ(notas[0].situacao, "AUTORIZADA");
@@ -41,15 +44,19 @@ TEST_F(IzorTest, ConsultaNotasDestinadasSendsItsParametersAndReadsTheReferencedN
   EXPECT_EQ(izor.Parametro("datainicial"), "01/03/2026");
   EXPECT_EQ(izor.Parametro("datafinal"), "10/03/2026");
   EXPECT_EQ(izor.Parametro("limit"), "50");
-  EXPECT_EQ(izor.Parametro("customwhere"), " chave like '3526'");
+  EXPECT_EQ(izor.Parametro("customwhere"), " chave like '352%'");
+  EXPECT_EQ(GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 50, "chave = '3527'").size(), 1u);
 
   izor.SetNotas({});
-  EXPECT_TRUE(GetIZOR()->ConsultaNotasDestinadas("G1", "1", "", "", 50, "").empty());
+  EXPECT_TRUE(GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 50, "").empty());
+  // What the store refuses: another group, a condition of another form.
+  EXPECT_THROW(GetIZOR()->ConsultaNotasDestinadas("G2", "12345678000195", "", "", 50, ""), Exception);
+  EXPECT_THROW(GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 50, "1=1"), Exception);
 }
 
 TEST_F(IzorTest, WsdlGivesTheEndpoint) {
   izor.SetNotas({{"3526", "AUTORIZADA"}});
-  EXPECT_EQ(GetIZOR(true)->ConsultaNotasDestinadas("G", "C", "", "", 1, "").size(), 1u);
+  EXPECT_EQ(GetIZOR(true)->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 1, "").size(), 1u);
   EXPECT_EQ(izor.Server().Requests().front().path, "/XmlDbWS.dll/wsdl/IZOR");
   EXPECT_THROW(GetIZOR(true, izor.BaseUrl() + "/outro?wsdl"), Exception);
 }
@@ -57,7 +64,7 @@ TEST_F(IzorTest, WsdlGivesTheEndpoint) {
 TEST_F(IzorTest, NonNumericNoteNumberIsNamed) {
   izor.SetNotas({{"3526", "AUTORIZADA"}}, "12a");
   try {
-    GetIZOR()->ConsultaNotasDestinadas("G", "C", "", "", 1, "");
+    GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 1, "");
     FAIL() << "no exception";
   } catch (const Exception& erro) {
     EXPECT_STREQ(erro.what(), "O repositório de XML respondeu um valor não numérico em nnf: 12a");
@@ -68,7 +75,7 @@ TEST_F(IzorTest, NonNumericNoteNumberIsNamed) {
 TEST_F(IzorTest, NoteNumberOutOfRangeIsNamed) {
   izor.SetNotas({{"3526", "AUTORIZADA"}}, "4294967297");
   try {
-    GetIZOR()->ConsultaNotasDestinadas("G", "C", "", "", 1, "");
+    GetIZOR()->ConsultaNotasDestinadas("G1", "12345678000195", "", "", 1, "");
     FAIL() << "no exception";
   } catch (const Exception& erro) {
     EXPECT_STREQ(erro.what(), "O repositório de XML respondeu um valor fora dos limites em nnf: 4294967297");

@@ -48,7 +48,8 @@ TEST_F(CertificadoAvulsoTest, QuendaraOneItemMoreContinuesOnTheLastItemLine) {
   Items(23);
   Run(&ImpressaoCertificadoAvulsoQuendara);
   ASSERT_EQ(Pages(), 2);
-  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA...");
+  // The mark stands among the last item's columns: it ends where the next column prints.
+  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA..");
   EXPECT_EQ(TextAt(1, 15, 7), "PRODUTO 23");
   // An empty memo: no "OBS: " row, the block filled with '*'.
   EXPECT_EQ(TextAt(1, 16, 7), Replicar('*', 150));

@@ -300,10 +300,11 @@ TEST_F(GuiaTransitoFeruntoTest, HelvaroPrintsTheProductCodeKeepsItsBlockClearAnd
     EXPECT_EQ(At(1, 34, edible ? 89 : 104), "03");
     EXPECT_EQ(Trim(At(0, 27, 80)), "10.005,000");
     EXPECT_EQ(Trim(At(1, 27, 80)), "3.001,500");
-    // The year at column 143 lies past the page's 136 columns.
+    // The year at column 143 lies past the page's 136 columns, but at 17 characters per inch well
+    // on its 13.6 inches of paper: it prints.
     const print::Placement* ano = Placed(1, 40, 143);
     ASSERT_NE(ano, nullptr);
-    EXPECT_TRUE(ano->dropped);
+    EXPECT_FALSE(ano->dropped);
     // The date line: condensed in the edible block of a full item page and the inedible last
     // block, normal in the others.
     EXPECT_EQ(Em(0, 40, 99, print::Fonte::normal), !edible);

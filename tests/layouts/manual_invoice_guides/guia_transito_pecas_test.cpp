@@ -142,7 +142,8 @@ TEST_F(GuiaPecasTest, IsmertoMarksABreakBeforeAPieceAtThatPiecesColumn) {
   Roda(f, 8, texto);
   ASSERT_EQ(Pages(), 2);
   EXPECT_EQ(TextAt(0, 23, 12), std::string(119, 'A'));
-  EXPECT_EQ(TextAt(0, 21, 87), "CONTINUA...");
+  // On the last item's line the mark ends where the item's quantity starts to print.
+  EXPECT_EQ(TextAt(0, 21, 87), "CONT");
   EXPECT_EQ(TextAt(1, 14, 12), "BBBBB");
   // An item page marks its own column.
   Roda(f, 11, "");
@@ -201,11 +202,12 @@ TEST_F(GuiaPecasTest, RavoltoSelmirasBlockWithTheCompanysDataAndDiversos) {
              "'CAMPINAS - SP', 'FRIGORIFICO', 'FRIGORIFICO', 'UBERABA - MG', 'UBERABA', 'KORVA', '123', 'X')");
   Imprime(kFormas[3]);
   EXPECT_EQ(TextAt(0, 28, 32), "CAMPINAS - SP");
-  // The company's name is laid over the origin at the same place, after it.
+  // The company's name is laid over the origin at the same place, after it: the name prints, up
+  // to the city, and the origin does not.
   std::vector<std::string> em28;
   for (const print::Placement& p : Job().pages.at(0).placements)
-    if (p.line == 28 && p.column == 22) em28.push_back(p.text);
-  EXPECT_EQ(em28, (std::vector<std::string>{"X- S.I.F ", "KORVA ALIMENTOS INDUSTRIA E COMERCI"}));
+    if (p.line == 28 && p.column == 22) em28.push_back((p.dropped ? "-" : "") + p.text);
+  EXPECT_EQ(em28, (std::vector<std::string>{"-X- S.I.F ", "KORVA ALIM"}));
   EXPECT_EQ(TextAt(0, 29, 21), "Rodoviário - ABC1234");
   EXPECT_EQ(TextAt(0, 27, 85), "DIVERSOS");
   EXPECT_EQ(TextAt(0, 29, 82), "DIVERSOS");

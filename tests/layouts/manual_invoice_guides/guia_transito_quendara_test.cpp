@@ -34,7 +34,7 @@ TEST_F(GuiaQuendaraTest, AFullBlockClosesOnItsPageOrBreaksBeforeTheObservation) 
   form->Memo1->SetText("MANTER\r\nCONGELADO");
   Imprime();
   ASSERT_EQ(Pages(), 2);
-  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA...");
+  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA..");  // up to the last item's next column
   const std::string obs = "OBS: MANTER CONGELADO";
   EXPECT_EQ(TextAt(1, 15, 7), obs + Replicar('*', 150 - static_cast<int>(obs.size())));
   EXPECT_EQ(LinesAt(1, 7), Range(15, 36));
@@ -60,7 +60,7 @@ TEST_F(GuiaQuendaraTest, TheTwentyThirdItemContinuesOnTheLastItemLine) {
   Items(23);
   Imprime();
   ASSERT_EQ(Pages(), 2);
-  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA...");
+  EXPECT_EQ(TextAt(0, 36, 120), "CONTINUA..");  // up to the last item's next column
   EXPECT_EQ(TextAt(1, 15, 7), "PRODUTO 23");
   EXPECT_EQ(TextAt(1, 16, 7), Replicar('*', 150));
   EXPECT_DOUBLE_EQ(form->Total_Peso, 1000.5);

@@ -32,9 +32,10 @@ TEST_F(CalvoroNorteGuideTest, FewItemsGetTheStarLineTheFilledMemoAndTheClosingBl
   EXPECT_EQ(TextAt(0, 13, 110), "CAIXAS");
   EXPECT_EQ(TextAt(0, 14, 9), std::string(74, '*'));
   EXPECT_EQ(FontAt(0, 14, 9), print::FontSet(print::Fonte::normal));
-  // The label and the memo's first line share column 9.
+  // The label and the memo's first line share column 9: the label shows up to where the memo's
+  // first character prints, past its leading blanks.
   const std::string filled = ReplicarTexto(" X", 584);
-  EXPECT_EQ(TextsAt(0, 15, 9), (std::vector<std::string>{"OBS:", " " + filled.substr(0, 74)}));
+  EXPECT_EQ(TextsAt(0, 15, 9), (std::vector<std::string>{"OB", " " + filled.substr(0, 74)}));
   EXPECT_EQ(form.Memo1.Text, filled);
   EXPECT_EQ(TextAt(0, 24, 22), "101/102");
   EXPECT_EQ(TextAt(0, 24, 52), "A");
@@ -79,7 +80,7 @@ TEST_F(CalvoroNorteGuideTest, OriginColumnDependsOnWhetherTheItemsFilledThePage)
   ASSERT_EQ(Pages(), 2);
   EXPECT_TRUE(LinesWith(0, 9, std::string(74, '*')).empty());
   EXPECT_EQ(TextAt(0, 28, 30), "CALVORO NORTE");
-  EXPECT_EQ(TextsAt(1, 11, 9).at(0), "OBS:");
+  EXPECT_EQ(TextsAt(1, 11, 9).at(0), "OB");
   EXPECT_EQ(TextAt(1, 24, 76), AlinhaDireita("0,000", 15));
 }
 
@@ -92,7 +93,7 @@ TEST_F(CalvoroNorteGuideTest, MemoIsCutToEightJustifiedLines) {
   ASSERT_EQ(Pages(), 1);
   EXPECT_EQ(form.Memo1.Lines().size(), 8u);
   EXPECT_EQ(TextAt(0, 12, 9), std::string(74, '*'));
-  EXPECT_EQ(TextsAt(0, 13, 9), (std::vector<std::string>{"OBS:", " LINHA" + std::string(68, ' ') + "1"}));
+  EXPECT_EQ(TextsAt(0, 13, 9), (std::vector<std::string>{"O", " LINHA" + std::string(68, ' ') + "1"}));
   EXPECT_EQ(TextsAt(0, 20, 9), (std::vector<std::string>{" LINHA" + std::string(68, ' ') + "8"}));
   EXPECT_TRUE(TextsAt(0, 21, 9).empty());
   EXPECT_EQ(TextAt(0, 27, 86), "DIVERSOS");

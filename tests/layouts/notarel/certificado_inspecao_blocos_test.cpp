@@ -67,7 +67,8 @@ TEST_F(CertificadoBlocosTest, LumarteCertificateWithoutMetodoC) {
     if (c.imprimeDados == 1) {
       EXPECT_EQ(At(26, 37), "CAMPINAS");
       EXPECT_EQ(At(26, 103), "FRIGORIFICO");
-      EXPECT_EQ(At(28, 47), "S.I.F. 1234");
+      // The plant's own S.I.F. ends where the list of the lots' S.I.F. starts to print.
+      EXPECT_EQ(At(28, 47), "S.I.F.");
       EXPECT_EQ(At(28, 103), "FRIGORIFICO");
       EXPECT_EQ(At(29, 39), "Rodoviário - CAMINHAO BAU");
       EXPECT_EQ(At(34, 55), std::nullopt);
@@ -152,7 +153,7 @@ TEST_F(CertificadoBlocosTest, RavoltoOriginAndSifListFollowTheBillingMethod) {
   output->jobs.clear();
   MetodoC();
   RunRavolto();
-  EXPECT_EQ(At(26, 39), "FERUNTO - S.I.F 1234");
+  EXPECT_EQ(At(26, 39), "FERUNTO - S.I");  // up to the list of the lots' S.I.F.
   EXPECT_EQ(At(26, 45), std::nullopt);
   EXPECT_EQ(At(26, 52), ",1234");
   EXPECT_EQ(At(26, 57), ",5678");

@@ -56,9 +56,12 @@ CertificateTest::CertificateTest() : db(kReportTable) {
   form.Q_Relatorio.SQL.Add("SELECT * FROM relatorio_certificado ORDER BY ordem");
   form.Q_Empresa.SQL.Add("SELECT 'CAMPINAS' CIDADE, 'FRIGORIFICO' NOME_EMPRESA FROM DUAL");
   ImprimeDados(0);
-  form.RDprint1.TamanhoQteLinhas = 66;
-  form.RDprint1.TamanhoQteColunas = 160;
-  form.RDprint1.FonteTamanhoPadrao = print::FonteTamanho::S17cpp;
+  // The host's continuous form on both components (exports/notarel/certificate_host.cpp).
+  for (print::TRDprint* printer : {&form.RDprint1, &form.RDprint2}) {
+    printer->TamanhoQteLinhas = 66;
+    printer->TamanhoQteColunas = 160;
+    printer->FonteTamanhoPadrao = print::FonteTamanho::S17cpp;
+  }
   form.AdrockRadioGroup1.ItemIndex = 0;
   form.Numero_Certificado = 4711;
   form.Quantidade_Selecao = 1;

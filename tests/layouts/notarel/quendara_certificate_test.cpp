@@ -63,7 +63,9 @@ TEST_F(QuendaraCertificateTest, ValidityLinesTakeALineEachAndTheBlockHolds11Rows
   ASSERT_EQ(Pages(), 2);
   const std::string validity = "VALIDADE: 30/06/2024" + std::string(130, '*');
   EXPECT_EQ(LinesWith(0, 7, "ITEM").size(), 11u);
-  EXPECT_EQ(LinesWith(0, 7, validity), (std::vector<int>{16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}));
+  // The last one shares its line with "CONTINUA...": its fill ends where the mark starts.
+  EXPECT_EQ(LinesWith(0, 7, validity), (std::vector<int>{16, 18, 20, 22, 24, 26, 28, 30, 32, 34}));
+  EXPECT_EQ(TextAt(0, 36, 7), validity.substr(0, 135 - 7));
   EXPECT_EQ(TextAt(0, 36, 135), "CONTINUA...");
   EXPECT_EQ(TextAt(1, 15, 7), "ITEM");
   EXPECT_EQ(TextAt(1, 16, 7), validity);
@@ -99,7 +101,7 @@ TEST_F(QuendaraCertificateTest, AValidityUnderTheBlockClosesThePageBeforeTheNext
     Print();
     ASSERT_EQ(Pages(), 2);
     EXPECT_EQ(TextAt(0, 36, 7), "PRODUTO 22");
-    EXPECT_EQ(TextAt(0, 37, 7), "LOTE 7" + std::string(144, '*'));
+    EXPECT_EQ(TextAt(0, 37, 7), "LOTE 7" + std::string(135 - 7 - 6, '*'));  // up to "CONTINUA..."
     EXPECT_EQ(LinesAt(0, 135), std::vector<int>{37});
     EXPECT_EQ(TextAt(0, 37, 135), "CONTINUA...");
     EXPECT_EQ(TextAt(0, 38, 93), AlinhaDireita("22.011,000", 15));

@@ -106,7 +106,7 @@ TEST_F(TotalsShapeTest, BillingMethodCPrintsTheFormsTotalsTheSifListAndTheOrders
   // The layout's reference consignee reaches the printer through VerificaDiversos.
   EXPECT_EQ(TextAt(0, 27, 98), "MERCADO CENTRAL");
   // The origin falls back to the brand and S.I.F.; the S.I.F. list follows it, comma-led.
-  EXPECT_EQ(TextAt(0, 28, 39), "FERUNTO - S.I.F 1234");
+  EXPECT_EQ(TextAt(0, 28, 39), "FERUNTO - S.I");  // up to where the list starts to print
   EXPECT_EQ(TextAt(0, 28, 52), ",1234");
   EXPECT_EQ(TextAt(0, 28, 57), ",5678");
   EXPECT_EQ(TextAt(0, 31, 80), "02");

@@ -31,12 +31,14 @@ class NotasFiscaisDetalheFixture : public NotasFiscaisFixture {
                           "VALUES (1, ") + imposto + ", 1)");
   }
 
-  // A sales note with one weighed item (30 kg at 10.00 less 10%) and two lots of 12.5 and 13 kg.
+  // A sales note with one weighed item (30 kg at 10.00 less 10%, CFOP 5101) and two lots of 12.5
+  // and 13 kg.
   void NotaDeVenda(int nota) {
     Nota({.nota = nota});
     Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-            "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade, ncm) VALUES (1, " +
-            std::to_string(nota) + ", 7, 3, 30, 10, 10, 'P', '02013000')");
+            "sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade, ncm, "
+            "codigo_natureza_operacao) VALUES (1, " +
+            std::to_string(nota) + ", 7, 3, 30, 10, 10, 'P', '02013000', 5101)");
     Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (1, 1, 12.5)");
     Execute("INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso) VALUES (2, 1, 13)");
   }

@@ -88,6 +88,8 @@ TEST_F(NotasFiscaisDetalheTest, ItensDeVendaSeguemORamoDaEmpresa) {
       EXPECT_DOUBLE_EQ(d.Q_Item_Saida.FieldByName("VALOR_TOTAL").AsFloat(), caso.total);
       EXPECT_DOUBLE_EQ(d.Q_Item_Saida.FieldByName("PRECO_NOTA_FISCAL").AsFloat(), 300);
       EXPECT_EQ(d.Q_Item_Saida.FieldByName("DESCRICAO_TIPO_UNIDADE").AsString(), "Peso");
+      // The CFOP is a code: it reads as it is.
+      EXPECT_EQ(d.Q_Item_Saida.FieldByName("CODIGO_NATUREZA_OPERACAO").DisplayText(), "5101");
       EXPECT_TRUE(d.b_ModificaItemFaturamento->Enabled);
     });
   }

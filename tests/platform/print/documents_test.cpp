@@ -80,7 +80,11 @@ std::string PdfOfPages(const korva::test::TempDir& dir, const std::string& name,
   TextJob job;
   for (int i = 1; i <= pages; ++i) {
     TextPage page;
-    page.placements.push_back(Placement{1, 1, name + " folha " + std::to_string(i), FontSet(), Pitch{}, false, ""});
+    Placement placement;
+    placement.line = 1;
+    placement.column = 1;
+    placement.text = name + " folha " + std::to_string(i);
+    page.placements.push_back(placement);
     job.pages.push_back(page);
   }
   const std::string path = dir.File(name + ".pdf");

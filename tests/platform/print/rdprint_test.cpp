@@ -35,9 +35,10 @@ class RDprintTest : public ::testing::Test {
   std::shared_ptr<RecordingTextJobOutput> recorder;
 };
 
-// The job of the golden files: two pages with an overlap, a condensed field, a CR/LF text,
-// texts dropped for line and column, a second component with fewer columns and a change of
-// line spacing between the pages.
+// The job of the golden files: two pages with texts that run into the next one on their line
+// (at the standard pitch, and condensed before a standard text), a CR/LF text, texts dropped for
+// line and column and one that runs on past the paper's edge, a second component with fewer
+// columns and a change of line spacing between the pages.
 void PrintSampleJob(TRDprint& rd, TRDprint& rd1) {
   rd.TamanhoQteLinhas = 20;
   rd.TamanhoQteColunas = 60;
@@ -51,9 +52,11 @@ void PrintSampleJob(TRDprint& rd, TRDprint& rd1) {
   rd.Imp(5, 10, "ABCDEFGHIJ");
   rd.Imp(5, 14, "xyz");
   rd.ImpF(7, 1, "Produto condensado de descrição longa", Fonte::comp17);
+  rd.Imp(7, 20, "R$");
   rd.Imp(9, 3, "Linha um\r\nLinha dois\r\nLinha três");
   rd.Imp(12, 61, "fora da coluna");
   rd.Imp(0, 5, "linha zero");
+  rd.Imp(13, 55, "além da borda");
   rd.Novapagina();
   rd.TamanhoQteLPP = TamanhoLPP::Oito;
   rd.ImpF(2, 10, "Página 2 - ação", {Fonte::sublinhado, Fonte::italico});
@@ -73,10 +76,25 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
   EXPECT_EQ(first.Dropped()[0]->text, "fora da coluna");
   EXPECT_EQ(first.Dropped()[1]->text, "linha zero");
   EXPECT_EQ(first.linesPerInch, TamanhoLPP::Seis);
+  // A text ends where the next one on its line starts, at its own pitch: ten columns of the
+  // standard grid hold four standard characters, 1.9 inches 32 condensed ones.
+  EXPECT_EQ(first.placements[3].text, "ABCD");
+  EXPECT_EQ(first.placements[3].cut, "EFGHIJ");
+  EXPECT_EQ(first.placements[5].text, "Produto condensado de descrição ");
+  EXPECT_EQ(first.placements[5].cut, "longa");
+  EXPECT_FALSE(first.placements[3].offPaper);
+  // A text that starts on the paper prints whole, however far it runs.
+  EXPECT_EQ(first.placements.back().text, "além da borda");
   const TextPage& second = job.pages[1];
   EXPECT_EQ(second.linesPerInch, TamanhoLPP::Oito);
   ASSERT_EQ(second.Dropped().size(), 1u);
   EXPECT_EQ(second.Dropped()[0]->text, "via RDprint1");
+  EXPECT_EQ(OffPaperNotes(job),
+            (std::vector<std::string>{
+                "page 1, line 12, column 61: \"fora da coluna\" dropped (column 61 past the paper's edge at 6 in of RDprint)",
+                "page 1, line 0, column 5: \"linha zero\" dropped (line 0 outside 1 to 999)",
+                "page 2, line 4, column 45: \"via RDprint1\" dropped (column 45 past the paper's edge at 4 in of RDprint1)",
+            }));
 
   test::ExpectMatchesGolden("sample_job.txt", DumpTextJob(job));
   test::ExpectMatchesGolden("sample_job.escp", EncodeEscP(job, Acentuacao::Pc850));
@@ -84,12 +102,12 @@ TEST_F(RDprintTest, SampleJobMatchesGoldenDumpAndPrinterBytesAndOpensAsPdf) {
   korva::test::TempDir dir;
   SaveTextJobPdf(job, dir.File("job.pdf"));
   const std::string text = test::PdfText(dir.File("job.pdf"));
-  // Overlapping texts show as the page text does: the later write over the cells of the earlier.
-  for (const char* expected : {"FISCAL", "ABCDxyzHIJ", "Linha dois", "Linha três", "ação", "ok1"}) {
+  // What was cut does not print: each text shows up to where the next one starts.
+  for (const char* expected : {"FISCAL", "ABCDxyz", "Linha dois", "Linha três", "ação", "ok1", "além da borda"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   }
-  EXPECT_EQ(text.find("ABCDEFGHIJ"), std::string::npos) << text;
-  EXPECT_EQ(text.find("fora da coluna"), std::string::npos);
+  for (const char* lost : {"EFGHIJ", "HIJ", "longa", "fora da coluna"})
+    EXPECT_EQ(text.find(lost), std::string::npos) << lost << " in:\n" << text;
 }
 
 TEST_F(RDprintTest, CrLfContinuesOnTheFollowingLinesAtTheSameColumn) {
@@ -122,6 +140,51 @@ TEST_F(RDprintTest, PlacementRuleDropsOutOfRangeTextsSilently) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(placements[i].dropped, cases[i].dropped) << cases[i].line << "," << cases[i].column;
   }
+}
+
+// The column count is the paper's width in pica columns; the standard font sets the grid the
+// columns are counted on: a 96-column form at 20 characters per inch is 9.6 inches wide and holds
+// 192 grid columns. A text that starts on it prints whole.
+TEST_F(RDprintTest, ThePaperIsTheColumnCountInPicaColumnsWhateverTheStandardFont) {
+  struct Case {
+    int column;
+    bool printed;
+  } cases[] = {{104, true}, {156, true}, {188, true}, {192, true}, {193, false}, {300, false}};
+  TRDprint rd;
+  rd.TamanhoQteColunas = 96;
+  rd.FonteTamanhoPadrao = FonteTamanho::S20cpp;
+  rd.Abrir();
+  for (size_t i = 0; i < std::size(cases); ++i) rd.Imp(static_cast<int>(i) + 1, cases[i].column, "44.555.666/0001-81");
+  rd.Fechar();
+  const TextPage& page = OnlyJob().pages[0];
+  EXPECT_DOUBLE_EQ(page.paperInches, 9.6);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Placement& p = page.placements[i];
+    EXPECT_EQ(p.dropped, !cases[i].printed) << cases[i].column;
+    EXPECT_EQ(p.offPaper, !cases[i].printed) << cases[i].column;
+    EXPECT_EQ(p.text, "44.555.666/0001-81") << cases[i].column;
+  }
+}
+
+// Of two texts at the same place the later prints; texts that print nothing take no room, so a
+// value runs on over an empty or blank field and over the blanks a right-aligned value starts with.
+TEST_F(RDprintTest, TheLaterOfTwoTextsAtOnePlacePrintsAndBlankFieldsTakeNoRoom) {
+  TRDprint rd;
+  rd.Abrir();
+  rd.Imp(1, 5, "primeiro");
+  rd.Imp(1, 5, "segundo");
+  rd.Imp(2, 1, "Mercado Bom Preço Ltda");
+  rd.Imp(2, 10, "");
+  rd.Imp(2, 12, "    ");
+  rd.Imp(3, 1, "Mercado Bom Preço Ltda");
+  rd.Imp(3, 10, "   12,00");
+  rd.Fechar();
+  const auto& placements = OnlyJob().pages[0].placements;
+  EXPECT_TRUE(placements[0].dropped);
+  EXPECT_EQ(placements[1].text, "segundo");
+  EXPECT_EQ(placements[2].text, "Mercado Bom Preço Ltda");
+  EXPECT_EQ(placements[5].text, "Mercado Bom ");
+  EXPECT_EQ(placements[6].text, "   12,00");
 }
 
 TEST_F(RDprintTest, OneJobPerProcessWhicheverComponentOpensIt) {
@@ -270,7 +333,11 @@ TEST_F(TextJobDeviceTest, PrintsEscPBytesStraightToThePort) {
   rd.Fechar();
   TextJob expected;
   expected.pages.push_back(TextPage{});
-  expected.pages[0].placements.push_back(Placement{2, 3, "Olá", FontSet(), Pitch{}, false, ""});
+  Placement ola;
+  ola.line = 2;
+  ola.column = 3;
+  ola.text = "Olá";
+  expected.pages[0].placements.push_back(ola);
   EXPECT_EQ(test::ReadFile(port), EncodeEscP(expected, Acentuacao::Pc850));
 }
 

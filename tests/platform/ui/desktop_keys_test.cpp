@@ -1,6 +1,6 @@
 // Keys as a desktop renderer hands them to a form: Alt with a caption's marked letter acts as the
 // control (TForm::ClickAccelerator), and DesktopKeyDown runs the form's key path while leaving
-// the typing to the widget.
+// the typing to the widget, punctuation and accented letters (keys of no code) included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +113,12 @@ TEST(DesktopKeys, TheWidgetTypesWhatTheFormLeavesIt) {
       {VK_F3, {}, 0, true, 0},           // a key-down handler uses the key
       {VK_LEFT, {}, 0, false, 0},        // a key the form leaves alone: the widget moves its cursor
       {'F', {ssAlt}, 0, true, 0},        // an accelerator
+      // Keys of no code of their own: their characters reach the widget, through the handlers.
+      {0, {}, '!', false, '!'},
+      {0, {ssShift}, '@', false, '@'},
+      {0, {ssShift}, '(', false, '('},
+      {0, {}, '\xE7', false, '\xE7'},  // "ç", as Latin-1 gives it
+      {0, {ssShift}, 'x', true, 0},   // a handler still takes a character away
   };
   for (const Case& c : cases) {
     const TDesktopKey outcome = form->DesktopKeyDown(c.key, c.shift, c.character);

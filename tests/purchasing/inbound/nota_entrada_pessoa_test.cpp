@@ -107,12 +107,12 @@ TEST_F(NotaEntradaPessoaTest, CodigoOuCnpjDigitadoPreencheOFornecedor) {
     Digita(d, d.DBEdit1, "99");
     EXPECT_TRUE(nota.FieldByName("CODIGO_FORNECEDOR").IsNull());
     EXPECT_TRUE(nota.FieldByName("RAZAO_SOCIAL_FORNECEDOR").IsNull());
-    // Both empty and the focus elsewhere: the grey placeholders show.
-    EXPECT_TRUE(d.edtCodTransparente->Visible);
-    EXPECT_TRUE(d.edtCNPJTransparente->Visible);
-    d.edtCodTransparenteEnter(d.edtCodTransparente);
-    EXPECT_FALSE(d.edtCodTransparente->Visible);
-    EXPECT_TRUE(d.DBEdit1->Focused());
+    // Both empty and the focus elsewhere: the edits show their grey placeholders; entering one
+    // takes them away.
+    EXPECT_EQ(d.DBEdit1->TextHint, "Código");
+    EXPECT_EQ(d.DBEdtCNPJPessoa->TextHint, "CNPJ");
+    d.SetActiveControl(d.DBEdit1);
+    EXPECT_EQ(d.DBEdit1->TextHint, "");
     nota.Cancel();
     d.B_Sair->Click();
   });

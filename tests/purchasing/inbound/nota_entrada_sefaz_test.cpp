@@ -64,6 +64,7 @@ TEST_F(NotaEntradaSefazTest, PainelSoParaNovaNFeESincronizacaoPeloServico) {
 
 TEST_F(NotaEntradaSefazTest, ChaveProcuradaNoRepositorioDeXml) {
   IzorFake izor;
+  izor.SetGrupo("G");
   setenv("KORVA_IZOR_HOST", izor.BaseUrl().c_str(), 1);
   integrations::LigaServicosNotaEntrada();
   const std::string chave = "35260311111111000111550010000000011000000010";
@@ -91,7 +92,7 @@ TEST_F(NotaEntradaSefazTest, ChaveProcuradaNoRepositorioDeXml) {
 
     // Denied: the situation is kept and told; without an emission date the 15 days before entry.
     nota.FieldByName("DATA_EMISSAO").Clear();
-    izor.SetNotas({{chave + " ", "DENEGADA"}});
+    izor.SetNotas({{chave, "DENEGADA"}});
     driver_.ExpectMessage("Não é permitido gravar essa Nota pois ela se encontra DENEGADA na SEFAZ! Por favor, verifique!",
                           mrOk);
     detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);

@@ -19,8 +19,6 @@ using sales::TF_DigitacaoPedidoCancelamento;
 class PedidoCancelamentoTest : public PedidoTest {
  protected:
   PedidoCancelamentoTest() {
-    setenv("KORVA_ROLE_PASSWORD", "SENHA0DO0PAPEL0DE0TESTE000001", 1);
-    db_.Database().Params().SetValue("SERVER NAME", db_.Path());
     PedidoGravado();
     MainTable.Cancel();
     Execute("INSERT INTO korva_ven.motivo_cancelamento (sequencial_motivo, descricao) VALUES (1, 'SISTEMA')");
@@ -38,7 +36,6 @@ class PedidoCancelamentoTest : public PedidoTest {
     Execute("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, tipo_integracao_api, id_integracao_api) "
             "VALUES (20, 'CT', 1, 7)");
   }
-  ~PedidoCancelamentoTest() override { unsetenv("KORVA_ROLE_PASSWORD"); }
 
   // Shows the dialog for order 1000; `acao` plays the user.
   void Cancela(const std::function<void(TF_DigitacaoPedidoCancelamento&)>& acao) {

@@ -1,0 +1,15 @@
+#include "frame/forms/rotulo_campo.h"
+
+#include "platform/ui/standard_controls.h"
+
+namespace korva {
+
+void RotulaCampo(TForm& form, TWinControl& parent, const std::string& campo, const std::string& legenda) {
+  if (legenda.empty()) return;
+  const auto& controles = parent.ControlList();
+  const auto* antes = controles.empty() ? nullptr : dynamic_cast<const TLabel*>(controles.back());
+  if (antes != nullptr && antes->Caption != "%") return;
+  form.Add<TLabel>("lbl" + campo, &parent)->Caption = legenda;
+}
+
+}  // namespace korva

@@ -1,0 +1,14 @@
+#pragma once
+// Files a stand-in keeps in its folder: each written whole, so that a stand-in stopped at any
+// moment and started again on its folder reads either the file before or the new one.
+#include <filesystem>
+#include <string>
+
+namespace korva::services {
+
+// Writes the file whole or leaves the one before: the text goes to a temporary file that is then
+// renamed over it. Raises std::runtime_error naming the file when it cannot be written.
+void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto);
+std::string LeArquivo(const std::filesystem::path& arquivo);
+
+}  // namespace korva::services

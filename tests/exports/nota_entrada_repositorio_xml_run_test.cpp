@@ -1,0 +1,84 @@
+// The access key of an inbound NF-e looked up in the XML store of the notes addressed to the
+// company, played through the shipped libfaturel.so with korva-host run on the demo database as
+// shipped, against the XML store's stand-in holding the demo's notes (scripts/servicos-notas): the
+// clerk types Boi Gordo's note on the inbound-invoice screen; its key found cancelled is refused,
+// the authorised one is accepted; a store that is down is told.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "services/izor/xml_store_service.h"
+#include "support/host_database.h"
+#include "support/host_scripts.h"
+#include "support/temp_dir.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+constexpr const char* kAutorizada = "50261266777888000172550010000045211452145217";
+
+class NotaEntradaRepositorioXmlRunTest : public testing::Test {
+ protected:
+  NotaEntradaRepositorioXmlRunTest() : db_(true) {
+    std::filesystem::create_directories(pasta_.Path() / "notas");
+    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
+      std::filesystem::copy_file(nota.path(), pasta_.Path() / "notas" / nota.path().filename());
+    repositorio_.emplace(0, pasta_.Path().string());
+    setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
+  }
+  ~NotaEntradaRepositorioXmlRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+
+  // The purchasing clerk types Boi Gordo's NF-e with the key, in the raw-material purchases.
+  test::ProcessResult Digita(const std::string& chave, const std::string& numero, const std::string& emissao,
+                             const std::string& desfecho) {
+    return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
+                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
+                   "form TF_Nota_Entrada_Novo\n"
+                   "click B_Novo\n"
+                   "form TF_Nota_Entrada_Detalhe_Novo\n"
+                   "type DBEdit28 = 1\n"
+                   "type DBEdit1 = 61\n"
+                   "type DBEditNotaEntrada = " + numero + "\n"
+                   "type dbDataEmissao = " + emissao + "\n"
+                   "type DBEditChaveAcesso = " + chave + "\n" +
+                       desfecho +
+                       "close\n"
+                       "message No Dados alterados. Deseja gravar o registro?\n"
+                       "form TF_Nota_Entrada_Novo\n"
+                       "close\n");
+  }
+
+  test::TempDir pasta_;
+  std::optional<services::XmlStoreService> repositorio_;
+  test::HostDatabase db_;
+};
+
+TEST_F(NotaEntradaRepositorioXmlRunTest, ACancelledNoteIsRefusedAndAnAuthorisedOneAccepted) {
+  const auto run = db_.Run(test::FaturelLibrary(), "ex_nota_entrada", test::Roteiro("repositorio_xml.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("roteiro concluído"), std::string::npos);
+  EXPECT_EQ(repositorio_->Parametro("grupo"), "KorvaDemo");
+  EXPECT_EQ(repositorio_->Parametro("cnpj"), "11222333000181");
+  // The last key looked up is the authorised note's, which is not refused.
+  EXPECT_EQ(repositorio_->Parametro("customwhere"), std::string(" chave like '") + kAutorizada + "'");
+  EXPECT_EQ(run.output.find("Não é permitido gravar essa Nota pois ela se encontra AUTORIZADA"), std::string::npos);
+}
+
+TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsTold) {
+  repositorio_->Stop();
+  const auto run = Digita(kAutorizada, "4521", "10/12/2026", "error 127.0.0.1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(NotaEntradaRepositorioXmlRunTest, AGroupTheStoreDoesNotKeepIsItsFault) {
+  repositorio_->SetGrupo("OutroGrupo");
+  const auto run = Digita(kAutorizada, "4521", "10/12/2026", "error Grupo não cadastrado no repositório de XML: \"KorvaDemo\".\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace korva

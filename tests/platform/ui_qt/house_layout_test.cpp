@@ -1,0 +1,119 @@
+// The house layout keeps a field and its label in their place while they are hidden: hiding or
+// showing them moves none of the others; a hidden panel gives its place up; a tool bar closes up
+// over its hidden buttons and draws one divider of two that come to stand side by side.
+#include <QRect>
+#include <QWidget>
+#include <map>
+
+#include "desktop_fixture.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/qt/display.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::test {
+namespace {
+
+class TF_Cabecalho : public TForm {
+  KORVA_COMPONENT(TF_Cabecalho, TForm)
+
+ public:
+  explicit TF_Cabecalho(TComponent* owner) : TForm(owner) {
+    Caption = "Cabeçalho";
+    Barra = Add<TToolBar>("Barra");
+    Barra->Align = alTop;
+    Add<TToolButton>("B_Novo", Barra)->Caption = "&Novo";
+    Add<TToolButton>("Divisor1", Barra)->Style = tbsDivider;
+    B_Imprime = Add<TToolButton>("B_Imprime", Barra);
+    B_Imprime->Caption = "&Imprime";
+    Add<TToolButton>("Divisor2", Barra)->Style = tbsDivider;
+    Add<TToolButton>("B_Sair", Barra)->Caption = "&Sair";
+    Painel = Add<TPanel>("Painel");
+    for (const char* nome : {"Cliente", "Propriedade", "Pedido", "Categoria"}) {
+      Add<TLabel>(std::string("L_") + nome, Painel)->Caption = nome;
+      Add<TEdit>(std::string("E_") + nome, Painel);
+    }
+    Atividade = Add<TPanel>("Atividade", Painel);
+    Add<TLabel>("L_Atividade", Atividade)->Caption = "Atividade";
+    Add<TEdit>("E_Atividade", Atividade);
+    Add<TLabel>("L_Observacoes")->Caption = "Observações";
+    Add<TMemo>("M_Observacoes");
+  }
+  TToolBar* Barra;
+  TToolButton* B_Imprime;
+  TPanel* Painel;
+  TPanel* Atividade;
+};
+
+class HouseLayoutTest : public OffscreenDesktopTest {
+ protected:
+  void SetUp() override {
+    OffscreenDesktopTest::SetUp();
+    form = CreateForm<TF_Cabecalho>();
+    form->Show();
+    Settle();
+  }
+  void TearDown() override {
+    form.reset();
+    OffscreenDesktopTest::TearDown();
+  }
+  // Where each control shown stands in the window.
+  std::map<std::string, QRect> Places() {
+    qt::Display::Current()->SyncAll();
+    Settle();
+    std::map<std::string, QRect> places;
+    for (TControl* control : form->AllControls()) {
+      QWidget* widget = WidgetOf(*form, *control);
+      if (widget == nullptr || !widget->isVisibleTo(widget->window())) continue;
+      places[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    }
+    return places;
+  }
+  // The controls of `before` still shown in `after`, each where it was.
+  void ExpectInPlace(const std::map<std::string, QRect>& before, const std::map<std::string, QRect>& after) {
+    for (const auto& [name, place] : after) {
+      auto was = before.find(name);
+      if (was != before.end()) {
+        EXPECT_EQ(place, was->second) << name << " moved";
+      }
+    }
+  }
+  Owned<TF_Cabecalho> form;
+};
+
+TEST_F(HouseLayoutTest, AFieldAndItsLabelHiddenOrShownMoveNoneOfTheOthers) {
+  const auto shown = Places();
+  ASSERT_TRUE(shown.count("E_Propriedade"));
+  const auto mostra = [this](bool visible) {
+    for (const char* nome : {"L_Propriedade", "E_Propriedade"})
+      dynamic_cast<TControl*>(form->FindComponent(nome))->Visible = visible;
+  };
+  mostra(false);
+  const auto hidden = Places();
+  EXPECT_FALSE(hidden.count("E_Propriedade"));
+  ExpectInPlace(shown, hidden);
+  mostra(true);
+  EXPECT_EQ(Places(), shown);
+}
+
+TEST_F(HouseLayoutTest, AHiddenPanelGivesItsPlaceUp) {
+  const auto shown = Places();
+  form->Atividade->Visible = false;
+  const auto hidden = Places();
+  EXPECT_FALSE(hidden.count("E_Atividade"));
+  EXPECT_EQ(hidden.at("E_Cliente"), shown.at("E_Cliente"));
+  EXPECT_LT(hidden.at("M_Observacoes").top(), shown.at("M_Observacoes").top());
+}
+
+TEST_F(HouseLayoutTest, ToolBarDrawsOneDividerOfTwoThatMeet) {
+  EXPECT_TRUE(Places().count("Divisor2"));
+  form->B_Imprime->Visible = false;
+  const auto places = Places();
+  EXPECT_TRUE(places.count("Divisor1"));
+  EXPECT_FALSE(places.count("Divisor2")) << "two dividers side by side";
+  EXPECT_LT(places.at("Divisor1").right(), places.at("B_Sair").left());
+  form->B_Imprime->Visible = true;
+  EXPECT_TRUE(Places().count("Divisor2"));
+}
+
+}  // namespace
+}  // namespace korva::test

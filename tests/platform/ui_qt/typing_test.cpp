@@ -1,0 +1,115 @@
+// A clerk's typing on the desktop, key by key: every printable ASCII character and the Portuguese
+// letters reach an edit, a memo, a masked edit and a grid's cell whole, while the keys with a
+// meaning of their own (a handler's filter, Tab) keep it.
+#include "desktop_fixture.h"
+#include "platform/data/memory_dataset.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/grid_view.h"
+#include "platform/ui/standard_controls.h"
+
+namespace korva::test {
+namespace {
+
+// Every printable ASCII character, then the letters of Portuguese words.
+QString EveryCharacter() {
+  QString text;
+  for (char16_t c = 0x20; c <= 0x7E; ++c) text += QChar(c);
+  return text + QString::fromUtf8("çãõáéíóúâêô ÇÃÉ");
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+class TF_Digitacao : public TForm {
+  KORVA_COMPONENT(TF_Digitacao, TForm)
+
+ public:
+  explicit TF_Digitacao(TComponent* owner) : TForm(owner) {
+    Caption = "Digitação";
+    Add<TLabel>("L_Texto")->Caption = "Texto";
+    E_Texto = Add<TEdit>("E_Texto");
+    Add<TLabel>("L_Mascara")->Caption = "Máscara";
+    E_Mascara = Add<TMaskEdit>("E_Mascara");
+    E_Mascara->SetEditMask(std::string(120, 'c') + ";0;_");
+    Add<TLabel>("L_Digitos")->Caption = "Dígitos";
+    E_Digitos = Add<TEdit>("E_Digitos");
+    // Digits only, as the screens' code edits filter them.
+    E_Digitos->OnKeyPress = [](TObject*, char& key) {
+      if ((key < '0' || key > '9') && key != '\b') key = 0;
+    };
+    Add<TLabel>("L_Memo")->Caption = "Observações";
+    M_Texto = Add<TMemo>("M_Texto");
+    linhas.Name = "Q_Linhas";
+    linhas.AddField("TEXTO", data::ftString, 200);
+    linhas.CreateDataSet();
+    linhas.AppendRecord({Variant("")});
+    linhas.First();
+    fonte.SetDataSet(&linhas);
+    Grade = Add<TGridView>("Grade");
+    Grade->SetDataSource(&fonte);
+    auto* coluna = Add<TGridColumn>("GradeTEXTO", Grade);
+    coluna->FieldName = "TEXTO";
+    coluna->Caption = "Texto";
+  }
+  TEdit* E_Texto;
+  TMaskEdit* E_Mascara;
+  TEdit* E_Digitos;
+  TMemo* M_Texto;
+  TGridView* Grade;
+  data::MemoryDataSet linhas;
+  data::DataSource fonte;
+};
+
+class TypingTest : public OffscreenDesktopTest {
+ protected:
+  void SetUp() override {
+    OffscreenDesktopTest::SetUp();
+    form = CreateForm<TF_Digitacao>();
+    form->Show();
+    Settle();
+  }
+  void TearDown() override {
+    form.reset();
+    OffscreenDesktopTest::TearDown();
+  }
+  Owned<TF_Digitacao> form;
+};
+
+TEST_F(TypingTest, EveryCharacterReachesAnEditWhole) {
+  Focus(*form, *form->E_Texto);
+  Type(EveryCharacter());
+  EXPECT_EQ(form->E_Texto->Text(), Utf8(EveryCharacter()));
+  // Tab still moves on, and the text stays as typed.
+  Press(Qt::Key_Tab);
+  EXPECT_NE(form->ActiveControl(), form->E_Texto);
+  EXPECT_EQ(form->E_Texto->Text(), Utf8(EveryCharacter()));
+}
+
+TEST_F(TypingTest, EveryCharacterReachesAMaskedEditThatTakesAnyWhole) {
+  Focus(*form, *form->E_Mascara);
+  Type(EveryCharacter());
+  Press(Qt::Key_Tab);  // the masked edit takes the text when the clerk is done
+  EXPECT_EQ(form->E_Mascara->Text(), Utf8(EveryCharacter()));
+}
+
+TEST_F(TypingTest, EveryCharacterReachesAMemoWhole) {
+  Focus(*form, *form->M_Texto);
+  Type(EveryCharacter());
+  ASSERT_EQ(form->M_Texto->Lines.Count(), 1);
+  EXPECT_EQ(form->M_Texto->Lines[0], Utf8(EveryCharacter()));
+}
+
+TEST_F(TypingTest, EveryCharacterReachesAGridCellWhole) {
+  Focus(*form, *form->Grade);
+  Type(EveryCharacter());
+  Press(Qt::Key_Return);  // the cell's editor gives its text to the row
+  EXPECT_EQ(form->linhas.FieldByName("TEXTO").AsString(), Utf8(EveryCharacter()));
+}
+
+TEST_F(TypingTest, AKeyPressFilterStillTakesWhatItRefuses) {
+  Focus(*form, *form->E_Digitos);
+  Type(QString::fromUtf8("1a!2ç(3"));
+  EXPECT_EQ(form->E_Digitos->Text(), "123");
+}
+
+}  // namespace
+}  // namespace korva::test
