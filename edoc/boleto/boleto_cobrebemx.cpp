@@ -17,7 +17,9 @@ void TF_eDocImpressaoBoleto::PreparaCobreBemX() {
   // The component's images folder.
   CaminhoExe = CaminhoImagensCobreBemX(Q_ParametrosFinanceiro);
   if (CaminhoExe.empty()) {
-    if (ImpressaoBoletoPelaTelaTituloReceber) {
+    // The receivables screens and the invoicing run take the error (the run leaves the boleto to
+    // be made later); the other callers show it and end.
+    if (ImpressaoBoletoPelaTelaTituloReceber || Faturamento == 1) {
       throw Exception("É necessário informar o caminho das imagens nos Parâmetros Financeiro!");
     }
     MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", mtError, {mbOK});
@@ -29,6 +31,26 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
   ConfiguraContaCobreBemX();
   PreencheDocumentoCobreBemX();
   CobreBemX->ImprimeBoletosSemPreview();
+}
+
+void TF_eDocImpressaoBoleto::EntregaBoletoCobreBemX() {
+  data::Query& Q = Q_Impressao_Boleto_Laser;
+  try {
+    ConfiguraContaCobreBemX();
+    PreencheDocumentoCobreBemX();
+  } catch (const EBoletoNaoGerado&) {
+    throw;
+  } catch (const EDatabaseError&) {
+    // Not the component's: the run is undone with the database's error.
+    throw;
+  } catch (const Exception& erro) {
+    // The component refused the account or the document: this title and those after it are
+    // left to be made later.
+    throw EBoletoNaoGerado(TitulosRestantes(), erro.what());
+  }
+  const double titulo = Q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+  Q.Next();
+  throw EBoletoDoComponente(std::move(CobreBemX), titulo, TitulosRestantes());
 }
 
 void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX() {
@@ -77,11 +99,7 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX() {
 
   // 9, 10. The nosso número, with the component's check digit when it is short of it.
   const std::string invalido = NossoNumeroCobreBemX(documento, NumeroBoletoTitulo);
-  if (!invalido.empty()) {
-    if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(invalido);
-    MessageDlg(invalido, mtError, {mbOK});
-    Abort();
-  }
+  if (!invalido.empty()) Reporta(invalido);
 }
 
 }  // namespace korva::edoc

@@ -78,7 +78,8 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
     } catch (const EAbort&) {
       throw;
     } catch (const Exception& erro) {
-      // The invoicing run leaves the boleto of a component that cannot be created to later.
+      // The invoicing run leaves the boleto of a component that cannot be created, or has no
+      // images folder, to later.
       if (Faturamento == 1) throw EBoletoNaoGerado(TitulosRestantes(), erro.what());
       throw;
     }
@@ -102,9 +103,11 @@ TTextosBoleto TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor) {
   // 5 to 17, 19, 22, 28: the account's part of the boleto, which the component prints too.
   PreencheContaBoleto();
 
-  // 4. The boleto component prints this title; the run ends here.
+  // 4. The boleto component prints this title and the run ends here. The invoicing run takes the
+  // component with the title's document and prints it once its notes are committed.
   if (componente) {
     if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
+    if (Faturamento == 1) EntregaBoletoCobreBemX();
     ImprimeBoletoCobreBemX();
     Abort();
   }
@@ -261,7 +264,7 @@ void TF_eDocImpressaoBoleto::PreencheContaBoleto() {
     t.Cedente.CodigoConvenio = S("CODIGO_EMPRESA_BANCO");
   }
   // 11, 12, 13.
-  t.Cedente.Cedente7posicoes = Codigo_Banco == 104 && Length(codigoCedente) == 7;
+  t.Cedente.Cedente7posicoes = CedenteSetePosicoes(Codigo_Banco, codigoCedente);
   PreencheContaBancaria(conta, Q, correspondente);
   conta.NossoNumeroRegraPadrao = Q.FieldByName("NOSSO_NUMERO_REGRA_PADRAO").IsNull() ? 1 : I("NOSSO_NUMERO_REGRA_PADRAO");
   conta.BoletoResponsabilidade = S("BOLETO_RESPONSABILIDADE").empty() ? "B" : S("BOLETO_RESPONSABILIDADE");

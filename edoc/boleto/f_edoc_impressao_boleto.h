@@ -68,6 +68,23 @@ class EBoletoNaoGerado : public Exception {
   std::string motivo;
 };
 
+// The boleto of an invoicing run's title (Faturamento = 1) whose account prints through the boleto
+// component. The boleto run ends at it, as it ends once the component printed a title; the
+// component holds the title's document, ready to print, and the invoicing run prints it once its
+// notes are committed, so that no boleto is printed for a note the run then undid. `titulo` is that
+// title, `restantes` the titles after it in the selection, left without boleto.
+class EBoletoDoComponente : public Exception {
+ public:
+  EBoletoDoComponente(std::shared_ptr<ICobreBemX> componente, double titulo, std::vector<double> restantes)
+      : Exception("O boleto do título é impresso pelo componente de boletos."),
+        componente(std::move(componente)),
+        titulo(titulo),
+        restantes(std::move(restantes)) {}
+  std::shared_ptr<ICobreBemX> componente;
+  double titulo;
+  std::vector<double> restantes;
+};
+
 // What the filling derives for storing: the typed line, the payment place and the eight printed
 // instruction lines.
 struct TTextosBoleto {
@@ -186,6 +203,9 @@ class TF_eDocImpressaoBoleto : public TFilter {
   // Creates the component and finds its images folder (the title is numbered only after).
   void PreparaCobreBemX();
   void ImprimeBoletoCobreBemX();
+  // From the invoicing run: the component given the account and the title's document, handed to
+  // the run (EBoletoDoComponente) to print; a document it cannot take is EBoletoNaoGerado.
+  [[noreturn]] void EntregaBoletoCobreBemX();
   void ConfiguraContaCobreBemX();
   void PreencheDocumentoCobreBemX();
   std::string HTMLBoletoBanco(double codigoBanco);

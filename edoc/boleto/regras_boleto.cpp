@@ -18,6 +18,10 @@ std::string LocalPagamentoBoleto(const Variant& localPagamento, double codigoBan
   return codigoBanco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : cidade;
 }
 
+bool CedenteSetePosicoes(double codigoBanco, const std::string& codigoCedente) {
+  return codigoBanco == 104 && Length(codigoCedente) == 7;
+}
+
 std::string CarteiraBoleto(const Variant& carteiraImpressao, double codigoBanco, int cobrancaRegistrada,
                            int tipoCobrancaCarteira, const std::string& metodoFaturamento, const std::string& carteira) {
   if (!carteiraImpressao.IsNull()) {

@@ -19,6 +19,10 @@ namespace korva::edoc {
 // Banks 107 and 741 collect under Bradesco's code, "237"; every other bank under its own.
 std::string CodigoBancoImpresso(double codigoBanco);
 
+// Caixa's (bank 104) beneficiary code of 7 characters, which its layout takes whole; every other
+// code there is 6 digits and a check digit.
+bool CedenteSetePosicoes(double codigoBanco, const std::string& codigoCedente);
+
 // The bank's payment place; when it has none: the Itaú sentence for bank 341, else the payer's city.
 std::string LocalPagamentoBoleto(const Variant& localPagamento, double codigoBanco, const std::string& cidade);
 

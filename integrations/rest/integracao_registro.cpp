@@ -39,7 +39,9 @@ bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 
 // A text that is no JSON: in every `name: value`, `"name": "value"` or name=value pair whose name
 // (a run of letters and "_") is sensitive, the value (up to a quote, "&", ",", "}" or a
-// blank) becomes the mask. One pass over the text, whatever its length.
+// blank) becomes the mask. A path's last segment followed by a colon is an address ending a
+// phrase ("… com http://host/token: Failed to connect"), not a pair. One pass over the text,
+// whatever its length.
 std::string MascaraPares(const std::string& texto) {
   std::string saida;
   saida.reserve(texto.size());
@@ -54,9 +56,10 @@ std::string MascaraPares(const std::string& texto) {
     size_t j = fim;
     bool par = false;
     if (NomeSensivel(texto.substr(i, fim - i))) {
+      const bool segmento = i > 0 && texto[i - 1] == '/';
       if (j < texto.size() && texto[j] == '"') ++j;
       while (j < texto.size() && Espaco(texto[j])) ++j;
-      par = j < texto.size() && (texto[j] == ':' || texto[j] == '=');
+      par = j < texto.size() && ((texto[j] == ':' && !segmento) || texto[j] == '=');
     }
     if (!par) {
       saida.append(texto, i, fim - i);

@@ -38,6 +38,9 @@
 
 namespace korva {
 class TF_Faturamento_Impressao_Parametros;
+namespace edoc {
+class ICobreBemX;
+}
 namespace nota_faturada {
 class OrdemEntrega;
 }
@@ -525,16 +528,32 @@ class TF_Faturamento : public TF_Single_Form {
   void GeraArquivosExportacaoPedido(double romaneio);
   void LimpaEnvioArquivoFaturamento(double romaneio);
   // Boleto typed lines: the boletos of the notes through the boleto form, then the server's
-  // update of the notes.
-  // The boletos' typed lines of the run's titles. A boleto that cannot be made is left to be made
-  // later: the titles left without boleto and why, to be told once the run is committed.
+  // update of the notes. A boleto that cannot be made is left to be made later: the titles left
+  // without boleto and why. The boleto of a title whose account prints through the boleto
+  // component ends the boletos there: the component, holding the title's document, is printed
+  // once the run is committed, and the titles after it are left without boleto. What is left to
+  // do and tell once the run is committed.
   struct BoletoNaoGerado {
     std::vector<double> titulos;
     std::string motivo;
   };
-  std::optional<BoletoNaoGerado> AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa);
-  // What the clerk is told of them.
-  static std::string AvisoBoletoNaoGerado(double romaneio, const BoletoNaoGerado& naoGerado);
+  struct BoletoDoComponente {
+    std::shared_ptr<edoc::ICobreBemX> componente;
+    double titulo = 0;
+    std::vector<double> restantes;
+  };
+  struct BoletosDoRomaneio {
+    std::optional<BoletoNaoGerado> naoGerado;
+    std::optional<BoletoDoComponente> componente;
+  };
+  BoletosDoRomaneio AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa);
+  // Prints the boleto component's boleto of the committed run; the component's refusal, if it
+  // refuses it.
+  static std::optional<std::string> ImprimeBoletoDoComponente(const BoletoDoComponente& boleto);
+  // What the clerk is told of them, naming the titles as the committed run holds them; "" when
+  // there is nothing to tell. `recusa`: the component's refusal of its boleto.
+  static std::string AvisoBoletos(double romaneio, const BoletosDoRomaneio& boletos,
+                                  const std::optional<std::string>& recusa);
   void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
   bool ContasBoletoHomologadas();
   void AtualizaNumeroTitulos(double romaneio);

@@ -72,8 +72,7 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
   if (ContasBoletoHomologadas()) boletos->GerenciarGeracaoBoleto(edoc::opVisualizar, false, somenteLinhaDigitavel);
 }
 
-std::optional<TF_Faturamento::BoletoNaoGerado> TF_Faturamento::AtualizaLinhasDigitaveis(double romaneio,
-                                                                                        double codigoEmpresa) {
+TF_Faturamento::BoletosDoRomaneio TF_Faturamento::AtualizaLinhasDigitaveis(double romaneio, double codigoEmpresa) {
   data::Query contas;
   contas.SQL.SetText(kSqlContasRemessaBanco);
   contas.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
@@ -82,28 +81,37 @@ std::optional<TF_Faturamento::BoletoNaoGerado> TF_Faturamento::AtualizaLinhasDig
   if (contas.FieldByName("QUANTIDADE").AsInteger() != 0 ||
       Q_Parametros.FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE").AsInteger() != 1 ||
       Q_Romaneio.FieldByName("QUANTIDADE_BOLETOS").AsFloat() <= 0)
-    return std::nullopt;
+    return {};
   LblMensagem->Caption = "Atualizando Linha Digitável...";
   LblMensagem->Repaint();
   LblMensagem->Caption = "Gerando Boleto para os Títulos do Romaneio " + FloatToStr(romaneio) + " ...";
   LblMensagem->Repaint();
-  // A boleto that cannot be made does not undo the invoicing: the notes and their receivables are
-  // kept, the typed lines of the boletos made before it go on the notes, and the clerk is told.
-  std::optional<BoletoNaoGerado> naoGerado;
+  // A boleto that cannot be made, or one the boleto component prints, does not undo the
+  // invoicing: the notes and their receivables are kept, the typed lines of the boletos made
+  // before it go on the notes, and the clerk is told.
+  BoletosDoRomaneio boletos;
   try {
     GeraBoletosRomaneio(true, romaneio);
   } catch (const edoc::EBoletoNaoGerado& erro) {
-    naoGerado = BoletoNaoGerado{erro.titulos, erro.motivo};
-  } catch (const EAbort&) {
-    // The boleto run ended by itself: the boleto component printed its title, or told the clerk
-    // it has no images folder.
+    boletos.naoGerado = BoletoNaoGerado{erro.titulos, erro.motivo};
+  } catch (const edoc::EBoletoDoComponente& boleto) {
+    boletos.componente = BoletoDoComponente{boleto.componente, boleto.titulo, boleto.restantes};
   }
   data::Query bloco;
   bloco.SQL.SetText(kSqlAtualizaLinhaDigitavel);
   bloco.ParamByName("P_SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
   bloco.ParamByName("P_CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
   bloco.ExecSQL();
-  return naoGerado;
+  return boletos;
+}
+
+std::optional<std::string> TF_Faturamento::ImprimeBoletoDoComponente(const BoletoDoComponente& boleto) {
+  try {
+    boleto.componente->ImprimeBoletosSemPreview();
+    return std::nullopt;
+  } catch (const Exception& erro) {
+    return erro.what();
+  }
 }
 
 }  // namespace korva::invoicing

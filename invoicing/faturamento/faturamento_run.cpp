@@ -1,5 +1,7 @@
 // The invoicing run: the checks on the marked load list (b_faturarClick), the checks on its
 // contents, the confirmation and the server calls in one transaction (faturar).
+#include <cctype>
+
 #include "edoc/boleto/regras_boleto.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_consulta_cliente_sefaz.h"
@@ -227,32 +229,80 @@ void TF_Faturamento::faturar() {
                mtWarning, {mbOK});
     return;
   }
-  const std::optional<BoletoNaoGerado> boletoNaoGerado = AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
+  const BoletosDoRomaneio boletos = AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
   AtualizaNumeroTitulos(romaneio);
   GeraNotasMarchant(romaneio, ramo);
   if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
   EnviaReclassificacaoFaturamento(FloatToStr(romaneio), "I");
   transacao.Commit();
+  // The boleto component's boleto, now that the notes it is of are kept.
+  const std::optional<std::string> recusa =
+      boletos.componente ? ImprimeBoletoDoComponente(*boletos.componente) : std::nullopt;
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
-  // The boletos left to be made later, named by their titles as the committed run holds them.
-  if (boletoNaoGerado) MessageDlg(AvisoBoletoNaoGerado(romaneio, *boletoNaoGerado), mtWarning, {mbOK});
+  // The boletos printed by the component and those left to be made later, named by their titles
+  // as the committed run holds them.
+  const std::string aviso = AvisoBoletos(romaneio, boletos, recusa);
+  const bool semBoleto =
+      boletos.naoGerado || recusa || (boletos.componente && !boletos.componente->restantes.empty());
+  if (!aviso.empty()) MessageDlg(aviso, semBoleto ? mtWarning : mtInformation, {mbOK});
   LblMensagem->Visible = false;
   ReabreRomaneios(romaneio);
 }
 
-std::string TF_Faturamento::AvisoBoletoNaoGerado(double romaneio, const BoletoNaoGerado& naoGerado) {
-  std::string titulos;
-  for (size_t i = 0; i < naoGerado.titulos.size(); ++i)
-    titulos += (i == 0 ? "" : i + 1 == naoGerado.titulos.size() ? " e " : ", ") +
-               edoc::NumeroDoTitulo(naoGerado.titulos[i]);
-  const std::string quais = naoGerado.titulos.empty()      ? "os boletos dos seus títulos não foram gerados"
-                            : naoGerado.titulos.size() == 1 ? "o boleto do título " + titulos + " não foi gerado"
-                                                            : "os boletos dos títulos " + titulos + " não foram gerados";
-  return "O faturamento do romaneio " + FloatToStr(romaneio) + " foi concluído, mas " + quais + ":\r" +
-         naoGerado.motivo + "\r" +
-         (naoGerado.titulos.size() == 1 ? "O boleto pode ser gerado depois" : "Os boletos podem ser gerados depois") +
+namespace {
+
+// "2-1", "2-1 e 3-1", "2-1, 3-1 e 4-1": the titles by their numbers in the database.
+std::string NumerosDosTitulos(const std::vector<double>& titulos) {
+  std::string numeros;
+  for (size_t i = 0; i < titulos.size(); ++i)
+    numeros += (i == 0 ? "" : i + 1 == titulos.size() ? " e " : ", ") + edoc::NumeroDoTitulo(titulos[i]);
+  return numeros;
+}
+
+// "O boleto do título 2-1 não foi gerado", "Os boletos dos títulos 2-1 e 3-1 não foram gerados".
+std::string NaoGerados(const std::vector<double>& titulos, const std::string& tambem = "") {
+  if (titulos.empty()) return "Os boletos dos seus títulos " + tambem + "não foram gerados";
+  if (titulos.size() == 1) return "O boleto do título " + NumerosDosTitulos(titulos) + " " + tambem + "não foi gerado";
+  return "Os boletos dos títulos " + NumerosDosTitulos(titulos) + " " + tambem + "não foram gerados";
+}
+
+std::string GeradosDepois(size_t titulos) {
+  return std::string(titulos == 1 ? "O boleto pode ser gerado depois" : "Os boletos podem ser gerados depois") +
          ", pela tela de títulos a receber.";
+}
+
+std::string Minuscula(std::string texto) {
+  if (!texto.empty()) texto[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[0])));
+  return texto;
+}
+
+}  // namespace
+
+std::string TF_Faturamento::AvisoBoletos(double romaneio, const BoletosDoRomaneio& boletos,
+                                         const std::optional<std::string>& recusa) {
+  const std::string concluido = "O faturamento do romaneio " + FloatToStr(romaneio) + " foi concluído";
+  if (boletos.naoGerado) {
+    const BoletoNaoGerado& naoGerado = *boletos.naoGerado;
+    return concluido + ", mas " + Minuscula(NaoGerados(naoGerado.titulos)) + ":\r" + naoGerado.motivo + "\r" +
+           GeradosDepois(naoGerado.titulos.size());
+  }
+  if (!boletos.componente) return "";
+  const BoletoDoComponente& componente = *boletos.componente;
+  const std::string titulo = edoc::NumeroDoTitulo(componente.titulo);
+  // The titles after the component's in the selection: the boletos end at the component's.
+  const std::string restantes =
+      componente.restantes.empty()
+          ? ""
+          : "\r" + NaoGerados(componente.restantes, recusa ? "também " : "") +
+                (recusa ? "." : ": a geração dos boletos do romaneio termina no boleto impresso pelo componente.");
+  if (recusa) {
+    return concluido + ", mas o boleto do título " + titulo + " não foi impresso pelo componente de boletos da conta:\r" +
+           *recusa + restantes + "\r" + GeradosDepois(1 + componente.restantes.size());
+  }
+  return concluido + ". O boleto do título " + titulo +
+         " foi impresso pelo componente de boletos da conta, que não o guarda no sistema." + restantes +
+         (componente.restantes.empty() ? "" : "\r" + GeradosDepois(componente.restantes.size()));
 }
 
 bool TF_Faturamento::PedidosAprovadosAFaturar(double romaneio) {

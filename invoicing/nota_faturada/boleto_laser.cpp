@@ -193,6 +193,8 @@ void TImpressaoBoletoLaser::PreencheContaBoleto() {
   if (I("IMPRIME_ENDERECO_CEDENTE") == 1) t.Cedente.EnderecoCedente = S("ENDERECO_CEDENTE");  // 5
   t.Cedente.CodigoCedente = FormatFloat("000000000", N("CODIGO_CEDENTE"));  // 6
   t.Cedente.DigitoCodigoCedente = S("DIGITO_CEDENTE");
+  // Caixa's 7-character beneficiary code is taken whole, as the other boleto runs take it.
+  t.Cedente.Cedente7posicoes = edoc::CedenteSetePosicoes(Codigo_Banco, S("CODIGO_CEDENTE"));
   t.Cedente.IdentificacaoEmpresa = S("IDENTIFICACAO_EMPRESA_COBRANCA");  // 7
   t.Cedente.CodigoConvenio = S("CODIGO_EMPRESA_BANCO");
   edoc::PreencheContaBancaria(conta, Q, correspondente);  // 8

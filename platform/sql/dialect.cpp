@@ -4,12 +4,8 @@
 
 #include <sqlite3.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +14,7 @@
 #include "platform/sql/connection_impl.h"
 #include "platform/sql/functions/oracle_functions.h"
 #include "platform/sql/server_objects.h"
+#include "platform/sql/session_context.h"
 #include "platform/sql/registered_functions.h"
 #include "platform/sql/schema_names.h"
 #include "platform/sql/sql_error.h"
@@ -81,7 +78,7 @@ DrawnNumber AdvanceSequence(DialectState& state, const std::string& name, const 
   std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
   sqlite3_reset(statement);
   if (!message.empty()) throw EDatabaseError(message);
-  if (!advanced) throw OraError(2289, "sequence does not exist: " + name);
+  if (!advanced) throw OraError(kSequenceMissingCode, "sequence does not exist: " + name);
   sqlite3_bind_text(value, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   rc = sqlite3_step(value);
   if (rc != SQLITE_ROW) {
@@ -183,12 +180,6 @@ void OraUser(sqlite3_context* context, int, sqlite3_value**) {
 
 void OraUid(sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int64(context, StateOf(context)->userId); }
 
-std::string HostName() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return "";
-  return name;
-}
-
 // SYS_CONTEXT('USERENV', parameter): what a session knows of itself. The database and the
 // client run on the same machine, so the server's host is the client's; the database's name is
 // its file's name without folder and extension. Other namespaces and parameters are null.
@@ -207,11 +198,9 @@ void SysContext(sqlite3_context* context, int, sqlite3_value** argv) {
   if (name == "SESSION_USER" || name == "CURRENT_USER" || name == "CURRENT_SCHEMA") {
     value = StateOf(context)->userName;
   } else if (name == "OS_USER") {
-    const char* user = std::getenv("USER");
-    const passwd* account = user ? nullptr : getpwuid(geteuid());
-    value = user ? user : account ? account->pw_name : "";
+    value = ClientOsUser();
   } else if (name == "HOST" || name == "TERMINAL" || name == "SERVER_HOST") {
-    value = HostName();
+    value = ClientHostName();
   } else if (name == "DB_NAME" || name == "INSTANCE_NAME") {
     const char* file = sqlite3_db_filename(sqlite3_context_db_handle(context), "main");
     value = file ? file : "";

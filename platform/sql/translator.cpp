@@ -75,7 +75,8 @@ std::string Translator::ResolveSequence(const Name& name, const std::string& dbl
   if (!link.empty() && !state_.HasDatabaseLink(link))
     Fail("ORA-02019: connection description for remote database not found: " + link, 2019);
   const std::vector<std::string> found = state_.SequencesNamed(key, link);
-  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link), 2289);
+  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link),
+                          kSequenceMissingCode);
   return link.empty() ? found.front() : found.front() + "@" + link;
 }
 
@@ -104,7 +105,11 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       return Value{Pg() ? expr.text : LiteralText(expr.text), KindOnly(kind)};
     }
     case ExprKind::String: return Value{QuoteString(expr.text), KindOnly(ColumnKind::Text)};
-    case ExprKind::Null: return Value{"NULL", KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Null: {
+      const auto typed = typedNulls_.find(&expr);
+      if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
+      return Value{"NULL", KindOnly(ColumnKind::Unknown)};
+    }
     case ExprKind::Param: return Value{ParamSql(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
@@ -133,18 +138,39 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
     }
     case ExprKind::InList: {
       Value value = Emit(*expr.args[0], scope);
-      std::string list;
+      std::vector<Value> items;
       for (size_t i = 1; i < expr.args.size(); ++i) {
         Hint(*expr.args[i], value.info.kind);
-        if (i > 1) list += ", ";
-        list += Coerce(*expr.args[i], Emit(*expr.args[i], scope), value.info.kind).sql;
+        items.push_back(Coerce(*expr.args[i], Emit(*expr.args[i], scope), value.info.kind));
       }
+      // On PostgreSQL each value of the list compares with the value as in a comparison (the value
+      // converted once, for every item).
+      Value compared = value;
+      std::string list;
+      for (size_t i = 0; i < items.size(); ++i) {
+        Value tested = value;
+        if (Pg()) PgComparable(tested, items[i], IsColumn(*expr.args[0], value) && IsColumn(*expr.args[i + 1], items[i]));
+        if (tested.sql != value.sql) compared = tested;
+        list += (i ? ", " : "") + items[i].sql;
+      }
+      value = compared;
       return Value{"(" + value.sql + (expr.negated ? " NOT IN (" : " IN (") + list + "))", KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::InSelect: {
       Value value = Emit(*expr.args[0], scope);
       QueryResult query = EmitSelect(*expr.select, &scope);
       if (query.columns.size() == 1) Hint(*expr.args[0], query.columns[0].kind);
+      if (Pg() && query.columns.size() == 1) {
+        // The sub-query's value compares with the value as in a comparison: a column it selects
+        // is a column, and a conversion of it reads it from the sub-query's rows.
+        const ast::SelectCore& core = expr.select->cores.front();
+        const bool selectsColumn = expr.select->cores.size() == 1 && core.items.size() == 1 && core.items[0].expr &&
+                                   core.items[0].expr->kind == ExprKind::Column;
+        Value selected{"\"korva_in\"." + QuoteIdent(query.columns[0].name), query.columns[0]};
+        const std::string bare = selected.sql;
+        PgComparable(value, selected, IsColumn(*expr.args[0], value) && selectsColumn);
+        if (selected.sql != bare) query.sql = "SELECT " + selected.sql + " FROM (" + query.sql + ") AS \"korva_in\"";
+      }
       return Value{"(" + value.sql + (expr.negated ? " NOT IN (" : " IN (") + query.sql + "))",
                    KindOnly(ColumnKind::Integer)};
     }
@@ -334,8 +360,11 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
     return Value{column == "TRUE" ? "1" : "0", KindOnly(ColumnKind::Integer)};
   ColumnKind kind = ColumnKind::Unknown;
   if (variables_ && variables_->IsVariable(parts, kind)) {
+    // On PostgreSQL the server types the variable's value as the variable is declared.
     std::string name = "$" + JoinName(parts);
-    return Value{ParamSql(ParamIndex(name)), KindOnly(kind)};
+    const int index = ParamIndex(name);
+    if (Pg()) Hint(expr, kind);
+    return Value{ParamSql(index), KindOnly(kind)};
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
@@ -401,6 +430,11 @@ Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
     if (kind == ColumnKind::Date || a == ColumnKind::Date) {
       Hint(*expr.args[1], ColumnKind::Float);
     }
+    // A product of two values neither of which has a type (two bound values) is one of numbers.
+    if (op == "*" && a == ColumnKind::Unknown && b == ColumnKind::Unknown) {
+      Hint(*expr.args[0], ColumnKind::Float);
+      Hint(*expr.args[1], ColumnKind::Float);
+    }
     if (Pg()) return PgArithmetic(op, left, right, kind);
     // Dates and integers keep SQLite's own operators (exact for integers, day numbers as they
     // are); any other operand may be a fraction and takes NUMBER's decimal arithmetic.
@@ -425,13 +459,7 @@ Value Translator::EmitBinary(const Expr& expr, const Scope& scope) {
   Hint(*expr.args[1], left.info.kind);
   left = Coerce(*expr.args[0], left, right.info.kind);
   right = Coerce(*expr.args[1], right, left.info.kind);
-  if (Pg()) {
-    // A text column against a number compares as texts, as SQLite's text affinity does.
-    const bool leftText = left.info.kind == ColumnKind::Text || left.info.kind == ColumnKind::Memo;
-    const bool rightText = right.info.kind == ColumnKind::Text || right.info.kind == ColumnKind::Memo;
-    if (leftText && IsNumberKind(right.info.kind)) right.sql = "CAST(" + right.sql + " AS text)";
-    if (rightText && IsNumberKind(left.info.kind)) left.sql = "CAST(" + left.sql + " AS text)";
-  }
+  if (Pg()) PgComparable(left, right, IsColumn(*expr.args[0], left) && IsColumn(*expr.args[1], right));
   return Value{"(" + left.sql + " " + op + " " + right.sql + ")", KindOnly(ColumnKind::Integer)};
 }
 
@@ -983,19 +1011,39 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
 Translator::QueryResult Translator::EmitSelect(const Select& select, const Scope* parent) {
   if (select.cores.size() == 1) return EmitCore(select.cores[0], parent, &select.orderBy, false);
   QueryResult result;
+  // On PostgreSQL a NULL selected in one branch is of the type the other branches give the column
+  // (as on Oracle): a branch that must compare its rows (DISTINCT, GROUP BY) would type it as a
+  // text of its own, which no number or date of the other branches matches.
+  auto typeNulls = [&](const SelectCore& core) {
+    bool typed = false;
+    for (size_t c = 0; Pg() && c < core.items.size() && c < result.columns.size(); ++c)
+      if (core.items[c].expr && core.items[c].expr->kind == ExprKind::Null &&
+          result.columns[c].kind != ColumnKind::Unknown) {
+        typedNulls_[core.items[c].expr.get()] = result.columns[c].kind;
+        typed = true;
+      }
+    return typed;
+  };
+  std::string first;
   for (size_t i = 0; i < select.cores.size(); ++i) {
+    if (i > 0) typeNulls(select.cores[i]);
     QueryResult core = EmitCore(select.cores[i], parent, nullptr, true);
     if (i == 0) {
       result.columns = core.columns;
       result.exact = core.exact;
-    } else {
-      const std::string& op = select.setOps[i - 1];
-      result.sql += op == "MINUS" ? " EXCEPT " : " " + op + " ";
-      for (size_t c = 0; c < result.columns.size() && c < core.columns.size(); ++c)
-        if (result.columns[c].kind == ColumnKind::Unknown) result.columns[c].kind = core.columns[c].kind;
+      first = core.sql;
+      continue;
     }
+    const std::string& op = select.setOps[i - 1];
+    result.sql += op == "MINUS" ? " EXCEPT " : " " + op + " ";
+    for (size_t c = 0; c < result.columns.size() && c < core.columns.size(); ++c)
+      if (result.columns[c].kind == ColumnKind::Unknown) result.columns[c].kind = core.columns[c].kind;
     result.sql += core.sql;
   }
+  // The first branch's NULLs take the types the later ones gave (a set operation draws no
+  // sequence number, so the branch is written again as it was).
+  if (typeNulls(select.cores[0])) first = EmitCore(select.cores[0], parent, nullptr, true).sql;
+  result.sql = first + result.sql;
   if (!select.orderBy.empty()) {
     // A compound orders by its result columns: positions or names.
     std::string order;

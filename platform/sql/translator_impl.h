@@ -198,10 +198,17 @@ class Translator {
       if (expr.args.size() % 2 == 0) Hint(*expr.args.back(), kind);
       return;
     }
-    if (expr.kind != ExprKind::Param) return;
     if (kind != ColumnKind::Integer && kind != ColumnKind::Float && kind != ColumnKind::Date) return;
-    int index = ParamIndex(expr.text);
-    if (out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
+    const int index = BoundIndex(expr);
+    if (index >= 0 && out_.paramHints[index] == ColumnKind::Unknown) out_.paramHints[index] = kind;
+  }
+  // The parameter a bound value is: a parameter's, or on PostgreSQL that of a block's variable the
+  // statement already names (the server types it as a parameter); -1 for anything else.
+  int BoundIndex(const Expr& expr) {
+    if (expr.kind == ExprKind::Param) return ParamIndex(expr.text);
+    if (!Pg() || expr.kind != ExprKind::Column) return -1;
+    const auto found = paramIndex_.find("$" + JoinName(expr.parts));
+    return found == paramIndex_.end() ? -1 : found->second;
   }
   // A text literal compared with a NUMBER or DATE column converts under the session's NLS.
   Value Coerce(const Expr& expr, Value value, ColumnKind kind) {
@@ -236,6 +243,12 @@ class Translator {
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);
   Value PgServerCall(const ServerFunction& function, const std::vector<Value>& args);
+  // A NULL of the type of a kind.
+  Value PgTypedNull(ColumnKind kind) const;
+  // SYS_CONTEXT('USERENV', parameter), as the layer answers it on SQLite: the session's user, the
+  // database's name, the client's host and system user (this program's) and the server's host.
+  // Other namespaces and parameters are null; arguments that are not literals are refused.
+  std::string PgSysContext(const Expr& expr) const;
   Value PgConcat(const std::vector<Value>& operands);
   Value PgArithmetic(const std::string& op, const Value& left, const Value& right, ColumnKind kind);
   Value PgCast(const Value& value, const ColumnInfo& type, const std::string& typeName);
@@ -245,6 +258,15 @@ class Translator {
   std::string PgColumnDefinition(const ColumnDef& column, bool withConstraints);
   Translation PgCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added);
   Translation PgDdl(const ast::Statement& statement);
+  // A column of a table as `expr` names it (not a bound value, a block's variable or an
+  // expression).
+  static bool IsColumn(const Expr& expr, const Value& value) {
+    return expr.kind == ExprKind::Column && !value.info.name.empty();
+  }
+  // A text and a number compared on PostgreSQL, as SQLite compares them: two columns as numbers
+  // (the text read as the number it writes; a text that writes none is greater than any number),
+  // a column and a number written or bound, or an expression, as texts.
+  void PgComparable(Value& left, Value& right, bool columns) const;
   // The text an Oracle implicit conversion gives a number or a date where a text is expected.
   std::string PgAsText(const Value& value) const;
   // The value as one of the given kind, converted as Oracle converts it implicitly.
@@ -292,6 +314,9 @@ class Translator {
   std::vector<std::string> lockedTables_;
   bool lockingOuterJoin_ = false;
   bool allowOuter_ = false;  // while emitting the ON condition made of (+) predicates
+  // PostgreSQL: NULLs selected in a branch of a set operation, of the type the other branches
+  // give their column.
+  std::map<const Expr*, ColumnKind> typedNulls_;
 
   std::string EmitOuterCondition(const Expr& condition, const Scope& scope) {
     allowOuter_ = true;

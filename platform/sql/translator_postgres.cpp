@@ -7,6 +7,7 @@
 #include "platform/sql/functions/function_library.h"
 #include "platform/sql/postgres/pg_names.h"
 #include "platform/sql/postgres/pg_values.h"
+#include "platform/sql/session_context.h"
 #include "platform/sql/translator_impl.h"
 
 namespace korva::sql::translator_detail {
@@ -82,6 +83,22 @@ std::string Translator::PgAssigned(const Value& value, const ColumnInfo& column)
   return value.sql;
 }
 
+void Translator::PgComparable(Value& left, Value& right, bool columns) const {
+  auto compare = [&](Value& text, Value& number) {
+    if (!IsText(text.info.kind) || !IsNumberKind(number.info.kind)) return;
+    if (!columns) {
+      number.sql = "CAST(" + number.sql + " AS text)";
+      return;
+    }
+    // A text that writes no number is NaN, which equals no number and is greater than every one,
+    // as SQLite holds a text greater than any number.
+    text.sql = "(CASE WHEN " + text.sql + " ~ '^ *[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' THEN CAST(" + text.sql +
+               " AS numeric) WHEN " + text.sql + " IS NOT NULL THEN CAST('NaN' AS numeric) END)";
+  };
+  compare(left, right);
+  compare(right, left);
+}
+
 Value Translator::PgConcat(const std::vector<Value>& operands) {
   // Texts and whole numbers read alike in both; a fraction, a date or a value of unknown type is
   // written as Oracle writes it (decimal comma) by the extension.
@@ -147,6 +164,31 @@ std::string Translator::PgTableFunction(const ServerTableFunction& function, con
   return sql + ") AS " + QuoteIdent(alias) + "(" + columns + ")";
 }
 
+Value Translator::PgTypedNull(ColumnKind kind) const {
+  return Value{"CAST(NULL AS " + PgTypeOfKind(kind) + ")", KindOnly(kind)};
+}
+
+std::string Translator::PgSysContext(const Expr& expr) const {
+  if (expr.args.size() != 2) Fail("ORA-00909: invalid number of arguments", 909);
+  for (const auto& arg : expr.args)
+    if (arg->kind != ExprKind::String)
+      Fail("ORA-00900: SYS_CONTEXT takes a literal namespace and parameter on PostgreSQL", 900);
+  const std::string none = "CAST(NULL AS text)";
+  auto literal = [&](const std::string& text) { return text.empty() ? none : QuoteString(text); };
+  if (AsciiUpper(expr.args[0]->text) != "USERENV") return none;
+  const std::string name = AsciiUpper(expr.args[1]->text);
+  if (name == "SESSION_USER" || name == "CURRENT_USER" || name == "CURRENT_SCHEMA")
+    return "pg_catalog.current_setting('korva.user_name', true)";
+  if (name == "OS_USER") return literal(ClientOsUser());
+  if (name == "HOST" || name == "TERMINAL") return literal(ClientHostName());
+  // The server's address for this session; none when it is reached through its socket, on this
+  // machine.
+  if (name == "SERVER_HOST")
+    return "COALESCE(pg_catalog.host(pg_catalog.inet_server_addr()), " + literal(ClientHostName()) + ")";
+  if (name == "DB_NAME" || name == "INSTANCE_NAME") return "CAST(pg_catalog.current_database() AS text)";
+  return none;
+}
+
 Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind,
                          const Scope& scope) {
   const std::string over = expr.over ? EmitOver(*expr.over, scope) : "";
@@ -192,6 +234,7 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     return value("(CASE WHEN " + anyNull + " THEN NULL ELSE " + AsciiLower(fn) + "(" + Join(args) + ") END)", kind);
   }
   if (fn == "NULLIF") return value("NULLIF(" + Join(args) + ")", kind);
+  if (fn == "SYS_CONTEXT") return value(PgSysContext(expr), ColumnKind::Text);
   if ((fn == "TRUNC" || fn == "ROUND") && !args.empty()) {
     std::string sql = AsciiLower(fn) + "(CAST(" + args[0].sql + " AS numeric)";
     if (args.size() > 1) sql += ", CAST(" + args[1].sql + " AS integer)";

@@ -725,7 +725,7 @@ ALTER TABLE korva_mat.item_nota_servico ADD (
   numero_drawnback              VARCHAR2(20),
   valor_unitario_pauta          NUMBER,
   despesas_acessorias           NUMBER,
-  codigo_natureza_operacao      VARCHAR2(10),
+  codigo_natureza_operacao      NUMBER(6,1),
   uf_consumo                    VARCHAR2(2),
   reducao_base_icms             NUMBER,
   modalidade_icms               NUMBER(1),

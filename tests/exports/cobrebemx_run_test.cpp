@@ -217,6 +217,49 @@ TEST_P(CobreBemXRunTest, TheInvoicedNotesBoletoDialogPrintsANotesReceivableThrou
             "N\n1\n");
 }
 
+// The invoicing run of the day's first load list, whose Frigo Sul order is collected on the
+// Sicoob account and the next customer's on Bradesco's: the boletos end at the component's, which
+// prints once the run is committed; the notes are kept, and the clerk is told what was printed
+// and which boleto is left to be made, as the database then holds them.
+TEST_P(CobreBemXRunTest, TheInvoicingRunKeepsItsNotesPrintsTheComponentsBoletoAndTellsTheClerk) {
+  Sql("UPDATE korva_ven.pedido SET id_especie_cobranca = CASE sequencial_pedido WHEN 2 THEN 4 ELSE 2 END "
+      "WHERE sequencial_pedido IN (2, 3)");
+  const auto run = Run("executa_faturamento",
+                       "form TF_Faturamento\n"
+                       "check cbAptosFaturar on\n"
+                       "click B_Localiza\n"
+                       "grid cxGrid1DBTableView1 mark 1\n"
+                       "click b_faturar\n"
+                       "message Yes Confirma a geração do Faturamento ?\n"
+                       "message OK Processamento Concluído!\n"
+                       "message-containing OK O faturamento do romaneio 1 foi concluído. O boleto do título 2-1 foi "
+                       "impresso pelo componente de boletos da conta, que não o guarda no sistema.\n"
+                       "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("O boleto do título 3-1 não foi gerado: a geração dos boletos do romaneio termina no "
+                            "boleto impresso pelo componente."),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("O boleto pode ser gerado depois, pela tela de títulos a receber."), std::string::npos)
+      << run.output;
+  // Printed after the run was committed, before the clerk was told.
+  EXPECT_LT(run.output.find("printed: "), run.output.find("Processamento Concluído!")) << run.output;
+  const std::vector<std::string> impressos = Impressos(run.output);
+  ASSERT_EQ(impressos.size(), 1u) << run.output;
+  const std::vector<std::string> codigos = test::BoletoBarcodes(impressos[0]);
+  ASSERT_EQ(codigos.size(), 1u);
+  EXPECT_EQ(codigos[0].substr(0, 3), "756");
+  ExpectText(impressos[0], {test::TypedLineOf(codigos[0]), "Sicoob 756-0", "Frigo Sul Distribuidora Ltda",
+                            "0000001-1"});
+  // The notes and receivables are kept; 2-1 has the number its printed boleto carries and no
+  // stored boleto, 3-1 none.
+  EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "N\n3\n");
+  EXPECT_EQ(Sql("SELECT t.numero_titulo, NVL(t.numero_titulo_banco, '.') nn, (SELECT COUNT(*) FROM "
+                "korva_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber) "
+                "boletos FROM korva_fin.titulo_receber t WHERE t.numero_titulo IN ('2-1', '3-1') ORDER BY 1"),
+            "NUMERO_TITULO\tNN\tBOLETOS\n2-1\t1\t0\n3-1\t.\t0\n");
+}
+
 TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedOneAndTellsTheClerk) {
   for (const char* titulo : {"9000", "9001"})
     Sql(std::string("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "

@@ -4,11 +4,14 @@
 // screen is opened and closed; each print is called on the invoiced notes (the manual-invoice
 // layouts on the manual invoice, Notarel's certificates and guides on the invoiced orders), its
 // print dialogs confirmed, and must write its pages. The boleto prints are not korva-host's to call:
-// the invoicing and invoiced-notes screens reach them.
+// the invoicing and invoiced-notes screens reach them. On a file each call finds the day as it
+// was; on a PostgreSQL server (KORVA_POSTGRES) the calls play one after the other on the day's
+// database.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,27 +37,34 @@ std::string Confirmacoes(int vezes) {
 
 constexpr const char* kXmlFornecedor = "50261266777888000172550010000045211452145217-nfe.xml";
 
-class DemoExportacoesRunTest : public testing::Test {
+class DemoExportacoesRunTest : public testing::TestWithParam<test::HostEngine> {
  protected:
-  DemoExportacoesRunTest() : db_(true) {
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL && !test::PostgresServer())
+      GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+    db_.emplace(true, GetParam());
     fs::copy_file(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXmlFornecedor, pasta_.File(kXmlFornecedor));
-    db_.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_.Port()) +
-            " WHERE codigo_empresa = 1");
-    auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento", Roteiro("faturamento.txt"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    run = db_.Run(test::FaturelLibrary(), "ex_nota_avulsa", Roteiro("jornada2/nota_avulsa.txt"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    db_->Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_.Port()) +
+             " WHERE codigo_empresa = 1");
+    auto run = db_->Run(test::FaturelLibrary(), "executa_faturamento", Roteiro("faturamento.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = db_->Run(test::FaturelLibrary(), "ex_nota_avulsa", Roteiro("jornada2/nota_avulsa.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
   }
 
-  // Plays `script` on EXPORT of `library` on a copy of the day's database, so that each call
-  // finds the day as it was; `argumentos`: korva-host run's own.
+  // Plays `script` on EXPORT of `library` on a copy of the day's database file, so that each call
+  // finds the day as it was (on a server, on the day's database); `argumentos`: korva-host run's
+  // own.
   test::ProcessResult Run(const std::string& library, const std::string& exportName, const std::string& script,
                           const std::vector<std::string>& argumentos) {
-    const std::string copia = pasta_.File(exportName + ".db");
-    fs::copy_file(db_.Path(), copia, fs::copy_options::overwrite_existing);
+    std::string banco = db_->Path();
+    if (!db_->OnServer()) {
+      banco = pasta_.File(exportName + ".db");
+      fs::copy_file(db_->Path(), banco, fs::copy_options::overwrite_existing);
+    }
     const std::string roteiro = pasta_.File(exportName + ".txt");
     std::ofstream(roteiro) << script;
-    std::vector<std::string> argv = {test::HostProgram(), "run", copia, library, exportName, "--script", roteiro,
+    std::vector<std::string> argv = {test::HostProgram(), "run", banco, library, exportName, "--script", roteiro,
                                      "--out", pasta_.File(exportName)};
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
     // Layouts write their work files into the current folder: the test's own, which also holds
@@ -63,19 +73,19 @@ class DemoExportacoesRunTest : public testing::Test {
   }
 
   std::string Valor(const std::string& sql) {
-    const std::string saida = db_.Sql(sql);
+    const std::string saida = db_->Sql(sql);
     const std::string valores = saida.substr(saida.find('\n') + 1);
     return valores.substr(0, valores.find('\n'));
   }
 
   services::DocumentService servico_;
-  test::HostDatabase db_;
+  std::optional<test::HostDatabase> db_;
   test::TempDir pasta_;
 };
 
-TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
+TEST_P(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
   // A delivery returned for re-invoicing, which the host lists to its re-invoicing screen.
-  db_.Sql("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa, "
+  db_->Sql("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa, "
           "codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, sequencial_pedido, 1, 11, 1, 0, "
           "SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001");
   const struct {
@@ -121,7 +131,7 @@ TEST_F(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
 
 // Faturel's note and duplicata layouts on the three invoiced notes, the manual-invoice layouts on
 // the manual invoice: each confirms as many print dialogs as its layout asks for.
-TEST_F(DemoExportacoesRunTest, EveryFaturelPrintWritesItsPagesOnTheDemoCompany) {
+TEST_P(DemoExportacoesRunTest, EveryFaturelPrintWritesItsPagesOnTheDemoCompany) {
   const std::string notas = "10000,10001,10002";
   const std::string avulsa = Valor("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE origem = 'M'");
   const struct {
@@ -199,7 +209,7 @@ TEST_F(DemoExportacoesRunTest, EveryFaturelPrintWritesItsPagesOnTheDemoCompany) 
 }
 
 // Notarel's certificates and transit guides on the invoiced orders.
-TEST_F(DemoExportacoesRunTest, EveryNotarelPrintWritesItsPagesOnTheDemoCompany) {
+TEST_P(DemoExportacoesRunTest, EveryNotarelPrintWritesItsPagesOnTheDemoCompany) {
   const std::string pedidos = "1,2,3";
   for (const char* exportName : {
            "ex_impressao_certificado_sanitario_Jolvena", "ex_impressao_certificado_sanitario_kastrelo",
@@ -220,6 +230,12 @@ TEST_F(DemoExportacoesRunTest, EveryNotarelPrintWritesItsPagesOnTheDemoCompany) 
     EXPECT_NE(run.output.find("print job: "), std::string::npos) << exportName << "\n" << run.output;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemoExportacoesRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<test::HostEngine>& info) {
+                           return info.param == test::HostEngine::SQLite ? "SQLite" : "PostgreSQL";
+                         });
 
 }  // namespace
 }  // namespace korva

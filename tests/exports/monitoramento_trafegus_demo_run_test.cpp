@@ -17,18 +17,6 @@
 namespace korva {
 namespace {
 
-constexpr const char* kAbre =
-    "form TF_Faturamento\n"
-    "check cbAutorizados on\n"
-    "click B_Localiza\n"
-    "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
-    "click b_Monitoramento\n"
-    "form TF_IntegracaoMonitoramentoViagens\n";
-constexpr const char* kFecha =
-    "close\n"
-    "form TF_Faturamento\n"
-    "close\n";
-
 class MonitoramentoTrafegusDemoRunTest : public testing::Test {
  protected:
   MonitoramentoTrafegusDemoRunTest() : db_(true) {
@@ -39,7 +27,8 @@ class MonitoramentoTrafegusDemoRunTest : public testing::Test {
   ~MonitoramentoTrafegusDemoRunTest() override { unsetenv("KORVA_TRAFEGUS_APP_CODE"); }
 
   test::ProcessResult Run(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "executa_faturamento", std::string(kAbre) + passos + kFecha,
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   test::NoRomaneio60Autorizado("b_Monitoramento", "TF_IntegracaoMonitoramentoViagens", passos),
                    {"--empresa", "6"});
   }
 

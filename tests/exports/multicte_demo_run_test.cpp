@@ -14,26 +14,14 @@
 namespace korva {
 namespace {
 
-constexpr const char* kAbre =
-    "form TF_Faturamento\n"
-    "check cbAutorizados on\n"
-    "click B_Localiza\n"
-    "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
-    "click b_MultiCTe\n"
-    "form TF_MultiCTe\n";
-constexpr const char* kFecha =
-    "close\n"
-    "form TF_Faturamento\n"
-    "close\n";
-
 class MultiCTeDemoRunTest : public testing::Test {
  protected:
   MultiCTeDemoRunTest() : db_(true) {
     db_.Sql("UPDATE korva_mat.integracao_api SET url = '" + servico_.BaseUrl() + "' WHERE nome = 'MultiCTe'");
   }
   test::ProcessResult Run(const std::string& passos) {
-    return db_.Run(test::FaturelLibrary(), "executa_faturamento", std::string(kAbre) + passos + kFecha,
-                   {"--empresa", "6"});
+    return db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                   test::NoRomaneio60Autorizado("b_MultiCTe", "TF_MultiCTe", passos), {"--empresa", "6"});
   }
 
   services::MultiCTeService servico_;

@@ -371,6 +371,20 @@ class LinhaDigitavelTest : public EtapasTest {
     Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
   }
   ~LinhaDigitavelTest() override { edoc::ServicosBoleto() = edoc::TServicosBoleto(); }
+  // Invoices the load list, whose run is kept with a boleto left to be made: one note more, and
+  // the clerk warned of the boleto once the run is committed.
+  void FaturaComBoletoParaDepois(int romaneio) {
+    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
+    driver_.ExpectMessage(kConfirma, mrYes)
+        .ExpectMessage(kConcluido, mrOk)
+        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
+                                     " foi concluído, mas o boleto do título ",
+                                 mrOk);
+    form_->b_DesmarcarTodos->Click();
+    Fatura(romaneio);
+    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+  }
   os::ScopedShellRecorder shell_;
 };
 
@@ -419,16 +433,7 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaApo
       Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
     }
     const int romaneio = &caso == &casos[0] ? 1 : 2;
-    const int notas = Count("SELECT COUNT(*) FROM korva_mat.nota_saida");
-    driver_.ExpectMessage(kConfirma, mrYes)
-        .ExpectMessage(kConcluido, mrOk)
-        .ExpectMessageContaining("O faturamento do romaneio " + std::to_string(romaneio) +
-                                     " foi concluído, mas o boleto do título ",
-                                 mrOk);
-    form_->b_DesmarcarTodos->Click();
-    Fatura(romaneio);
-    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), notas + 1);
+    FaturaComBoletoParaDepois(romaneio);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE NVL(numero_titulo_banco, '.') <> '.'"), 0);
     EXPECT_FALSE(db_.Database().InTransaction());
@@ -439,6 +444,131 @@ TEST_F(LinhaDigitavelTest, UmBoletoQueNaoPodeSerFeitoMantemOFaturamentoEAvisaApo
     const std::string& aviso = driver_.Transcript().back();
     EXPECT_NE(aviso.find("o boleto do título " + numero + " não foi gerado:"), std::string::npos) << aviso;
     EXPECT_NE(aviso.find(caso.motivo), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("O boleto pode ser gerado depois, pela tela de títulos a receber."), std::string::npos) << aviso;
+  }
+  edoc::CriaCobreBemX() = componente;
+}
+
+// The boleto component of the title's account, which notes when it prints; with `recusa`, it
+// refuses to print with that message.
+class ComponenteQueImprime : public edoc::ICobreBemX {
+ public:
+  explicit ComponenteQueImprime(std::vector<bool>& impressoes, std::string recusa = "")
+      : impressoes_(impressoes), recusa_(std::move(recusa)) {}
+  edoc::TCobreBemXConta& ContaCorrente() override { return conta_; }
+  // Whether the run's transaction was still open when it printed.
+  void ImprimeBoletosSemPreview() override {
+    impressoes_.push_back(data::DatabaseByName("Data_Base").InTransaction());
+    if (!recusa_.empty()) throw Exception(recusa_);
+  }
+
+ private:
+  edoc::TCobreBemXConta conta_;
+  std::vector<bool>& impressoes_;
+  std::string recusa_;
+};
+
+// A title whose account prints through the boleto component ends the run's boletos: the invoicing
+// is kept and the component's boleto printed once the run is committed, never for a run that is
+// undone after it, and the clerk is told what was printed.
+TEST_F(LinhaDigitavelTest, OBoletoDoComponenteEImpressoQuandoOFaturamentoEstaGravado) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  Execute("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1");
+  Execute("UPDATE korva_fin.banco SET codigo_empresa_banco = '1234567', digito_empresa_banco = '8'");
+  Execute("UPDATE korva_fin.parametros SET caminho_imagens_cobrebemx = 'imagens'");
+  const edoc::FabricaCobreBemX componente = edoc::CriaCobreBemX();
+  std::vector<bool> impressoes;
+  edoc::CriaCobreBemX() = [&impressoes]() -> std::unique_ptr<edoc::ICobreBemX> {
+    return std::make_unique<ComponenteQueImprime>(impressoes);
+  };
+
+  // The typed lines' update fails after the boleto was made: the run is undone, nothing printed.
+  auto& registro = sql::ServerObjects::Instance();
+  const sql::ServerProcedure original = *registro.FindProcedure("KORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL");
+  sql::ServerProcedure falha = original;
+  falha.run = [](sql::Connection&, std::vector<Variant>&) {
+    throw EDatabaseError("ORA-20001: Falha ao atualizar a linha digitável.", 20001);
+  };
+  registro.RegisterProcedure(falha);
+  driver_.ExpectMessage(kConfirma, mrYes);
+  Fatura(1);
+  registro.RegisterProcedure(original);
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_NE(erros_.messages.front().find("Falha ao atualizar a linha digitável."), std::string::npos);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 0);
+  EXPECT_TRUE(impressoes.empty());
+  erros_.messages.clear();
+
+  // Committed: printed once, after the commit; the title keeps its number and nothing is stored.
+  driver_.ExpectMessage(kConfirma, mrYes)
+      .ExpectMessage(kConcluido, mrOk)
+      .ExpectMessageContaining("O faturamento do romaneio 1 foi concluído. O boleto do título ", mrOk);
+  Fatura(1);
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(impressoes, std::vector<bool>{false});
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE numero_titulo_banco = '101'"), 1);
+  const std::string numero = Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber").AsString();
+  const std::string& aviso = driver_.Transcript().back();
+  EXPECT_NE(aviso.find("O boleto do título " + numero + " foi impresso pelo componente de boletos da conta"),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find("não foi gerado"), std::string::npos) << aviso;
+  edoc::CriaCobreBemX() = componente;
+}
+
+// The boleto component's boleto that cannot be printed leaves the invoicing whole: without the
+// images folder no bank number is drawn and the boleto is not made; a print the component refuses
+// once the run is committed is told with the component's refusal.
+TEST_F(LinhaDigitavelTest, UmBoletoQueOComponenteNaoImprimeMantemOFaturamentoEAvisaPorque) {
+  Execute("INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, versao_patch) "
+          "VALUES (10, 1, '1')");
+  Execute("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1");
+  Execute("UPDATE korva_fin.banco SET codigo_empresa_banco = '1234567', digito_empresa_banco = '8'");
+  const edoc::FabricaCobreBemX componente = edoc::CriaCobreBemX();
+  std::vector<bool> impressoes;
+  const struct {
+    const char* caso;
+    const char* imagens;  // the financial parameters' images folder
+    const char* recusa;   // the component's refusal to print
+    const char* aviso;
+    const char* motivo;
+    int impressoes;
+    const char* numeroBanco;  // the title's bank number afterwards
+  } casos[] = {
+      {"no images folder", "NULL", "", " não foi gerado:",
+       "É necessário informar o caminho das imagens nos Parâmetros Financeiro!", 0, "."},
+      {"the component refuses to print", "'imagens'", "Não há documentos de cobrança para imprimir.",
+       " não foi impresso pelo componente de boletos da conta:", "Não há documentos de cobrança para imprimir.", 1,
+       "101"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const int romaneio = &caso == &casos[0] ? 1 : 2;
+    if (romaneio > 1) {
+      RomaneioDoCliente(romaneio);
+      Execute("UPDATE korva_ven.pedido SET id_especie_cobranca = 1");
+    }
+    Execute(std::string("UPDATE korva_fin.parametros SET caminho_imagens_cobrebemx = ") + caso.imagens);
+    impressoes.clear();
+    const std::string recusa = caso.recusa;
+    edoc::CriaCobreBemX() = [&impressoes, recusa]() -> std::unique_ptr<edoc::ICobreBemX> {
+      return std::make_unique<ComponenteQueImprime>(impressoes, recusa);
+    };
+    FaturaComBoletoParaDepois(romaneio);
+    EXPECT_EQ(impressoes, std::vector<bool>(static_cast<size_t>(caso.impressoes), false));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto"), 0);
+    const std::string titulo = "(SELECT MAX(sequencial_titulo_receber) FROM korva_fin.titulo_receber)";
+    EXPECT_EQ(Scalar("SELECT NVL(numero_titulo_banco, '.') FROM korva_fin.titulo_receber WHERE "
+                     "sequencial_titulo_receber = " + titulo).AsString(),
+              caso.numeroBanco);
+    const std::string numero =
+        Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " + titulo)
+            .AsString();
+    const std::string& aviso = driver_.Transcript().back();
+    EXPECT_NE(aviso.find("o boleto do título " + numero + caso.aviso + "\r" + caso.motivo), std::string::npos) << aviso;
     EXPECT_NE(aviso.find("O boleto pode ser gerado depois, pela tela de títulos a receber."), std::string::npos) << aviso;
   }
   edoc::CriaCobreBemX() = componente;

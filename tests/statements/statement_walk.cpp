@@ -22,6 +22,7 @@
 #include "platform/ui/form_classes.h"
 #include "server/database_setup.h"
 #include "statements/source_statements.h"
+#include "support/postgres_database.h"
 #include "support/schema_database.h"
 #include "support/temp_dir.h"
 
@@ -77,11 +78,11 @@ std::string Described(const std::exception_ptr& error) {
   }
 }
 
-const std::string& StatementDatabase();
+const std::string& StatementDatabase(WalkEngine engine);
 
 class Walker {
  public:
-  Walker() : path_(StatementDatabase()) {}
+  explicit Walker(WalkEngine engine = WalkEngine::SQLite) : path_(StatementDatabase(engine)) {}
 
   // Both libraries' module objects (when `moduleObjects`) and the classes given, under Faturel's
   // start-up.
@@ -295,54 +296,77 @@ class Walker {
 
 }  // namespace
 
-const StatementWalk& WalkStatements() {
-  static const StatementWalk walk = Walker().Run(FormClasses().All(), true);
-  return walk;
+const StatementWalk& WalkStatements(WalkEngine engine) {
+  static std::optional<StatementWalk> walks[2];
+  std::optional<StatementWalk>& walk = walks[static_cast<int>(engine)];
+  if (!walk) walk = Walker(engine).Run(FormClasses().All(), true);
+  return *walk;
 }
 
 StatementWalk WalkClasses(const std::vector<const FormClass*>& classes) { return Walker().Run(classes, false); }
 
 namespace {
 
+// The work tables the code creates for itself (its CREATE TABLE statements), made on `connection`.
+void CreateWorkTables(sql::Connection& connection) {
+  for (const SourceStatement& statement : StatementsOfTheCode()) {
+    if (!statement.createsTable) continue;
+    try {
+      connection.Execute(statement.text);
+    } catch (const EDatabaseError& error) {
+      // Two routines may create the same work table.
+      if (std::string(error.what()).find("already exists") == std::string::npos)
+        throw EDatabaseError(statement.file + ":" + std::to_string(statement.line) + ": " + error.what());
+    }
+  }
+}
+
 // The database the statements are checked on: the schema, the demo rows (the forms' creation
 // reads the demo company's settings) and the work tables the code creates for itself, made once
-// per process; the master database (the schema alone) is its link MASTER, so that statements on
-// the master are checked on its schema too.
-const std::string& StatementDatabase() {
-  struct Database {
+// per process and engine. On SQLite the master database (the schema alone) is its link MASTER, so
+// that statements on the master are checked on its schema too; PostgreSQL has no database links.
+const std::string& StatementDatabase(WalkEngine engine) {
+  struct FileDatabase {
     TempDir dir;
     std::string path = dir.File("statements.db");
-    Database() {
+    FileDatabase() {
       CreateSchemaDatabase(path, true);
       CreateSchemaDatabase(dir.File("master.db"), false);
       std::unique_ptr<sql::Connection> connection = server::OpenDatabase(path);
       connection->Execute("CREATE DATABASE LINK MASTER USING 'master.db'");
-      for (const SourceStatement& statement : StatementsOfTheCode()) {
-        if (!statement.createsTable) continue;
-        try {
-          connection->Execute(statement.text);
-        } catch (const EDatabaseError& error) {
-          // Two routines may create the same work table.
-          if (std::string(error.what()).find("already exists") == std::string::npos)
-            throw EDatabaseError(statement.file + ":" + std::to_string(statement.line) + ": " + error.what());
-        }
-      }
+      CreateWorkTables(*connection);
     }
   };
-  static Database database;
+  struct ServerDatabase {
+    PostgresDatabase database{/*withDialect=*/false};
+    ServerDatabase() {
+      server::CreateDatabase(database.Address(), true);
+      CreateWorkTables(*server::OpenDatabase(database.Address()));
+    }
+  };
+  if (engine == WalkEngine::PostgreSQL) {
+    static ServerDatabase database;
+    return database.database.Address();
+  }
+  static FileDatabase database;
   return database.path;
 }
 
-sql::Connection& TextDatabase() {
-  static const std::unique_ptr<sql::Connection> connection = server::OpenDatabase(StatementDatabase());
+// Each connection is made once the layer it stands on is, and so is closed before it.
+sql::Connection& TextDatabase(WalkEngine engine) {
+  if (engine == WalkEngine::PostgreSQL) {
+    static const std::unique_ptr<sql::Connection> connection = server::OpenDatabase(StatementDatabase(engine));
+    return *connection;
+  }
+  static const std::unique_ptr<sql::Connection> connection = server::OpenDatabase(StatementDatabase(engine));
   return *connection;
 }
 
 }  // namespace
 
-std::string CheckStatementText(const std::string& statement) {
+std::string CheckStatementText(const std::string& statement, WalkEngine engine) {
   try {
-    TextDatabase().Check(statement);
+    TextDatabase(engine).Check(statement);
     return "";
   } catch (const std::exception& error) {
     return error.what();

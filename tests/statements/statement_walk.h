@@ -33,15 +33,20 @@ struct StatementWalk {
   size_t forms = 0;       // classes walked
 };
 
-// Runs the walk of every registered class once per process (it takes a few seconds) and keeps
-// its result.
-const StatementWalk& WalkStatements();
+// The engine a walk prepares the statements on: a database file, or a database of the
+// PostgreSQL server of the tests (KORVA_POSTGRES), where every statement is prepared by the server
+// itself, which types its parameters and result columns.
+enum class WalkEngine { SQLite, PostgreSQL };
+
+// Runs the walk of every registered class once per process and engine (it takes a few seconds)
+// and keeps its result.
+const StatementWalk& WalkStatements(WalkEngine engine = WalkEngine::SQLite);
 // The walk of the classes given only (the walk's own test walks forms of its own).
 StatementWalk WalkClasses(const std::vector<const FormClass*>& classes);
 
 // Checks one statement text as the walk checks a component's, on a database of the schema, the
 // demo rows and the work tables the code creates for itself (its CREATE TABLE statements); the
 // error, or "" when it prepares.
-std::string CheckStatementText(const std::string& statement);
+std::string CheckStatementText(const std::string& statement, WalkEngine engine = WalkEngine::SQLite);
 
 }  // namespace korva::test

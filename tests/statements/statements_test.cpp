@@ -10,6 +10,7 @@
 #include "platform/ui/form_classes.h"
 #include "statements/source_statements.h"
 #include "statements/statement_walk.h"
+#include "support/postgres_database.h"
 
 namespace korva::test {
 namespace {
@@ -60,25 +61,45 @@ const std::set<std::string> kTablesOfOtherDatabases = {
     "TSPDNFSE",  // the document service's own NFS-e database (alias EdocNFSe)
 };
 
+// A statement naming a table at the master database: PostgreSQL has no database links, and says
+// so (README, "On a PostgreSQL server").
+bool AtTheMaster(const std::string& error) { return error.find("ORA-02019") != std::string::npos; }
+
 // The walk of both libraries: every form and data module is created, every statement of theirs
 // prepares, and only the components listed above are left without one.
-TEST(Statements, EveryStatementOfEveryFormAndDataModulePrepares) {
-  const StatementWalk& walk = WalkStatements();
+void ExpectEveryStatementOfEveryFormAndDataModulePrepares(WalkEngine engine) {
+  const StatementWalk& walk = WalkStatements(engine);
   std::ostringstream notCreated, failures, unexpected, filled;
+  size_t failed = 0;
   for (const std::string& failure : walk.notCreated) notCreated << "\n" << failure;
-  for (const StatementFailure& failure : walk.failures)
+  for (const StatementFailure& failure : walk.failures) {
+    if (engine == WalkEngine::PostgreSQL && AtTheMaster(failure.error)) continue;
+    ++failed;
     failures << "\n" << failure.form << " / " << failure.component << ": " << failure.error << "\n" << failure.statement << "\n";
+  }
   for (const std::string& component : walk.empty)
     if (!kEmptyUntilBuilt.count(component) && !kFilledAtRunTime.count(component)) unexpected << "\n" << component;
   for (const std::string& component : kEmptyUntilBuilt)
     if (!walk.empty.count(component)) filled << "\n" << component;
   EXPECT_EQ(notCreated.str(), "") << "forms that could not be created:";
-  EXPECT_TRUE(walk.failures.empty()) << walk.failures.size() << " of " << walk.statements << " statements of "
-                                     << walk.forms << " forms and start-ups fail:" << failures.str();
+  EXPECT_EQ(failed, 0u) << failed << " of " << walk.statements << " statements of " << walk.forms
+                        << " forms and start-ups fail:" << failures.str();
   EXPECT_EQ(unexpected.str(), "") << "components with no statement:";
   EXPECT_EQ(filled.str(), "") << "components that have a statement now (take them off the list):";
   EXPECT_GT(walk.forms, 100u);
   EXPECT_GT(walk.statements, 600u);
+}
+
+TEST(Statements, EveryStatementOfEveryFormAndDataModulePrepares) {
+  ExpectEveryStatementOfEveryFormAndDataModulePrepares(WalkEngine::SQLite);
+}
+
+// On PostgreSQL the server prepares each statement itself: it types every parameter and result
+// column, and refuses what it cannot type (a parameter given two types, a UNION of a text and a
+// number, an operator between types it does not compare).
+TEST(PostgresStatements, EveryStatementOfEveryFormAndDataModulePrepares) {
+  if (!PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+  ExpectEveryStatementOfEveryFormAndDataModulePrepares(WalkEngine::PostgreSQL);
 }
 
 // A form class the code declares and the registry lacks would be left out of the walk.
@@ -92,6 +113,9 @@ TEST(Statements, EveryFormClassOfTheCodeIsRegistered) {
 // What a part of an assembled statement, read on its own, shows for sure: a table or a function
 // it names does not exist. (Its columns may belong to tables the rest of the statement names.)
 bool NamesWhatIsMissing(const std::string& error) {
+  // PostgreSQL names a column's table missing from a part's FROM (which the rest of the
+  // statement gives) among the tables that do not exist.
+  if (error.find("missing FROM-clause entry") != std::string::npos) return false;
   return error.find("ORA-00942") != std::string::npos || error.find("no such function") != std::string::npos;
 }
 
@@ -110,22 +134,31 @@ bool EndsTooSoon(const std::string& error) {
 // Statements written in the code, wherever they run (local queries, stand-ins, routines), on the
 // schema with the work tables the code creates for itself. A part of a statement assembled at run
 // time is checked as far as it stands on its own.
-TEST(Statements, EveryStatementWrittenInTheCodePrepares) {
+void ExpectEveryStatementWrittenInTheCodePrepares(WalkEngine engine) {
   const std::vector<SourceStatement>& statements = StatementsOfTheCode();
   std::ostringstream failures;
   size_t failed = 0, checked = 0;
   for (const SourceStatement& statement : statements) {
     if (statement.createsTable) continue;
     ++checked;
-    const std::string error = CheckStatementText(statement.text);
+    const std::string error = CheckStatementText(statement.text, engine);
     if (error.empty() || (statement.assembled && !NamesWhatIsMissing(error)) || (statement.constant && EndsTooSoon(error)) ||
-        OfAnotherDatabase(error))
+        OfAnotherDatabase(error) || (engine == WalkEngine::PostgreSQL && AtTheMaster(error)))
       continue;
     ++failed;
     failures << "\n" << statement.file << ":" << statement.line << (statement.assembled ? " (assembled)" : "") << ": "
              << error << "\n" << statement.text << "\n";
   }
   EXPECT_EQ(failed, 0u) << failed << " of " << checked << " statements fail:" << failures.str();
+}
+
+TEST(Statements, EveryStatementWrittenInTheCodePrepares) {
+  ExpectEveryStatementWrittenInTheCodePrepares(WalkEngine::SQLite);
+}
+
+TEST(PostgresStatements, EveryStatementWrittenInTheCodePrepares) {
+  if (!PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+  ExpectEveryStatementWrittenInTheCodePrepares(WalkEngine::PostgreSQL);
 }
 
 }  // namespace

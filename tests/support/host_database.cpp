@@ -4,12 +4,20 @@
 
 #include <fstream>
 
+#include "server/database_setup.h"
 #include "support/schema_database.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
 
-HostDatabase::HostDatabase(bool withDemo) : database_(dir_.File("korva.db")) {
+HostDatabase::HostDatabase(bool withDemo, HostEngine engine) {
+  if (engine == HostEngine::PostgreSQL) {
+    server_.emplace(/*withDialect=*/false);
+    database_ = server_->Address();
+    server::CreateDatabase(database_, withDemo);
+    return;
+  }
+  database_ = dir_.File("korva.db");
   korva::test::CreateSchemaDatabase(database_, withDemo);
 }
 
@@ -30,7 +38,9 @@ ProcessResult HostDatabase::Run(const std::string& library, const std::string& e
                                 const std::vector<std::string>& arguments) {
   const std::string path = dir_.File("roteiro.txt");
   std::ofstream(path) << script;
-  std::vector<std::string> command{HostProgram(), "run", database_, library, entry, "--modal", "--script", path};
+  // What it prints goes beside the database file, or of a server's database to the test's folder.
+  std::vector<std::string> command{HostProgram(), "run", database_, library, entry, "--modal", "--script", path,
+                                   "--out", dir_.File("saida")};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return RunProcess(command);
 }

@@ -1,20 +1,28 @@
 #pragma once
 // A database of the project's schema in a fresh folder, worked through the korva-host program as
 // the ERP would: statements by `korva-host sql`, screens played from a script by `korva-host run`.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/postgres_database.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace korva::test {
 
+// Where the database is: a file, or a database of its own on the PostgreSQL server of the tests
+// (KORVA_POSTGRES).
+enum class HostEngine { SQLite, PostgreSQL };
+
 class HostDatabase {
  public:
   // `withDemo`: the demo rows on top of the schema.
-  explicit HostDatabase(bool withDemo);
+  explicit HostDatabase(bool withDemo, HostEngine engine = HostEngine::SQLite);
 
+  // The file, or the server database's address.
   const std::string& Path() const { return database_; }
+  bool OnServer() const { return server_.has_value(); }
 
   // Runs one statement; its printed result. A failing statement fails the test.
   std::string Sql(const std::string& sql);
@@ -29,6 +37,7 @@ class HostDatabase {
 
  private:
   TempDir dir_;
+  std::optional<PostgresDatabase> server_;
   std::string database_;
 };
 

@@ -38,6 +38,23 @@ inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
          "form TF_eDoc\n";
 }
 
+// On the agricultural branch's invoicing screen (executa_faturamento --empresa 6): its authorised
+// load list 60 marked and `botao` clicked, `passos` played on the screen `tela` it opens, then both
+// screens closed.
+inline std::string NoRomaneio60Autorizado(const std::string& botao, const std::string& tela,
+                                          const std::string& passos) {
+  return "form TF_Faturamento\n"
+         "check cbAutorizados on\n"
+         "click B_Localiza\n"
+         "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 60\n"
+         "click " + botao + "\n"
+         "form " + tela + "\n" +
+         passos +
+         "close\n"
+         "form TF_Faturamento\n"
+         "close\n";
+}
+
 // On the receivable's detail (TF_Titulo_Receber_Novo_Detalhe): a due-date extension to `data`
 // ("dd/mm/yyyy") added on its instructions page (the demo's instruction 6, "PRORROGAR
 // VENCIMENTO"). The script then stands on the detail again.

@@ -116,7 +116,15 @@ constexpr int kNear = 10;
 bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
 bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
 
+// A check box switches on the input right beside it, and its caption names it ("Espécie" and the
+// species' code).
+bool Switches(const RecordedControl& box, const RecordedControl& control) {
+  return (box.className == "TCheckBox" || box.className == "TDBCheckBox") && !box.model.empty() &&
+         box.Right() <= control.left + 2 && control.left - box.Right() <= kNear && Rows(box, control);
+}
+
 bool Names(const RecordedControl& label, const RecordedControl& control) {
+  if (Switches(label, control)) return true;
   if (label.read != "label" || label.shown.empty() || &label == &control) return false;
   const bool left = label.Right() <= control.left + 2 && control.left - label.Right() <= kNear && Rows(label, control);
   const bool above = label.Bottom() <= control.top + 2 && control.top - label.Bottom() <= kNear && Columns(label, control) &&
@@ -182,6 +190,37 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
       if (a.parent == b.parent || Holds(record, a, b) || Holds(record, b, a)) continue;  // siblings: ReadabilityFaults
       if (Overlap(a, b)) faults.push_back(a.name + " and " + b.name + " overlap");
     }
+  return faults;
+}
+
+std::vector<std::string> BlankRows(const ScreenRecord& record) {
+  // Taller than the gaps the house style leaves between rows and around a content.
+  constexpr int kBlank = 20;
+  std::vector<std::string> faults;
+  std::map<std::string, std::vector<const RecordedControl*>> children;
+  for (const RecordedControl& control : record.controls)
+    if (control.height > 0) children[control.parent].push_back(&control);
+  for (auto& [parentName, held] : children) {
+    const RecordedControl* parent = record.Find(parentName);
+    const int bottom = parent != nullptr ? parent->Bottom() : record.clientHeight;
+    std::sort(held.begin(), held.end(), [](const RecordedControl* a, const RecordedControl* b) { return a->top < b->top; });
+    const RecordedControl* lowest = held.front();
+    int reached = lowest->Bottom();
+    const auto fault = [&](int from, int to, const std::string& where) {
+      faults.push_back((parentName.empty() ? std::string("the form") : parentName) + " keeps an empty band " +
+                       std::to_string(to - from) + " pixels high (" + std::to_string(from) + " to " + std::to_string(to) +
+                       ") " + where + ": a row that shows nothing takes its height");
+    };
+    for (const RecordedControl* control : held) {
+      // A bar aligned at the bottom stands on the container's edge, where stacked rows keep a pad.
+      const bool aligned = control->Bottom() >= bottom - 3;
+      if (control->top - reached > kBlank && !aligned)
+        fault(reached, control->top, "between " + lowest->name + " and " + control->name);
+      if (control->Bottom() > reached) reached = control->Bottom(), lowest = control;
+    }
+    if (parent != nullptr && parent->className != "TTabSheet" && bottom - reached > kBlank)
+      fault(reached, bottom, "under " + lowest->name);
+  }
   return faults;
 }
 

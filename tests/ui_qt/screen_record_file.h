@@ -52,12 +52,18 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
 std::vector<std::string> ReadabilityFaults(const ScreenRecord& record, bool mayScroll = false);
 
 // What keeps a clerk from reading what each box is: an input the clerk can use (an edit, a
-// memo, a combo) with no label at its left or above it within a few pixels (or, the only input of
-// a group box or a page, its caption), a label that names nothing (nothing beside it on its row,
+// memo, a combo) with no label at its left or above it within a few pixels (or a check box right at
+// its left that switches it on, or, the only input of a group box or a page, its caption), a label that names nothing (nothing beside it on its row,
 // nor under it), a value shown right after another value with no label of its own, and any two
 // controls shown that overlap (but for a control and what it holds). One line per fault; empty
 // when there is none.
 std::vector<std::string> LabellingFaults(const ScreenRecord& record);
+
+// Where a container keeps an empty band across its width with nothing shown in it (a row whose
+// controls are all hidden, taking its height still): between two of its shown children, or under
+// the last one in a panel or group box (a page's or a window's content may end above its bottom).
+// A child aligned at the container's bottom edge (a bar of buttons) may leave room above it. One line per fault; empty when there is none.
+std::vector<std::string> BlankRows(const ScreenRecord& record);
 
 // A message box's record (message.txt): its text and its buttons by caption.
 struct MessageRecord {

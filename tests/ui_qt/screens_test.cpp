@@ -25,7 +25,8 @@ struct ScreenCase {
   bool invoiceFirst = false;       // the day's first load list invoiced and sent first
   // Windows that hold more than the desktop shows at once: their content scrolls.
   std::vector<std::string> scrolling = {};
-  // Controls that stand on one row, left to right: a caption and what it names.
+  // Controls that stand on one row, left to right, each right after the one before (nothing
+  // hidden between them leaves a hole): a caption and what it names.
   std::vector<std::vector<std::string>> rows = {};
   // Controls and the text each shows.
   std::vector<std::pair<std::string, std::string>> texts = {};
@@ -104,6 +105,7 @@ TEST_P(ScreensTest, OpensReadableWithTheModelsTexts) {
         EXPECT_EQ(control->top, first->top) << name << " is not on the row of " << row.front();
         if (before != nullptr) {
           EXPECT_GT(control->left, before->left) << name << " is not after " << before->name;
+          EXPECT_LE(control->left - before->Right(), 12) << name << " stands apart from " << before->name;
         }
         before = control;
       }

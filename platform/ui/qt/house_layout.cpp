@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
 
@@ -29,7 +30,19 @@ struct Group {
   Binding* label = nullptr;
   std::vector<Binding*> fields;
   bool closed = false;  // a check box or a button: nothing joins it
+  // Whether any of its controls is drawn: a group all hidden keeps its place on a row that shows
+  // something, and a row that shows nothing takes no height.
+  bool Shown() const {
+    return (label != nullptr && label->Shown()) ||
+           std::any_of(fields.begin(), fields.end(), [](Binding* field) { return field->Shown(); });
+  }
 };
+
+bool AnyShown(const std::vector<Group>& groups, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i)
+    if (groups[i].Shown()) return true;
+  return false;
+}
 
 bool Empty(const std::string& text) { return text.find_first_not_of(" ") == std::string::npos; }
 
@@ -148,6 +161,7 @@ bool SearchButton(Binding& binding) {
 }
 
 std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
+  const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
   std::vector<Group> groups;
   Group* current = nullptr;
   int currentWidth = 0;
@@ -155,6 +169,14 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     Binding* item = items[index];
     const Role role = EffectiveRole(*item);
     const int width = FieldWidth(*item);
+    // A label that ends the block right after a check box is the text the screen writes beside
+    // the boxes (a run's progress): it stands on their row, with or without its text.
+    const bool last = index + 1 == items.size();
+    if (role == Role::Label && last && current != nullptr && current->closed && current->fields.size() == 1 &&
+        EffectiveRole(*current->fields.front()) == Role::Check) {
+      current->fields.push_back(item);
+      continue;
+    }
     // A label without a caption (the screen fills it later) only joins the group it stands in.
     if (role == Role::Label && width == 0) {
       if (current != nullptr && !current->closed) current->fields.push_back(item);
@@ -191,13 +213,22 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const bool searchButton = SearchButton(*item);
     // Buttons with captions after a label with no edit are the label's row of actions
     // ("Operações" and its buttons).
-    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     const bool actions = captioned(item) && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), captioned);
     // Check boxes after a label with no edit are the label's options ("Situação" and its boxes).
     const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
     const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), check);
+    // A field right after a check box is what the box switches on ("Espécie" and its code): it
+    // stands beside the box, and the code's search button and description with it.
+    const bool switched = role == Role::Field && current != nullptr && current->closed && current->fields.size() == 1 &&
+                          dynamic_cast<const TCheckBox*>(&current->fields.front()->Control()) != nullptr;
+    if (switched && currentWidth + width <= maxWidth) {
+      current->closed = false;
+      current->fields.push_back(item);
+      currentWidth += width + kInnerGap;
+      continue;
+    }
     const bool joins = role == Role::Field || searchButton || actions || options;
     if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       current->fields.push_back(item);
@@ -208,41 +239,65 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     current = &groups.back();
     currentWidth = width + kInnerGap;
   }
+  // A label's row of actions closes up over its hidden buttons, as a tool bar does.
+  for (Group& group : groups) {
+    if (group.label == nullptr || group.fields.empty() || !std::all_of(group.fields.begin(), group.fields.end(), captioned))
+      continue;
+    group.fields.erase(std::remove_if(group.fields.begin(), group.fields.end(), [](Binding* button) { return !button->Shown(); }),
+                       group.fields.end());
+  }
   return groups;
 }
 
-// Groups without labels, each at its own width, left to right and wrapping at the edge.
+// Groups without labels, each at its own width, left to right and wrapping at the edge; a line
+// that shows nothing takes no height.
 int ArrangeFlow(const std::vector<Group>& groups, const QRect& area, bool place) {
-  int x = area.left(), y = area.top(), rowHeight = 0;
-  for (const Group& group : groups) {
+  const auto size = [](const Group& group) {
     int w = 0, h = 0;
     for (Binding* field : group.fields) {
       w += FieldWidth(*field) + kInnerGap;
       h = std::max(h, HeightFor(*field, FieldWidth(*field)));
     }
-    w = std::min(std::max(0, w - kInnerGap), area.width());
-    if (x > area.left() && x + w > area.left() + area.width()) {
+    return QSize(std::max(0, w - kInnerGap), h);
+  };
+  // The lines: the groups each takes.
+  std::vector<std::pair<size_t, size_t>> lines;
+  int x = area.left();
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const int w = std::min(size(groups[i]).width(), area.width());
+    if (lines.empty() || (x > area.left() && x + w > area.left() + area.width())) {
+      if (!lines.empty()) lines.back().second = i;
+      lines.emplace_back(i, groups.size());
       x = area.left();
-      y += rowHeight + kGap;
-      rowHeight = 0;
-    }
-    if (place) {
-      int fx = x;
-      for (Binding* field : group.fields) {
-        const int fw = std::min(FieldWidth(*field), std::max(8, area.left() + area.width() - fx));
-        const int fh = HeightFor(*field, fw);
-        Place(*field, QRect(fx, y, fw, fh));
-        fx += fw + kInnerGap;
-      }
     }
     x += w + kGroupGap;
-    rowHeight = std::max(rowHeight, h);
   }
-  return y + rowHeight - area.top();
+  int y = area.top(), bottom = area.top();
+  for (const auto& [begin, end] : lines) {
+    if (!AnyShown(groups, begin, end)) continue;
+    int rowHeight = 0;
+    for (size_t i = begin; i < end; ++i) rowHeight = std::max(rowHeight, size(groups[i]).height());
+    if (place) {
+      int gx = area.left();
+      for (size_t i = begin; i < end; ++i) {
+        int fx = gx;
+        for (Binding* field : groups[i].fields) {
+          const int fw = std::min(FieldWidth(*field), std::max(8, area.left() + area.width() - fx));
+          Place(*field, QRect(fx, y, fw, HeightFor(*field, fw)));
+          fx += fw + kInnerGap;
+        }
+        gx += std::min(size(groups[i]).width(), area.width()) + kGroupGap;
+      }
+    }
+    bottom = y + rowHeight;
+    y = bottom + kGap;
+  }
+  return bottom - area.top();
 }
 
 // Groups each at its own width, left to right and wrapping at the edge, a line's first group with
-// its label in the label column (so that lines start lined up). Returns the height.
+// its label in the label column (so that lines start lined up); a line that shows nothing takes
+// no height. Returns the height.
 int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect& area, bool place) {
   const int right = area.left() + area.width();
   // The label's width of a group, at the start of a line or after another group.
@@ -277,6 +332,7 @@ int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect&
   }
   int y = area.top();
   for (const auto& [begin, end] : lines) {
+    if (!AnyShown(groups, begin, end)) continue;
     int rowHeight = 0;
     for (size_t i = begin; i < end; ++i) rowHeight = std::max(rowHeight, height(groups[i]));
     if (place) {
@@ -301,7 +357,7 @@ int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect&
 }
 
 // The fields block: its groups in columns of one width, each group's label in the column's label
-// part. Returns the height.
+// part; a row that shows nothing takes no height. Returns the height.
 int ArrangeFields(const std::vector<Binding*>& items, const QRect& area, bool place) {
   const int width = std::max(1, area.width());
   std::vector<Group> groups = Groups(items, width);
@@ -326,6 +382,7 @@ int ArrangeFields(const std::vector<Binding*>& items, const QRect& area, bool pl
   int y = area.top();
   for (size_t first = 0; first < groups.size(); first += static_cast<size_t>(columns)) {
     const size_t last = std::min(groups.size(), first + static_cast<size_t>(columns));
+    if (!AnyShown(groups, first, last)) continue;
     int rowHeight = 0;
     for (size_t i = first; i < last; ++i) {
       const Group& group = groups[i];

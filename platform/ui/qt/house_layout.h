@@ -10,11 +10,11 @@
 // Nothing placed by the house style overlaps a sibling or leaves its parent.
 //
 // As in the original, a field, a label, a button or a check box keeps its place while it is
-// hidden, among the shown controls of its block: hiding or showing one moves none of the others.
-// A hidden panel gives its place up to the panel the screen shows in its stead, a hidden grid or
-// memo its share of the height to the other fills, and an aligned control its edge. A tool bar
-// closes up over its hidden buttons, and of two dividers that come to stand side by side it draws
-// one.
+// hidden, beside the shown controls of its row: hiding or showing one moves none of the others. A
+// row that shows nothing takes no height, as a hidden panel gives its place up to the panel the
+// screen shows in its stead, a hidden grid or memo its share of the height to the other fills, and
+// an aligned control its edge. A tool bar, and a label's row of action buttons, close up over
+// their hidden buttons, and of two dividers that come to stand side by side a tool bar draws one.
 //
 // The layout reads the tree from the bindings themselves (Binding::Children): it places the
 // children the view handed each container.

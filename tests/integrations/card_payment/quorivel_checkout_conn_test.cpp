@@ -88,6 +88,11 @@ TEST(MascaraCredenciais, HidesCredentialsAndTokens) {
   EXPECT_EQ(MascaraCredenciais(R"({"status":2})"), R"({"status":2})");
   EXPECT_EQ(MascaraCredenciais("x_usuario = \"maria\", Senha:abc} token=&y"),
             "x_usuario = \"********\", Senha:********} token=********&y");
+  // An address whose path ends in a sensitive word keeps the reason that follows it; its query does
+  // not.
+  EXPECT_EQ(MascaraCredenciais("Falha na comunicação com http://h:1/ravex/token: Failed to connect"),
+            "Falha na comunicação com http://h:1/ravex/token: Failed to connect");
+  EXPECT_EQ(MascaraCredenciais("http://h/login?token=abc&x=1"), "http://h/login?token=********&x=1");
   // Long answers that are no JSON (an error page) or nest too deep are masked as text, at once.
   const std::string pagina = "<html>" + std::string(200000, 'x') + " password=segredo&x=1</html>";
   EXPECT_EQ(MascaraCredenciais(pagina), "<html>" + std::string(200000, 'x') + " password=********&x=1</html>");

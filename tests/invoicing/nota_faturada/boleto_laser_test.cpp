@@ -92,6 +92,29 @@ TEST_F(BoletoLaser, PrintsEachReceivableAfterItsNumberIsCommitted) {
   EXPECT_EQ(t.EspecieDocumento, boleto::edDuplicataMercantil);
 }
 
+// Caixa's beneficiary code of 7 characters is taken whole by its layout.
+TEST_F(BoletoLaser, ACaixaBeneficiaryCodeOfSevenDigitsPrints) {
+  for (const char* sql : {
+           "INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente, numero_documento_boleto, "
+           "tipo_numeracao_boleto) VALUES (104, 'Caixa', 11, 'N', 'C')",
+           "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) "
+           "VALUES (6, 104, '0610', '1')",
+           "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, "
+           "digito_conta, nome, codigo_empresa, codigo_cedente, digito_cedente, numero_boleto) "
+           "VALUES (11, 6, '54321', '0', 'Cobrança Caixa', 1, '1234567', '0', 0)",
+           "INSERT INTO korva_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado) "
+           "VALUES (11, 1, 1)",
+           "UPDATE korva_fin.titulo_receber SET codigo_banco = 104"})
+    db_.Execute(sql);
+  run_.CurrencyEdit1 = 104;
+  run_.B_ImpressaoLaserClick();
+  EXPECT_EQ(shell_.Calls().size(), 2u);
+  const boleto::TgbTitulo& t = run_.gbBoleto;
+  EXPECT_TRUE(t.Cedente.Cedente7posicoes);
+  // The free field begins with the whole code.
+  EXPECT_EQ(t.CodigoBarra().Codigo.substr(19, 7), "1234567");
+}
+
 TEST_F(BoletoLaser, OtherCompaniesPassTheNotesAsAList) {
   run_.RamoAtividade = "AGRI";
   run_.B_ImpressaoLaserClick();

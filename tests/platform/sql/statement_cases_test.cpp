@@ -36,6 +36,10 @@ const std::vector<std::string> kSetup = {
     "INSERT INTO korva_ven.pedido (numero, cliente, tipo, valor, emissao, filial) VALUES (12, 2, 'V', 7, NULL, 2)",
     "INSERT INTO korva_ven.entrega VALUES (10, 1, 'RAPIDA')",
     "INSERT INTO korva_ven.entrega VALUES (12, 1, 'ERRADA')",
+    "CREATE TABLE korva_ven.situacao (codigo VARCHAR2(3), descricao VARCHAR2(20))",
+    "INSERT INTO korva_ven.situacao VALUES ('010', 'DEZ')",
+    "INSERT INTO korva_ven.situacao VALUES ('11', 'ONZE')",
+    "INSERT INTO korva_ven.situacao VALUES ('X1', 'LETRA')",
 };
 
 struct Case {
@@ -75,6 +79,24 @@ const std::vector<Case> kCases = {
     {"SELECT DECODE(NULL, NULL, 'sim', 'nao') FROM dual", {"sim"}},
     {"SELECT DECODE(cidade, 'RECIFE', 'PE', NULL, 'sem', 'outra') FROM korva_ven.cliente ORDER BY codigo",
      {"PE", "sem", "outra"}},
+    // a text compared with a number: two columns as numbers (a text that writes no number equals
+    // none), a column and a number written as texts
+    {"SELECT s.descricao FROM korva_ven.situacao s, korva_ven.pedido p WHERE s.codigo = p.numero ORDER BY 1",
+     {"DEZ", "ONZE"}},
+    {"SELECT descricao FROM korva_ven.situacao WHERE codigo IN (SELECT numero FROM korva_ven.pedido) ORDER BY 1",
+     {"DEZ", "ONZE"}},
+    {"SELECT descricao FROM korva_ven.situacao WHERE codigo NOT IN (SELECT numero FROM korva_ven.pedido) ORDER BY 1",
+     {"LETRA"}},
+    {"SELECT count(*) FROM korva_ven.situacao s, korva_ven.pedido p WHERE s.codigo > p.numero", {"4"}},
+    {"SELECT p.numero FROM korva_ven.pedido p WHERE p.numero IN (SELECT codigo FROM korva_ven.situacao) ORDER BY 1",
+     {"10", "11"}},
+    {"SELECT descricao FROM korva_ven.situacao WHERE codigo IN (10, 11)", {"ONZE"}},
+    {"SELECT descricao FROM korva_ven.situacao WHERE codigo = 10", {}},
+    // what a session knows of itself
+    {"SELECT SYS_CONTEXT('USERENV', 'SESSION_USER'), NVL2(SYS_CONTEXT('USERENV', 'HOST'), 1, 0), "
+     "NVL2(SYS_CONTEXT('USERENV', 'SERVER_HOST'), 1, 0), NVL2(SYS_CONTEXT('USERENV', 'DB_NAME'), 1, 0), "
+     "NVL2(SYS_CONTEXT('USERENV', 'OS_USER'), 1, 0), SYS_CONTEXT('OUTRO', 'X') FROM dual",
+     {"KORVA|1|1|1|1|"}},
     // ordering
     {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade", {"3", "1", "2"}},
     {"SELECT codigo FROM korva_ven.cliente ORDER BY cidade DESC", {"2", "1", "3"}},
@@ -108,6 +130,13 @@ const std::vector<Case> kCases = {
     {"SELECT cliente FROM korva_ven.pedido UNION SELECT codigo FROM korva_ven.cliente ORDER BY 1", {"1", "2", "3"}},
     {"SELECT cliente FROM korva_ven.pedido UNION ALL SELECT 9 FROM dual ORDER BY cliente DESC", {"9", "2", "1", "1"}},
     {"SELECT codigo FROM korva_ven.cliente INTERSECT SELECT cliente FROM korva_ven.pedido", {"1", "2"}},
+    // a NULL of one branch is of the column's type in the others, also in a branch of DISTINCT rows
+    {"SELECT numero, emissao FROM korva_ven.pedido WHERE numero = 11 UNION ALL "
+     "SELECT DISTINCT NULL, NULL FROM korva_ven.pedido WHERE numero = 12",
+     {"11|13/03/2026", "|"}},
+    {"SELECT DISTINCT NULL n, tipo FROM korva_ven.pedido WHERE numero = 11 UNION ALL "
+     "SELECT numero, tipo FROM korva_ven.pedido WHERE numero = 10 ORDER BY 1",
+     {"10|V", "|D"}},
     // ROWNUM
     {"SELECT nome FROM korva_ven.cliente WHERE ROWNUM = 1 ORDER BY codigo", {"ANA"}},
     {"SELECT codigo FROM korva_ven.cliente WHERE cidade IS NOT NULL AND ROWNUM <= 5 ORDER BY codigo", {"1", "3"}},
@@ -245,6 +274,16 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   Exec("UPDATE korva_ven.pedido SET valor = DECODE(:z, 0, NULL, 1, :n, 0) WHERE numero = 11", decoded);
   EXPECT_EQ(Rows("SELECT valor FROM korva_ven.pedido WHERE numero IN (11, 31) ORDER BY numero"),
             (std::vector<std::string>{"11822.95", "11822.95"}));
+  // One value bound as a column's text and as what a DECODE compares with a text (a receivable
+  // typed by hand: its origin, and whether it is manual).
+  for (const char* tipo : {"D", "V"})
+    Exec("INSERT INTO korva_ven.pedido (numero, cliente, tipo, filial) VALUES (:n, 1, :t, DECODE(:t, 'D', 1, 0))",
+         {{"N", Variant(std::string(tipo) == "D" ? 32 : 33)}, {"T", Variant(tipo)}});
+  Exec("INSERT INTO korva_ven.pedido (numero, cliente, tipo, filial) SELECT 34, 1, :t, DECODE(:t, 'D', 1, 0) FROM dual",
+       {{"T", Variant("D")}});
+  Exec("UPDATE korva_ven.pedido SET tipo = :t, filial = DECODE(:t, 'D', 1, 0) WHERE numero = 33", {{"T", Variant("D")}});
+  EXPECT_EQ(Rows("SELECT numero, tipo, filial FROM korva_ven.pedido WHERE numero IN (32, 33, 34) ORDER BY numero"),
+            (std::vector<std::string>{"32|D|1", "33|D|1", "34|D|1"}));
   // A value bound as a later result of a DECODE whose first is a date, handed to a server
   // function too: a date in both.
   server::RegisterServerPackages();
@@ -257,6 +296,29 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   selected->Bind("D", Variant::FromDate(EncodeDate(2026, 1, 31)));
   ASSERT_TRUE(selected->Step());
   EXPECT_DOUBLE_EQ(selected->Value(0).AsDouble(), EncodeDate(2026, 1, 31));
+}
+
+// A block's values are bound as its variables are declared: a date variable compared with a bound
+// date, a row of its cursor written to a column and compared with a bound number in the same
+// statement, and a product of two bound values.
+TEST_P(StatementCasesOnEnginesTest, ABlocksValuesAreBoundAsItsVariablesAreDeclared) {
+  Exec("DECLARE\n  v_inicio DATE;\nBEGIN\n  SELECT MAX(emissao) INTO v_inicio FROM korva_ven.pedido;\n"
+       "  IF v_inicio IS NULL OR :d < v_inicio THEN\n    UPDATE korva_ven.pedido SET tipo = 'A' WHERE numero = 10;\n"
+       "  END IF;\nEND;",
+       {{"D", Variant::FromDate(EncodeDate(2026, 1, 31))}});
+  EXPECT_EQ(One("SELECT tipo FROM korva_ven.pedido WHERE numero = 10"), "A");
+  Exec("BEGIN\n  FOR p IN (SELECT numero FROM korva_ven.pedido WHERE numero IN (10, 11)) LOOP\n"
+       "    INSERT INTO korva_ven.entrega (numero, filial, transportadora)\n"
+       "      VALUES (p.numero + 100, CASE WHEN p.numero = :n THEN 1 ELSE 2 END, 'X');\n"
+       "    INSERT INTO korva_ven.entrega (numero, filial, transportadora)\n"
+       "      VALUES (p.numero, CASE WHEN p.numero = :n THEN 1 ELSE 2 END, 'Y');\n"
+       "  END LOOP;\nEND;",
+       {{"N", Variant(11)}});
+  EXPECT_EQ(Rows("SELECT numero, filial FROM korva_ven.entrega WHERE transportadora IN ('X', 'Y') ORDER BY numero"),
+            (std::vector<std::string>{"10|2", "11|1", "110|2", "111|1"}));
+  Exec("INSERT INTO korva_ven.pedido (numero, cliente, valor) VALUES (40, 1, ROUND(:q * :p, 2))",
+       {{"Q", Variant(2.5)}, {"P", Variant(3.15)}});
+  EXPECT_EQ(One("SELECT valor FROM korva_ven.pedido WHERE numero = 40"), "7.88");
 }
 
 // The index the engine keeps, as its catalog writes it.

@@ -1,6 +1,7 @@
 // The house layout keeps a field and its label in their place while they are hidden: hiding or
-// showing them moves none of the others; a hidden panel gives its place up; a tool bar closes up
-// over its hidden buttons and draws one divider of two that come to stand side by side.
+// showing them moves none of the others; a row whose every control is hidden takes no height, as a
+// hidden panel gives its place up; a tool bar, and a label's row of action buttons, close up over
+// their hidden buttons, and a tool bar draws one divider of two that come to stand side by side.
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -42,6 +43,22 @@ class TF_Cabecalho : public TForm {
   TToolButton* B_Imprime;
   TPanel* Painel;
   TPanel* Atividade;
+};
+
+// Rows too wide to stand two on a line, and a label's row of actions.
+class TF_Linhas : public TForm {
+  KORVA_COMPONENT(TF_Linhas, TForm)
+
+ public:
+  explicit TF_Linhas(TComponent* owner) : TForm(owner) {
+    Caption = "Linhas";
+    for (const char* nome : {"Cliente", "Selo", "Pedido"}) {
+      Add<TLabel>(std::string("L_") + nome)->Caption = nome;
+      Add<TEdit>(std::string("E_") + nome)->Width = 520;
+    }
+    Add<TLabel>("L_Extras")->Caption = "Extras";
+    for (const char* nome : {"B_Reenvia", "B_Exporta", "B_Inutiliza"}) Add<TButton>(nome)->Caption = nome + 2;
+  }
 };
 
 class HouseLayoutTest : public OffscreenDesktopTest {
@@ -102,6 +119,34 @@ TEST_F(HouseLayoutTest, AHiddenPanelGivesItsPlaceUp) {
   EXPECT_FALSE(hidden.count("E_Atividade"));
   EXPECT_EQ(hidden.at("E_Cliente"), shown.at("E_Cliente"));
   EXPECT_LT(hidden.at("M_Observacoes").top(), shown.at("M_Observacoes").top());
+}
+
+TEST_F(HouseLayoutTest, ARowThatShowsNothingTakesNoHeightAndARowOfActionsClosesUp) {
+  Owned<TF_Linhas> linhas = CreateForm<TF_Linhas>();
+  linhas->Show();
+  Settle();
+  const auto places = [&] {
+    qt::Display::Current()->SyncAll();
+    Settle();
+    std::map<std::string, QRect> shown;
+    for (TControl* control : linhas->AllControls())
+      if (QWidget* widget = WidgetOf(*linhas, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
+        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return shown;
+  };
+  const auto shown = places();
+  ASSERT_LT(shown.at("E_Cliente").bottom(), shown.at("E_Selo").top()) << "the rows stand one under the other";
+  for (const char* nome : {"L_Selo", "E_Selo"}) dynamic_cast<TControl*>(linhas->FindComponent(nome))->Visible = false;
+  dynamic_cast<TControl*>(linhas->FindComponent("B_Exporta"))->Visible = false;
+  const auto hidden = places();
+  EXPECT_EQ(hidden.at("E_Cliente"), shown.at("E_Cliente"));
+  EXPECT_EQ(hidden.at("E_Pedido").top(), shown.at("E_Selo").top()) << "the hidden row still takes its height";
+  EXPECT_EQ(hidden.at("B_Reenvia").left(), shown.at("B_Reenvia").left());
+  EXPECT_EQ(hidden.at("B_Inutiliza").top(), hidden.at("B_Reenvia").top());
+  EXPECT_EQ(hidden.at("B_Inutiliza").left(), shown.at("B_Exporta").left()) << "the hidden button leaves a hole";
+  for (const char* nome : {"L_Selo", "E_Selo", "B_Exporta"}) dynamic_cast<TControl*>(linhas->FindComponent(nome))->Visible = true;
+  EXPECT_EQ(places(), shown);
+  linhas.reset();
 }
 
 TEST_F(HouseLayoutTest, ToolBarDrawsOneDividerOfTwoThatMeet) {
