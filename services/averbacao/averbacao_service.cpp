@@ -23,6 +23,12 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kNamespace = "urn:ATMWebSvr";
 constexpr const char* kOperacao = "averbaCTe20";
 
+// This moment as a protocol's date and hour.
+ProtocoloAverbacao Momento() {
+  const std::string agora = Agora("%d/%m/%Y %H:%M:%S");
+  return {agora.substr(0, 10), agora.substr(11), ""};
+}
+
 Json ComoJson(const ProtocoloAverbacao& p) { return {{"data", p.data}, {"hora", p.hora}, {"numero", p.numero}}; }
 // The protocol a record keeps under `nome` ("protocolo", "cancelamento"); empty when it has none.
 ProtocoloAverbacao Protocolo(const Json& registro, const char* nome) {
@@ -90,22 +96,24 @@ Enviado LeEnviado(const pugi::xml_node& raiz) {
 struct AverbacaoService::State {
   std::mutex mutex;
   RegistrosGravados registros;
-  std::string usuario = kUsuarioDemonstracao;
-  std::string senha = kSenhaDemonstracao;
-  std::string codigoAtm = kCodigoAtmDemonstracao;
   std::optional<std::string> resposta;  // a test's answer
   std::map<std::string, Json> averbacoes;  // access key → the endorsement
   long long protocolos = 0;
   long long recebidos = 0;
 
+  // The next protocol: this moment's date (yymmdd) and the sequence of the service's protocols.
   ProtocoloAverbacao NovoProtocolo() {
+    ProtocoloAverbacao protocolo = Momento();
     char numero[32];
-    std::snprintf(numero, sizeof numero, "%s%014lld", Agora("%y%m%d").c_str(), ++protocolos);
-    return {Agora("%d/%m/%Y"), Agora("%H:%M:%S"), numero};
+    std::snprintf(numero, sizeof numero, "%s%s%s%014lld", protocolo.data.substr(8, 2).c_str(),
+                  protocolo.data.substr(3, 2).c_str(), protocolo.data.substr(0, 2).c_str(), ++protocolos);
+    protocolo.numero = numero;
+    return protocolo;
   }
 
-  static std::string Recusa(const DocumentoAverbacao& documento, const std::string& codigo, const std::string& descricao,
-                            const std::string& enviado = "", const std::string& esperado = "") {
+  static std::string Recusa(const DocumentoAverbacao& documento, const std::string& codigo,
+                            const std::string& descricao, const std::string& enviado = "",
+                            const std::string& esperado = "") {
     return AverbacaoService::Erro(documento, {codigo, descricao, enviado, esperado, "", std::nullopt});
   }
 
@@ -144,8 +152,8 @@ struct AverbacaoService::State {
       return AverbacaoService::Erro(documento, {"001", "Averbação já cancelada.", "", "", "",
                                                 Protocolo(averbacao, "cancelamento")});
     // The cancellation answers the number of the endorsement it cancels, with its own date and hour.
-    const ProtocoloAverbacao cancelamento = {Agora("%d/%m/%Y"), Agora("%H:%M:%S"),
-                                             Protocolo(averbacao, "protocolo").numero};
+    ProtocoloAverbacao cancelamento = Momento();
+    cancelamento.numero = Protocolo(averbacao, "protocolo").numero;
     averbacao["situacao"] = "Cancelado";
     averbacao["cancelamento"] = ComoJson(cancelamento);
     averbacao["xmlCancelamento"] = xml;
@@ -158,10 +166,10 @@ struct AverbacaoService::State {
       const auto valor = p.find(nome);
       return valor == p.end() ? std::string() : valor->second;
     };
-    if (parametro("usuario") != usuario || parametro("senha") != senha)
+    if (parametro("usuario") != kUsuarioDemonstracao || parametro("senha") != kSenhaDemonstracao)
       return Recusa({}, "101", "Usuário ou senha inválidos.");
-    if (parametro("codatm") != codigoAtm)
-      return Recusa({}, "102", "Código ATM não pertence ao usuário.", parametro("codatm"), codigoAtm);
+    if (parametro("codatm") != kCodigoAtmDemonstracao)
+      return Recusa({}, "102", "Código ATM não pertence ao usuário.", parametro("codatm"), kCodigoAtmDemonstracao);
     const std::string xml = parametro("xmlCTe");
     pugi::xml_document documento;
     const pugi::xml_parse_result lido = documento.load_string(xml.c_str());

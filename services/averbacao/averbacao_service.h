@@ -16,7 +16,7 @@
 //   AVERBADO   the CT-e endorsed, with a new protocol; a cancellation, with the protocol of the
 //              endorsement it cancels
 //   ERRO 001   the CT-e endorsed before (or its endorsement cancelled before), with that protocol
-//   ERRO 101   user or password refused (the demonstration's account unless told)
+//   ERRO 101   user or password refused (the account is the demonstration's)
 //   ERRO 102   the ATM code is not the account's (VALORENVIADO the code sent, VALORESPERADO the
 //              account's)
 //   ERRO 201   xmlCTe is not an XML document

@@ -34,14 +34,17 @@ pugi::xml_node Elemento(const pugi::xml_node& no, const std::string& caminho) {
   size_t inicio = 0;
   while (atual) {
     const size_t barra = caminho.find('/', inicio);
-    atual = PrimeiroElemento(atual, caminho.substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio).c_str());
+    const std::string nome = caminho.substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
+    atual = PrimeiroElemento(atual, nome.c_str());
     if (barra == std::string::npos) break;
     inicio = barra + 1;
   }
   return atual;
 }
 
-std::string Texto(const pugi::xml_node& no, const std::string& caminho) { return Elemento(no, caminho).text().as_string(); }
+std::string Texto(const pugi::xml_node& no, const std::string& caminho) {
+  return Elemento(no, caminho).text().as_string();
+}
 
 std::string EscapaXml(const std::string& texto) {
   std::string saida;
@@ -130,11 +133,11 @@ HttpReply ComoLatin1(HttpReply reply) {
 
 void ServeWsdl(LoopbackHttpServer& server, const std::string& caminhoWsdl, const std::string& endereco,
                const std::string& servico, const std::string& porta, const std::string& binding) {
-  server.On("GET", caminhoWsdl, HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-                                               "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"" + servico + "\">"
-                                               "<service name=\"" + servico + "\"><port name=\"" + porta + "\" binding=\"" +
-                                               binding + "\"><soap:address location=\"" + endereco +
-                                               "\"/></port></service></definitions>"));
+  server.On("GET", caminhoWsdl,
+            HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+                           "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"" + servico + "\">"
+                           "<service name=\"" + servico + "\"><port name=\"" + porta + "\" binding=\"" + binding +
+                           "\"><soap:address location=\"" + endereco + "\"/></port></service></definitions>"));
 }
 
 }  // namespace korva::services

@@ -238,7 +238,8 @@ TEST(AverbacaoServiceTest, TheInsurersStandInAnswersAsItsContractSaysAndKeepsIts
     const TXMLAverbacao retorno = envia(recusa.xml, recusa.senha, recusa.codatm);
     EXPECT_EQ(retorno.tipoRetorno, trErroAverbacao) << recusa.oque;
     EXPECT_EQ(retorno.CodigoErro, recusa.codigo) << recusa.oque;
-    EXPECT_EQ(retorno.DescCompletaErro.rfind(recusa.descricao, 0), 0u) << recusa.oque << ": " << retorno.DescCompletaErro;
+    EXPECT_EQ(retorno.DescCompletaErro.rfind(recusa.descricao, 0), 0u)
+        << recusa.oque << ": " << retorno.DescCompletaErro;
   }
   EXPECT_EQ(envia(CteAutorizado(chave), AverbacaoService::kSenhaDemonstracao, "OUTRO").ValorEsperado,
             AverbacaoService::kCodigoAtmDemonstracao);
