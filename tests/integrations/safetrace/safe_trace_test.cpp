@@ -216,6 +216,15 @@ TEST_F(SafeTraceTest, AnAnswerThatSaysFalhaStopsTheRunAndQueuesTheNotice) {
                 Texto("SELECT id_safetrace FROM korva_ven.safetrace") + "|4|1");
 }
 
+TEST_F(SafeTraceTest, AnHttpErrorWhoseTextDoesNotSayFalhaFailsTheOrderAsWell) {
+  servico_.Server().On("POST", services::SafeTraceService::kEnvioPath,
+                       services::HttpReply::Text("erro interno", 500));
+  const std::string erro = Envia();
+  EXPECT_EQ(erro.rfind("Falha no envio do XML. Erro: FALHA: o serviço Safe Trace respondeu HTTP 500 ", 0), 0u) << erro;
+  EXPECT_NE(erro.find(": erro interno Pedido: 201"), std::string::npos) << erro;
+  EXPECT_EQ(Texto("SELECT situacao FROM korva_ven.safetrace"), "P");
+}
+
 TEST_F(SafeTraceTest, TheSettingsAreCheckedBeforeAnythingIsWritten) {
   const std::pair<const char*, const char*> casos[] = {
       {"url_safe_trace = NULL", "URL do webservice não está parametrizado!"},
