@@ -3,6 +3,7 @@
 #include "frame/korva_sql_names.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
+#include "platform/sql/sql_error.h"
 
 namespace korva {
 namespace {
@@ -134,9 +135,11 @@ double SequenciaPreparada::Proximo() {
     const double value = query_->FieldByName("SEQUENCIAL").AsFloat();
     query_->Close();
     return value;
-  } catch (const std::exception&) {
+  } catch (const EDatabaseError& error) {
     query_.reset();
-    throw failure();
+    // A busy database, a lost connection or a full disk is told as the layer tells it.
+    if (error.ErrorCode() == sql::kSequenceMissingCode) throw failure();
+    throw;
   }
 }
 

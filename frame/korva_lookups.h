@@ -47,7 +47,9 @@ std::string RetornaNomeParametros();
 // The package's translation of a message; the message itself when that is empty or blank.
 std::string MensagemPkg(const std::string& mensagem);
 
-// The next value of a sequence (schema.sq_name). Any failure gives "Sequence <name> não existe!".
+// The next value of a sequence (schema.sq_name). A sequence that does not exist, and a name that
+// is no sequence name, give "Sequence <name> não existe!"; any other failure of the database
+// (busy, connection lost, disk full) passes unchanged.
 double ProximoValorSequencia(const std::string& sequence);
 
 // The next values of one sequence, one per call, for a batch that takes many (a value per item

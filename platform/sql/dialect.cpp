@@ -78,7 +78,7 @@ DrawnNumber AdvanceSequence(DialectState& state, const std::string& name, const 
   std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
   sqlite3_reset(statement);
   if (!message.empty()) throw EDatabaseError(message);
-  if (!advanced) throw OraError(2289, "sequence does not exist: " + name);
+  if (!advanced) throw OraError(kSequenceMissingCode, "sequence does not exist: " + name);
   sqlite3_bind_text(value, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   rc = sqlite3_step(value);
   if (rc != SQLITE_ROW) {

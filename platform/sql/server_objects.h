@@ -30,9 +30,10 @@ struct ServerProcedure {
   std::vector<ProcedureParam> params;
   // Receives every argument (OUT ones as Null) and writes OUT and IN OUT ones back.
   std::function<void(Connection&, std::vector<Variant>&)> run;
-  // Writes nothing but the session's own temporary tables (korva.korva_session …): a block that
-  // calls it needs no lock on the shared database, so it never waits for another session.
-  bool sessionOnly = false;
+  // Writes nothing to the shared database: it only reads, or writes the session's own temporary
+  // tables (korva.korva_session …), and draws no sequence. A block that calls it needs no write
+  // lock, so it never waits for another session's.
+  bool writesNothingShared = false;
   // Asks an outside peer before it writes: it reads and waits for the peer with no lock held and
   // writes in a short transaction of its own (in the session's when the session holds one), so a
   // block whose only writes are calls of it opens no transaction around them.

@@ -14,6 +14,10 @@ EDatabaseError OraError(int code, const std::string& text);
 // password after IDENTIFIED BY masked).
 EDatabaseError SqlError(const std::string& statement, const std::string& reason, int code = 0);
 
+// The sequence a NEXTVAL or CURRVAL names does not exist (or the session may not see it): Oracle's
+// "sequence does not exist".
+inline constexpr int kSequenceMissingCode = 2289;
+
 // The database's write lock is still held by another connection when the busy wait runs out.
 // The code is Oracle's "resource busy" (54); the text is what the user reads.
 inline constexpr int kDatabaseBusyCode = 54;

@@ -75,7 +75,8 @@ std::string Translator::ResolveSequence(const Name& name, const std::string& dbl
   if (!link.empty() && !state_.HasDatabaseLink(link))
     Fail("ORA-02019: connection description for remote database not found: " + link, 2019);
   const std::vector<std::string> found = state_.SequencesNamed(key, link);
-  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link), 2289);
+  if (found.empty()) Fail("ORA-02289: sequence does not exist: " + key + (link.empty() ? "" : "@" + link),
+                          kSequenceMissingCode);
   return link.empty() ? found.front() : found.front() + "@" + link;
 }
 

@@ -74,7 +74,7 @@ void RegisterNotaAvulsaPackages() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure({"KORVA_NFE.DESCRICAO_SITUACAO_TELAS",
                               {{"SITUACAO", sql::ParamDirection::InOut}, {"COR_LABEL", sql::ParamDirection::Out}},
-                              DescricaoSituacaoTelas});
+                              DescricaoSituacaoTelas, /*writesNothingShared=*/true});
   registry.RegisterProcedure({"KORVA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA",
                               {{"P_SEQUENCIAL_NOTA_SAIDA", sql::ParamDirection::In}},
                               GeraTributacaoNotaAvulsa});

@@ -59,7 +59,7 @@ void RegisterPkgBoletimPedidoRefaturado() {
         {"P_QUANTIDADE_REFATURAR", D::Out},
         {"P_PESO_REFATURAR", D::Out},
         {"P_QTDE_PESO_BRUTO_REFATURA", D::Out}},
-       QuantidadeRefaturamento});
+       QuantidadeRefaturamento, /*writesNothingShared=*/true});
 }
 
 }  // namespace korva::server

@@ -28,10 +28,11 @@ Variant GetEmpresa(sql::Connection& connection, const std::vector<Variant>&) {
 void RegisterPkgKorva() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure(
-      {"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa, /*sessionOnly=*/true});
+      {"KORVA.PKG_KORVA.SET_EMPRESA", {{"P_EMPRESA", sql::ParamDirection::In}}, SetEmpresa,
+       /*writesNothingShared=*/true});
   registry.RegisterFunction({"KORVA.PKG_KORVA.GET_EMPRESA", sql::ColumnKind::Integer, GetEmpresa});
   registry.RegisterProcedure(
-      {"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}, /*sessionOnly=*/true});
+      {"KORVA.SET_NLS_PARAMETERS", {}, [](sql::Connection&, std::vector<Variant>&) {}, /*writesNothingShared=*/true});
 }
 
 }  // namespace korva::server

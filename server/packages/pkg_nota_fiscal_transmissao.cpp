@@ -217,7 +217,8 @@ void RegisterPkgNotaFiscalTransmissao() {
                               {In("ID_NOTA_FISCAL"), In("REIMPRIME_NOTA"), In("JUSTIFICATIVA"), In("DATA_CANCELAMENTO"),
                                In("MOTIVO_CANCELAMENTO"), In("ID_RECEPCAO_FISICA"), In("SEQUENCIA_PEDIDO_DESTINO")},
                               CancelarNfe});
-  registry.RegisterProcedure({"KORVA.PKG_KORVA.SET_USUARIO", {In("P_USUARIO")}, SetUsuario, /*sessionOnly=*/true});
+  registry.RegisterProcedure(
+      {"KORVA.PKG_KORVA.SET_USUARIO", {In("P_USUARIO")}, SetUsuario, /*writesNothingShared=*/true});
   if (!registry.FindFunction("KORVA_NFE.DESCRICAO_FORMA_EMISSAO"))
     registry.RegisterFunction({"KORVA_NFE.DESCRICAO_FORMA_EMISSAO", sql::ColumnKind::Text, DescricaoFormaEmissao});
   // The triggers of InstallNotaFiscalNumeracao and InstallNotaSaidaEmitida in Oracle SQL, for an

@@ -118,7 +118,8 @@ void RegisterPkgNotaSaidaValidacao() {
   using sql::ParamDirection;
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA",
-                              {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, ValidarNota});
+                              {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, ValidarNota,
+                              /*writesNothingShared=*/true});
   registry.RegisterProcedure({"KORVA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA",
                               {{"P_SEQUENCIAL_NOTA_SAIDA", ParamDirection::In}}, GeraTributacaoResumida});
   registry.RegisterProcedure({"KORVA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS",
@@ -138,7 +139,7 @@ void RegisterPkgNotaSaidaValidacao() {
                                {"P_DESPESAS_ACESSORIAS_ITEM", ParamDirection::InOut},
                                {"P_VALOR_ICMS_NFE", ParamDirection::InOut},
                                {"P_TRANSFERENCIA_ICMS", ParamDirection::In}},
-                              CalculoIcms});
+                              CalculoIcms, /*writesNothingShared=*/true});
 }
 
 }  // namespace korva::server

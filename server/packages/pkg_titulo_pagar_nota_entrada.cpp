@@ -61,7 +61,7 @@ void RegisterPkgTituloPagarNotaEntrada() {
                                {"P_COMPLEMENTO_TITULO", sql::ParamDirection::In},
                                {"P_COMPLEMENTO_TITULO_NUMERO", sql::ParamDirection::Out},
                                {"P_NUMERO_COMPLEMENTO", sql::ParamDirection::In}},
-                              ComplementoTitulo});
+                              ComplementoTitulo, /*writesNothingShared=*/true});
   registry.RegisterProcedure({"KORVA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO",
                               {{"P_SEQUENCIAL_NOTA_ENTRADA", sql::ParamDirection::In},
                                {"P_SEQ_TRIBUTACAO_ENTRADA", sql::ParamDirection::In},

@@ -3,8 +3,13 @@
 // category is chosen and each takes its own as it is saved (the clerks whose number was taken are
 // told the number their note got, and the notes' NF-e carry distinct numbers); a note is closed
 // once: a clerk closing it from what it read before another clerk closed it is refused with
-// nothing written, and the note keeps its state and its one receivable.
+// nothing written, and the note keeps its state and its one receivable; the screen opens while
+// another clerk holds the write lock.
+#include "platform/base/exceptions.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
 #include "reliability/clerks_engines.h"
+#include "server/database_setup.h"
 
 namespace korva::test {
 namespace {
@@ -126,6 +131,29 @@ TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasRead
   EXPECT_EQ(Nota(), "G|-");
   EXPECT_EQ(Titulos(), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 1);
+}
+
+// Opening the screen only reads (the state boxes' captions and colours come from a stored
+// routine): it opens at once while another clerk holds the write lock, whereas a block of the same
+// routines that writes (the note's generated taxation) still waits for that lock and, past the
+// wait, is told the database is busy.
+TEST_P(ManualNotesClerksTest, TheScreenOpensWhileAnotherClerkWritesAndAWritingBlockStillWaitsForTheLock) {
+  auto escrevendo = server::OpenDatabase(database_);
+  escrevendo->StartTransaction();
+  auto clerk = Clerk("form TF_Nota_Avulsa\nclose\n", {"--busy-timeout", "100"});
+  ExpectFinished(*clerk);
+  EXPECT_EQ(clerk->Output().find("em uso por outro usuário"), std::string::npos) << clerk->Output();
+
+  auto outra = server::OpenDatabase(database_, 100);
+  try {
+    outra->Execute("BEGIN korva_fis.pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota); END;",
+                   {{"NOTA", Variant(1)}});
+    ADD_FAILURE() << "the writing block did not wait for the lock";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_EQ(erro.ErrorCode(), sql::kDatabaseBusyCode) << erro.what();
+  }
+  EXPECT_FALSE(outra->InTransaction());
+  escrevendo->Rollback();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ManualNotesClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);

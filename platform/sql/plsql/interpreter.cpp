@@ -108,7 +108,7 @@ class BlockScope {
 bool MayWrite(const StatementList& list);
 
 // Whether running the statement may write to the shared database: DML, a procedure call (but
-// one that writes only the session's own tables), COMMIT or ROLLBACK, in it or in a statement it
+// one that writes nothing shared, or writes on its own), COMMIT or ROLLBACK, in it or in a statement it
 // holds. A SELECT INTO and an assignment only read (sequences aside).
 bool MayWrite(const Statement& statement) {
   switch (statement.kind) {
@@ -117,7 +117,7 @@ bool MayWrite(const Statement& statement) {
       const std::string name = ast::JoinName(statement.name);
       if (name == "RAISE_APPLICATION_ERROR" || name.rfind("DBMS_OUTPUT.", 0) == 0) return false;
       const ServerProcedure* procedure = ServerObjects::Instance().FindProcedure(name);
-      return procedure == nullptr || !(procedure->sessionOnly || procedure->writesOnItsOwn);
+      return procedure == nullptr || !(procedure->writesNothingShared || procedure->writesOnItsOwn);
     }
     case StatementKind::Commit:
     case StatementKind::Rollback: return true;
