@@ -4,8 +4,8 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 
 #include "platform/net/base64.h"
@@ -24,9 +24,7 @@ struct SafeTraceService::State {
 
 namespace {
 
-HttpReply Resposta(const std::string& texto, int http) { return HttpReply::Text(texto, http); }
-
-HttpReply Estrutura(const std::string& motivo) { return Resposta("FALHA na estrutura do XML: " + motivo, 400); }
+HttpReply Estrutura(const std::string& motivo) { return HttpReply::Text("FALHA na estrutura do XML: " + motivo, 400); }
 
 std::string Campo(const pugi::xml_node& registro, const char* nome) { return registro.child(nome).text().get(); }
 
@@ -84,7 +82,7 @@ SafeTraceService::SafeTraceService(int port, std::string folder) : state_(std::m
     std::lock_guard lock(state->mutex);
     const std::string autorizacao = pedido.Header("Authorization");
     if (autorizacao != state->basicEsperado)
-      return Resposta("FALHA de autenticação: usuário ou senha do Safe Trace inválidos.", 401);
+      return HttpReply::Text("FALHA de autenticação: usuário ou senha do Safe Trace inválidos.", 401);
     pugi::xml_document documento;
     const pugi::xml_parse_result lido = documento.load_string(pedido.body.c_str());
     if (!lido) return Estrutura(std::string("o texto recebido não é um documento XML (") + lido.description() + ").");
@@ -104,9 +102,8 @@ SafeTraceService::SafeTraceService(int port, std::string folder) : state_(std::m
     state->registros.Grava("recebidos", nome,
                            Json{{"usuario", credenciais.substr(0, credenciais.find(':'))}, {"pedido", numero},
                                 {"xml", pedido.body}});
-    return Resposta("Sucesso: pedido " + numero + " recebido com " + std::to_string(caixas) + " caixa(s) e " +
-                        std::to_string(entradas) + " entrada(s).",
-                    200);
+    return HttpReply::Text("Sucesso: pedido " + numero + " recebido com " + std::to_string(caixas) + " caixa(s) e " +
+                           std::to_string(entradas) + " entrada(s).");
   });
 }
 
