@@ -9,6 +9,7 @@
 
 #include "host/commands.h"
 #include "host/serving.h"
+#include "services/averbacao/averbacao_service.h"
 #include "services/checkout/checkout_service.h"
 #include "services/izor/cep_service.h"
 #include "services/izor/xml_store_service.h"
@@ -36,6 +37,9 @@ int Serve(const char* name, const std::vector<std::string>& args) {
       [](const Service& service) { return std::to_string(service.Requests().size()) + " requisição(ões)"; });
 }
 
+const HostCommand averbacao("averbacao-service", kUsage, [](const std::vector<std::string>& args) {
+  return Serve<services::AverbacaoService>("averbacao-service", args);
+});
 const HostCommand checkout("checkout-service", kUsage,
                            [](const std::vector<std::string>& args) { return Serve<services::CheckoutService>("checkout-service", args); });
 const HostCommand cep("cep-service", kUsage,
