@@ -15,6 +15,7 @@
 #include "services/izor/xml_store_service.h"
 #include "services/monitoramento/monitoramento_service.h"
 #include "services/multicte/multicte_service.h"
+#include "services/safetrace/safetrace_service.h"
 #include "services/webhooks/webhooks_service.h"
 
 namespace korva::host {
@@ -50,6 +51,9 @@ const HostCommand monitoramento("monitoramento-service", kUsage, [](const std::v
 });
 const HostCommand multicte("multicte-service", kUsage, [](const std::vector<std::string>& args) {
   return Serve<services::MultiCTeService>("multicte-service", args);
+});
+const HostCommand safetrace("safetrace-service", kUsage, [](const std::vector<std::string>& args) {
+  return Serve<services::SafeTraceService>("safetrace-service", args);
 });
 const HostCommand webhooks("webhooks-service", kUsage,
                            [](const std::vector<std::string>& args) { return Serve<services::WebhooksService>("webhooks-service", args); });
