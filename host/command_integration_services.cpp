@@ -9,11 +9,13 @@
 
 #include "host/commands.h"
 #include "host/serving.h"
+#include "services/averbacao/averbacao_service.h"
 #include "services/checkout/checkout_service.h"
 #include "services/izor/cep_service.h"
 #include "services/izor/xml_store_service.h"
 #include "services/monitoramento/monitoramento_service.h"
 #include "services/multicte/multicte_service.h"
+#include "services/safetrace/safetrace_service.h"
 #include "services/webhooks/webhooks_service.h"
 
 namespace korva::host {
@@ -35,6 +37,9 @@ int Serve(const char* name, const std::vector<std::string>& args) {
       [](const Service& service) { return std::to_string(service.Requests().size()) + " requisição(ões)"; });
 }
 
+const HostCommand averbacao("averbacao-service", kUsage, [](const std::vector<std::string>& args) {
+  return Serve<services::AverbacaoService>("averbacao-service", args);
+});
 const HostCommand checkout("checkout-service", kUsage,
                            [](const std::vector<std::string>& args) { return Serve<services::CheckoutService>("checkout-service", args); });
 const HostCommand cep("cep-service", kUsage,
@@ -46,6 +51,9 @@ const HostCommand monitoramento("monitoramento-service", kUsage, [](const std::v
 });
 const HostCommand multicte("multicte-service", kUsage, [](const std::vector<std::string>& args) {
   return Serve<services::MultiCTeService>("multicte-service", args);
+});
+const HostCommand safetrace("safetrace-service", kUsage, [](const std::vector<std::string>& args) {
+  return Serve<services::SafeTraceService>("safetrace-service", args);
 });
 const HostCommand webhooks("webhooks-service", kUsage,
                            [](const std::vector<std::string>& args) { return Serve<services::WebhooksService>("webhooks-service", args); });

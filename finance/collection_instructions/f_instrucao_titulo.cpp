@@ -122,10 +122,11 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   RadioButton1->SetChecked(true);
   RadioButton2 = Add<TRadioButton>("RadioButton2", GroupBox1);
   RadioButton2->Caption = "Emissão";
+  Label_De = rotulo("Label_De", GroupBox1, "De");
   DateEdit1 = Add<TDateEdit>("DateEdit1", GroupBox1);
   Label_Ate = rotulo("Label_Ate", GroupBox1, "a");
   DateEdit2 = Add<TDateEdit>("DateEdit2", GroupBox1);
-  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, DateEdit1, Label_Ate, DateEdit2})
+  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, Label_De, DateEdit1, Label_Ate, DateEdit2})
     c->Visible = false;
   CheckBox2 = Add<TCheckBox>("CheckBox2", GroupBox1);
   CheckBox2->Caption = "Todos os Títulos de Pastas Fechadas";

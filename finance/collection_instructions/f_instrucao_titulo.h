@@ -84,6 +84,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TCheckBox* CheckBox1;                  // "Período"
   TRadioButton* RadioButton1;            // "Vencimento"
   TRadioButton* RadioButton2;            // "Emissão"
+  TLabel* Label_De;   // "De", before the first date
   TDateEdit* DateEdit1;
   TDateEdit* DateEdit2;
   TLabel* Label_Ate;  // "a", between the two dates

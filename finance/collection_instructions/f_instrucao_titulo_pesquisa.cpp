@@ -190,7 +190,7 @@ void TF_Instrucao_Titulo::OrdenaTitulos(TColumn* Column) {
 
 void TF_Instrucao_Titulo::CheckBox1Click(TObject* /*Sender*/) {
   const bool periodo = CheckBox1->Checked();
-  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, DateEdit1, Label_Ate, DateEdit2})
+  for (TControl* c : std::initializer_list<TControl*>{RadioButton1, RadioButton2, Label_De, DateEdit1, Label_Ate, DateEdit2})
     c->Visible = periodo;
   if (!periodo) return;
   DateEdit1->SetDate(Date());

@@ -250,26 +250,36 @@ void TF_Recebimento_Titulo::BuildFiltro() {
   ComboBox1->Style = csDropDownList;
   for (const char* item : {"Chave", "Número Título", "Cliente", "Período", "Código Barras", "Representante"})
     ComboBox1->Items.Add(item);
-  Add<TLabel>("LabelValorCriterio", PanelFiltro)->Caption = "Valor";
-  Edit1 = Add<TEdit>("Edit1", PanelFiltro);
+  pnlCriterioChave = Add<TPanel>("pnlCriterioChave", PanelFiltro);
+  Add<TLabel>("LabelCriterioChave", pnlCriterioChave)->Caption = ComboBox1->Items[kCriterioChave];
+  Edit1 = Add<TEdit>("Edit1", pnlCriterioChave);
   PopupEdit1 = Add<TPopupMenu>("PopupEdit1");
   InsereTitulos1 = AddMenuItem(*this, "InsereTitulos1", PopupEdit1, "Insere Títulos", "Ins");
   Edit1->PopupMenu = PopupEdit1;
-  Edit4 = Add<TEdit>("Edit4", PanelFiltro);
+  pnlCriterioNumero = Add<TPanel>("pnlCriterioNumero", PanelFiltro);
+  LabelCriterioNumero = Add<TLabel>("LabelCriterioNumero", pnlCriterioNumero);
+  LabelCriterioNumero->Caption = ComboBox1->Items[kCriterioNumero];
+  Edit4 = Add<TEdit>("Edit4", pnlCriterioNumero);
   PopupEdit4 = Add<TPopupMenu>("PopupEdit4");
   InsereTtulos1 = AddMenuItem(*this, "InsereTtulos1", PopupEdit4, "Insere Títulos", "Ins");
   Edit4->PopupMenu = PopupEdit4;
-  DateEdit1 = Add<TDateEdit>("DateEdit1", PanelFiltro);
-  DateEdit2 = Add<TDateEdit>("DateEdit2", PanelFiltro);
+  pnlCriterioPeriodo = Add<TPanel>("pnlCriterioPeriodo", PanelFiltro);
+  Add<TLabel>("LabelCriterioPeriodo", pnlCriterioPeriodo)->Caption = ComboBox1->Items[kCriterioPeriodo];
+  DateEdit1 = Add<TDateEdit>("DateEdit1", pnlCriterioPeriodo);
+  Add<TLabel>("LabelPeriodoAte", pnlCriterioPeriodo)->Caption = "a";
+  DateEdit2 = Add<TDateEdit>("DateEdit2", pnlCriterioPeriodo);
+  pnlCriterioPessoa = Add<TPanel>("pnlCriterioPessoa", PanelFiltro);
+  LabelCriterioPessoa = Add<TLabel>("LabelCriterioPessoa", pnlCriterioPessoa);
+  LabelCriterioPessoa->Caption = ComboBox1->Items[kCriterioCliente];
+  Edit2 = Add<TEdit>("Edit2", pnlCriterioPessoa);
+  b_cliente = Add<TSpeedButton>("b_cliente", pnlCriterioPessoa);
+  Label2 = Add<TLabel>("Label2", pnlCriterioPessoa);
+  Label6 = Add<TLabel>("Label6", pnlCriterioPessoa);
+  Label6->Caption = "Mês &Vencimento";
+  Edit_Mes = Add<TEdit>("Edit_Mes", pnlCriterioPessoa);
+  Edit_Mes->SetText("0");
   b_executa = Add<TSpeedButton>("b_executa", PanelFiltro);
   b_executa->Caption = "Executa";
-  Edit2 = Add<TEdit>("Edit2", PanelFiltro);
-  b_cliente = Add<TSpeedButton>("b_cliente", PanelFiltro);
-  Label2 = Add<TLabel>("Label2", PanelFiltro);
-  Label6 = Add<TLabel>("Label6", PanelFiltro);
-  Label6->Caption = "Mês &Vencimento";
-  Edit_Mes = Add<TEdit>("Edit_Mes", PanelFiltro);
-  Edit_Mes->SetText("0");
 
   ExecutaConsulta1->OnClick = [this](TObject* s) { ExecutaConsulta1Click(s); };
   DBLookupComboBox1->OnChange = [this](TObject* s) { DBLookupComboBox1CloseUp(s); };
@@ -345,6 +355,7 @@ void TF_Recebimento_Titulo::FormShow(TObject* Sender) {
     for (TControl* c : std::initializer_list<TControl*>{DateEdit1, DateEdit2, b_executa, Label2, Edit2, Edit_Mes,
                                                         Label6, Edit4, b_cliente})
       c->Hide();
+    MostraPainelCriterio();
     b_detalhes->Enabled = false;
     b_baixar->Enabled = false;
   }
@@ -414,7 +425,18 @@ void TF_Recebimento_Titulo::ComboBox1Change(TObject* /*Sender*/) {
       mostra({DateEdit1, DateEdit2, Edit1, Edit4}, false);
       break;
   }
+  MostraPainelCriterio();
   b_detalhes->Enabled = false;
+}
+
+void TF_Recebimento_Titulo::MostraPainelCriterio() {
+  const int criterio = ComboBox1->ItemIndex();
+  pnlCriterioChave->Visible = criterio == kCriterioChave;
+  pnlCriterioNumero->Visible = criterio == kCriterioNumero || criterio == kCriterioCodigoBarras;
+  pnlCriterioPeriodo->Visible = criterio == kCriterioPeriodo;
+  pnlCriterioPessoa->Visible = criterio == kCriterioCliente || criterio == kCriterioRepresentante;
+  if (pnlCriterioNumero->Visible) LabelCriterioNumero->Caption = ComboBox1->Items[criterio];
+  if (pnlCriterioPessoa->Visible) LabelCriterioPessoa->Caption = ComboBox1->Items[criterio];
 }
 
 void TF_Recebimento_Titulo::AbreListaComClausula() {

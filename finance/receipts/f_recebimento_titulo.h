@@ -53,6 +53,14 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   TDBLookupComboBox* DBLookupComboBox3;  // "&Empresa"
   TDateEdit* DataBase;                   // "Da&ta Base"
   TComboBox* ComboBox1;                  // "&Critério"
+  // The value of each criterion, on a panel of its own under a label that names the criterion:
+  // the panel of the criterion chosen stands where the others would.
+  TPanel* pnlCriterioChave;
+  TPanel* pnlCriterioNumero;             // Número Título or Código Barras
+  TPanel* pnlCriterioPeriodo;
+  TPanel* pnlCriterioPessoa;             // Cliente or Representante
+  TLabel* LabelCriterioNumero;
+  TLabel* LabelCriterioPessoa;
   TEdit* Edit1;                          // receivable key
   TPopupMenu* PopupEdit1;
   TMenuItem* InsereTitulos1;             // Insert in Edit1
@@ -219,6 +227,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // The Empresa filter and the local company as a condition on korva_fin.titulo_receber.
   std::string CondicaoEmpresaLocal() const;
   void AbreListaComClausula();
+  // Shows the panel of the chosen criterion, its label naming it, and hides the others.
+  void MostraPainelCriterio();
   void AdicionaTitulo(const Variant& chave);
 };
 

@@ -46,7 +46,11 @@ SELECT p.distribuicao_marchant,
 // The load lists of the period and company (0 = every company the user may work for) with their totals over their
 // own and their children's orders, and the derived state TIPO_ROMANEIO, kept by the state boxes.
 // Only orders with an item still to invoice count, and only orders whose own load list's date
-// lies in the period; a child load list gets no totals and is never listed.
+// lies in the period; a child load list gets no totals and is never listed. An order's notes are
+// counted in two parts, those naming it as a third-party sale's remittance order and its own notes
+// that name none, each an equality an index answers: a plan the server keeps for the statement
+// then stays an index lookup per order as the day's notes grow, where one condition joining both
+// with OR is a scan of every note once the plan was made over few of them.
 inline constexpr const char* kSqlRomaneio = R"(/*PRG# 4405*/
 SELECT *
   FROM (SELECT b.*,
@@ -282,18 +286,24 @@ SELECT *
                                            AND ce.situacao = 'F')
                                      ELSE
                                        (SELECT COUNT(*) FROM korva_mat.nota_saida n
-                                         WHERE (n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
-                                                OR (n.sq_pedido_remessa_conta_ordem IS NULL
-                                                    AND n.sequencial_pedido = p.sequencial_pedido))
+                                         WHERE n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
                                            AND NVL(n.origem, 'X') <> 'M')
+                                       + (SELECT COUNT(*) FROM korva_mat.nota_saida n
+                                           WHERE n.sq_pedido_remessa_conta_ordem IS NULL
+                                             AND n.sequencial_pedido = p.sequencial_pedido
+                                             AND NVL(n.origem, 'X') <> 'M')
                                    END) notas_fiscais,
                                SUM((SELECT COUNT(*) FROM korva_mat.nota_saida n
-                                     WHERE (n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
-                                                OR (n.sq_pedido_remessa_conta_ordem IS NULL
-                                                    AND n.sequencial_pedido = p.sequencial_pedido))
+                                     WHERE n.sq_pedido_remessa_conta_ordem = p.sequencial_pedido
                                        AND NVL(n.origem, 'X') <> 'M'
                                        AND (n.situacao IN ('C', 'R', 'I')
-                                            OR (n.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0)))) notas_impressas,
+                                            OR (n.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0)))
+                                   + (SELECT COUNT(*) FROM korva_mat.nota_saida n
+                                       WHERE n.sq_pedido_remessa_conta_ordem IS NULL
+                                         AND n.sequencial_pedido = p.sequencial_pedido
+                                         AND NVL(n.origem, 'X') <> 'M'
+                                         AND (n.situacao IN ('C', 'R', 'I')
+                                              OR (n.situacao = 'G' AND NVL(c.gera_doc_sem_validade_fiscal, 0) <> 0)))) notas_impressas,
                                SUM(DECODE(es.tipo, 'CO', 1, 0)) quantidade_boletos,
                                SUM(DECODE(es.tipo, 'CA', 1, 0)) quantidade_duplicatas,
                                MAX(NVL(c.obriga_conferencia_pesagem, 0)) obriga_conferencia_pesagem,

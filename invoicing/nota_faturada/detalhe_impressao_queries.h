@@ -42,8 +42,18 @@ inline constexpr const char* kSqlNotaMarchant =
     KORVA_SQL_NOTA_BOLETO("N.CODIGO_CLIENTE", "N.SEQUENCIAL_CATEGORIA_PEDIDO, ");
 #undef KORVA_SQL_NOTA_BOLETO
 
+// The payer's CNPJ (14 digits) or CPF (11) as printed, "12.345.678/0001-95" or "123.456.789-09";
+// a number stored with its punctuation as it stands.
+#define KORVA_SQL_CGC_FORMATADO                                                                                       \
+  "DECODE(LENGTH(C.CGC), 14, SUBSTR(C.CGC, 1, 2) || '.' || SUBSTR(C.CGC, 3, 3) || '.' || SUBSTR(C.CGC, 6, 3) || '/' " \
+  "|| SUBSTR(C.CGC, 9, 4) || '-' || SUBSTR(C.CGC, 13, 2), 11, SUBSTR(C.CGC, 1, 3) || '.' || SUBSTR(C.CGC, 4, 3) "   \
+  "|| '.' || SUBSTR(C.CGC, 7, 3) || '-' || SUBSTR(C.CGC, 10, 2), C.CGC)"
+
 // The open boleto receivables to print on the bank's form, numbered from :numero_primeiro_boleto;
-// :banco 0 takes every bank. The print appends the note selection and the order.
+// :banco 0 takes every bank. The print appends the note selection and the order. Besides the
+// dialog's own columns, the columns the bank layouts print under their names: the issuer's CNPJ,
+// the payer's RAZAO_SOCIAL, NOME_CGC_CLIENTE, CEP and CIDADE (billing ones first) and
+// CODIGO_CLIENTE_REPRESENTANTE.
 #define KORVA_SQL_IMPRESSAO_BOLETO(NOTA_JUNCAO, ESPECIE)                                                             \
   "SELECT /*PRG# 4493*/ :numero_primeiro_boleto NUMERO_PRIMEIRO_BOLETO, T.SEQUENCIAL_TITULO_RECEBER, "             \
   "       T.DATA_EMISSAO, T.NUMERO_TITULO, T.NUMERO_TITULO_BANCO, "                                                  \
@@ -52,11 +62,14 @@ inline constexpr const char* kSqlNotaMarchant =
   "         VALOR, "                                                                                                 \
   "       ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO, T.DATA_DESCONTO, T.MORA_DIARIA, "             \
   "       EM.CODIGO_EMPRESA, EM.CGC CNPJ_EMPRESA, EM.RAZAO_SOCIAL NOME_EMPRESA, C.RAZAO_SOCIAL NOME_CLIENTE, "       \
-  "       korva_mat.cnpj(C.CGC) CNPJ_CLIENTE, "                                                                      \
+  "       " KORVA_SQL_CGC_FORMATADO " CNPJ_CLIENTE, "                                                                \
   "       DECODE(C.ENDERECO_COBRANCA, NULL, C.ENDERECO || ' ' || C.NUMERO, C.ENDERECO_COBRANCA) ENDERECO, "          \
   "       DECODE(C.ENDERECO_COBRANCA, NULL, C.BAIRRO, C.BAIRRO_COBRANCA) BAIRRO, "                                   \
   "       C.CEP_COBRANCA, NVL(C.CIDADE_COBRANCA, C.CIDADE) CIDADE_COBRANCA, C.CODIGO_CLIENTE, "                      \
   "       T.CODIGO_REPRESENTANTE, C.UF, E.VALOR_MINIMO_BOLETO, E.TAXA_ADICIONAL, "                                   \
+  "       EM.CGC CNPJ, C.RAZAO_SOCIAL, C.RAZAO_SOCIAL || ', ' || " KORVA_SQL_CGC_FORMATADO " NOME_CGC_CLIENTE, "     \
+  "       DECODE(C.ENDERECO_COBRANCA, NULL, C.CEP, C.CEP_COBRANCA) CEP, NVL(C.CIDADE_COBRANCA, C.CIDADE) CIDADE, "   \
+  "       C.CODIGO_CLIENTE || '/' || T.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE, "                          \
   "       CAST(NULL AS VARCHAR2(100)) INSTRUCAO, CAST(NULL AS VARCHAR2(100)) OBSERVACAO_ESPECIE, "                    \
   "       DECODE(C.UTILIZA_MORA_DIARIA, 1, C.PERCENTUAL_MORA_DIARIA, E.PERCENTUAL_MORA_DIARIA) / 100 MORA, "         \
   "       N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA "                                                                    \
@@ -76,6 +89,7 @@ inline constexpr const char* kSqlImpressaoBoleto = KORVA_SQL_IMPRESSAO_BOLETO(
 inline constexpr const char* kSqlImpressaoBoletoAvulsa =
     KORVA_SQL_IMPRESSAO_BOLETO("AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA ", "T.ID_ESPECIE_COBRANCA");
 #undef KORVA_SQL_IMPRESSAO_BOLETO
+#undef KORVA_SQL_CGC_FORMATADO
 
 // The receivable with the highest key among those whose bank number has 11 characters.
 inline constexpr const char* kSqlSequenciaBoleto = R"(/*PRG# 4493*/

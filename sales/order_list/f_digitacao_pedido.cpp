@@ -121,11 +121,13 @@ void TF_DigitacaoPedido::construirFiltros() {
   ComboPeriodo->Items.SetText("Hoje\nOntem\nEsta Semana\nSemana Passada\nEste Mês\nMês Passado\nPeriodo Personalizado");
   ComboPeriodo->SetItemIndex(0);
   ComboPeriodo->OnChange = [this](TObject* sender) { ComboPeriodoChange(sender); };
+  lblDe = Add<TLabel>("lblDe", pnTop);
+  lblDe->Caption = "De";
   Data = Add<TDateEdit>("Data", pnTop);
   lblA = Add<TLabel>("lblA", pnTop);
   lblA->Caption = "a";
   edtDataFinal = Add<TDateEdit>("DataFinal", pnTop);
-  for (TControl* c : std::initializer_list<TControl*>{Data, lblA, edtDataFinal}) c->Visible = false;
+  for (TControl* c : std::initializer_list<TControl*>{lblDe, Data, lblA, edtDataFinal}) c->Visible = false;
 
   Add<TLabel>("lblTipoData", pnTop)->Caption = "Data";
   ComboTipoData = Add<TComboBox>("ComboTipoData", pnTop);

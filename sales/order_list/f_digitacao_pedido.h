@@ -52,6 +52,7 @@ class TF_DigitacaoPedido : public TF_EntryGrid5, public ListaPedidoRomaneio {
   TPanel* pnTop;
   TDBLookupComboBox* ComboEmpresa;
   TComboBox* ComboPeriodo;
+  TLabel* lblDe;  // names the first date of the clerk's own period, as "a" the last
   TDateEdit* Data;
   TLabel* lblA;
   TDateEdit* edtDataFinal;  // DataFinal

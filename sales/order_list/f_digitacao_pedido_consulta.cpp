@@ -190,12 +190,12 @@ void TF_DigitacaoPedido::ComboEmpresaCloseUp(TObject* Sender) {
 
 void TF_DigitacaoPedido::ComboPeriodoChange(TObject* /*Sender*/) {
   const bool personalizado = ComboPeriodo->ItemIndex() == 6;
-  for (TControl* c : std::initializer_list<TControl*>{Data, lblA, edtDataFinal}) c->Visible = personalizado;
+  for (TControl* c : std::initializer_list<TControl*>{lblDe, Data, lblA, edtDataFinal}) c->Visible = personalizado;
   if (personalizado) Data->SetFocus();
 }
 
 void TF_DigitacaoPedido::HabilitaFiltrosPeriodo(bool ativo) {
-  for (TControl* c : std::initializer_list<TControl*>{ComboPeriodo, ComboTipoData, Data, lblA, edtDataFinal,
+  for (TControl* c : std::initializer_list<TControl*>{ComboPeriodo, ComboTipoData, lblDe, Data, lblA, edtDataFinal,
                                                       cb_somente_aguardando_liberacao, gbSituacoes, cbTodasSituacoes,
                                                       cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao,
                                                       cbFaturados, cbCancelados, cbReprovados, cbExpedidos})

@@ -178,3 +178,9 @@ INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo, quan
 INSERT INTO korva_mat.grupo (codigo_grupo, nome, codigo_empenho, permite_todas_contas_consumo)
   VALUES (20, 'EMBALAGENS', 4102, 0);
 UPDATE korva_mat.material SET codigo_grupo = 20 WHERE codigo_material = 202;
+
+-- The family and group of the sold products' materials, which the return forms read their
+-- products' classification through.
+INSERT INTO korva_mat.familia (codigo_familia, nome) VALUES (10, 'CARNES');
+INSERT INTO korva_mat.grupo (codigo_grupo, nome, codigo_familia) VALUES (21, 'CARNES BOVINAS', 10);
+UPDATE korva_mat.material SET codigo_familia = 10, codigo_grupo = 21 WHERE codigo_material IN (101, 102, 103);

@@ -125,3 +125,66 @@ UPDATE korva_ven.parametros
        utiliza_monitoramento_viagem = 1, layout_integracao = 'T', id_api_carga_trafegus = 14, codigo_pgr_padrao = 55,
        id_api_carga_pathfind = 15, id_api_ravex = 16
  WHERE codigo_empresa = 6;
+
+-- Company 1 sends the traceability record of its meat to Safe Trace through DLLSafeTrace.dll (the
+-- project's own, beside korva-host), at the default port of its stand-in (korva-host
+-- safetrace-service 18550) with the login the stand-in takes. Frigo Sul Distribuidora takes part:
+-- the note of its order 1002 on today's first load list, once sent from the document manager,
+-- sends the order's boxes (five of alcatra of this morning's boning batch 1020, three of fígado
+-- packed without batch) and the animal side the batch was boned from, slaughtered at the company
+-- (S.I.F. 1234) from Fazenda Boa Vista's cattle.
+UPDATE korva_fis.empresa SET sif = '1234' WHERE codigo_empresa = 1;
+UPDATE korva_ven.parametros
+   SET integra_safe_trace = 1, url_safe_trace = 'http://127.0.0.1:18550/safetrace/envioXML',
+       usuario_safe_trace = 'korva-rastreio', senha_safe_trace = 'senha-da-demonstracao',
+       destinatario_safe_trace = 'rastreabilidade@korva.example'
+ WHERE codigo_empresa = 1;
+UPDATE korva_fin.cliente SET ativo_safe_trace = 1 WHERE codigo_cliente = 12;
+INSERT INTO korva_ven.produto_ean (sequencial_produto, codigo_empresa, padrao, codigo_ean)
+  SELECT 2, 1, '13', '7891000100202' FROM dual UNION ALL SELECT 3, 1, '13', '7891000100301' FROM dual;
+INSERT INTO korva_pcp.familia (id_familia, descricao) VALUES (1020, 'Traseiro bovino');
+INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (1020, 1, 1020);
+INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (1020, 1020);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_caixa,
+                                        id_lote, peso, peso_embalagem, quantidade, data_producao, data_movimentacao,
+                                        codigo_almoxarifado)
+  SELECT 100200 + n, ip.sequencial_item_pedido, ip.sequencial_produto, '1002-' || n,
+         DECODE(ip.sequencial_produto, 2, 'LOTE-1020', 'LOTE-1021'), DECODE(ip.sequencial_produto, 2, 30, 20), 0.4, 1,
+         TRUNC(SYSDATE), TRUNC(SYSDATE), 1
+    FROM korva_ven.pedido p, korva_ven.item_pedido ip,
+         (SELECT 1 n, 2 produto FROM dual UNION ALL SELECT 2, 2 FROM dual UNION ALL SELECT 3, 2 FROM dual UNION ALL
+          SELECT 4, 2 FROM dual UNION ALL SELECT 5, 2 FROM dual UNION ALL SELECT 6, 3 FROM dual UNION ALL
+          SELECT 7, 3 FROM dual UNION ALL SELECT 8, 3 FROM dual) c
+   WHERE p.codigo_empresa = 1 AND p.numero_pedido = 1002 AND ip.sequencial_pedido = p.sequencial_pedido
+     AND ip.sequencial_produto = c.produto;
+INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, numero_caixa, data_producao, data_abate,
+                                    codigo_sif, id_pallet, id_ordem_producao)
+  SELECT id_item_pedido_lote, id_item_pedido_lote, 'CX' || numero_caixa, TRUNC(SYSDATE) + 6 / 24,
+         TRUNC(SYSDATE) - 2, '1234', 102, DECODE(sequencial_produto, 2, 1020, NULL)
+    FROM korva_ven.item_pedido_lote WHERE id_item_pedido_lote BETWEEN 100201 AND 100208;
+-- The batch boned the hind quarter (side 1) of animal 17 of the day before yesterday's slaughter
+-- lot, bought from José Pecuarista's Fazenda Boa Vista (producer note 5501, GTA SP-102030).
+INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, codigo_sif) VALUES (100210, '1234');
+INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, id_lote_entrada, id_registro_abate,
+                                       data_pesagem)
+  VALUES (1020, 1020, 100210, 1020, TRUNC(SYSDATE) + 5 / 24);
+INSERT INTO korva_pcp.quarteio (id_quarteio, id_lote_entrada, id_registro_abate, banda) VALUES (1020, 100210, 1020, 1);
+INSERT INTO korva_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (1020, 'Mediana');
+INSERT INTO korva_pec.lote_abate (id_lote_abate, data_abate) VALUES (1020, TRUNC(SYSDATE) - 2 + 5 / 24);
+INSERT INTO korva_ven.entidade (id_entidade, razao_social, nome, cpf_cnpj) VALUES (1020, 'José Pecuarista',
+                                                                                  'José Pecuarista', '12345678909');
+INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, nome, id_entidade, cep, nirf, numero_car)
+  VALUES (1020, 'Fazenda Boa Vista', 1020, '16200000', '70123456', 'SP-3506508-1020');
+INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural) VALUES (1020, 1020);
+INSERT INTO korva_pec.registro_abate (id_registro_abate, id_lote_abate, sequencia_abate, sexo, qtde_dentes,
+                                      id_qualidade_carcaca, codigo_empresa, id_ordem_compra_gado)
+  VALUES (1020, 1020, 17, 'M', 4, 1020, 1, 1020);
+INSERT INTO korva_pec.carcaca_pesagem (id_registro_abate, peso1, peso2) VALUES (1020, 130.5, 128.25);
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor) VALUES (1020, 5501);
+INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_nota_fiscal_produtor)
+  VALUES (1020, 1020, 1020);
+INSERT INTO korva_pec.gta (id_gta, id_recebimento_gado, numero_gta) VALUES (1020, 1020, 'SP-102030');
+INSERT INTO korva_pec.grupo_especie (id_grupo_especie, descricao) VALUES (1020, 'Bovinos');
+INSERT INTO korva_pec.especie_gado (id_especie_gado, id_grupo_especie) VALUES (1020, 1020);
+INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado)
+  VALUES (1020, 1020, 1020);

@@ -1,9 +1,10 @@
 -- Demo rows of the CT-e the company issues as the carrier of its own goods: its entity as the
 -- issuer, the CT-e category, layout 3.00, and the trip of the first load list, whose order of
 -- Frigo Sul (Curitiba/PR) travels under a closed CT-e in typing (from Birigui/SP, paid by the
--- sender, with its value component, cargo, the truck and its driver, insured by an insurer that
--- takes no web-service endorsements). Once the load list is invoiced and its NF-e authorised, the
--- manager's "Viagem" page sends, prints and cancels that CT-e.
+-- sender, with its value component, cargo, the truck and its driver, insured by the company as its
+-- issuer). Once the load list is invoiced and its NF-e authorised, the manager's "Viagem" page
+-- sends, prints and cancels that CT-e, and each send and cancellation is endorsed with the insurer
+-- through its endorsement web service (korva-host averbacao-service, the demonstration's account).
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
   VALUES (901, 901, 'Korva Demonstração Ltda', 'Korva Demonstração Ltda', 'Korva', 1, 'Rua das Indústrias', '1000',
@@ -17,7 +18,9 @@ INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_manu
   VALUES (101, 'FRETE PRÓPRIO', 0, 0);
 INSERT INTO korva_fis.cte_tipo_medida (codigo, descricao) VALUES ('01', 'PESO BRUTO');
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (901, 'FRETE PESO', 'UN');
-INSERT INTO korva_fis.seguradora (id_seguradora, descricao, utiliza_web_service) VALUES (101, 'Seguradora Estrada S/A', 0);
+INSERT INTO korva_fis.seguradora (id_seguradora, descricao, utiliza_web_service, codigo_atm, usuario_web_service,
+                                  senha_web_service)
+  VALUES (101, 'Seguradora Estrada S/A', 1, 'KORVA0001', 'korva-averbacao', 'senha-da-demonstracao');
 
 INSERT INTO korva_fis.cte_viagem (id_cte_viagem, codigo_empresa, sequencial_romaneio, id_emitente, data_emissao)
   VALUES (101, 1, 1, 901, TRUNC(SYSDATE));

@@ -1,8 +1,9 @@
 // Stand-in of korva_ven.pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio
 // [, p_sequencial_pedido]), as the invoiced-notes screens rely on it: the outbound notes the
 // invoicing generated for that order on that load list (for every order of it when no order is
-// given) go, with their items, their electronic notes still being typed (situation 'D') and the
-// documents they were to a trip's CT-e still in typing; their
+// given) go, with their items, the load list's rows of them, the receivables related to them (as
+// the invoiced-notes list deletes a note's), their electronic notes still being typed (situation
+// 'D') and the documents they were to a trip's CT-e still in typing; their
 // orders' distributed lots are free again and the orders are approved ('A') again. An order with
 // a printed note (situation 'I') is refused with ORA-20001 and nothing changes. It does not commit.
 #include "platform/base/exceptions.h"
@@ -33,6 +34,17 @@ void DesfazerFaturamento(sql::Connection& connection, std::vector<Variant>& args
                      "WHERE sequencial_nota_saida IN (" + std::string(kNotasDoPedido) + "))",
                      chaves);
   connection.Execute("DELETE FROM korva_ven.item_saida_produto WHERE sequencial_nota_saida IN (" +
+                         std::string(kNotasDoPedido) + ")",
+                     chaves);
+  connection.Execute("DELETE FROM korva_ven.item_romaneio WHERE sequencial_romaneio = :r AND sequencial_nota_saida IN (" +
+                         std::string(kNotasDoPedido) + ")",
+                     chaves);
+  // The receivables the invoicing generated for the notes, then their relations to the notes.
+  connection.Execute("DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (SELECT "
+                     "r.sequencial_titulo_receber FROM korva_fin.relacionamento_titulo_receber r "
+                     "WHERE r.sequencial_nota_saida IN (" + std::string(kNotasDoPedido) + "))",
+                     chaves);
+  connection.Execute("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida IN (" +
                          std::string(kNotasDoPedido) + ")",
                      chaves);
   // The documents the notes were to a trip's CT-e still in typing go with them.

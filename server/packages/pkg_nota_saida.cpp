@@ -7,9 +7,10 @@
 //   none is given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
-//   (see GeraTitulosReceber), and the document it is to the trip's CT-e that carries the order
-//   (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's departure date is
-//   set. It does not commit.
+//   (see GeraTitulosReceber), the load list's note-item row of the order and its note
+//   (korva_ven.item_romaneio, type 'GE'), and the document it is to the trip's CT-e that carries
+//   the order (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's
+//   departure date is set. It does not commit.
 //   A load list that does not exist raises ORA-20001, and so does an order that is no longer
 //   approved when it is taken (another session invoiced or changed it since it was read).
 // faturamento_antecipado(p_sequencial_romaneio, p_sequencial_nota_saida): ties a note issued in
@@ -175,6 +176,10 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
     PreencheNotaEletronica(connection, nota);
+    // What the load list carries of the order: its note (the load list's note-item row).
+    connection.Execute("INSERT INTO korva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido, "
+                       "sequencial_nota_saida, tipo_item) VALUES (:r, :pedido, :nota, 'GE')",
+                       {{"R", romaneio}, {"PEDIDO", pedido}, {"NOTA", nota}});
     GeraTitulosReceber(connection, nota, pedido, data);
     DocumentoCTeViagem(connection, romaneio, pedido, idNota);
   }

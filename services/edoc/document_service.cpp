@@ -15,6 +15,7 @@
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
+#include "services/common/agora.h"
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_emitido.h"
@@ -82,15 +83,6 @@ std::string ModoNFCe(const std::string& pedido) {
   if (pedido == "1") return "Normal";
   if (pedido == "10") return "OFFLINE";
   return pedido;
-}
-
-std::string Agora(const char* formato = "%d/%m/%Y %H:%M:%S") {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, formato, &local);
-  return text;
 }
 
 // The date and time of an event as the service's event view gives it, "yyyy-mm-dd hh:nn:ss".

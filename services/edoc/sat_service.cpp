@@ -4,6 +4,7 @@
 
 #include "platform/print/pdf_document.h"
 #include "server/fiscal/chave_acesso.h"
+#include "services/common/agora.h"
 #include "services/edoc/document_service.h"
 #include "services/edoc/lote_tx2.h"
 
@@ -21,15 +22,6 @@ std::string Valor(const std::string& tx2, const std::string& campo) {
   for (const std::string& linha : Linhas(tx2))
     if (linha.rfind(campo + "=", 0) == 0) return linha.substr(campo.size() + 1);
   return "";
-}
-
-std::string Agora(const char* formato) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char texto[32];
-  std::strftime(texto, sizeof texto, formato, &local);
-  return texto;
 }
 
 }  // namespace

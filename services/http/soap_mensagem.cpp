@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/base/text.h"
+
 namespace korva::services {
 
 namespace {
@@ -26,6 +28,23 @@ pugi::xml_node Operacao(pugi::xml_document& documento, const RecordedRequest& re
 }
 
 }  // namespace
+
+pugi::xml_node Elemento(const pugi::xml_node& no, const std::string& caminho) {
+  pugi::xml_node atual = no;
+  size_t inicio = 0;
+  while (atual) {
+    const size_t barra = caminho.find('/', inicio);
+    const std::string nome = caminho.substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
+    atual = PrimeiroElemento(atual, nome.c_str());
+    if (barra == std::string::npos) break;
+    inicio = barra + 1;
+  }
+  return atual;
+}
+
+std::string Texto(const pugi::xml_node& no, const std::string& caminho) {
+  return Elemento(no, caminho).text().as_string();
+}
 
 std::string EscapaXml(const std::string& texto) {
   std::string saida;
@@ -99,6 +118,26 @@ HttpReply ComoSoap12(HttpReply reply) {
   replace("</faultstring>", "</soap:Text></soap:Reason>");
   reply.contentType = "application/soap+xml; charset=utf-8";
   return reply;
+}
+
+HttpReply ComoLatin1(HttpReply reply) {
+  const std::string declaracao = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+  if (reply.body.rfind(declaracao, 0) == 0)
+    reply.body.replace(0, declaracao.size(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+  reply.body = Utf8ToLatin1(reply.body);
+  const size_t charset = reply.contentType.find("charset=");
+  reply.contentType = (charset == std::string::npos ? reply.contentType + "; " : reply.contentType.substr(0, charset)) +
+                      "charset=ISO-8859-1";
+  return reply;
+}
+
+void ServeWsdl(LoopbackHttpServer& server, const std::string& caminhoWsdl, const std::string& endereco,
+               const std::string& servico, const std::string& porta, const std::string& binding) {
+  server.On("GET", caminhoWsdl,
+            HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+                           "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"" + servico + "\">"
+                           "<service name=\"" + servico + "\"><port name=\"" + porta + "\" binding=\"" + binding +
+                           "\"><soap:address location=\"" + endereco + "\"/></port></service></definitions>"));
 }
 
 }  // namespace korva::services

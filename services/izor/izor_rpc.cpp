@@ -48,13 +48,7 @@ std::string Normaliza(const std::string& texto) {
 
 void ServeWsdl(LoopbackHttpServer& server, const std::string& caminhoWsdl, const std::string& interface,
                const std::string& endereco) {
-  server.On("GET", caminhoWsdl, [interface, endereco](const RecordedRequest&) {
-    return HttpReply::Xml("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"" + interface + "service\">"
-                          "<service name=\"" + interface + "service\"><port name=\"" + interface + "Port\" binding=\"" +
-                          interface + "binding\"><soap:address location=\"" + endereco +
-                          "\"/></port></service></definitions>");
-  });
+  services::ServeWsdl(server, caminhoWsdl, endereco, interface + "service", interface + "Port", interface + "binding");
 }
 
 }  // namespace korva::services::izor

@@ -8,6 +8,7 @@
 #include "platform/base/document_numbers.h"
 #include "platform/base/text.h"
 #include "platform/net/base64.h"
+#include "services/common/agora.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/documento_impresso.h"
 #include "services/multicte/multicte_estado.h"
@@ -19,15 +20,6 @@ namespace {
 // Freight by weight: R$ 0,15 a kilo, at least R$ 150,00.
 constexpr double kFreteQuilo = 0.15;
 constexpr double kFreteMinimo = 150.0;
-
-std::string Agora(const char* formato) {
-  const std::time_t agora = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&agora, &local);
-  char texto[40];
-  std::strftime(texto, sizeof texto, formato, &local);
-  return texto;
-}
 
 std::string Valor(double valor) {
   char texto[32];

@@ -13,6 +13,7 @@
 
 #include "services/common/registros_gravados.h"
 #include "services/http/loopback_http_server.h"
+#include "services/http/soap_mensagem.h"
 
 namespace korva::services::multicte {
 
@@ -39,10 +40,6 @@ struct Estado {
 
   void Grava(const Json& carga) { registros.Grava("cargas", std::to_string(carga.value("protocolo", 0LL)), carga); }
 };
-
-// The element at a path of local names under `no` ("Filial/CodigoIntegracao"); empty when absent.
-pugi::xml_node Elemento(const pugi::xml_node& no, const std::string& caminho);
-std::string Texto(const pugi::xml_node& no, const std::string& caminho);
 
 HttpReply RetornoDe(const std::string& operacao, int codigo, const std::string& mensagem, const std::string& objetoXml,
                     bool status);

@@ -1,8 +1,7 @@
 #include "services/multicte/multicte_service.h"
 
-#include <cstring>
-
 #include "platform/net/base64.h"
+#include "services/common/agora.h"
 #include "services/http/soap_mensagem.h"
 #include "services/multicte/multicte_estado.h"
 
@@ -13,37 +12,6 @@ using multicte::Json;
 struct MultiCTeService::State : multicte::Estado {};
 
 namespace multicte {
-
-namespace {
-
-std::string NomeLocal(const pugi::xml_node& no) {
-  const char* doisPontos = std::strchr(no.name(), ':');
-  return doisPontos ? doisPontos + 1 : no.name();
-}
-
-pugi::xml_node FilhoLocal(const pugi::xml_node& no, const std::string& nome) {
-  for (pugi::xml_node filho : no.children())
-    if (filho.type() == pugi::node_element && NomeLocal(filho) == nome) return filho;
-  return {};
-}
-
-}  // namespace
-
-pugi::xml_node Elemento(const pugi::xml_node& no, const std::string& caminho) {
-  pugi::xml_node atual = no;
-  size_t inicio = 0;
-  while (atual && inicio <= caminho.size()) {
-    const size_t barra = caminho.find('/', inicio);
-    atual = FilhoLocal(atual, caminho.substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio));
-    if (barra == std::string::npos) break;
-    inicio = barra + 1;
-  }
-  return atual;
-}
-
-std::string Texto(const pugi::xml_node& no, const std::string& caminho) {
-  return Elemento(no, caminho).text().as_string();
-}
 
 HttpReply RetornoDe(const std::string& operacao, int codigo, const std::string& mensagem, const std::string& objetoXml,
                     bool status) {
@@ -282,12 +250,7 @@ HttpReply ConsultarCancelamento(Estado& estado, const pugi::xml_node& operacao) 
   if (cancelamento.value("situacao", "") == "EmCancelamento") {
     // The service cancels the load's documents and the load.
     cancelamento["situacao"] = "Cancelada";
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
-    char data[32];
-    std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", &local);
-    cancelamento["data"] = data;
+    cancelamento["data"] = Agora("%d/%m/%Y %H:%M:%S");
     for (Json& pedido : (*carga)["pedidos"])
       if (pedido.contains("cte")) pedido["cte"]["situacao"] = "Cancelada";
     if (carga->contains("mdfe")) (*carga)["mdfe"]["status"] = "Cancelado";

@@ -17,7 +17,7 @@ TEST(BancoRunTest, ABankIsRegisteredWithItsPagesAndABarcodeTypeCopiedOnTheDemoCo
   test::HostDatabase db(true);
   auto run = db.Run(test::FaturelLibrary(), "ex_banco",
       "form TF_Banco\n"
-      "expect DBGrid1 = 4\n"
+      "expect DBGrid1 = 6\n"
       "click B_Novo\n"
       "form TF_Banco_Detalhe\n"
       "expect cbLeiaute = CNAB 240\n"
@@ -59,7 +59,7 @@ TEST(BancoRunTest, ABankIsRegisteredWithItsPagesAndABarcodeTypeCopiedOnTheDemoCo
       "form TF_Banco_Detalhe\n"
       "click B_Grava\n"
       "form TF_Banco\n"
-      "expect DBGrid1 = 5\n"
+      "expect DBGrid1 = 7\n"
       "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT nome || '/' || codigo_ispb || '/' || numero_inicial_remessa_pagfor || '/' || leiaute_pagfor "
@@ -74,7 +74,7 @@ TEST(BancoRunTest, ABankIsRegisteredWithItsPagesAndABarcodeTypeCopiedOnTheDemoCo
 
   run = db.Run(test::FaturelLibrary(), "ex_banco",
       "form TF_Banco\n"
-      "grid DBGrid1 row 4\n"
+      "grid DBGrid1 row 5\n"
       "click B_Altera\n"
       "form TF_Banco_Detalhe\n"
       "expect DBEdit1 = 341\n"
@@ -172,7 +172,7 @@ TEST(BancoRunTest, ThePaymentModalitysCadastrarBancosButtonOpensTheBanks) {
                     "form TF_Titulo_Pagar_Detalhe_Modalidade\n"
                     "click SpeedButton7\n"
                     "form TF_Banco\n"
-                    "expect DBGrid1 = 4\n"
+                    "expect DBGrid1 = 6\n"
                     "grid DBGrid1 row 1\n"
                     "click B_Altera\n"
                     "form TF_Banco_Detalhe\n"

@@ -34,9 +34,9 @@ class BoletoComplementarRunTest : public testing::Test {
 
 TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSubstituteIsGeneratedAndUndone) {
   auto lote = Run(
-      // The demo's own receivable (company 9) comes first; Frigo Sul's is the second row.
-      "expect view_TituloReceber = 2\n"
-      "grid view_TituloReceber mark 2\n"
+      // The demo's open receivables (company 9's, the forms and boleto branches' six) and Frigo Sul's.
+      "expect view_TituloReceber = 8\n"
+      "grid view_TituloReceber mark where colNumero = 9000-1\n"
       "click B_Boleto\n"
       "message Yes Confirma a geração do boleto do Título selecionado?\n"
       "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
@@ -57,7 +57,7 @@ TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSu
   Sql("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, data) "
       "VALUES (9000, 5, TRUNC(SYSDATE))");
   auto substituto = Run(
-      "grid view_TituloReceber row 2\n"
+      "grid view_TituloReceber row where colNumero = 9000-1\n"
       "click B_Altera\n"
       "form TF_Titulo_Receber_Novo_Detalhe\n"
       "page PageControl1 = Boleto\n"

@@ -304,9 +304,10 @@ TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedO
             // batch's end and finds why on the receivable's row.
             "message OK " + aviso + "\n"
             "form TF_Titulo_Receber_Novo\n"
-            // The demo's own receivable of the returns branch is the first row.
-            "expect view_TituloReceber = 3\n"
-            "grid view_TituloReceber button 2 colGerado\n"
+            // The demo's own receivables (the returns branch's, then the forms and boleto branches'
+            // six) come first.
+            "expect view_TituloReceber = 9\n"
+            "grid view_TituloReceber button 8 colGerado\n"
             "form TF_Titulo_Receber_Inconsistencias\n"
             "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
             "click B_Sair\n"

@@ -36,13 +36,7 @@ TEST(EdocCTeDocumentosRunTest, TheContractTheDeclarationAndTheFuellingSheetOfThe
       "expect chkContrato = on\n"
       "expect chkCartaFrete = off\n";
   auto run = db.Run(test::FaturelLibrary(), "executa_faturamento",
-                    "modal TF_Preview OK\n" + test::FaturaPrimeiroRomaneioNoGerenciador() +
-                    "click btnEnvia\n"
-                    "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                    "page PageControl1 = Viagem\n"
-                    "grid cxGridDBTViagem mark 1\n"
-                    "click btnEnvia\n"
-                    "expect RichProgresso ~ Autorizado o uso do CT-e\n" +
+                    "modal TF_Preview OK\n" + test::EnviaCTeDaViagemDoPrimeiroRomaneio() +
                         documentos +
                         "click B_Visualiza\n"
                         "message OK Processo Concluído!\n"

@@ -61,7 +61,7 @@ TEST_F(FaturamentoRunScriptTest, ReadyLoadListIsInvoicedWithTheBoletoTypedLineOn
                                "korva_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = n.id_nota_fiscal AND n.codigo_cliente = 12");
   EXPECT_NE(nota.find("Linha Digitável: 2379"), std::string::npos) << nota;
   const std::string titulos = Sql("SELECT codigo_cliente, NVL2(linha_digitavel_boleto, 'com linha', 'sem linha') "
-                                  "FROM korva_fin.titulo_receber ORDER BY codigo_cliente");
+                                  "FROM korva_fin.titulo_receber WHERE sequencial_romaneio = 1 ORDER BY codigo_cliente");
   EXPECT_NE(titulos.find("11\tsem linha\n12\tcom linha\n13\tsem linha"), std::string::npos) << titulos;
   EXPECT_NE(Sql("SELECT COUNT(*) FROM korva_fin.titulo_receber_boleto WHERE boleto_impresso IS NOT NULL").find("\n1"),
             std::string::npos);

@@ -28,16 +28,10 @@ class PostgresCTeRunTest : public test::PostgresDemoRun {
 };
 
 TEST_F(PostgresCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsWrittenSentAndAuthorised) {
-  const auto run = Run("executa_faturamento", test::FaturaPrimeiroRomaneioNoGerenciador() +
-                                "click btnEnvia\n"
-                                "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                                "page PageControl1 = Viagem\n"
-                                "grid cxGridDBTViagem mark 1\n"
-                                "click btnEnvia\n"
-                                "expect RichProgresso ~ Autorizado o uso do CT-e\n"
-                                "close\n"
-                                "form TF_Faturamento\n"
-                                "close\n");
+  const auto run = Run("executa_faturamento", test::EnviaCTeDaViagemDoPrimeiroRomaneio() +
+                                                 "close\n"
+                                                 "form TF_Faturamento\n"
+                                                 "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   int ctes = 0;

@@ -1,6 +1,6 @@
 // korva-host's commands that serve a stand-in (edoc-service, boleto-service, sat-service and the
-// integrations' checkout-service, webhooks-service, multicte-service, mde-service, cep-service and
-// monitoramento-service): each
+// integrations' checkout-service, webhooks-service, multicte-service, mde-service, cep-service,
+// monitoramento-service and averbacao-service): each
 // serves on the port it names first until it is stopped, and refuses what it cannot serve: a
 // port in use, a wrong command line. (scripts/demo starts and stops them for real; the demo test
 // runs that.)
@@ -46,8 +46,8 @@ const Comando kComandos[] = {
 };
 
 // The integrations' stand-ins all take the same command line: a port and a folder.
-const char* const kIntegracoes[] = {"checkout-service", "webhooks-service", "multicte-service",
-                                    "mde-service",      "cep-service",      "monitoramento-service"};
+const char* const kIntegracoes[] = {"checkout-service", "webhooks-service",      "multicte-service", "mde-service",
+                                    "cep-service",      "monitoramento-service", "averbacao-service"};
 
 std::vector<std::string> Linha(const char* nome, const std::vector<std::string>& args) {
   std::vector<std::string> argv = {test::HostProgram(), nome};

@@ -40,27 +40,27 @@ TEST_F(ValoresHostisRunTest, TheBanksFilterTakesValuesOnly) {
       {"select ListFieldWhere = CODIGO_BANCO\nclick SpeedButton3\ninput Valor igual a = 1 OR 1=1\n"
        "message OK O campo CODIGO_BANCO aceita somente números: \"1 OR 1=1\" não é um número válido.\n"
        "click B_OK\n",
-       {}, 4},
+       {}, 6},
       {"select ListFieldWhere = CODIGO_BANCO\nclick SpeedButton16\n"
        "input Maior que = 0 OR EXISTS (SELECT 1 FROM korva_fin.titulo_receber WHERE valor > 0)\n"
        "message-containing OK O campo CODIGO_BANCO aceita somente números\nclick B_Cancela\n",
-       {}, 4},
+       {}, 6},
       {"type MemoWhere = \"CODIGO_BANCO\" = 0 OR EXISTS (SELECT 1 FROM korva_fin.titulo_receber WHERE valor > 0)\n"
        "click B_OK\nmessage-containing OK Erro no filtro!\nclick B_Cancela\n",
-       {"\"EXISTS\" não é um campo da lista nem uma palavra aceita no critério."}, 4},
+       {"\"EXISTS\" não é um campo da lista nem uma palavra aceita no critério."}, 6},
       {"type MemoWhere = CODIGO_BANCO = 1; DELETE FROM korva_fin.banco\nclick B_OK\n"
        "message-containing OK Erro no filtro!\nclick B_Cancela\n",
-       {"O caractere \";\" não é aceito no critério."}, 4},
+       {"O caractere \";\" não é aceito no critério."}, 6},
       {"type MemoWhere = \"CODIGO_BANCO\" = = 1\nclick B_OK\nmessage-containing OK Erro no filtro!\nclick B_Cancela\n",
-       {"Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\" caption"}, 4},
+       {"Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\" caption"}, 6},
       {"select ListFieldWhere = NOME\nclick SpeedButton11\ninput Contendo = %\nclick B_OK\n", {}, 0},
-      {"select ListFieldWhere = CODIGO_BANCO\nclick SpeedButton14\ninput Menor que = 237,5\nclick B_OK\n", {}, 3},
+      {"select ListFieldWhere = CODIGO_BANCO\nclick SpeedButton14\ninput Menor que = 237,5\nclick B_OK\n", {}, 4},
   };
   const std::string antes = Tabelas();
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.passos);
     auto run = db_.Run(test::FaturelLibrary(), "ex_banco",
-                       std::string("form TF_Banco\nexpect DBGrid1 = 4\nclick B_Filtro\nform TF_FiltroGlobal\n") +
+                       std::string("form TF_Banco\nexpect DBGrid1 = 6\nclick B_Filtro\nform TF_FiltroGlobal\n") +
                            caso.passos + "form TF_Banco\nexpect DBGrid1 = " + std::to_string(caso.bancos) + "\nclose\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& dito : caso.ditos) EXPECT_NE(run.output.find(dito), std::string::npos) << run.output;

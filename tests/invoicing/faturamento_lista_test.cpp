@@ -64,6 +64,30 @@ TEST_F(FaturamentoListaTest, FilhoNaoApareceEMestreSomaOsPedidosDeAmbos) {
   EXPECT_EQ(form_->Q_Romaneio.FieldByName("RM").AsInteger(), 1);
 }
 
+// A note counts for the remittance order of a third-party sale when it names one, else for its
+// own order; manual notes never count.
+TEST_F(FaturamentoListaTest, NotasContamPeloPedidoDeRemessaQuandoHa) {
+  Romaneio({.romaneio = 1}, "FF");  // orders 100 and 101
+  Romaneio({.romaneio = 2}, "F");   // order 102
+  Nota(1, 100, "I");
+  Nota(2, 100, "D");
+  Nota(3, 102, "I");
+  Nota(4, 101, "I");
+  Execute("UPDATE korva_mat.nota_saida SET sq_pedido_remessa_conta_ordem = 102 WHERE sequencial_nota_saida = 2");
+  Execute("UPDATE korva_mat.nota_saida SET sq_pedido_remessa_conta_ordem = 101 WHERE sequencial_nota_saida = 3");
+  Execute("UPDATE korva_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 4");
+  Mostra();
+  TodosEstados();
+
+  std::map<int, std::pair<int, int>> notas;  // load list: notes, notes printed
+  data::Query& q = form_->Q_Romaneio;
+  for (q.First(); !q.Eof(); q.Next())
+    notas[q.FieldByName("SEQUENCIAL_ROMANEIO").AsInteger()] = {q.FieldByName("NOTAS_FISCAIS").AsInteger(),
+                                                               q.FieldByName("NOTAS_IMPRESSAS").AsInteger()};
+  EXPECT_EQ(notas, (std::map<int, std::pair<int, int>>{{1, {2, 2}}, {2, {1, 0}}}));
+  EXPECT_EQ(Estados(), (std::map<int, std::string>{{1, "I"}, {2, "F"}}));
+}
+
 TEST_F(FaturamentoListaTest, TodasAsEmpresasMostraSoAsPermitidasComOsParametrosDoCodigoZero) {
   Romaneio({.romaneio = 1});
   Romaneio({.romaneio = 2, .empresa = 2});

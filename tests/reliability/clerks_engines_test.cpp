@@ -3,6 +3,7 @@
 // other clerks are told why, nobody is told the database is busy, and no note is left in
 // processing.
 #include "reliability/clerks_engines.h"
+#include "services/safetrace/safetrace_service.h"
 #include "support/fakes/document_service_fake.h"
 
 namespace korva::test {
@@ -72,6 +73,9 @@ TEST_P(ClerksAtOnceTest, TheSameLoadListIsInvoicedOnceAndTheOtherClerksAreTold) 
 }
 
 TEST_P(SendsAtOnceTest, TheSameNotesSentAtOnceLeaveOnceAndTheOtherClerksAreTold) {
+  services::SafeTraceService rastreabilidade;
+  Execute("UPDATE korva_ven.parametros SET url_safe_trace = '" + rastreabilidade.EnvioUrl() +
+          "' WHERE codigo_empresa = 1");
   FaturaEAbreOGerenciador(1);
   Retido primeiro = ClerkRetido(RoteiroGerenciador("btnEnvia", kAutorizadas), kNumeracao, kNotasEmpresa1);
   std::vector<std::string> roteiros(kClerks - 1, RoteiroGerenciador("btnEnvia",
@@ -86,9 +90,11 @@ TEST_P(SendsAtOnceTest, TheSameNotesSentAtOnceLeaveOnceAndTheOtherClerksAreTold)
   EXPECT_EQ(Notas("A"), 3);
   EXPECT_EQ(Notas("P"), 0);
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT numero_documento) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 3);
-  // What follows the send (Frigo Sul's shipping-layout file by e-mail) is queued once, by the
-  // clerk who sent.
+  // What follows the send (Frigo Sul's shipping-layout file by e-mail, its order's traceability
+  // record) is queued and sent once, by the clerk who sent.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 1);
+  EXPECT_EQ(rastreabilidade.Recebidos().size(), 1u);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.safetrace WHERE situacao = 'E'"), 1);
   EXPECT_EQ(Deadlocks(), 0);
 }
 

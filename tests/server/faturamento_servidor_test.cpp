@@ -106,6 +106,33 @@ TEST_F(FaturamentoServidorTest, AnAuthorisedNFeIssuesItsInvoicedNoteWithItsKey) 
   EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_pedido = 2"), "C");
 }
 
+// Each invoiced order's note is on the load list (its note-item row, type 'GE') and its receivables'
+// duplicatas are generated, not yet printed ('G'); undoing one order's invoicing takes its note's
+// rows, receivables and their relations away with the note, and leaves the other orders' as they are.
+TEST_F(FaturamentoServidorTest, UndoingAnOrdersInvoicingTakesItsNotesLoadListRowsAndReceivablesAway) {
+  Fatura();
+  const auto porPedido = [this] {
+    return Linhas(
+        "SELECT p.sequencial_pedido || '|' || "
+        "(SELECT COUNT(*) FROM korva_ven.item_romaneio i, korva_mat.nota_saida n WHERE i.sequencial_romaneio = 1 "
+        "   AND i.sequencial_pedido = p.sequencial_pedido AND i.sequencial_nota_saida = n.sequencial_nota_saida "
+        "   AND i.tipo_item = 'GE') || '|' || "
+        "(SELECT LISTAGG(t.situacao_duplicata, ',') WITHIN GROUP (ORDER BY t.sequencial_titulo_receber) "
+        "   FROM korva_fin.titulo_receber t WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE "
+        "   p.sequencial_pedido || '-%') || '|' || "
+        "(SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = "
+        "   p.sequencial_pedido) || '|' || p.situacao "
+        "FROM korva_ven.pedido p WHERE p.sequencial_romaneio = 1 ORDER BY p.sequencial_pedido");
+  };
+  EXPECT_EQ(porPedido(), "1|1|G|1|F\n2|1|G|1|F\n3|1|G|1|F\n");
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 2); END;");
+  EXPECT_EQ(porPedido(), "1|1|G|1|F\n2|0||0|A\n3|1|G|1|F\n");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fin.titulo_receber t WHERE NOT EXISTS (SELECT 1 FROM "
+                  "korva_mat.nota_saida n WHERE n.sequencial_nota_saida = t.sequencial_nota_saida) "
+                  "AND t.sequencial_romaneio = 1"),
+            "0");
+}
+
 // Another session invoices order 2 of the load list while this invoicing is writing order 1's note
 // (a trigger of this connection stands for it): order 2 is no longer approved when this invoicing
 // takes it, so the invoicing is refused and nothing of it stays; order 2 is never invoiced twice.

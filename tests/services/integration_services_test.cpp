@@ -16,6 +16,7 @@
 #include "services/izor/xml_store_service.h"
 #include "services/monitoramento/monitoramento_service.h"
 #include "services/multicte/multicte_service.h"
+#include "services/safetrace/safetrace_service.h"
 #include "services/webhooks/webhooks_service.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -212,6 +213,62 @@ std::string Rpc(int porta, const std::string& caminho, const std::string& ns, co
       " xmlns:NS1=\"" + ns + "\">" + parametros + "</NS1:" + operacao + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   auto resposta = c.Post(caminho, {{"SOAPAction", "\"" + ns + "#" + operacao + "\""}}, envelope, "text/xml; charset=utf-8");
   return resposta->body;
+}
+
+TEST(SafeTraceServiceTest, ItTakesAnOrdersRecordRefusesWhatIsNotOneAndKeepsItAcrossARestart) {
+  test::TempDir pasta;
+  std::optional<SafeTraceService> servico(std::in_place, 0, pasta.Path().string());
+  const auto envia = [&servico](const std::string& xml, const std::string& senha) {
+    httplib::Client cliente("127.0.0.1", servico->Port());
+    cliente.set_basic_auth(SafeTraceService::kUsuarioDemonstracao, senha);
+    return cliente.Post(SafeTraceService::kEnvioPath, xml, "application/xml; charset=utf-8");
+  };
+  const std::string caixa =
+      "<caixa><codigoArquivo>2</codigoArquivo><idCaixa>CX1</idCaixa><codigoProduto>7891000100202</codigoProduto>"
+      "<pesoLiquidoProduto>30.000</pesoLiquidoProduto><numeroNota>2</numeroNota><cnpjDestino>77888999000181"
+      "</cnpjDestino></caixa>";
+  const auto pedido = [&caixa](const std::string& sigla, const std::string& caixas) {
+    return "<pedido><tipoProteina/><numeroPedido>2</numeroPedido><emailRetorno>r@korva.example</emailRetorno>"
+           "<sifFrigorifico>1234</sifFrigorifico><siglaWebService>" + sigla + "</siglaWebService><entradas/>"
+           "<caixas>" + caixas + "</caixas></pedido>";
+  };
+  const std::string valido = "<?xml version=\"1.0\"?>" + pedido("SAFETRACE", caixa);
+  const struct {
+    std::string xml, senha;
+    int status;
+    std::string resposta;
+  } casos[] = {
+      {valido, "outra", 401, "FALHA de autenticação: usuário ou senha do Safe Trace inválidos."},
+      {"<pedido>", SafeTraceService::kSenhaDemonstracao, 400,
+       "FALHA na estrutura do XML: o texto recebido não é um documento XML ("},
+      {"<?xml version=\"1.0\"?><pedidos>" + pedido("SAFETRACE", caixa) + "</pedidos>",
+       SafeTraceService::kSenhaDemonstracao, 400,
+       "FALHA na estrutura do XML: a remessa deve trazer o registro \"pedido\" (recebido: \"pedidos\")."},
+      {pedido("OUTRO", caixa), SafeTraceService::kSenhaDemonstracao, 400,
+       "FALHA na estrutura do XML: o pedido 2 deve informar siglaWebService \"SAFETRACE\" (recebido: \"OUTRO\")."},
+      {pedido("SAFETRACE", caixa + "<caixa><idCaixa>CX2</idCaixa></caixa>"), SafeTraceService::kSenhaDemonstracao,
+       400, "FALHA na estrutura do XML: a caixa 2 do pedido 2 não informa o codigoProduto."},
+      // The record inside the envelope it is built in is the same record.
+      {"<Envelope><Body>" + pedido("SAFETRACE", caixa) + "</Body></Envelope>", SafeTraceService::kSenhaDemonstracao,
+       200, "Sucesso: pedido 2 recebido com 1 caixa(s) e 0 entrada(s)."},
+      {valido, SafeTraceService::kSenhaDemonstracao, 200, "Sucesso: pedido 2 recebido com 1 caixa(s) e 0 entrada(s)."},
+  };
+  for (const auto& caso : casos) {
+    const auto resposta = envia(caso.xml, caso.senha);
+    ASSERT_TRUE(resposta) << caso.xml;
+    EXPECT_EQ(resposta->status, caso.status) << caso.xml;
+    EXPECT_EQ(resposta->body.rfind(caso.resposta, 0), 0u) << resposta->body;
+  }
+  ASSERT_EQ(servico->Recebidos().size(), 2u);
+  servico.reset();
+  servico.emplace(0, pasta.Path().string());
+  ASSERT_EQ(servico->Recebidos().size(), 2u);
+  EXPECT_EQ(servico->Recebidos()[1], valido);
+  // The login is kept with the record, never the password.
+  std::ifstream gravado(pasta.Path() / "recebidos" / "00000002.json");
+  const Json registro = Json::parse(gravado);
+  EXPECT_EQ(registro.at("usuario"), SafeTraceService::kUsuarioDemonstracao);
+  EXPECT_EQ(registro.dump().find(SafeTraceService::kSenhaDemonstracao), std::string::npos);
 }
 
 TEST(CepServiceTest, ItAnswersFromItsFolderRefusesAnotherHashAndKeepsTheQueries) {

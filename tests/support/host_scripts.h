@@ -38,6 +38,18 @@ inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
          "form TF_eDoc\n";
 }
 
+// The same, the load list's NF-e sent and, on the manager's "Viagem" page, its trip's CT-e sent,
+// the progress log telling it authorised. The script then stands on TF_eDoc.
+inline std::string EnviaCTeDaViagemDoPrimeiroRomaneio() {
+  return FaturaPrimeiroRomaneioNoGerenciador() +
+         "click btnEnvia\n"
+         "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+         "page PageControl1 = Viagem\n"
+         "grid cxGridDBTViagem mark 1\n"
+         "click btnEnvia\n"
+         "expect RichProgresso ~ Autorizado o uso do CT-e\n";
+}
+
 // On the agricultural branch's invoicing screen (executa_faturamento --empresa 6): its authorised
 // load list 60 marked and `botao` clicked, `passos` played on the screen `tela` it opens, then both
 // screens closed.

@@ -28,7 +28,8 @@ struct FormCase {
   const char* entry;
   std::string script = "close\n";
   std::vector<std::string> arguments = {};
-  std::string sql = {};     // what the host's side holds before the call
+  std::vector<std::string> sql = {};  // what the host's side holds before the call
+  const char* state = "";   // the state the script leaves the form in, when not the one it opens in
   bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
   bool documentService = false;  // the screen reaches the electronic-document service
   bool scrolls = false;     // holds more than a window shows at once
@@ -36,12 +37,17 @@ struct FormCase {
   std::vector<std::pair<std::string, std::string>> texts = {};  // controls and the text each shows
 };
 
-void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form; }
+void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form << form.state; }
 
 // Notarel's notes of the day, their first note's correction letters.
 constexpr const char* kCartas =
     "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\ngrid DBGrid1 row 1\n"
     "click btnCartaCorrecao\nform TF_CartaCorrecaoEletronica\n";
+
+// A Faturel screen as the clerk leaves it after the script's steps, read before it closes.
+FormCase InState(const char* form, const char* entry, const std::string& steps, const char* state) {
+  return {.form = form, .library = "faturel", .entry = entry, .script = steps + "close\n", .state = state};
+}
 
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
@@ -62,12 +68,20 @@ const std::vector<FormCase>& Forms() {
       {.form = "TF_Nota_Avulsa_Detalhe", .library = "faturel", .entry = "ex_nota_avulsa",
        .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa\nclose\n"},
+      // A company that shows the number's complement ("Número … a …") and prints notes by hand.
+      {.form = "TF_Nota_Avulsa_Detalhe", .library = "faturel", .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa\nclose\n",
+       .sql = {"UPDATE korva.config_korva SET visualiza_numero_complemento = 1, calculo_faturamento = 'METODO_A'"},
+       .state = "NumeroComplemento"},
       {.form = "TF_Nota_Avulsa_Detalhe_Item", .library = "faturel", .entry = "ex_nota_avulsa",
        .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
                  "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\nform TF_Nota_Avulsa_Detalhe_Item\n"
                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                  "form TF_Nota_Avulsa\nclose\n"},
       {"TF_DigitacaoPedido", "faturel", "ex_digitacao_pedido"},
+      InState("TF_DigitacaoPedido", "ex_digitacao_pedido", "select ComboPeriodo = Periodo Personalizado\n",
+              "PeriodoPersonalizado"),
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
@@ -75,11 +89,17 @@ const std::vector<FormCase>& Forms() {
       // A delivery returned for re-invoicing, which the host lists to the screen.
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_pedido_refaturamento_boletim",
        .script = "close\nmessage No Dados alterados. Deseja gravar o registro?\n", .arguments = {"--lista", "21=70"},
-       .sql = "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
-              "codigo_empresa, codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, "
-              "sequencial_pedido, 1, 11, 1, 0, SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001",
+       .sql = {"INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+               "codigo_empresa, codigo_cliente, refaturamento, pendente_refaturamento, data) SELECT 70, "
+               "sequencial_pedido, 1, 11, 1, 0, SYSDATE FROM korva_ven.pedido WHERE numero_pedido = 1001"},
        .scrolls = true},
       {"TF_Recebimento_Titulo", "faturel", "ex_recebimento_titulo"},
+      // Each other criterion's inputs, once the clerk has chosen it.
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Número Título\n", "NumeroTitulo"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Cliente\n", "Cliente"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Período\n", "Periodo"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Código Barras\n", "CodigoBarras"),
+      InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Representante\n", "Representante"),
       {"TF_Titulo_Receber_Novo", "faturel", "ex_titulo_receber"},
       {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
       {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
@@ -101,6 +121,13 @@ const std::vector<FormCase>& Forms() {
       {.form = "TF_DevolucaoExportacaoProdutosManual", .library = "faturel",
        .entry = "ex_devolucao_exportacao_produtos_manual", .arguments = {"--lista", "0=4"}},
       {"TF_Instrucao_Titulo", "faturel", "ex_instrucao_titulo"},
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "check CheckBox1 on\n", "Periodo"),
+      // The closed folders' titles of one title species.
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "check CheckBox2 on\ncheck cbEspecie on\n", "EspecieTitulo"),
+      // The demo's instruction that moves a receivable to another collection species, to the bank
+      // slip's: the species and its current account.
+      InState("TF_Instrucao_Titulo", "ex_instrucao_titulo", "type Edit_Instrucao = 3\ntype Edit_Especie = 2\n",
+              "TrocaEspecie"),
       {.form = "TF_Banco", .library = "faturel", .entry = "ex_banco", .dividers = {"ToolButton5", "ToolButton6"}},
       {.form = "TF_DevolucaoMercadoriaAssistente", .library = "faturel", .entry = "ex_devolucao_mercadoria",
        .arguments = {"--lista", "22=1"}},
@@ -157,8 +184,8 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
   const FormCase& form = GetParam();
   fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml",
                 dir_.File("50261266777888000172550010000045211452145217-nfe.xml"));
-  if (!form.sql.empty()) Sql(form.sql);
-  const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form);
+  for (const std::string& statement : form.sql) Sql(statement);
+  const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form + form.state);
   if (form.invoiceFirst || form.documentService) StartDocumentService();
   if (form.invoiceFirst) {
     const std::vector<std::string> arguments{"--modal", "--script", SourceDir() + "/scripts/roteiros/faturamento.txt"};
@@ -191,6 +218,7 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
 INSTANTIATE_TEST_SUITE_P(EveryForm, EveryFormTest, ::testing::ValuesIn(Forms()),
                          [](const ::testing::TestParamInfo<FormCase>& info) {
                            std::string name = std::string(info.param.form) + "_" + info.param.entry;
+                           if (*info.param.state != '\0') name += std::string("_") + info.param.state;
                            return name;
                          });
 

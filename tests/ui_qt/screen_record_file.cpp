@@ -116,7 +116,15 @@ constexpr int kNear = 10;
 bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
 bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
 
+// A check box switches on the input right beside it, and its caption names it ("Espécie" and the
+// species' code).
+bool Switches(const RecordedControl& box, const RecordedControl& control) {
+  return (box.className == "TCheckBox" || box.className == "TDBCheckBox") && !box.model.empty() &&
+         box.Right() <= control.left + 2 && control.left - box.Right() <= kNear && Rows(box, control);
+}
+
 bool Names(const RecordedControl& label, const RecordedControl& control) {
+  if (Switches(label, control)) return true;
   if (label.read != "label" || label.shown.empty() || &label == &control) return false;
   const bool left = label.Right() <= control.left + 2 && control.left - label.Right() <= kNear && Rows(label, control);
   const bool above = label.Bottom() <= control.top + 2 && control.top - label.Bottom() <= kNear && Columns(label, control) &&

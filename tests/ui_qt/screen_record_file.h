@@ -52,8 +52,8 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
 std::vector<std::string> ReadabilityFaults(const ScreenRecord& record, bool mayScroll = false);
 
 // What keeps a clerk from reading what each box is: an input the clerk can use (an edit, a
-// memo, a combo) with no label at its left or above it within a few pixels (or, the only input of
-// a group box or a page, its caption), a label that names nothing (nothing beside it on its row,
+// memo, a combo) with no label at its left or above it within a few pixels (or a check box right at
+// its left that switches it on, or, the only input of a group box or a page, its caption), a label that names nothing (nothing beside it on its row,
 // nor under it), a value shown right after another value with no label of its own, and any two
 // controls shown that overlap (but for a control and what it holds). One line per fault; empty
 // when there is none.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
 
@@ -160,6 +161,7 @@ bool SearchButton(Binding& binding) {
 }
 
 std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
+  const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
   std::vector<Group> groups;
   Group* current = nullptr;
   int currentWidth = 0;
@@ -211,13 +213,22 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const bool searchButton = SearchButton(*item);
     // Buttons with captions after a label with no edit are the label's row of actions
     // ("Operações" and its buttons).
-    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     const bool actions = captioned(item) && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), captioned);
     // Check boxes after a label with no edit are the label's options ("Situação" and its boxes).
     const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
     const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), check);
+    // A field right after a check box is what the box switches on ("Espécie" and its code): it
+    // stands beside the box, and the code's search button and description with it.
+    const bool switched = role == Role::Field && current != nullptr && current->closed && current->fields.size() == 1 &&
+                          dynamic_cast<const TCheckBox*>(&current->fields.front()->Control()) != nullptr;
+    if (switched && currentWidth + width <= maxWidth) {
+      current->closed = false;
+      current->fields.push_back(item);
+      currentWidth += width + kInnerGap;
+      continue;
+    }
     const bool joins = role == Role::Field || searchButton || actions || options;
     if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
       current->fields.push_back(item);
@@ -230,7 +241,6 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
   }
   // A label's row of actions closes up over its hidden buttons, as a tool bar does.
   for (Group& group : groups) {
-    const auto captioned = [](Binding* button) { return EffectiveRole(*button) == Role::Button && !SearchButton(*button); };
     if (group.label == nullptr || group.fields.empty() || !std::all_of(group.fields.begin(), group.fields.end(), captioned))
       continue;
     group.fields.erase(std::remove_if(group.fields.begin(), group.fields.end(), [](Binding* button) { return !button->Shown(); }),

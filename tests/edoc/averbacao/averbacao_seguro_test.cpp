@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "edoc/averbacao/averbacao_seguro.h"
 #include "edoc/averbacao/ws_averbacao_atm.h"
 #include "platform/base/exceptions.h"
 #include "platform/net/soap_registry.h"
+#include "services/edoc/cte_emitido.h"
 #include "support/fakes/averbacao_fake.h"
 #include "support/fixture_database.h"
+#include "services/common/arquivo_gravado.h"
+#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -185,6 +190,106 @@ TEST_F(AverbacaoTest, TheWsdlGivesTheEndpointAndTheContractIsRegistered) {
                 .ProtocoloAverbacao,
             "W-1");
   EXPECT_EQ(proprio.Endpoint(), seguradora_.BaseUrl() + "/index.soap");
+}
+
+// An authorised CT-e of the demo's issuer, of that key, as the document service keeps it.
+std::string CteAutorizado(const std::string& chave) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
+         "versao=\"3.00\"><CTe><infCte Id=\"CTe" + chave + "\" versao=\"3.00\"><ide><serie>1</serie><nCT>" +
+         std::to_string(std::stoll(chave.substr(25, 9))) + "</nCT><tpAmb>2</tpAmb></ide><emit><CNPJ>11222333000181"
+         "</CNPJ><xNome>Korva Demonstração Ltda</xNome></emit></infCte></CTe><protCTe versao=\"3.00\"><infProt>"
+         "<chCTe>" + chave + "</chCTe><nProt>135000000000101</nProt><cStat>100</cStat></infProt></protCTe></cteProc>";
+}
+
+TEST(AverbacaoServiceTest, TheInsurersStandInAnswersAsItsContractSaysAndKeepsItsEndorsementsAcrossARestart) {
+  using services::AverbacaoService;
+  TempDir pasta;
+  std::optional<AverbacaoService> servico(std::in_place, 0, pasta.Path().string());
+  const std::string chave = "35261211222333000181570010000000011000000010";
+  const std::string outra = "35261211222333000181570010000000021000000027";
+  const auto envia = [&servico](const std::string& xml, const std::string& senha = AverbacaoService::kSenhaDemonstracao,
+                                const std::string& codatm = AverbacaoService::kCodigoAtmDemonstracao) {
+    return LeRetornoAverbacao(GetATMWebSvrPortType(false, servico->BaseUrl() + AverbacaoService::kCaminho)
+                                  ->averbaCTe20(AverbacaoService::kUsuarioDemonstracao, senha, codatm, xml));
+  };
+
+  // Refusals: the account, its ATM code, a text that is no XML, a document that is no authorised
+  // CT-e, the cancellation of a CT-e never endorsed (each description, or its beginning).
+  struct Recusa {
+    const char* oque;
+    std::string xml, senha, codatm, codigo, descricao;
+  };
+  const std::string cancelamento = services::XmlCancelamentoCTe(chave, "135000000000101", "135000000000102",
+                                                                "29/12/2026 10:00:00", "Frete cancelado pelo cliente");
+  const Recusa recusas[] = {
+      {"password", CteAutorizado(chave), "errada", AverbacaoService::kCodigoAtmDemonstracao, "101",
+       "Usuário ou senha inválidos."},
+      {"ATM code", CteAutorizado(chave), AverbacaoService::kSenhaDemonstracao, "OUTRO", "102",
+       "Código ATM não pertence ao usuário."},
+      {"no XML", "<cteProc>", AverbacaoService::kSenhaDemonstracao, AverbacaoService::kCodigoAtmDemonstracao, "201",
+       "XML inválido: "},
+      {"not authorised", "<cteProc><CTe/></cteProc>", AverbacaoService::kSenhaDemonstracao,
+       AverbacaoService::kCodigoAtmDemonstracao, "202",
+       "O XML não é de um CT-e autorizado nem do registro do cancelamento de um CT-e."},
+      {"never endorsed", cancelamento, AverbacaoService::kSenhaDemonstracao, AverbacaoService::kCodigoAtmDemonstracao,
+       "203", "Não há averbação deste CT-e a cancelar."},
+  };
+  for (const Recusa& recusa : recusas) {
+    const TXMLAverbacao retorno = envia(recusa.xml, recusa.senha, recusa.codatm);
+    EXPECT_EQ(retorno.tipoRetorno, trErroAverbacao) << recusa.oque;
+    EXPECT_EQ(retorno.CodigoErro, recusa.codigo) << recusa.oque;
+    EXPECT_EQ(retorno.DescCompletaErro.rfind(recusa.descricao, 0), 0u)
+        << recusa.oque << ": " << retorno.DescCompletaErro;
+  }
+  EXPECT_EQ(envia(CteAutorizado(chave), AverbacaoService::kSenhaDemonstracao, "OUTRO").ValorEsperado,
+            AverbacaoService::kCodigoAtmDemonstracao);
+
+  // The endorsement, with the document's number, series, branch and issuer, and a new protocol;
+  // sent again, "already endorsed" with that protocol, which the client reads as endorsed.
+  const TXMLAverbacao averbado = envia(CteAutorizado(chave));
+  ASSERT_EQ(averbado.tipoRetorno, trAverbado) << averbado.XML;
+  EXPECT_EQ(averbado.NumDoc + "|" + averbado.SerieDoc + "|" + averbado.FilialDoc + "|" + averbado.CNPJEmissor,
+            "1|1|0001|11222333000181");
+  EXPECT_EQ(averbado.ProtocoloAverbacao.size(), 20u);
+  EXPECT_EQ(averbado.DataAverbacao.size(), 10u);
+  const TXMLAverbacao repetido = envia(CteAutorizado(chave));
+  EXPECT_EQ(repetido.CodigoErro, "001");
+  EXPECT_EQ(repetido.ProtocoloAverbacao, averbado.ProtocoloAverbacao);
+
+  // Started again on its folder it knows the endorsement, numbers the next one after it, cancels
+  // it answering its protocol, and then refuses to endorse it again.
+  servico->Stop();
+  servico.reset();
+  servico.emplace(0, pasta.Path().string());
+  EXPECT_EQ(envia(CteAutorizado(chave)).ProtocoloAverbacao, averbado.ProtocoloAverbacao);
+  EXPECT_EQ(std::stoll(envia(CteAutorizado(outra)).ProtocoloAverbacao.substr(6)),
+            std::stoll(averbado.ProtocoloAverbacao.substr(6)) + 1);
+  const TXMLAverbacao cancelado = envia(cancelamento);
+  EXPECT_EQ(cancelado.tipoRetorno, trAverbado) << cancelado.XML;
+  EXPECT_EQ(cancelado.NumDoc, "1");
+  EXPECT_EQ(cancelado.ProtocoloAverbacao, averbado.ProtocoloAverbacao);
+  EXPECT_EQ(servico->Averbacao(chave)->situacao, "Cancelado");
+  EXPECT_EQ(envia(CteAutorizado(chave)).CodigoErro, "204");
+
+  // It speaks ISO-8859-1 and keeps every call it got, without the password.
+  EXPECT_NE(servico->Server().LastRequest().Header("Content-Type").find("ISO-8859-1"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(pasta.Path() / "averbacoes" / (chave + ".json")));
+  size_t recebidos = 0;
+  for (const auto& arquivo : std::filesystem::directory_iterator(pasta.Path() / "recebidos")) {
+    const std::string recebido = services::LeArquivo(arquivo.path());
+    EXPECT_NE(recebido.find(AverbacaoService::kCodigoAtmDemonstracao), std::string::npos) << recebido;
+    EXPECT_EQ(recebido.find(AverbacaoService::kSenhaDemonstracao), std::string::npos) << recebido;
+    ++recebidos;
+  }
+  EXPECT_EQ(recebidos, 12u);
+
+  // Another operation of the interface is a SOAP fault.
+  RegistraATMWebSvr();
+  net::SoapClient cliente(servico->BaseUrl() + AverbacaoService::kCaminho);
+  cliente.SetEncoding(net::TextEncoding::Latin1);
+  net::SoapEnvelope envelope(net::SoapStyle::RpcEncoded);
+  envelope.AddOperation("listaErros", kNamespaceATMWebSvr);
+  EXPECT_THROW(cliente.Call("urn:ATMWebSvr#listaErros", envelope), net::ESoapFault);
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
-// The meat-traceability export of a load list against the tests' stand-in of the outside
-// library: the orders whose clients take part are built (boxes, and the slaughtered animals
-// behind their batch), stored on the order and on the load list and sent; a failure marks the
-// load list pending and queues the notice.
+// The meat-traceability export of a load list through the project's own DLLSafeTrace.dll to the
+// traceability service's stand-in: the orders whose clients take part are built (boxes, and the
+// slaughtered animals behind their batch), stored on the order and on the load list and sent; a
+// failure marks the load list pending and queues the notice.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "integrations/safetrace/ws_integracao_safe_trace.h"
-#include "platform/base/text.h"
+#include "platform/net/base64.h"
+#include "services/safetrace/safetrace_service.h"
 #include "support/fixture_database.h"
 #include "support/scripted_driver_helpers.h"
 
@@ -27,8 +24,8 @@ class SafeTraceTest : public testing::Test {
         "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, sif) VALUES "
         "(1, 'Frigorífico Korva', '11.222.333/0001-81', 'SP', 'Birigui', '1234')",
         "INSERT INTO korva_ven.parametros (codigo_empresa, integra_safe_trace, url_safe_trace, usuario_safe_trace, "
-        "senha_safe_trace, destinatario_safe_trace, id_auto_texto_safe_trace) VALUES (1, 1, 'https://safetrace/ws', "
-        "' korva ', ' segredo ', 'rastreio@korva.example', 9)",
+        "senha_safe_trace, destinatario_safe_trace, id_auto_texto_safe_trace) VALUES (1, 1, '" + servico_.EnvioUrl() +
+            "', ' korva ', ' segredó ', 'rastreio@korva.example', 9)",
         "INSERT INTO korva.processo_notificacao (id_processo_notificacao, remetente_default) VALUES "
         "(4, 'naoresponda@korva.example')",
         "INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES "
@@ -103,27 +100,17 @@ class SafeTraceTest : public testing::Test {
         "(3, 2, 'CX3', '1234')",
     };
     for (const std::string& linha : linhas) db_.Execute(linha);
-    registro_ = (std::filesystem::temp_directory_path() /
-                 ("safetrace_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name() + ".log"))
-                    .string();
-    std::filesystem::remove(registro_);
-    ::setenv("KORVA_SAFETRACE_LOG", registro_.c_str(), 1);
-    ::unsetenv("KORVA_SAFETRACE_RESPOSTA");
-  }
-  ~SafeTraceTest() override {
-    ::unsetenv("KORVA_SAFETRACE_LOG");
-    std::filesystem::remove(registro_);
+    servico_.SetCredentials("korva", "segredó");
   }
 
   std::string Texto(const std::string& sql) { return db_.Scalar(sql).AsString(); }
   int Numero(const std::string& sql) { return db_.Scalar(sql).AsInteger(); }
+  // What the service was sent, each request's login and text.
   std::string Chamadas() {
-    std::ifstream arquivo(registro_);
-    std::stringstream texto;
-    texto << arquivo.rdbuf();
-    // The library receives its texts in the ANSI code page.
-    return Cp1252ToUtf8(texto.str());
+    std::string texto;
+    for (const services::RecordedRequest& pedido : servico_.Requests())
+      texto += net::Base64Decode(pedido.Header("Authorization").substr(6)) + "\n" + pedido.body + "\n";
+    return texto;
   }
   std::string Envia() {
     std::string xml;
@@ -135,9 +122,9 @@ class SafeTraceTest : public testing::Test {
     return "";
   }
 
+  services::SafeTraceService servico_;
   FixtureDatabase db_;
   TestDriver driver_;
-  std::string registro_;
 };
 
 TEST_F(SafeTraceTest, TheTakingPartOrdersAreBuiltStoredAndTheirOwnClientsSent) {
@@ -153,7 +140,8 @@ TEST_F(SafeTraceTest, TheTakingPartOrdersAreBuiltStoredAndTheirOwnClientsSent) {
             std::string::npos);
 
   const std::string chamadas = Chamadas();
-  ASSERT_EQ(chamadas.rfind("https://safetrace/ws|korva|segredo\n<?xml version=\"1.0\"?><pedido><tipoProteina>Bovinos"
+  // The login and password trimmed, in UTF-8 on the wire as the text is.
+  ASSERT_EQ(chamadas.rfind("korva:segredó\n<?xml version=\"1.0\"?><pedido><tipoProteina>Bovinos"
                            "</tipoProteina><numeroPedido>201</numeroPedido><emailRetorno>rastreio@korva.example"
                            "</emailRetorno><sifFrigorifico>1234</sifFrigorifico><siglaWebService>SAFETRACE"
                            "</siglaWebService>",
@@ -211,9 +199,10 @@ TEST_F(SafeTraceTest, TheTakingPartOrdersAreBuiltStoredAndTheirOwnClientsSent) {
 
 TEST_F(SafeTraceTest, AnAnswerThatSaysFalhaStopsTheRunAndQueuesTheNotice) {
   db_.Execute("UPDATE korva.auto_texto SET mensagem = 'Remessa <Sequencial_Romaneio> recusada: '");
-  ::setenv("KORVA_SAFETRACE_RESPOSTA", "Registro com falha de estrutura", 1);
+  // An answer that says falha in lower case, even with HTTP 200, fails the order.
+  servico_.Server().On("POST", services::SafeTraceService::kEnvioPath,
+                       services::HttpReply::Text("Registro com falha de estrutura"));
   EXPECT_EQ(Envia(), "Falha no envio do XML. Erro: Registro com falha de estrutura Pedido: 201");
-  ::unsetenv("KORVA_SAFETRACE_RESPOSTA");
   EXPECT_EQ(Texto("SELECT situacao FROM korva_ven.safetrace"), "P");
   EXPECT_TRUE(db_.Scalar("SELECT data_envio FROM korva_ven.safetrace").IsNull());
   // Order 202 was never reached.
@@ -227,6 +216,15 @@ TEST_F(SafeTraceTest, AnAnswerThatSaysFalhaStopsTheRunAndQueuesTheNotice) {
                 Texto("SELECT id_safetrace FROM korva_ven.safetrace") + "|4|1");
 }
 
+TEST_F(SafeTraceTest, AnHttpErrorWhoseTextDoesNotSayFalhaFailsTheOrderAsWell) {
+  servico_.Server().On("POST", services::SafeTraceService::kEnvioPath,
+                       services::HttpReply::Text("erro interno", 500));
+  const std::string erro = Envia();
+  EXPECT_EQ(erro.rfind("Falha no envio do XML. Erro: FALHA: o serviço Safe Trace respondeu HTTP 500 ", 0), 0u) << erro;
+  EXPECT_NE(erro.find(": erro interno Pedido: 201"), std::string::npos) << erro;
+  EXPECT_EQ(Texto("SELECT situacao FROM korva_ven.safetrace"), "P");
+}
+
 TEST_F(SafeTraceTest, TheSettingsAreCheckedBeforeAnythingIsWritten) {
   const std::pair<const char*, const char*> casos[] = {
       {"url_safe_trace = NULL", "URL do webservice não está parametrizado!"},
@@ -237,7 +235,7 @@ TEST_F(SafeTraceTest, TheSettingsAreCheckedBeforeAnythingIsWritten) {
       {"integra_safe_trace = 0", ""},
   };
   for (const auto& [ajuste, mensagem] : casos) {
-    db_.Execute("UPDATE korva_ven.parametros SET url_safe_trace = 'https://safetrace/ws', usuario_safe_trace = "
+    db_.Execute("UPDATE korva_ven.parametros SET url_safe_trace = '" + servico_.EnvioUrl() + "', usuario_safe_trace = "
                 "'korva', senha_safe_trace = 'segredo', destinatario_safe_trace = 'rastreio@korva.example', "
                 "integra_safe_trace = 1");
     db_.Execute(std::string("UPDATE korva_ven.parametros SET ") + ajuste);

@@ -1,27 +1,20 @@
 #pragma once
-// A loopback fake of the insurer's CT-e endorsement service (ATMWebSvr): an RPC/encoded SOAP
-// endpoint at "/index.soap" whose averbaCTe20 answers the scripted text (the insurer's answer
-// document, escaped inside the return value as the service's runtime writes it), and a WSDL
-// document at "/index.soap?wsdl/averbaCTeRequest" naming that endpoint.
+// The tests' insurer's CT-e endorsement service (ATMWebSvr): the stand-in korva-host serves
+// (services/averbacao/averbacao_service.h), answering every call with the scripted text
+// (SetResposta; an endorsement of document 1 until told), and the answers the tests script: of
+// the tests' documents (series 1, branch 0001 of CNPJ 11222333000181, the protocol of 18/03/2026
+// 10:15:30).
 #include <string>
 
+#include "services/averbacao/averbacao_service.h"
 #include "support/fakes/http_fake.h"
 #include "support/fakes/soap_fake.h"
 
 namespace korva::test {
 
-class AverbacaoFake {
+class AverbacaoFake : public services::AverbacaoService {
  public:
-  AverbacaoFake();
-
-  std::string BaseUrl() const { return server_.BaseUrl(); }
-  HttpFake& Server() { return server_; }
-  // The answer of the next calls.
-  void SetResposta(const std::string& resposta);
-  // A parameter of the last averbaCTe20 (usuario, senha, codatm, xmlCTe); "" before any call.
-  std::string Parametro(const std::string& nome) const;
-  // How many averbaCTe20 calls arrived.
-  size_t Chamadas() const;
+  AverbacaoFake() { SetResposta(Averbado("1", "1")); }
 
   // An endorsement answer with its protocol, an answer of the insurer's test mode, an error
   // answer with its code (code "001": already endorsed, with the earlier protocol).
@@ -29,10 +22,6 @@ class AverbacaoFake {
   static std::string Teste(const std::string& numero, const std::string& protocolo);
   static std::string Erro(const std::string& numero, const std::string& codigo, const std::string& descricao,
                           const std::string& protocolo = "");
-
- private:
-  HttpFake server_;
-  SoapFake soap_;
 };
 
 }  // namespace korva::test
