@@ -125,8 +125,15 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       LblDanfeDacte->Caption = "DACTE";
       TabSheetDFe->Caption = " CTe ";
     }
-    btnPreview->Top = btnImprime->Top;
-    btnExporta->Top = btnImprime->Top;
+    // The print label and the three buttons on one row, as the panel is drawn in this mode.
+    int esquerda = 8;
+    for (TControl* control : std::initializer_list<TControl*>{LblDanfeDacte, btnImprime, btnPreview, btnExporta}) {
+      control->Left = esquerda;
+      control->Top = 8;
+      control->Width = control == LblDanfeDacte ? 48 : 96;
+      control->Height = 25;
+      esquerda += control->Width + 4;
+    }
     if (utilizaNFe()) {
       ConfigurarParametrosEDoc(Variant::Null());
       Pnl_Impressao->Visible = false;

@@ -35,6 +35,7 @@ struct FormCase {
   bool scrolls = false;     // holds more than a window shows at once
   std::vector<std::string> dividers = {};  // the tool bar's dividers
   std::vector<std::pair<std::string, std::string>> texts = {};  // controls and the text each shows
+  std::vector<std::vector<std::string>> rows = {};  // controls on one row (screen_record_file.h: RowFaults)
 };
 
 void PrintTo(const FormCase& form, std::ostream* out) { *out << form.form << form.state; }
@@ -106,6 +107,21 @@ const std::vector<FormCase>& Forms() {
        .script = "form TF_Titulo_Pagar\nclick B_Novo\nform TF_Titulo_Pagar_Detalhe\nclick B_Sair\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar\nclose\n"},
       {"TF_Nota_Entrada_Novo", "faturel", "ex_nota_entrada"},
+      // A received NF-e the inbound-invoice screen imported, in the document manager: its print
+      // label and its three buttons on one row.
+      {.form = "TF_eDoc", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = "form TF_Nota_Entrada_Novo\nclick btnLocaliza\ngrid view_NotasEntrada row 1\nclick BtneDoc\n"
+                 "form TF_eDoc\nclose\nform TF_Nota_Entrada_Novo\nclose\n",
+       .sql = {"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente) "
+               "VALUES (9701, 1, 'A', 1)",
+               "INSERT INTO korva_nfe.nota_destinada (id_nota_fiscal, codigo_empresa, importada, especie, chave_acesso) "
+               "VALUES (9701, 1, 1, 'nfe', '50261266777888000172550010000045211452145217')",
+               "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+               "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
+               "codigo_indice, importada, valor_total, total_produtos, id_nota_fiscal) VALUES (9701, 1, 4521, '1', 'NFE', "
+               "'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 1, 100, 100, 9701)"},
+       .state = "DocumentoRecebido", .documentService = true,
+       .rows = {{"LblDanfeDacte", "btnImprime", "btnPreview", "btnExporta"}}},
       {.form = "TF_Nota_Entrada_Detalhe_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = "form TF_Nota_Entrada_Novo\nclick B_Novo\nform TF_Nota_Entrada_Detalhe_Novo\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Novo\nclose\n",
@@ -211,6 +227,8 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(control->shown, text) << name;
   }
+  for (const auto& row : form.rows)
+    for (const std::string& fault : RowFaults(*record, row)) ADD_FAILURE() << fault;
   for (const std::string& divider : form.dividers)
     EXPECT_TRUE(DrawsUprightLine(folder, *record, divider)) << divider << " is not drawn as a line";
 }

@@ -238,4 +238,23 @@ std::optional<MessageRecord> ReadMessageRecord(const std::string& folder) {
   return record;
 }
 
+std::vector<std::string> RowFaults(const ScreenRecord& record, const std::vector<std::string>& row) {
+  std::vector<std::string> faults;
+  const RecordedControl* first = record.Find(row.front());
+  if (first == nullptr) return faults;
+  const RecordedControl* before = nullptr;
+  for (const std::string& name : row) {
+    const RecordedControl* control = record.Find(name);
+    if (control == nullptr) {
+      faults.push_back(name + " is not shown");
+      return faults;
+    }
+    if (control->top != first->top) faults.push_back(name + " is not on the row of " + row.front());
+    if (before != nullptr && control->left <= before->left) faults.push_back(name + " is not after " + before->name);
+    if (before != nullptr && control->left - before->Right() > 12) faults.push_back(name + " stands apart from " + before->name);
+    before = control;
+  }
+  return faults;
+}
+
 }  // namespace korva::test

@@ -65,6 +65,11 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record);
 // A child aligned at the container's bottom edge (a bar of buttons) may leave room above it. One line per fault; empty when there is none.
 std::vector<std::string> BlankRows(const ScreenRecord& record);
 
+// Where the controls of `row` (a caption and what it names) do not stand on one row, left to
+// right, each right after the one before (nothing hidden between them leaving a hole). A row whose
+// first control the record lacks is another window's: no fault. One line per fault.
+std::vector<std::string> RowFaults(const ScreenRecord& record, const std::vector<std::string>& row);
+
 // A message box's record (message.txt): its text and its buttons by caption.
 struct MessageRecord {
   std::string text;

@@ -95,21 +95,8 @@ TEST_P(ScreensTest, OpensReadableWithTheModelsTexts) {
       if (control == nullptr) continue;  // another window's
       EXPECT_EQ(control->shown, text) << name;
     }
-    for (const auto& row : screen.rows) {
-      const RecordedControl* first = record->Find(row.front());
-      if (first == nullptr) continue;  // another window's
-      const RecordedControl* before = nullptr;
-      for (const std::string& name : row) {
-        const RecordedControl* control = record->Find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->top, first->top) << name << " is not on the row of " << row.front();
-        if (before != nullptr) {
-          EXPECT_GT(control->left, before->left) << name << " is not after " << before->name;
-          EXPECT_LE(control->left - before->Right(), 12) << name << " stands apart from " << before->name;
-        }
-        before = control;
-      }
-    }
+    for (const auto& row : screen.rows)
+      for (const std::string& fault : RowFaults(*record, row)) ADD_FAILURE() << fault;
   }
 }
 
