@@ -158,10 +158,11 @@ std::vector<Block> Blocks(const std::vector<Binding*>& children) {
 
 int FieldWidth(Binding& binding) { return binding.Preferred().width(); }
 
-// The width a field of `group` takes on its row: a code's description its slot (the width the
-// form gave it, or the house's), any other its preferred width.
+// A code's description's slot: the width the form gave it, or the house's.
 int DescriptionSlot(Binding& label) { return label.Control().Width > 0 ? label.Control().Width : kDescription; }
 
+// The width a field of `group` takes on its row: a code's description its slot, any other its
+// preferred width.
 int SlotWidth(const Group& group, Binding* field) {
   return field == group.description ? DescriptionSlot(*field) : FieldWidth(*field);
 }
