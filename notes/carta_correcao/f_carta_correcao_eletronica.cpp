@@ -1,7 +1,6 @@
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 
-#include <cstdlib>
-
+#include "frame/files/folders.h"
 #include "frame/files/shell_files.h"
 #include "frame/korva_lookups.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica_detalhe.h"
@@ -12,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/net/url_encoder.h"
+#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/form_classes.h"
@@ -601,19 +601,13 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail) 
   }
 }
 
-std::string TF_CartaCorrecaoEletronica::retornaPastaTemporaria() const {
-  const char* pasta = std::getenv("TMPDIR");
-  std::string caminho = pasta != nullptr && *pasta != '\0' ? pasta : "/tmp";
-  if (caminho.size() > 260) return "";
-  if (caminho.back() != '/') caminho += '/';
-  return caminho;
-}
+std::string TF_CartaCorrecaoEletronica::retornaPastaTemporaria() const { return PastaTemporaria(); }
 
 void TF_CartaCorrecaoEletronica::B_FiltroClick(TObject* /*Sender*/) {
   try {
     setarParametrosCookie();
     const std::string chave = Q_NFe.FieldByName("CHAVE_ACESSO").AsString();
-    const std::string arquivo = retornaPastaTemporaria() + chave + ".pdf";
+    const std::string arquivo = os::SafeJoin(retornaPastaTemporaria(), chave + ".pdf");
     const std::string endereco = Trim(Resposta(
         http_.Get(ServerURL_ + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")));
     net::HttpClient download;

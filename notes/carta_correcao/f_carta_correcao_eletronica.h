@@ -89,7 +89,8 @@ class TF_CartaCorrecaoEletronica : public TF_EntryGrid5 {
   void cxGrid1DBTableView1CustomDrawCell(TGridView* Sender, const TGridCell& Cell, TCellStyle& Style);
 
  private:
-  // The windows temporary folder of the user (with a trailing separator).
+  // The user's temporary folder the other screens use (with a trailing separator); a folder that
+  // cannot be made raises its error rather than answering an empty one.
   std::string retornaPastaTemporaria() const;
   int QuantidadeCartas();
 

@@ -1,11 +1,13 @@
 #include "notes/carta_correcao/f_carta_correcao_eletronica_impressao.h"
 
+#include "frame/files/folders.h"
 #include "frame/files/shell_files.h"
 #include "frame/forms/toolbar_strip.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
+#include "platform/os/folders.h"
 #include "platform/os/shell.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
@@ -17,13 +19,6 @@ namespace {
 std::string Resposta(const net::HttpResponse& resposta) {
   if (!resposta.IsSuccess()) throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
   return resposta.body;
-}
-
-std::string PastaTemporaria() {
-  const char* pasta = std::getenv("TMPDIR");
-  std::string caminho = pasta != nullptr && *pasta != '\0' ? pasta : "/tmp";
-  if (caminho.back() != '/') caminho += '/';
-  return caminho;
 }
 
 }  // namespace
@@ -109,7 +104,7 @@ void TF_CartaCorrecaoEletronicaImpressao::B_PrintClick(TObject* /*Sender*/) {
       tela_.Http().Get(base + "&Impressora=" + net::UrlEncode(impressoraSelecionada()) +
                        "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0");
     } else {
-      const std::string arquivo = PastaTemporaria() + chave + ".pdf";
+      const std::string arquivo = os::SafeJoin(PastaTemporaria(), chave + ".pdf");
       const std::string endereco = Trim(Resposta(tela_.Http().Get(base + "&url=1&ModoImpressao=PDF")));
       net::HttpClient download;
       download.Download(endereco, arquivo);

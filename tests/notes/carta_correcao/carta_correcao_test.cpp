@@ -3,8 +3,9 @@
 // the printing dialog.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 
+#include "frame/files/folders.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica_detalhe.h"
 #include "notes/carta_correcao/f_carta_correcao_eletronica_impressao.h"
@@ -13,7 +14,6 @@
 #include "support/fixture_database.h"
 #include "support/process.h"
 #include "support/scripted_driver_helpers.h"
-#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -180,32 +180,46 @@ TEST_F(CartaCorrecaoTest, OServicoRegistraDe15A1000CaracteresComoASefazERecusaOR
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }
 
-TEST_F(CartaCorrecaoTest, OPreviewEACartaDoServicoComTextoSequenciaEProtocolo) {
-  TempDir temporaria;
-  const char* antes = std::getenv("TMPDIR");
-  const std::string tmpdirAnterior = antes != nullptr ? antes : "";
-  setenv("TMPDIR", temporaria.Path().c_str(), 1);
-  os::ScopedShellRecorder shell;
-  driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
-  Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
-    Envia(form, "Onde se lê lote 12, leia-se lote 21", true);
-    form.B_Filtro->Click();
-  });
-  if (antes != nullptr) setenv("TMPDIR", tmpdirAnterior.c_str(), 1); else unsetenv("TMPDIR");
-  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
-  const std::string arquivo = temporaria.File(kChave + ".pdf");
-  const ProcessResult texto = RunProcess({"/usr/bin/pdftotext", arquivo, "-"});
-  ASSERT_EQ(texto.exitCode, 0) << texto.output;
-  const std::string protocolo =
-      Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal_cce WHERE sequencial_evento = 1").AsString();
-  ASSERT_FALSE(protocolo.empty());
-  for (const std::string& trecho : std::vector<std::string>{"CC-e - Carta de Correção Eletrônica",
-                                                            "Onde se lê lote 12, leia-se lote 21",
-                                                            "Sequência do evento: 1", "Protocolo: " + protocolo})
-    EXPECT_NE(texto.output.find(trecho), std::string::npos) << trecho << "\n" << texto.output;
-  EXPECT_EQ(texto.output.find("DANFE"), std::string::npos) << texto.output;
-  ASSERT_EQ(shell.Calls().size(), 1u);
-  EXPECT_EQ(shell.Calls()[0].path, arquivo);
+// The preview and the printing without the document manager both fetch the letter's PDF into the
+// user's temporary folder the other screens use, and hand it to the shell from there.
+TEST_F(CartaCorrecaoTest, OPreviewEAImpressaoBaixamACartaDoServicoNaPastaTemporaria) {
+  struct Caso {
+    std::string tela, verbo;
+  };
+  const Caso casos[] = {{"preview", "open"}, {"impressão", "print"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tela);
+    const std::string arquivo = PastaTemporaria() + kChave + ".pdf";
+    std::filesystem::remove(arquivo);
+    os::ScopedShellRecorder shell;
+    if (caso.verbo == "open") driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
+    else driver_.ExpectMessage("Documento impresso na impressora padrão!", mrOk);
+    Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
+      if (caso.verbo == "open") {
+        Envia(form, "Onde se lê lote 12, leia-se lote 21", true);
+        form.B_Filtro->Click();
+        return;
+      }
+      Owned<notes::TF_CartaCorrecaoEletronicaImpressao> impressao =
+          CreateForm<notes::TF_CartaCorrecaoEletronicaImpressao>(form);
+      impressao->CheckUtilizaImpressaoEdoc->SetChecked(false);
+      impressao->B_Print->Click();
+    });
+    EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+    const ProcessResult texto = RunProcess({"/usr/bin/pdftotext", arquivo, "-"});
+    ASSERT_EQ(texto.exitCode, 0) << texto.output;
+    const std::string protocolo =
+        Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal_cce WHERE sequencial_evento = 1").AsString();
+    ASSERT_FALSE(protocolo.empty());
+    for (const std::string& trecho : std::vector<std::string>{"CC-e - Carta de Correção Eletrônica",
+                                                              "Onde se lê lote 12, leia-se lote 21",
+                                                              "Sequência do evento: 1", "Protocolo: " + protocolo})
+      EXPECT_NE(texto.output.find(trecho), std::string::npos) << trecho << "\n" << texto.output;
+    EXPECT_EQ(texto.output.find("DANFE"), std::string::npos) << texto.output;
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    EXPECT_EQ(shell.Calls()[0].verb, caso.verbo);
+    EXPECT_EQ(shell.Calls()[0].path, arquivo);
+  }
 }
 
 TEST_F(CartaCorrecaoTest, NotaNaoAutorizadaNaoAbre) {
