@@ -92,7 +92,8 @@ class Office {
   // naming what is missing or what failed.
   void Start();
   // Ends the process and the bridge; every object handle becomes unusable. Does nothing when not
-  // running.
+  // running. LibreOffice is asked to end first, so that it removes the pipes it keeps in /tmp;
+  // one that refuses or does not end in a few seconds is signalled.
   void Stop();
   bool Running() const;
   // The service manager ("com.sun.star.ServiceManager") of the running office.
