@@ -6,7 +6,7 @@
 //   {"op": "connect", "url": U, "timeout": S}             -> {"result": {"$obj": 1}} (the service manager)
 //   {"op": "call", "obj": N, "method": M, "args": [...]}  -> {"result": value} or {"error": text}
 //   {"op": "release", "obj": N}                           -> no answer
-//   {"op": "terminate"}                                    -> {"result": true} when the office agreed to end
+//   {"op": "terminate"}                                   -> {"result": true} when the office agreed to end
 //
 // Values are JSON's own, plus {"$obj": N} (an object the bridge keeps), {"$props": [{"Name": n,
 // "Value": v}, ...]} (a sequence of property values), {"$short": n} (a 16-bit integer) and
