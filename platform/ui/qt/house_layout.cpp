@@ -17,6 +17,7 @@ constexpr int kGap = 6;         // between blocks and between rows
 constexpr int kGroupGap = 18;   // between the groups of a row
 constexpr int kInnerGap = 4;    // inside a group
 constexpr int kMaxLabel = 220;  // the label column's widest
+constexpr int kDescription = 240;  // a code's description, whatever it reads
 
 enum class BlockKind { Fields, Strip, Fill, Section, Separator };
 
@@ -30,6 +31,9 @@ struct Group {
   Binding* label = nullptr;
   std::vector<Binding*> fields;
   bool closed = false;  // a check box or a button: nothing joins it
+  // The label after a code's search button that the screen fills with the code's description:
+  // it has a slot of its own width, so that what it comes to read moves nothing after it.
+  Binding* description = nullptr;
   // Whether any of its controls is drawn: a group all hidden keeps its place on a row that shows
   // something, and a row that shows nothing takes no height.
   bool Shown() const {
@@ -154,6 +158,22 @@ std::vector<Block> Blocks(const std::vector<Binding*>& children) {
 
 int FieldWidth(Binding& binding) { return binding.Preferred().width(); }
 
+// The width a field of `group` takes on its row: a code's description its slot (the width the
+// form gave it, or the house's), any other its preferred width.
+int DescriptionSlot(Binding& label) { return label.Control().Width > 0 ? label.Control().Width : kDescription; }
+
+int SlotWidth(const Group& group, Binding* field) {
+  return field == group.description ? DescriptionSlot(*field) : FieldWidth(*field);
+}
+
+// The width `field` is drawn at from `x`, short of `right`: its slot, but a description that
+// ends its line reads whole up to the edge (nothing after it to move).
+int DrawnWidth(const Group& group, Binding* field, bool endsLine, int x, int right) {
+  int w = SlotWidth(group, field);
+  if (field == group.description && endsLine) w = std::max(w, FieldWidth(*field));
+  return std::min(w, std::max(8, right - x));
+}
+
 // A button without a caption, or with the ellipsis the screens give a picker: a code's search.
 bool SearchButton(Binding& binding) {
   const std::string& caption = binding.Control().Caption;
@@ -179,13 +199,20 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     }
     // A label without a caption (the screen fills it later) only joins the group it stands in.
     if (role == Role::Label && width == 0) {
-      if (current != nullptr && !current->closed) current->fields.push_back(item);
-      else groups.push_back(Group{nullptr, {item}, false}), current = &groups.back();
+      if (current != nullptr && !current->closed) {
+        if (!current->fields.empty() && SearchButton(*current->fields.back())) current->description = item;
+        current->fields.push_back(item);
+        currentWidth += SlotWidth(*current, item) + kInnerGap;
+      } else {
+        groups.push_back(Group{nullptr, {item}, false}), current = &groups.back();
+      }
       continue;
     }
     const auto* label = dynamic_cast<const TLabel*>(&item->Control());
     const bool names = label != nullptr && label->FocusControl != nullptr;  // the caption of a control of its own
-    if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+    const bool afterSearch = current != nullptr && !current->fields.empty() && SearchButton(*current->fields.back());
+    const int joinedWidth = role == Role::Label && afterSearch ? DescriptionSlot(*item) : width;
+    if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + joinedWidth <= maxWidth) {
       const bool between = index + 1 < items.size() && EffectiveRole(*items[index + 1]) == Role::Field;
       const bool named = current->label != nullptr;
       const std::vector<Binding*>& before = current->fields;
@@ -194,11 +221,12 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       // follows is the code's description; a word between two fields ("a" of a range of dates)
       // joins them: each stands beside what it belongs to, in its group.
       const bool value = named && before.empty();
-      const bool description = !before.empty() && SearchButton(*before.back()) && !between;
+      const bool description = afterSearch && !between;
       const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
       if (value || description || word) {
+        if (description) current->description = item;
         current->fields.push_back(item);
-        currentWidth += width + kInnerGap;
+        currentWidth += SlotWidth(*current, item) + kInnerGap;
         continue;
       }
     }
@@ -255,7 +283,7 @@ int ArrangeFlow(const std::vector<Group>& groups, const QRect& area, bool place)
   const auto size = [](const Group& group) {
     int w = 0, h = 0;
     for (Binding* field : group.fields) {
-      w += FieldWidth(*field) + kInnerGap;
+      w += SlotWidth(group, field) + kInnerGap;
       h = std::max(h, HeightFor(*field, FieldWidth(*field)));
     }
     return QSize(std::max(0, w - kInnerGap), h);
@@ -281,8 +309,10 @@ int ArrangeFlow(const std::vector<Group>& groups, const QRect& area, bool place)
       int gx = area.left();
       for (size_t i = begin; i < end; ++i) {
         int fx = gx;
-        for (Binding* field : groups[i].fields) {
-          const int fw = std::min(FieldWidth(*field), std::max(8, area.left() + area.width() - fx));
+        const Group& group = groups[i];
+        for (Binding* field : group.fields) {
+          const bool endsLine = i + 1 == end && field == group.fields.back();
+          const int fw = DrawnWidth(group, field, endsLine, fx, area.left() + area.width());
           Place(*field, QRect(fx, y, fw, HeightFor(*field, fw)));
           fx += fw + kInnerGap;
         }
@@ -307,7 +337,7 @@ int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect&
   };
   const auto fieldsWidth = [](const Group& group) {
     int w = 0;
-    for (Binding* field : group.fields) w += FieldWidth(*field) + kInnerGap;
+    for (Binding* field : group.fields) w += SlotWidth(group, field) + kInnerGap;
     return std::max(0, w - kInnerGap);
   };
   const auto height = [](const Group& group) {
@@ -343,7 +373,7 @@ int ArrangeLines(const std::vector<Group>& groups, int labelColumn, const QRect&
         if (group.label != nullptr) Place(*group.label, QRect(left, y, std::min(lw - kInnerGap, right - left), rowHeight));
         int fx = left + lw;
         for (Binding* field : group.fields) {
-          const int w = std::min(FieldWidth(*field), std::max(8, right - fx));
+          const int w = DrawnWidth(group, field, i + 1 == end && field == group.fields.back(), fx, right);
           const int h = HeightFor(*field, w);
           Place(*field, QRect(fx, y + (rowHeight - h) / 2, w, h));
           fx += w + kInnerGap;
@@ -368,7 +398,7 @@ int ArrangeFields(const std::vector<Binding*>& items, const QRect& area, bool pl
     int w = 0;
     if (group.label != nullptr) w = std::max(labelColumn, FieldWidth(*group.label)) + kInnerGap;
     else if (!group.closed && labelColumn > 0) w = labelColumn + kInnerGap;
-    for (Binding* field : group.fields) w += FieldWidth(*field) + kInnerGap;
+    for (Binding* field : group.fields) w += SlotWidth(group, field) + kInnerGap;
     return std::max(0, w - kInnerGap);
   };
   int columnWidth = 0;
@@ -404,7 +434,8 @@ int ArrangeFields(const std::vector<Binding*>& items, const QRect& area, bool pl
         }
         for (size_t f = 0; f < group.fields.size(); ++f) {
           Binding* field = group.fields[f];
-          int w = std::min(FieldWidth(*field), std::max(8, right - x));
+          // The column is as wide as its widest group: the last field may read up to its edge.
+          const int w = DrawnWidth(group, field, f + 1 == group.fields.size(), x, right);
           const int h = HeightFor(*field, w);
           Place(*field, QRect(x, y + (rowHeight - h) / 2, w, h));
           x += w + kInnerGap;

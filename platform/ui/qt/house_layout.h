@@ -15,6 +15,8 @@
 // screen shows in its stead, a hidden grid or memo its share of the height to the other fills, and
 // an aligned control its edge. A tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and of two dividers that come to stand side by side a tool bar draws one.
+// A code's description (the label after its search button) has a slot of its own width, so that
+// what the screen comes to write in it moves nothing after it.
 //
 // The layout reads the tree from the bindings themselves (Binding::Children): it places the
 // children the view handed each container.

@@ -2,6 +2,8 @@
 // showing them moves none of the others; a row whose every control is hidden takes no height, as a
 // hidden panel gives its place up; a tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and a tool bar draws one divider of two that come to stand side by side.
+// A code's description beside its search button has a slot of its own: the controls after it stay
+// where they are whatever it comes to read.
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -58,6 +60,26 @@ class TF_Linhas : public TForm {
     }
     Add<TLabel>("L_Extras")->Caption = "Extras";
     for (const char* nome : {"B_Reenvia", "B_Exporta", "B_Inutiliza"}) Add<TButton>(nome)->Caption = nome + 2;
+  }
+};
+
+// Two codes, each with its search button and the description the screen fills in once the code
+// is read, on one row of a wide window.
+class TF_Codigos : public TForm {
+  KORVA_COMPONENT(TF_Codigos, TForm)
+
+ public:
+  explicit TF_Codigos(TComponent* owner) : TForm(owner) {
+    Caption = "Códigos";
+    Width = 1100;
+    for (const char* nome : {"Instrucao", "Especie"}) {
+      Add<TLabel>(std::string("L_") + nome)->Caption = nome;
+      Add<TEdit>(std::string("E_") + nome);
+      Add<TSpeedButton>(std::string("B_") + nome);
+      Add<TLabel>(std::string("D_") + nome)->Caption = "< Nenhum >";
+    }
+    Add<TLabel>("L_Observacao")->Caption = "Observação";
+    Add<TMemo>("M_Observacao");
   }
 };
 
@@ -158,6 +180,37 @@ TEST_F(HouseLayoutTest, ToolBarDrawsOneDividerOfTwoThatMeet) {
   EXPECT_LT(places.at("Divisor1").right(), places.at("B_Sair").left());
   form->B_Imprime->Visible = true;
   EXPECT_TRUE(Places().count("Divisor2"));
+}
+
+TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
+  Owned<TF_Codigos> codigos = CreateForm<TF_Codigos>();
+  codigos->Show();
+  Settle();
+  const auto places = [&] {
+    qt::Display::Current()->SyncAll();
+    Settle();
+    std::map<std::string, QRect> shown;
+    for (TControl* control : codigos->AllControls())
+      if (QWidget* widget = WidgetOf(*codigos, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
+        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return shown;
+  };
+  const auto descricao = [&](const char* nome) { return dynamic_cast<TLabel*>(codigos->FindComponent(nome)); };
+  const auto before = places();
+  ASSERT_EQ(before.at("E_Especie").top(), before.at("E_Instrucao").top()) << "the two codes share a row";
+  for (const char* texto : {"ALTERAR ESPÉCIE DE COBRANÇA", "", "BAIXAR / RETIRAR DO BANCO E PROTESTAR O TÍTULO"}) {
+    descricao("D_Instrucao")->Caption = texto;
+    const auto after = places();
+    for (const char* nome : {"L_Instrucao", "E_Instrucao", "B_Instrucao", "L_Especie", "E_Especie", "B_Especie"})
+      EXPECT_EQ(after.at(nome), before.at(nome)) << nome << " moved when the description read \"" << texto << "\"";
+    EXPECT_EQ(after.at("D_Especie").topLeft(), before.at("D_Especie").topLeft()) << texto;
+  }
+  // The last description of its row reads whole.
+  descricao("D_Especie")->Caption = "BOLETO BANCÁRIO REGISTRADO COM CARTEIRA DE DESCONTO";
+  const auto especie = places();
+  EXPECT_EQ(especie.at("D_Especie").topLeft(), before.at("D_Especie").topLeft());
+  EXPECT_EQ(especie.at("E_Especie"), before.at("E_Especie"));
+  codigos.reset();
 }
 
 }  // namespace
