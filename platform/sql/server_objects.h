@@ -23,6 +23,10 @@ struct ServerFunction {
   // Gives one answer for the same arguments throughout a statement (it only reads settings and
   // writes nothing): called with constant arguments, a statement asks it once, not once a row.
   bool sameWithinStatement = false;
+  // Writes to the shared database or draws a sequence: a block that calls it anywhere (an
+  // assignment, a condition, a SELECT … INTO, a cursor, a procedure's argument) is a writer from
+  // its start, so that it holds the write lock before it reads.
+  bool writes = false;
 };
 
 struct ServerProcedure {

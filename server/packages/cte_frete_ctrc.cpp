@@ -167,8 +167,8 @@ Variant ExcluiCTe(sql::Connection& connection, const std::vector<Variant>& args)
 
 void RegisterCteFreteCtrc() {
   auto& registry = sql::ServerObjects::Instance();
-  registry.RegisterFunction({"KORVA_PEC.PKG_FRETE_CTRC.GERA_CTE", sql::ColumnKind::Integer, GeraCTe});
-  registry.RegisterFunction({"KORVA_PEC.PKG_FRETE_CTRC.EXCLUI_CTE", sql::ColumnKind::Integer, ExcluiCTe});
+  registry.RegisterFunction({"KORVA_PEC.PKG_FRETE_CTRC.GERA_CTE", sql::ColumnKind::Integer, GeraCTe, /*sameWithinStatement=*/false, /*writes=*/true});
+  registry.RegisterFunction({"KORVA_PEC.PKG_FRETE_CTRC.EXCLUI_CTE", sql::ColumnKind::Integer, ExcluiCTe, /*sameWithinStatement=*/false, /*writes=*/true});
   // The triggers of InstallCteFreteCtrc in Oracle SQL, for an engine that runs the layer's own.
   registry.RegisterTrigger({"KORVA_PEC.TG_FRETE_CTRC_LIBERADO", "KORVA_PEC.FRETE_CTRC", false, "UPDATE", {"LIBERADO"},
                             ":NEW_LIBERADO = 1 AND NVL(:OLD_LIBERADO, 0) <> 1",

@@ -112,7 +112,8 @@ Variant DescricaoSituacao(sql::Connection&, const std::vector<Variant>& args) {
 sql::ServerFunction ProximoValor(const std::string& sequencia) {
   return {UpperCase(sequencia), sql::ColumnKind::Integer, [sequencia](sql::Connection& connection, const std::vector<Variant>&) {
             return FirstValue(connection, "SELECT " + sequencia + ".NEXTVAL FROM DUAL");
-          }};
+          },
+          /*sameWithinStatement=*/false, /*writes=*/true};
 }
 
 Variant ChaveAcessoCupom(sql::Connection& connection, const std::vector<Variant>& args) {

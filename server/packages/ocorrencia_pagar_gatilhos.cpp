@@ -76,7 +76,7 @@ double PagoPorOcorrencias(sql::Connection& connection, const Variant& titulo, co
 
 void RegisterOcorrenciaPagarGatilhos() {
   sql::ServerObjects::Instance().RegisterFunction(
-      {"KORVA_FIN.PKG_OCORRENCIA_PAGAR.APLICAR_PAGAMENTO", sql::ColumnKind::Integer, AplicarPagamento});
+      {"KORVA_FIN.PKG_OCORRENCIA_PAGAR.APLICAR_PAGAMENTO", sql::ColumnKind::Integer, AplicarPagamento, /*sameWithinStatement=*/false, /*writes=*/true});
   auto& registry = sql::ServerObjects::Instance();
   // The triggers of InstallOcorrenciaPagar in Oracle SQL, for an engine that runs the layer's own.
   auto aplica = [](const std::string& linha, const char* sinal) {

@@ -149,7 +149,7 @@ void RegisterPkgItemEntradaBem() {
   for (const char* campo : kCamposBem) incluir.push_back({std::string("P_") + campo, D::In});
   registry.RegisterProcedure({"KORVA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM", incluir, IncluirBem});
   registry.RegisterFunction({"KORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM_GATILHO", sql::ColumnKind::Integer,
-                             GeraItemEntradaBemGatilho});
+                             GeraItemEntradaBemGatilho, /*sameWithinStatement=*/false, /*writes=*/true});
   // The triggers of InstallItemEntradaBem in Oracle SQL, for an engine that runs the layer's own.
   const std::string gera =
       "SELECT korva_mat.pkg_item_entrada.gera_item_entrada_bem_gatilho(:NEW_SEQUENCIAL_ITEM_ENTRADA, :NEW_QUANTIDADE_UND) "

@@ -207,7 +207,7 @@ sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In
 void RegisterPkgNotaFiscalTransmissao() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterFunction({"KORVA_NFE.PROXIMO_NUMERO_NFE", sql::ColumnKind::Integer, ProximoNumero});
-  registry.RegisterFunction({"KORVA_NFE.NUMERA_NOTA_SAIDA", sql::ColumnKind::Integer, NumeraNotaSaida});
+  registry.RegisterFunction({"KORVA_NFE.NUMERA_NOTA_SAIDA", sql::ColumnKind::Integer, NumeraNotaSaida, /*sameWithinStatement=*/false, /*writes=*/true});
   registry.RegisterFunction({"KORVA_NFE.CHAVE_ACESSO_NFE", sql::ColumnKind::Text, ChaveAcesso});
   registry.RegisterFunction({"KORVA_NFE.MONTA_CHAVE_ACESSO", sql::ColumnKind::Text, MontaChave});
   registry.RegisterProcedure({"KORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA", {In("P_ID_NOTA")},

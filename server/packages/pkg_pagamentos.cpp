@@ -57,7 +57,7 @@ void RegistraGatilhosPago(const std::string& tabela) {
 }  // namespace
 
 void RegisterPkgPagamentos() {
-  sql::ServerObjects::Instance().RegisterFunction({"KORVA_FIN.PKG_PAGAMENTOS.PAGO", sql::ColumnKind::Integer, Pago});
+  sql::ServerObjects::Instance().RegisterFunction({"KORVA_FIN.PKG_PAGAMENTOS.PAGO", sql::ColumnKind::Integer, Pago, /*sameWithinStatement=*/false, /*writes=*/true});
   RegistraGatilhosPago("PAGAMENTO_TITULO");
   RegistraGatilhosPago("PAGAMENTO_FATURA");
 }

@@ -222,8 +222,8 @@ void RegisterPkgRecebimentos() {
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE", sql::ColumnKind::Integer, PermissaoContaCorrente});
   registry.RegisterFunction(
-      {"KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM", sql::ColumnKind::Integer, BaixaOrigemConversao});
-  registry.RegisterFunction({"KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO", sql::ColumnKind::Integer, Recebido});
+      {"KORVA_FIN.PKG_CONVERSAO_RECEBER.BAIXA_ORIGEM", sql::ColumnKind::Integer, BaixaOrigemConversao, /*sameWithinStatement=*/false, /*writes=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_RECEBIMENTOS.RECEBIDO", sql::ColumnKind::Integer, Recebido, /*sameWithinStatement=*/false, /*writes=*/true});
   registry.RegisterFunction({"KORVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO", sql::ColumnKind::Float, ValorAbertoChequePre});
   RegistraGatilhosRecebimentos();
 }

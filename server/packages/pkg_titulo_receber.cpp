@@ -258,7 +258,7 @@ void RegisterPkgTituloReceber() {
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO", sql::ColumnKind::Integer, PossuiRetiradaBanco});
   registry.RegisterFunction(
-      {"KORVA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN", sql::ColumnKind::Float, GeraBoletoPefin});
+      {"KORVA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN", sql::ColumnKind::Float, GeraBoletoPefin, /*sameWithinStatement=*/false, /*writes=*/true});
 }
 
 }  // namespace korva::server

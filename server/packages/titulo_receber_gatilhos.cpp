@@ -204,9 +204,9 @@ Variant DesfazerInstrucao(sql::Connection& connection, const std::vector<Variant
 void RegisterTituloReceberGatilhos() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterFunction(
-      {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.APLICAR_INSTRUCAO", sql::ColumnKind::Integer, AplicarInstrucao});
+      {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.APLICAR_INSTRUCAO", sql::ColumnKind::Integer, AplicarInstrucao, /*sameWithinStatement=*/false, /*writes=*/true});
   registry.RegisterFunction(
-      {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.DESFAZER_INSTRUCAO", sql::ColumnKind::Integer, DesfazerInstrucao});
+      {"KORVA_FIN.PKG_INSTRUCAO_COBRANCA.DESFAZER_INSTRUCAO", sql::ColumnKind::Integer, DesfazerInstrucao, /*sameWithinStatement=*/false, /*writes=*/true});
   // The triggers of InstallTituloReceber in Oracle SQL, for an engine that runs the layer's own.
   registry.RegisterTrigger({"KORVA_FIN.TG_TITULO_RECEBER_APROVACAO", "KORVA_FIN.TITULO_RECEBER", false, "INSERT", {},
                             ":NEW_SITUACAO_APROVACAO = 'P' AND :NEW_MANUAL = 1 AND NOT EXISTS (SELECT 1 FROM "

@@ -10,6 +10,7 @@
 #include "platform/base/decimal_arithmetic.h"
 #include "platform/sql/block_connection.h"
 #include "platform/sql/column_types.h"
+#include "platform/sql/lexer.h"
 #include "platform/sql/nls.h"
 #include "platform/sql/result_text.h"
 #include "platform/sql/server_objects.h"
@@ -165,15 +166,44 @@ bool CallsOwnWriter(const StatementList& list) {
   return false;
 }
 
+// Whether the text draws a sequence (NAME.NEXTVAL) or names a stored function that writes, wherever
+// it stands: an assignment, a condition, a SELECT … INTO, a cursor, a declaration's default value or
+// a procedure's argument. A name counts as a function's when it is called, or dotted (a function
+// named without arguments, as a sequence's stand-in is).
+bool NamesWritingRoutine(const std::string& text) {
+  const std::vector<Token> tokens = Lex(text);
+  const auto isSymbol = [&](size_t at, const char* symbol) {
+    return at < tokens.size() && tokens[at].type == TokenType::Symbol && tokens[at].text == symbol;
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].type != TokenType::Word) continue;
+    std::string name = tokens[i].upper;
+    size_t end = i + 1;
+    while (isSymbol(end, ".") && end + 1 < tokens.size() && tokens[end + 1].type == TokenType::Word) {
+      name += "." + tokens[end + 1].upper;
+      end += 2;
+    }
+    if (end - i > 1 && tokens[end - 1].upper == "NEXTVAL") return true;
+    if (end - i > 1 || isSymbol(end, "(")) {
+      const ServerFunction* function = ServerObjects::Instance().FindFunction(name);
+      if (function != nullptr && function->writes) return true;
+    }
+    i = end - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool BlockMayWrite(const Block& block, const std::string& text) {
-  std::string upper = text;
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper.find("NEXTVAL") != std::string::npos) return true;
+  if (NamesWritingRoutine(text)) return true;
   if (MayWrite(block.body)) return true;
   for (const auto& handler : block.handlers)
     if (MayWrite(handler.body)) return true;
   return false;
 }
+
+namespace {
 
 class Interpreter : public VariableResolver {
  public:

@@ -20,6 +20,12 @@ struct BlockResult {
   int64_t rowCount = 0;                   // SQL%ROWCOUNT of the last statement
 };
 
+// Whether the block may write to the shared database, and so begins as a writer (holding the write
+// lock before its first statement) rather than as a reader: it runs DML, COMMIT or ROLLBACK, calls
+// a procedure that is not known to write nothing shared, draws a sequence, or calls a stored
+// function that writes.
+bool BlockMayWrite(const Block& block, const std::string& text);
+
 BlockResult RunBlock(BlockConnection& connection, const Block& block, const std::string& text,
                      const std::map<std::string, Variant>& params);
 

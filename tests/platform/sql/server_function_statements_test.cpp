@@ -35,6 +35,7 @@ void RegisterFunctions() {
   ServerFunction anota;
   anota.name = "KORVA.PKG_INTERNA.ANOTA";
   anota.resultKind = ColumnKind::Integer;
+  anota.writes = true;
   anota.run = [](Connection& connection, const std::vector<Variant>& args) {
     connection.Execute("INSERT INTO korva.anotacao (valor) VALUES (:v)", {{"v", args.at(0)}});
     auto statement = connection.Prepare("SELECT COUNT(*) FROM korva.anotacao");
