@@ -1,8 +1,9 @@
 #pragma once
 // LibreOffice driven by its UNO automation, in place of the Windows automation of a word
 // processor. An Office is one LibreOffice process of its own (headless, with a private user
-// profile in the temporary folder) and the automation bridge to it: a Python program of
-// LibreOffice's UNO binding that carries out, on the objects it keeps, the calls asked here.
+// profile in the temporary folder that also holds its temporary files) and the automation
+// bridge to it: a Python program of LibreOffice's UNO binding that carries out, on the objects
+// it keeps, the calls asked here.
 // The process lives from Start() until Stop() or the Office's end, and dies with the program
 // that started it even when that program is killed.
 //
@@ -92,7 +93,8 @@ class Office {
   // naming what is missing or what failed.
   void Start();
   // Ends the process and the bridge; every object handle becomes unusable. Does nothing when not
-  // running.
+  // running. LibreOffice is asked to end first, so that it removes the pipes it keeps in /tmp;
+  // one that refuses or does not end within a bounded time is signalled.
   void Stop();
   bool Running() const;
   // The service manager ("com.sun.star.ServiceManager") of the running office.

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kStartTimeoutMs = 60000;
 constexpr int kRequestTimeoutMs = 120000;
+// How long an office asked to end has to answer, and then to be gone, before it is made to end.
+constexpr int kEndTimeoutMs = 10000;
 // LibreOffice asks to be started again (exit code 81) after it has made a new user profile.
 constexpr int kRestartRequested = 81;
 
@@ -50,15 +52,18 @@ std::string Interpreter(const std::string& program) {
 }
 
 // The environment of the children: ours, with the bridge's Python path set to the office's
-// program folder (where an office of its own keeps the UNO binding).
-std::vector<std::string> ChildEnvironment(const std::string& program) {
+// program folder (where an office of its own keeps the UNO binding) and, when `temporary` is
+// given, that folder as the temporary folder.
+std::vector<std::string> ChildEnvironment(const std::string& program, const std::string& temporary = "") {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
     if (entry.starts_with("PYTHONPATH=") || entry.starts_with("PYTHONHOME=")) continue;
+    if (!temporary.empty() && entry.starts_with("TMPDIR=")) continue;
     environment.push_back(entry);
   }
   environment.push_back("PYTHONPATH=" + program);
+  if (!temporary.empty()) environment.push_back("TMPDIR=" + temporary);
   return environment;
 }
 
@@ -89,17 +94,24 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   ::_exit(127);
 }
 
-// Waits up to `timeoutMs` for the child to end, then kills it; reaps it either way.
-void End(pid_t pid, int signal, int timeoutMs) {
-  if (pid <= 0) return;
-  ::kill(pid, signal);
+// Waits up to `timeoutMs` for the child to end and reaps it; false when it is still running.
+bool Ended(pid_t pid, int timeoutMs) {
+  if (pid <= 0) return true;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || (done < 0 && errno != EINTR)) return;
-    if (std::chrono::steady_clock::now() >= deadline) break;
+    if (done == pid || (done < 0 && errno != EINTR)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+// Sends `signal` to the child and waits up to `timeoutMs` for it to end, then kills it; reaps it
+// either way.
+void End(pid_t pid, int signal, int timeoutMs) {
+  if (pid <= 0) return;
+  ::kill(pid, signal);
+  if (Ended(pid, timeoutMs)) return;
   ::kill(pid, SIGKILL);
   while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
   }
@@ -121,6 +133,10 @@ Connection::Connection() : program_(ProgramFolder()), pipe_(UniquePipeName()) {
   if (::mkdtemp(modelo.data()) == nullptr)
     throw EOfficeError("Não foi possível criar o perfil do LibreOffice em " + os::TempFolder() + ".");
   profile_ = modelo;
+  if (::mkdir(TemporaryFolder().c_str(), 0700) != 0) {
+    Shut(false);
+    throw EOfficeError("Não foi possível criar o perfil do LibreOffice em " + os::TempFolder() + ".");
+  }
   try {
     StartOffice();
     StartBridge();
@@ -128,18 +144,20 @@ Connection::Connection() : program_(ProgramFolder()), pipe_(UniquePipeName()) {
              {"url", "uno:pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext"},
              {"timeout", kStartTimeoutMs / 1000}});
   } catch (...) {
-    Close();
+    Shut(false);
     throw;
   }
 }
 
 Connection::~Connection() { Close(); }
 
+std::string Connection::TemporaryFolder() const { return profile_ + "/temp"; }
+
 void Connection::StartOffice() {
   office_ = Spawn({program_ + "/soffice.bin", "--headless", "--invisible", "--nologo", "--norestore", "--nodefault",
                    "--nolockcheck", "-env:UserInstallation=" + FileUrl(profile_),
                    "--accept=pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext"},
-                  ChildEnvironment(program_), -1);
+                  ChildEnvironment(program_, TemporaryFolder()), -1);
   if (office_ < 0) throw EOfficeError("Não foi possível iniciar o LibreOffice: " + std::string(std::strerror(errno)));
 }
 
@@ -214,16 +232,16 @@ nlohmann::json Connection::Request(const nlohmann::json& request) {
     Write(request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     answer = ReadAnswer(starting ? kStartTimeoutMs : kRequestTimeoutMs, starting);
   } catch (const EOfficeError&) {
-    Close();
+    Shut(false);
     throw;
   }
   if (answer.empty()) {
-    Close();
+    Shut(false);
     throw EOfficeError("A automação do LibreOffice terminou.");
   }
   const nlohmann::json reply = nlohmann::json::parse(answer, nullptr, false);
   if (reply.is_discarded() || !reply.is_object()) {
-    Close();
+    Shut(false);
     throw EOfficeError("A automação do LibreOffice respondeu o que não se esperava: " + answer);
   }
   if (reply.contains("error")) throw EOfficeError(reply["error"].get<std::string>());
@@ -235,20 +253,37 @@ void Connection::Send(const nlohmann::json& request) {
   try {
     Write(request.dump() + "\n");
   } catch (const EOfficeError&) {
-    Close();
+    Shut(false);
   }
 }
 
-void Connection::Close() {
+void Connection::Close() { Shut(true); }
+
+bool Connection::AskOfficeToEnd() {
+  if (!Alive() || office_ <= 0) return false;
+  try {
+    Write(nlohmann::json({{"op", "terminate"}}).dump() + "\n");
+    const nlohmann::json reply = nlohmann::json::parse(ReadAnswer(kEndTimeoutMs, false), nullptr, false);
+    return reply.is_object() && reply.contains("result") && reply["result"].is_boolean() && reply["result"].get<bool>();
+  } catch (const EOfficeError&) {
+    // A bridge that is gone or silent leaves the office to be ended by signal, as a refusal does.
+    return false;
+  }
+}
+
+void Connection::Shut(bool askOffice) {
+  // Ended on request, LibreOffice removes its pipes in /tmp and its temporary files; a signal
+  // leaves them behind, so the signal is only the way out of an office that refuses or hangs.
+  const bool ending = askOffice && AskOfficeToEnd();
   if (toBridge_ >= 0) {
     ::shutdown(toBridge_, SHUT_RDWR);
     ::close(toBridge_);
   }
   toBridge_ = fromBridge_ = -1;
-  // The bridge ends at the end of its input; the office is asked to end, then made to.
+  // The bridge ends at the end of its input.
   End(bridge_, SIGTERM, 2000);
   bridge_ = -1;
-  End(office_, SIGTERM, 3000);
+  if (!ending || !Ended(office_, kEndTimeoutMs)) End(office_, SIGTERM, 3000);
   office_ = -1;
   if (!profile_.empty()) {
     std::error_code ignored;

@@ -23,10 +23,17 @@ class Connection {
   // Sends a request that gets no answer (the release of an object); nothing when gone.
   void Send(const nlohmann::json& request);
   bool Alive() const { return bridge_ > 0; }
-  // Ends both processes and removes the profile.
+  // Asks the office to end (as quitting it would) and waits a bounded time for it, then ends
+  // what is still running and removes the profile.
   void Close();
 
  private:
+  // Ends both processes; `askOffice` asks the office to end before it is signalled.
+  void Shut(bool askOffice);
+  // Asks the office through the bridge to end; true when it agreed.
+  bool AskOfficeToEnd();
+  // The office's own temporary folder, inside the profile.
+  std::string TemporaryFolder() const;
   void StartOffice();
   void StartBridge();
   // Reads the next answer line, watching the office process; "" when the bridge is gone.
@@ -34,7 +41,7 @@ class Connection {
   void Write(const std::string& line);
 
   std::string program_;  // LibreOffice's program folder
-  std::string profile_;  // the private user profile folder
+  std::string profile_;  // the private user profile folder, removed at the end
   std::string pipe_;     // the name the office accepts connections on
   pid_t office_ = -1;
   pid_t bridge_ = -1;

@@ -6,6 +6,7 @@
 //   {"op": "connect", "url": U, "timeout": S}             -> {"result": {"$obj": 1}} (the service manager)
 //   {"op": "call", "obj": N, "method": M, "args": [...]}  -> {"result": value} or {"error": text}
 //   {"op": "release", "obj": N}                           -> no answer
+//   {"op": "terminate"}                                   -> {"result": true} when the office agreed to end
 //
 // Values are JSON's own, plus {"$obj": N} (an object the bridge keeps), {"$props": [{"Name": n,
 // "Value": v}, ...]} (a sequence of property values), {"$short": n} (a 16-bit integer) and
@@ -31,6 +32,7 @@ except Exception as e:
 
 objects = {}
 counter = [0]
+manager = [None]  # the service manager connected to
 
 def keep(obj):
     counter[0] += 1
@@ -68,6 +70,16 @@ def from_uno(value):
         return None
     return keep(value)
 
+def terminate():
+    desktop = manager[0].createInstance("com.sun.star.frame.Desktop")
+    try:
+        return bool(desktop.terminate())
+    except Exception as e:
+        # The office may drop the connection as it ends, before its answer arrives.
+        if type(e).__name__ == "DisposedException":
+            return True
+        raise
+
 def error_text(e):
     message = getattr(e, "Message", None)
     return type(e).__name__ + (": " + message if message else (": " + str(e) if str(e) else ""))
@@ -93,7 +105,10 @@ for line in sys.stdin:
         continue
     try:
         if op == "connect":
-            answer = {"result": keep(connect(request["url"], request["timeout"]))}
+            manager[0] = connect(request["url"], request["timeout"])
+            answer = {"result": keep(manager[0])}
+        elif op == "terminate":
+            answer = {"result": terminate()}
         elif op == "call":
             target = objects[request["obj"]]
             args = [to_uno(a) for a in request["args"]]

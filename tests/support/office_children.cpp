@@ -10,13 +10,17 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace korva::test {
 
 namespace fs = std::filesystem;
 
-size_t OfficeChildren() {
-  size_t count = 0;
+namespace {
+
+// The /proc folders of the children of this process that are LibreOffice.
+std::vector<fs::path> OfficeProcesses() {
+  std::vector<fs::path> found;
   const std::string self = std::to_string(::getpid());
   for (const auto& entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
@@ -31,9 +35,37 @@ size_t OfficeChildren() {
     std::istringstream rest(line.substr(close + 2));
     std::string state, ppid;
     rest >> state >> ppid;
-    if (ppid == self && comm == "soffice.bin") ++count;
+    if (ppid == self && comm == "soffice.bin") found.push_back(entry.path());
   }
-  return count;
+  return found;
+}
+
+}  // namespace
+
+size_t OfficeChildren() { return OfficeProcesses().size(); }
+
+std::vector<std::string> OfficeSocketFiles() {
+  // The socket inodes the processes hold open ("socket:[inode]"), then their files as the
+  // kernel's table of Unix sockets names them: Num RefCount Protocol Flags Type St Inode Path.
+  std::set<std::string> inodes;
+  for (const fs::path& process : OfficeProcesses()) {
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator(process / "fd", error)) {
+      const std::string target = fs::read_symlink(fd.path(), error).string();
+      if (!error && target.starts_with("socket:[")) inodes.insert(target.substr(8, target.size() - 9));
+    }
+  }
+  std::set<std::string> files;
+  std::ifstream table("/proc/net/unix");
+  std::string line;
+  std::getline(table, line);
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string num, refs, protocol, flags, type, state, inode, path;
+    fields >> num >> refs >> protocol >> flags >> type >> state >> inode >> path;
+    if (inodes.count(inode) != 0 && path.starts_with("/")) files.insert(path);
+  }
+  return {files.begin(), files.end()};
 }
 
 OfficeStarts::OfficeStarts() : log_(dir_.File("starts.log")) {

@@ -4,6 +4,7 @@
 // outlive the form that started it.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -11,6 +12,10 @@ namespace korva::test {
 
 // The children of this process that are LibreOffice (soffice.bin), zombies included.
 size_t OfficeChildren();
+
+// The files of the Unix sockets those children have open (LibreOffice's pipes: the one it
+// accepts connections on and its single-instance pipe).
+std::vector<std::string> OfficeSocketFiles();
 
 // While it lives, the office layer (KORVA_LIBREOFFICE) finds LibreOffice's program folder
 // through a copy of its own: links to every file of the real one but soffice.bin, which notes

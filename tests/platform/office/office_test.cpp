@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/office/office.h"
+#include "platform/os/scoped_env.h"
 #include "support/office_children.h"
+#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
@@ -41,6 +46,31 @@ TEST(OfficeTest, AStartedOfficeAnswersCallsAndLeavesNothingRunningOnceStopped) {
   EXPECT_EQ(OfficeChildren(), 0u);
   // Handles of a stopped office are refused, not sent.
   EXPECT_THROW(documento.Call("dispose"), EOfficeError);
+}
+
+// LibreOffice keeps its pipes in /tmp whatever the temporary folder, and a signal leaves them
+// there: a stopped office, even one with a changed document open, ends on request and leaves
+// neither its pipes nor anything in the temporary folder it was given.
+TEST(OfficeTest, AStoppedOfficeLeavesNoFileBehind) {
+  TempDir temporaria;
+  os::ScopedEnv tmpdir("TMPDIR", temporaria.Path().string());
+  Office escritorio;
+  escritorio.Start();
+  const UnoObject desktop = escritorio.ServiceManager().Call("createInstance", {"com.sun.star.frame.Desktop"}).AsObject();
+  desktop.Call("loadComponentFromURL", {"private:factory/swriter", "_blank", 0, UnoValue::Properties({{"Hidden", true}})})
+      .AsObject()
+      .Call("getText")
+      .AsObject()
+      .Call("setString", {"Não salvo"});
+  const std::vector<std::string> pipes = OfficeSocketFiles();
+  EXPECT_GE(pipes.size(), 2u) << "the connection pipe and the single-instance pipe";
+  escritorio.Stop();
+  EXPECT_EQ(OfficeChildren(), 0u);
+  for (const std::string& pipe : pipes) EXPECT_FALSE(std::filesystem::exists(pipe)) << pipe;
+  std::vector<std::string> deixados;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(temporaria.Path()))
+    if (!entry.is_directory()) deixados.push_back(entry.path().string());
+  EXPECT_TRUE(deixados.empty()) << deixados.front();
 }
 
 TEST(OfficeTest, WithoutLibreOfficeTheStartSaysWhereItWasLookedFor) {
