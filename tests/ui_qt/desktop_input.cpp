@@ -50,12 +50,51 @@ std::optional<MessageRecord> WaitMessage(const std::string& folder, const std::s
       host);
 }
 
+namespace {
+
+// Where the mouse stands and the X window under it, as `xdotool getmouselocation --shell` tells.
+struct MouseLocation {
+  std::string x, y, window;
+};
+
+MouseLocation Mouse() {
+  const ProcessResult location = RunProcess({"/usr/bin/xdotool", "getmouselocation", "--shell"});
+  MouseLocation mouse;
+  if (location.exitCode != 0) return mouse;
+  const auto value = [&](const std::string& name) {
+    const size_t at = location.output.find(name + "=");
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + name.size() + 1;
+    return location.output.substr(start, location.output.find('\n', start) - start);
+  };
+  mouse.x = value("X");
+  mouse.y = value("Y");
+  mouse.window = value("WINDOW");
+  return mouse;
+}
+
+}  // namespace
+
 void Answer(const std::string& folder, const std::string& text, const std::string& caption, ChildProcess& host) {
   auto box = WaitMessage(folder, text, host);
   ASSERT_TRUE(box.has_value()) << "no message box \"" << text << "\"\n" << host.Output();
   for (const auto& button : box->buttons) {
     if (button.caption != caption) continue;
-    ClickAt(button.screenX + button.width / 2, button.screenY + button.height / 2);
+    const int x = button.screenX + button.width / 2, y = button.screenY + button.height / 2;
+    // xdotool's --sync waits for a move, so a mouse already there is not moved.
+    if (const MouseLocation at = Mouse(); at.x != std::to_string(x) || at.y != std::to_string(y)) {
+      const ProcessResult moved =
+          RunProcess({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+      ASSERT_EQ(moved.exitCode, 0) << moved.output;
+    }
+    const std::string boxWindow = Mouse().window;
+    const ProcessResult click = RunProcess({"/usr/bin/xdotool", "click", "1"});
+    ASSERT_EQ(click.exitCode, 0) << click.output;
+    // The box is modal: a click meant for the window under it, given before it is gone, is lost.
+    ASSERT_TRUE(WaitFor<bool>([&]() -> std::optional<bool> {
+                  return Mouse().window != boxWindow ? std::optional<bool>(true) : std::nullopt;
+                }, host))
+        << "the box \"" << text << "\" stays after " << caption << "\n" << host.Output();
     return;
   }
   FAIL() << "the box \"" << text << "\" has no button " << caption;

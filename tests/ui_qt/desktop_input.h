@@ -36,7 +36,7 @@ void PressKeys(const std::vector<std::string>& keys);
 
 // Waits for a message box with `text`.
 std::optional<MessageRecord> WaitMessage(const std::string& folder, const std::string& text, ChildProcess& host);
-// Waits for a message box with `text` and clicks its button `caption`.
+// Waits for a message box with `text`, clicks its button `caption` and waits until the box is gone.
 void Answer(const std::string& folder, const std::string& text, const std::string& caption, ChildProcess& host);
 
 }  // namespace korva::test
