@@ -113,8 +113,10 @@ TEST_F(ClerkTypingTest, ACorrectionLetterTypedKeyByKeyIsStoredWhole) {
   auto registrada = WaitRecord(folder, "TF_CartaCorrecaoEletronica", host,
                                [](const ScreenRecord& record) { return !record.rows.empty(); });
   ASSERT_TRUE(registrada.has_value()) << host.Output();
+  // The letter's detail closes after its message; until it is gone it covers the list.
+  ASSERT_TRUE(WaitGone("^Carta de Correcao Eletrônica Detalhe$", host)) << host.Output();
   ClickControl(*registrada->Find("B_Sair"));
-  ASSERT_TRUE(WaitGone("^Carta de Correção Eletrônica", host));
+  ASSERT_TRUE(WaitGone("^Carta de Correção Eletrônica", host)) << host.Output();
   auto volta = WaitRecord(folder, "TF_NotasFiscais", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
