@@ -631,7 +631,9 @@ void TPaginaBanco::CodBarExit() {
     }
   }
   if (dados_.depoisDaChecagem) dados_.depoisDaChecagem(*this);
-  if (linhaDigitavel) CodBarEnter();
+  // Leaving the box takes the code as Enter does, in either layout: a bar code left by Tab or by
+  // a click is split into the row as one left by Enter, before "Grava" checks it.
+  CodBarEnter();
 }
 
 void TPaginaBanco::CodBarEnter() {

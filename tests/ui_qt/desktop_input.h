@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_record_file.h"
+#include "support/screen_record_file.h"
 #include "support/child_process.h"
 
 namespace korva::test {

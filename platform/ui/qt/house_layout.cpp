@@ -555,6 +555,40 @@ int ArrangeStack(const std::vector<Block>& blocks, const QRect& area, Pass pass)
 
 bool TakesFill(Binding& binding) { return EffectiveRole(binding) == Role::Fill; }
 
+namespace {
+
+// A tool bar, a row of buttons, or a panel holding only such bars and their dividers (the
+// forms' panel of the tool bar and the line under it).
+bool IsBar(Binding& binding) {
+  const Role role = EffectiveRole(binding);
+  if (role == Role::Strip) return true;
+  if (role != Role::Section || binding.Content() == nullptr || binding.ArrangesChildren()) return false;
+  bool bar = false;
+  for (Binding* child : ShownChildren(binding)) {
+    if (EffectiveRole(*child) == Role::Separator) continue;
+    // An empty panel takes no room: it neither makes nor spoils a bar.
+    if (child->Content() != nullptr && ShownChildren(*child).empty() && child->Control().Caption.empty()) continue;
+    if (!IsBar(*child)) return false;
+    bar = true;
+  }
+  return bar;
+}
+
+}  // namespace
+
+std::vector<Binding*> EdgeBars(const std::vector<Binding*>& children, bool top) {
+  std::vector<Binding*> bars;
+  for (Binding* child : children) {
+    if (!child->Attached() || child->Control().Align != (top ? alTop : alBottom)) continue;
+    if (!child->Shown()) continue;
+    if (!IsBar(*child)) break;
+    bars.push_back(child);
+  }
+  return bars;
+}
+
+void PlaceControl(Binding& binding, const QRect& rect) { Place(binding, rect); }
+
 int SideWidth(Binding& binding) {
   if (binding.Control().Width > 0) return binding.Control().Width;
   if (binding.Content() == nullptr) return binding.Preferred().width();

@@ -64,6 +64,12 @@ class LabelBinding : public Binding {
   std::string ModelText() const override { return FromQ(Text()); }
 
  protected:
+  // The caption of a box of its own (its FocusControl) is drawn while the box is: a screen that
+  // hides a box hides what names it, and both keep their places.
+  bool Visible() const override {
+    const auto* label = dynamic_cast<const TLabel*>(&Control());
+    return Control().Visible && (label == nullptr || label->FocusControl == nullptr || label->FocusControl->Visible);
+  }
   bool PaintsColor() const override {
     const auto* label = dynamic_cast<const TLabel*>(&Control());
     return label != nullptr && !label->Transparent;
@@ -356,6 +362,12 @@ class StatusBarBinding : public Binding {
   std::string ModelText() const override { return FromQ(Text()); }
 
  protected:
+  // The caption of a box of its own (its FocusControl) is drawn while the box is: a screen that
+  // hides a box hides what names it, and both keep their places.
+  bool Visible() const override {
+    const auto* label = dynamic_cast<const TLabel*>(&Control());
+    return Control().Visible && (label == nullptr || label->FocusControl == nullptr || label->FocusControl->Visible);
+  }
   void SyncOwn() override {
     auto* label = static_cast<QLabel*>(Widget());
     if (label->text() != Text()) label->setText(Text());

@@ -14,6 +14,7 @@ struct RecordedControl {
   int screenX = 0, screenY = 0;
   std::string shown, model;
   std::string read;  // "input", "label", "caption" or ""
+  int tab = 0;       // its place in the order Tab goes (1 for the first); 0 where Tab does not stop
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
 };
@@ -31,6 +32,12 @@ struct RecordedTab {
   std::string text;
 };
 
+struct RecordedColumn {
+  std::string grid;
+  int column = 0;
+  std::string title;
+};
+
 struct ScreenRecord {
   std::string className, title, caption;
   int width = 0, height = 0;              // the window
@@ -38,6 +45,7 @@ struct ScreenRecord {
   std::vector<RecordedControl> controls;
   std::vector<RecordedRow> rows;
   std::vector<RecordedTab> tabs;
+  std::vector<RecordedColumn> columns;
   const RecordedControl* Find(const std::string& name) const;
 };
 
@@ -64,6 +72,21 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record);
 // the last one in a panel or group box (a page's or a window's content may end above its bottom).
 // A child aligned at the container's bottom edge (a bar of buttons) may leave room above it. One line per fault; empty when there is none.
 std::vector<std::string> BlankRows(const ScreenRecord& record);
+
+// A control shown with no width or no height, but for one with nothing to show (no text, no
+// control of its own shown). One line per fault.
+std::vector<std::string> ZeroSized(const ScreenRecord& record);
+
+// A grid column titled with a field's name ("DESCRICAO_CAMPO") rather than words. One line per fault.
+std::vector<std::string> ColumnTitleFaults(const ScreenRecord& record);
+
+// Where Tab goes against the reading order: from an input of a container to the next input of the
+// same container, that stands on an earlier row or further left on its row. One line per fault.
+std::vector<std::string> TabOrderFaults(const ScreenRecord& record);
+
+// Every fault of the checks above a clerk's window must not have (ReadabilityFaults with
+// `mayScroll`, LabellingFaults, ZeroSized, BlankRows, ColumnTitleFaults, TabOrderFaults).
+std::vector<std::string> ClerkFaults(const ScreenRecord& record, bool mayScroll);
 
 // Where the controls of `row` (a caption and what it names) do not stand on one row, left to
 // right, each right after the one before (nothing hidden between them leaving a hole). A row whose

@@ -1,4 +1,4 @@
-#include "screen_record_file.h"
+#include "support/screen_record_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -49,9 +49,12 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
       record.caption = f[5];
     } else if (f[0] == "control" && f.size() >= 12) {
       record.controls.push_back(RecordedControl{f[1], f[2], f[3], Number(f[4]), Number(f[5]), Number(f[6]), Number(f[7]),
-                                                Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : ""});
+                                                Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : "",
+                                                f.size() >= 14 ? Number(f[13]) : 0});
     } else if (f[0] == "row" && f.size() >= 7) {
       record.rows.push_back(RecordedRow{f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), Number(f[6])});
+    } else if (f[0] == "column" && f.size() >= 4) {
+      record.columns.push_back(RecordedColumn{f[1], Number(f[2]), f[3]});
     } else if (f[0] == "tab" && f.size() >= 8) {
       record.tabs.push_back(
           RecordedTab{f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), Number(f[6]), f[7]});
@@ -221,6 +224,58 @@ std::vector<std::string> BlankRows(const ScreenRecord& record) {
     if (parent != nullptr && parent->className != "TTabSheet" && bottom - reached > kBlank)
       fault(reached, bottom, "under " + lowest->name);
   }
+  return faults;
+}
+
+std::vector<std::string> ZeroSized(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  for (const RecordedControl& control : record.controls) {
+    if (control.width > 0 && control.height > 0) continue;
+    const bool holds = std::any_of(record.controls.begin(), record.controls.end(),
+                                   [&](const RecordedControl& child) { return child.parent == control.name; });
+    if (control.model.empty() && !holds) continue;
+    faults.push_back(control.name + " (" + control.className + ") is shown " + std::to_string(control.width) + "x" +
+                     std::to_string(control.height));
+  }
+  return faults;
+}
+
+std::vector<std::string> ColumnTitleFaults(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  for (const RecordedColumn& column : record.columns)
+    if (column.title.find('_') != std::string::npos)
+      faults.push_back("the grid " + column.grid + " titles its column " + std::to_string(column.column) + " \"" +
+                       column.title + "\": a field's name, not words");
+  return faults;
+}
+
+std::vector<std::string> TabOrderFaults(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::vector<const RecordedControl*>> inputs;  // by parent, in Tab's order
+  for (const RecordedControl& control : record.controls)
+    if (control.read == "input" && control.tab > 0) inputs[control.parent].push_back(&control);
+  for (auto& [parent, held] : inputs) {
+    std::sort(held.begin(), held.end(), [](const RecordedControl* a, const RecordedControl* b) { return a->tab < b->tab; });
+    for (size_t i = 1; i < held.size(); ++i) {
+      const RecordedControl& from = *held[i - 1];
+      const RecordedControl& to = *held[i];
+      // The next row (below the one before), or further right on its row.
+      const bool below = to.top >= from.Bottom() - 2;
+      const bool right = to.top < from.Bottom() && from.top < to.Bottom() && to.left >= from.Right() - 2;
+      if (!below && !right)
+        faults.push_back("Tab goes from " + from.name + " (at " + std::to_string(from.left) + "," + std::to_string(from.top) +
+                         ") to " + to.name + " (at " + std::to_string(to.left) + "," + std::to_string(to.top) +
+                         "), which stands before it: Tab does not follow the reading order");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> ClerkFaults(const ScreenRecord& record, bool mayScroll) {
+  std::vector<std::string> faults;
+  for (auto check : {ReadabilityFaults(record, mayScroll), LabellingFaults(record), ZeroSized(record), BlankRows(record),
+                     ColumnTitleFaults(record), TabOrderFaults(record)})
+    faults.insert(faults.end(), check.begin(), check.end());
   return faults;
 }
 

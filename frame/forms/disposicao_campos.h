@@ -1,0 +1,25 @@
+#pragma once
+// A screen's boxes laid out in reading order, each with the caption that names it. The house
+// layout places a container's controls in the order the container holds them, and Tab goes
+// through them in that order too: listing the boxes row by row, left to right, lays them out and
+// orders Tab alike, and the caption of each stands at its left.
+#include <string>
+#include <vector>
+
+#include "platform/ui/form.h"
+
+namespace korva {
+
+// A caption and the controls it names (a code's box, its search button and its description; a
+// quantity and its unit), in the order they stand.
+struct CampoRotulado {
+  std::string legenda;  // "" for controls that need none (a check box names itself)
+  std::vector<TControl*> controles;
+};
+
+// Moves the controls of `campos` to the end of `parent`, in the order given, each group after a
+// label captioned as its entry says (named "lbl" + the first control's name, and naming that
+// control: its accelerator focuses it). Controls not listed keep their places before them.
+void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotulado>& campos);
+
+}  // namespace korva

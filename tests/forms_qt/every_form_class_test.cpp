@@ -1,0 +1,59 @@
+// Every form class the code of both libraries registers (the statements check finds every class of
+// the code registered) that no clerk's way of the desktop tests opens (support/clerk_paths.h),
+// opened on the demo company by its class and drawn by the renderer: its window reads as a clerk
+// needs (support/screen_record_file.h: ClerkFaults). A form that cannot open without what its
+// caller gives it is to be given a clerk's way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "form_class_desktop.h"
+#include "support/clerk_paths.h"
+#include "support/screen_record_file.h"
+#include "support/test_paths.h"
+
+namespace korva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The library and the desktop stay open for the whole program, and end before it does.
+class FormClassEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { FormClassDesktop::Shutdown(); }
+};
+[[maybe_unused]] ::testing::Environment* const kFormClasses = ::testing::AddGlobalTestEnvironment(new FormClassEnvironment);
+
+class EveryFormClassTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void TearDown() override { FormClassDesktop::Instance().CloseAll(); }
+};
+
+TEST_P(EveryFormClassTest, OpensReadable) {
+  const std::string& className = GetParam();
+  FormClassDesktop& desktop = FormClassDesktop::Instance();
+  TForm* form = desktop.Open(className);
+  ASSERT_NE(form, nullptr) << className << " cannot be opened by its class (" << desktop.Failure()
+                           << "): give it a clerk's way in support/clerk_paths.cpp";
+  const fs::path folder = fs::path(BinaryDir()) / "ui-screens" / "classes" / className;
+  fs::remove_all(folder);
+  ASSERT_TRUE(desktop.Record(*form, folder.string()));
+  const auto record = ReadScreenRecord(folder.string(), form->ClassName());
+  ASSERT_TRUE(record.has_value());
+  for (const std::string& fault : ClerkFaults(*record, true)) ADD_FAILURE() << className << ": " << fault;
+}
+
+// A clerk's way names a window of the code: a form renamed or gone is no longer checked there.
+TEST(EveryFormClass, EveryClerksWayOpensAWindowOfTheCode) {
+  const std::vector<std::string> classes = WindowFormClasses();
+  for (const FormCase& path : ClerkPaths())
+    EXPECT_NE(std::find(classes.begin(), classes.end(), path.form), classes.end())
+        << path.form << " is no form class the code registers";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormClass, EveryFormClassTest, ::testing::ValuesIn(FormClassesOpenedByClass()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace korva::test
