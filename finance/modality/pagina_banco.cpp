@@ -631,9 +631,10 @@ void TPaginaBanco::CodBarExit() {
     }
   }
   if (dados_.depoisDaChecagem) dados_.depoisDaChecagem(*this);
-  // Leaving the box takes the code as Enter does, in either layout: a bar code left by Tab or by
-  // a click is split into the row as one left by Enter, before "Grava" checks it.
-  CodBarEnter();
+  // Leaving the box takes the code as Enter does: a typed line always, a bar code once the row
+  // names the bar-code type that splits it, so that a bar code left by Tab or by a click is in the
+  // row as one left by Enter before "Grava" checks it (a bar code with no type yet waits for it).
+  if (linhaDigitavel || !Vazio(Linha().FieldByName("ID_TIPO_CODBAR"))) CodBarEnter();
 }
 
 void TPaginaBanco::CodBarEnter() {

@@ -1,10 +1,33 @@
 #include "frame/forms/disposicao_campos.h"
 
+#include <algorithm>
+
 #include "platform/ui/standard_controls.h"
 
 namespace korva {
 
+namespace {
+
+// Takes `control` out of its container and puts it into `parent`, after what `parent` holds.
+void PoeNoFim(TControl& control, TWinControl& parent) {
+  control.SetParent(nullptr);
+  control.SetParent(&parent);
+}
+
+}  // namespace
+
 void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotulado>& campos) {
+  std::vector<const TControl*> listados;
+  for (const CampoRotulado& campo : campos) listados.insert(listados.end(), campo.controles.begin(), campo.controles.end());
+  const auto listado = [&](const TControl* controle) {
+    return std::find(listados.begin(), listados.end(), controle) != listados.end();
+  };
+  // What `parent` holds after the first of the listed controls it holds keeps its place after them.
+  std::vector<TControl*> seguintes;
+  const std::vector<TControl*> antes = parent.ControlList();
+  const auto primeiro = std::find_if(antes.begin(), antes.end(), listado);
+  if (primeiro != antes.end())
+    std::copy_if(primeiro, antes.end(), std::back_inserter(seguintes), [&](TControl* c) { return !listado(c); });
   for (const CampoRotulado& campo : campos) {
     if (campo.controles.empty()) continue;
     if (!campo.legenda.empty()) {
@@ -16,12 +39,9 @@ void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotul
           break;
         }
     }
-    // Taken out and put back: the control goes to the end of its container's order.
-    for (TControl* controle : campo.controles) {
-      controle->SetParent(nullptr);
-      controle->SetParent(&parent);
-    }
+    for (TControl* controle : campo.controles) PoeNoFim(*controle, parent);
   }
+  for (TControl* controle : seguintes) PoeNoFim(*controle, parent);
 }
 
 }  // namespace korva

@@ -17,9 +17,10 @@ struct CampoRotulado {
   std::vector<TControl*> controles;
 };
 
-// Moves the controls of `campos` to the end of `parent`, in the order given, each group after a
-// label captioned as its entry says (named "lbl" + the first control's name, and naming that
-// control: its accelerator focuses it). Controls not listed keep their places before them.
+// Puts the controls of `campos` into `parent` in the order given, each group after a label
+// captioned as its entry says (named "lbl" + the first control's name, and naming that control:
+// its accelerator focuses it), where the first of them `parent` holds already stands (at the end
+// when it holds none); the controls not listed keep their order around them.
 void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotulado>& campos);
 
 }  // namespace korva

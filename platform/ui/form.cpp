@@ -152,7 +152,16 @@ void TForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) 
 
 void TForm::FocusFirstControl() {
   if (activeControl_ != nullptr) return;
-  if (TWinControl* first = FindNextControl(nullptr, true, true)) SetActiveControl(first);
+  TWinControl* first = FindNextControl(nullptr, true, true);
+  // A form whose only tab stops are read-only boxes (a message shown in a memo) focuses the first
+  // of them: its keys and its menu's shortcuts are the form's.
+  if (first == nullptr)
+    for (TWinControl* control : TabOrderList())
+      if (control->TabStop && control->CanFocus()) {
+        first = control;
+        break;
+      }
+  if (first != nullptr) SetActiveControl(first);
 }
 
 // --- keyboard ------------------------------------------------------------------------------------

@@ -39,7 +39,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dispoeCampos() {
   lblUnidadeCompra->Caption = "Unidade";
   lblUnidadeCompra->FocusControl = DBLookupComboBox1;
   DispoeCampos(*this, *pnlItem,
-               {{"Almoxarifado", {CODIGO_ALMOXARIFADO, b_almoxarifado, NOME_ALMOXARIFADO}},
+               {{"", {pnlLinhaProduto}},
+                {"Almoxarifado", {CODIGO_ALMOXARIFADO, b_almoxarifado, NOME_ALMOXARIFADO}},
                 {"Quantidade Caixas / Peças", {DBEdit19}},
                 {"Quantidade Compra", {DBEdit13, lblUnidadeCompra, DBLookupComboBox1}},
                 {"Quantidade Estoque", {DBTxtQdtEstoque}},
@@ -47,10 +48,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dispoeCampos() {
                 {"Valor Total", {DBEdit14}},
                 {"Valor IPI", {DBEdit15}},
                 {"Frete", {DBEdit46}},
-                {"", {cbNaoConsideraDesconto}}});
+                {"", {cbNaoConsideraDesconto}},
+                {"", {pnlDesconto, gbEstoque}}});
   DispoeCampos(*this, *pnlDesconto, {{"Desconto (%)", {DBEdit12}}, {"Valor Desconto", {DBEdit17}}});
-  pnlDesconto->SetParent(nullptr);
-  pnlDesconto->SetParent(pnlItem);
 
   // The taxation group: the CFOP, then the PIS/COFINS credit's base and type.
   DispoeCampos(*this, *pnlTributacao,
@@ -61,8 +61,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dispoeCampos() {
   // The stock group: the average unit cost before its credit boxes.
   DispoeCampos(*this, *gbEstoque,
                {{"Custo Médio Unitário", {DBEdit10}}, {"", {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}}});
-  gbEstoque->SetParent(nullptr);
-  gbEstoque->SetParent(pnlItem);
 
   // ICMS: the situation, the rate and base with the tax, the relief, the rate difference and
   // the figures printed in the books' observation.

@@ -58,6 +58,22 @@ const std::vector<FormCase>& ClerkPaths() {
       {"TF_DigitacaoPedido", "faturel", "ex_digitacao_pedido"},
       InState("TF_DigitacaoPedido", "ex_digitacao_pedido", "select ComboPeriodo = Periodo Personalizado\n",
               "PeriodoPersonalizado"),
+      // A new order of Mercado Bom Preço by João Vendedor, before and after its customer is typed,
+      // and its first item before and after its product is.
+      {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nshot Pedido.Novo\n"
+                 "type DBEdit1 = 50\nshot Pedido.Agente\ntype DBEdit4 = 11\nshot Pedido.Cliente\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
+       .state = "Cliente", .shots = {"Pedido.Novo", "Pedido.Agente", "Pedido.Cliente"},
+       .still = {{"Pedido.Agente", "Pedido.Cliente"}}, .scrolls = true},
+      {.form = "TF_DigitacaoPedidoDetalheProduto", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\ntype DBEdit1 = 50\n"
+                 "type DBEdit4 = 11\ntype DBEdit11 = 1\nform TF_DigitacaoPedidoDetalheProduto\nshot Item.Novo\n"
+                 "type Codigo_Produto = 1002\nshot Item.Produto\npage PageControl1 = Critério Expedição\n"
+                 "shot Item.CriterioExpedicao\npage PageControl1 = Observação\nshot Item.Observacao\nclick B_Sair\n"
+                 "form TF_DigitacaoPedidoDetalhe\nclose\nform TF_DigitacaoPedido\nclose\n",
+       .shots = {"Item.Novo", "Item.Produto", "Item.CriterioExpedicao", "Item.Observacao"},
+       .still = {{"Item.Novo", "Item.Produto"}}},
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",

@@ -22,6 +22,9 @@ struct FormCase {
   const char* state = "";   // the state the script leaves the form in, when not the one it opens in
   // The records its script's shot steps write, each checked (none: the form's own, as it closes).
   std::vector<std::string> shots = {};
+  // Pairs of shots between which a description, a name or a panel filled or hid: nothing that both
+  // show may stand elsewhere in the second.
+  std::vector<std::pair<std::string, std::string>> still = {};
   bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
   bool documentService = false;  // the screen reaches the electronic-document service
   bool scrolls = false;     // holds more than a window shows at once

@@ -155,6 +155,23 @@ bool Labelled(const ScreenRecord& record, const RecordedControl& input) {
   return false;
 }
 
+// The control standing right before `control` on its row, within a few pixels; nullptr when none.
+const RecordedControl* Before(const ScreenRecord& record, const RecordedControl& control) {
+  for (const RecordedControl& other : record.controls)
+    if (&other != &control && other.parent == control.parent && Rows(other, control) &&
+        other.Right() <= control.left + 2 && control.left - other.Right() <= kNear)
+      return &other;
+  return nullptr;
+}
+
+// Whether a label names `control`, or the control right before it on its row that it belongs to
+// (a code's search button and description, a unit after its quantity) is named so.
+bool NamedAlong(const ScreenRecord& record, const RecordedControl& control, int depth = 0) {
+  if (Labelled(record, control)) return true;
+  const RecordedControl* before = Before(record, control);
+  return before != nullptr && before->className != "TDBText" && depth < 6 && NamedAlong(record, *before, depth + 1);
+}
+
 }  // namespace
 
 std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
@@ -185,6 +202,12 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
           before.Right() <= value.left + 2 && value.left - before.Right() <= kNear)
         faults.push_back(value.name + " (\"" + value.shown + "\") stands beside " + before.name + " (\"" + before.shown +
                          "\") with no label naming it");
+    // A value standing on its own: nothing names it.
+    const RecordedControl* before = Before(record, value);
+    if (value.shown.find_first_not_of(' ') == std::string::npos) continue;
+    if ((before == nullptr || before->className != "TDBText") && !NamedAlong(record, value))
+      faults.push_back(value.name + " (\"" + value.shown + "\", at " + std::to_string(value.left) + "," +
+                       std::to_string(value.top) + ") stands with no label naming it");
   }
   for (size_t i = 0; i < record.controls.size(); ++i)
     for (size_t j = i + 1; j < record.controls.size(); ++j) {
@@ -221,7 +244,11 @@ std::vector<std::string> BlankRows(const ScreenRecord& record) {
         fault(reached, control->top, "between " + lowest->name + " and " + control->name);
       if (control->Bottom() > reached) reached = control->Bottom(), lowest = control;
     }
-    if (parent != nullptr && parent->className != "TTabSheet" && bottom - reached > kBlank)
+    // A column beside other controls (a group at the side of a block) is as tall as its row.
+    const bool beside = parent != nullptr && std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
+      return &other != parent && other.parent == parent->parent && Rows(other, *parent) && !Columns(other, *parent);
+    });
+    if (parent != nullptr && parent->className != "TTabSheet" && !beside && bottom - reached > kBlank)
       fault(reached, bottom, "under " + lowest->name);
   }
   return faults;
@@ -267,6 +294,17 @@ std::vector<std::string> TabOrderFaults(const ScreenRecord& record) {
                          ") to " + to.name + " (at " + std::to_string(to.left) + "," + std::to_string(to.top) +
                          "), which stands before it: Tab does not follow the reading order");
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> MovedControls(const ScreenRecord& before, const ScreenRecord& after) {
+  std::vector<std::string> faults;
+  for (const RecordedControl& control : after.controls) {
+    const RecordedControl* was = before.Find(control.name);
+    if (was == nullptr || (was->left == control.left && was->top == control.top)) continue;
+    faults.push_back(control.name + " moved from " + std::to_string(was->left) + "," + std::to_string(was->top) + " to " +
+                     std::to_string(control.left) + "," + std::to_string(control.top));
   }
   return faults;
 }

@@ -65,6 +65,13 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
     EXPECT_FALSE(shot->controls.empty()) << name;
     for (const std::string& fault : ClerkFaults(*shot, form.scrolls)) ADD_FAILURE() << name << ": " << fault;
   }
+  for (const auto& [before, after] : form.still) {
+    const auto first = ReadScreenRecord(folder, before);
+    const auto second = ReadScreenRecord(folder, after);
+    ASSERT_TRUE(first.has_value() && second.has_value()) << before << ", " << after << "\n" << run.output;
+    for (const std::string& fault : MovedControls(*first, *second))
+      ADD_FAILURE() << "from " << before << " to " << after << ": " << fault;
+  }
   const auto record = ReadScreenRecord(folder, records.back());
   for (const auto& [name, text] : form.texts) {
     const RecordedControl* control = record->Find(name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/ui/db_controls.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
@@ -259,9 +260,13 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       continue;
     }
     const bool joins = role == Role::Field || searchButton || actions || options;
-    if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+    // A data-aware text right after a code's search button is the code's description (the name
+    // the code finds): it has a slot of its own width, as a label there has.
+    const bool describes = afterSearch && dynamic_cast<const TDBText*>(&item->Control()) != nullptr;
+    if (joins && current != nullptr && !current->closed && currentWidth + (describes ? DescriptionSlot(*item) : width) <= maxWidth) {
+      if (describes) current->description = item;
       current->fields.push_back(item);
-      currentWidth += width + kInnerGap;
+      currentWidth += SlotWidth(*current, item) + kInnerGap;
       continue;
     }
     groups.push_back(Group{nullptr, {item}, role == Role::Button || role == Role::Check});
