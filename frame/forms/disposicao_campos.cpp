@@ -44,4 +44,11 @@ void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotul
   for (TControl* controle : seguintes) PoeNoFim(*controle, parent);
 }
 
+TPanel* LinhaDeCampos(TForm& form, TWinControl& parent, const std::string& nome, const std::vector<CampoRotulado>& campos) {
+  auto* linha = form.Add<TPanel>(nome, &parent);
+  linha->BevelOuter = bvNone;
+  DispoeCampos(form, *linha, campos);
+  return linha;
+}
+
 }  // namespace korva

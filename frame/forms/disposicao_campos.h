@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/form.h"
+#include "platform/ui/standard_controls.h"
 
 namespace korva {
 
@@ -22,5 +23,9 @@ struct CampoRotulado {
 // its accelerator focuses it), where the first of them `parent` holds already stands (at the end
 // when it holds none); the controls not listed keep their order around them.
 void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotulado>& campos);
+
+// A row of its own for boxes that belong together (an amount and the account it goes to): a
+// borderless panel named `nome` at the end of `parent`, holding `campos` laid out by DispoeCampos.
+TPanel* LinhaDeCampos(TForm& form, TWinControl& parent, const std::string& nome, const std::vector<CampoRotulado>& campos);
 
 }  // namespace korva

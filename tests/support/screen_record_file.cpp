@@ -120,9 +120,10 @@ bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b
 bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
 
 // A check box switches on the input right beside it, and its caption names it ("Espécie" and the
-// species' code).
+// species' code); a radio button says which of the inputs beside them the clerk types.
 bool Switches(const RecordedControl& box, const RecordedControl& control) {
-  return (box.className == "TCheckBox" || box.className == "TDBCheckBox") && !box.model.empty() &&
+  return (box.className == "TCheckBox" || box.className == "TDBCheckBox" || box.className == "TRadioButton") &&
+         !box.model.empty() &&
          box.Right() <= control.left + 2 && control.left - box.Right() <= kNear && Rows(box, control);
 }
 
@@ -180,7 +181,9 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
     if (control.read == "input" && !Labelled(record, control))
       faults.push_back(control.name + " (" + control.className + ", at " + std::to_string(control.left) + "," +
                        std::to_string(control.top) + ") has no label at its left or above it");
-    if (control.read == "label" && !control.shown.empty()) {
+    // A note of its own (a sentence over lines) is read, not a caption.
+    const bool note = control.shown.find("\\n") != std::string::npos || control.shown.size() > 80;
+    if (control.read == "label" && !control.shown.empty() && !note) {
       // Beside something on its row (a value it names, or the label of one), or over something
       // (a heading over what it names).
       const bool names = std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {

@@ -251,7 +251,10 @@ void FormView::Resized() {
 
 QPoint FormView::ClientPosition(QWidget* widget) const {
   if (widget == content_ || content_->isAncestorOf(widget)) return widget->mapTo(content_, QPoint(0, 0)) + scroll_->pos();
-  return widget->mapTo(window_, QPoint(0, 0));
+  // The bars under the content stand under the whole of it.
+  const QPoint inWindow = widget->mapTo(window_, QPoint(0, 0));
+  const bool under = inWindow.y() >= scroll_->geometry().bottom();
+  return under ? inWindow + QPoint(0, content_->height() - scroll_->height()) : inWindow;
 }
 
 QSize FormView::ClientSize() const {

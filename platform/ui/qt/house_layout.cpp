@@ -249,10 +249,13 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
     const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), check);
-    // A field right after a check box is what the box switches on ("Espécie" and its code): it
+    // A field right after a check box is what the box switches on ("Espécie" and its code), and
+    // a field right after a radio button the value it chooses ("Bruto" and the gross amount): it
     // stands beside the box, and the code's search button and description with it.
-    const bool switched = role == Role::Field && current != nullptr && current->closed && current->fields.size() == 1 &&
-                          dynamic_cast<const TCheckBox*>(&current->fields.front()->Control()) != nullptr;
+    const TControl* box =
+        current != nullptr && current->closed && current->fields.size() == 1 ? &current->fields.front()->Control() : nullptr;
+    const bool switched = role == Role::Field && box != nullptr &&
+                          (dynamic_cast<const TCheckBox*>(box) != nullptr || dynamic_cast<const TRadioButton*>(box) != nullptr);
     if (switched && currentWidth + width <= maxWidth) {
       current->closed = false;
       current->fields.push_back(item);
@@ -623,11 +626,19 @@ int ArrangeChildren(Binding& container, const QSize& size, Pass pass) {
     int bottom = 0;
     for (Binding* child : shown) {
       const TControl& control = child->Control();
-      QRect rect(area.left() + control.Left, area.top() + control.Top, std::min(control.Width, area.width()),
-                 control.Height);
-      if (place && rect.right() > area.right()) rect.moveRight(area.right());
+      const int width = std::min(control.Width, area.width());
+      // A box the form sized whose content the house style lays out is as tall as that content
+      // needs, when it needs more than the form's size.
+      const int height = child->Content() != nullptr ? std::max(control.Height, HeightFor(*child, width)) : control.Height;
+      QRect rect(area.left() + control.Left, area.top() + control.Top, width, height);
+      // Past the right edge (the window narrower than the design, or a scroll bar taking its
+      // width), a control that starts well inside is narrowed to the edge, another moved in.
+      if (place && rect.right() > area.right()) {
+        if (rect.left() < area.right() - 80) rect.setRight(area.right());
+        else rect.moveRight(area.right());
+      }
       if (place) Place(*child, rect);
-      bottom = std::max(bottom, control.Top + control.Height);
+      bottom = std::max(bottom, control.Top + height);
     }
     return chrome + bottom;
   }
