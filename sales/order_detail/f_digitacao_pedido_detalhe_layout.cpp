@@ -17,6 +17,7 @@ void TF_DigitacaoPedidoDetalhe::DispoeCabecalho() {
                 {"Empresa", {DBText14}},
                 {"Região de Venda", {DBText17}}});
   DispoeCampos(*this, *pnlVencimentos, {{"Vencimento", {dbSitVencimento}}});
+  DispoeCampos(*this, *Panel4, {{"Parcela Mínima", {dbtValorMinimoParcela}}});
   // The category's boxes keep their width beside the group, shown or hidden.
   auto* campos = Add<TPanel>("pnlCategoriaCampos", Panel_Categoria_Tabela_Condi_Esp);
   campos->Align = alLeft;

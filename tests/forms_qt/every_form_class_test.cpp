@@ -47,9 +47,12 @@ TEST_P(EveryFormClassTest, OpensReadable) {
 // A clerk's way names a window of the code: a form renamed or gone is no longer checked there.
 TEST(EveryFormClass, EveryClerksWayOpensAWindowOfTheCode) {
   const std::vector<std::string> classes = WindowFormClasses();
-  for (const FormCase& path : ClerkPaths())
-    EXPECT_NE(std::find(classes.begin(), classes.end(), path.form), classes.end())
-        << path.form << " is no form class the code registers";
+  for (const FormCase& path : ClerkPaths()) {
+    std::vector<std::string> forms = path.also;
+    forms.push_back(path.form);
+    for (const std::string& form : forms)
+      EXPECT_NE(std::find(classes.begin(), classes.end(), form), classes.end()) << form << " is no form class the code registers";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormClass, EveryFormClassTest, ::testing::ValuesIn(FormClassesOpenedByClass()),

@@ -75,7 +75,10 @@ std::vector<std::string> WindowFormClasses() {
 
 std::vector<std::string> FormClassesOpenedByClass() {
   std::set<std::string> onPaths;
-  for (const FormCase& path : ClerkPaths()) onPaths.insert(path.form);
+  for (const FormCase& path : ClerkPaths()) {
+    onPaths.insert(path.form);
+    onPaths.insert(path.also.begin(), path.also.end());
+  }
   std::vector<std::string> names;
   for (const std::string& name : WindowFormClasses())
     if (!onPaths.count(name)) names.push_back(name);

@@ -164,6 +164,208 @@ const std::vector<FormCase>& ClerkPaths() {
        .script = std::string(kCartas) + "click B_Novo\nform TF_CartaCorrecaoEletronicaDetalhe\nclick B_Sair\n"
                  "form TF_CartaCorrecaoEletronica\nclose\nform TF_NotasFiscais\nclose\n",
        .invoiceFirst = true},
+      // The ways of the forms that open on a row, a load list or a document another screen holds.
+      // A bank of the demo on each page, a new bar-code type and statement history of it.
+      {.form = "TF_Banco_Detalhe",
+       .library = "faturel",
+       .entry = "ex_banco",
+       .script = "form TF_Banco\ngrid DBGrid1 row 1\nclick B_Altera\nform TF_Banco_Detalhe\n"
+                  "shot Banco.PagamentoEletronico\npage PageControl1 = Produtos Financeiros\n"
+                  "shot Banco.ProdutosFinanceiros\npage PageControl1 = Cheque\nshot Banco.Cheque\n"
+                  "page PageControl1 = Tipos de Códigos de Barra\nshot Banco.TiposCodBar\nclick B_AdicionaTipo\n"
+                  "form TF_TipoCodBar\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
+                  "form TF_Banco_Detalhe\npage PageControl1 = Extrato Bancário\nshot Banco.Extrato\n"
+                  "click B_AdicionaExtrato\nform TF_Banco_Detalhe_Extrato_Bancario\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Banco_Detalhe\nclose\n"
+                  "form TF_Banco\nclose\n",
+       .shots = {"Banco.PagamentoEletronico", "Banco.ProdutosFinanceiros", "Banco.Cheque", "Banco.TiposCodBar", "Banco.Extrato"},
+       .also = {"TF_TipoCodBar", "TF_Banco_Detalhe_Extrato_Bancario"}},
+      // The demo's order 1004 left open: an item's cut, the cuts list, an item's shipping criterion and the price release.
+      {.form = "TF_DigitacaoPedidoDetalhe",
+       .library = "faturel",
+       .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\ntype Word_Search = 1004\nclick B_Localiza\nclick B_Altera\n"
+                  "form TF_DigitacaoPedidoDetalhe\nshot Pedido.Aberto\ngrid cxGridItens row 1\n"
+                  "click btnCortarProdutoPedido\nform TF_DigitacaoPedidoCorteProduto\nclose\n"
+                  "form TF_DigitacaoPedidoDetalhe\nclick btnListaCortesProdutos\n"
+                  "form TF_DigitacaoPedidoListaCortesProdutos\nclose\nform TF_DigitacaoPedidoDetalhe\n"
+                  "grid cxGridItens row 1\nclick B_Altera\nform TF_DigitacaoPedidoDetalheProduto\n"
+                  "page PageControl1 = Critério Expedição\nclick B_AdicionaCriterio\n"
+                  "form TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedidoDetalheProduto\n"
+                  "click B_Sair\nform TF_DigitacaoPedidoDetalhe\nclick btnLiberarPrecoVenda\n"
+                  "form TF_LiberacaoPrecoDetalhe\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
+                  "form TF_DigitacaoPedidoDetalhe\nclose\nform TF_DigitacaoPedido\nclose\n",
+       .sql = {"DELETE FROM korva_rh.funcionario WHERE username = USER",
+               "INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, "
+                "cancelar_pedido, visualiza_criterio_expedicao, permite_liberar_preco_venda, "
+                "permite_prec_fora_fx_liberacao) VALUES (99, USER, 1, 1, 1, 1, 0)",
+               "UPDATE korva_rh.funcionario SET alterar_pedidos = 1",
+               "UPDATE korva_fin.cliente SET sequencial_regiao_venda = 1, sequencial_situacao_cliente = 1",
+               "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 0",
+               "UPDATE korva_ven.pedido SET fechado = 0, sequencial_romaneio = NULL, codigo_representante = 5, "
+                "sequencial_regiao_venda = 1 WHERE numero_pedido = 1004",
+               "UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50",
+               "UPDATE korva_ven.parametros SET corte_automatico_pedido = 1",
+               "UPDATE korva_ven.item_pedido SET quantidade_original = quantidade, tipo_unidade_medida = 'P', "
+                "peso_medio_estoque = 10 WHERE sequencial_pedido = (SELECT sequencial_pedido FROM "
+                "korva_ven.pedido WHERE numero_pedido = 1004)"},
+       .state = "Aberto",
+       .shots = {"Pedido.Aberto"},
+       .also = {"TF_DigitacaoPedidoCorteProduto", "TF_DigitacaoPedidoListaCortesProdutos", "TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao", "TF_LiberacaoPrecoDetalhe"},
+       .scrolls = true},
+      // A return reason of the demo.
+      {.form = "TF_MotivoDevolucaoDetalhe",
+       .library = "faturel",
+       .entry = "ex_motivo_devolucao",
+       .script = "form TF_MotivoDevolucao\ngrid DBGrid1 row 1\nclick B_Altera\nform TF_MotivoDevolucaoDetalhe\n"
+                  "close\nform TF_MotivoDevolucao\nclose\n"},
+      // A collection instruction given to a receivable of Mercado Bom Preço.
+      {.form = "TF_Instrucao_Titulo_Detalhe",
+       .library = "faturel",
+       .entry = "ex_instrucao_titulo",
+       .script = "form TF_Instrucao_Titulo\nselect DBLookupComboBox1 = (01) Korva Demonstração Ltda\n"
+                  "click B_Pesquisa\ntype Edit_Instrucao = 2\ngrid DBGrid1 row 1\nclick b_adiciona\n"
+                  "form TF_Instrucao_Titulo_Detalhe\nclose\nform TF_Instrucao_Titulo\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                "codigo_empresa_local, codigo_cliente, numero_titulo, sequencial_especie_titulo, origem, "
+                "data_emissao, data_vencimento, valor, id_especie_cobranca) VALUES "
+                "(korva_fin.sq_titulo_receber.NEXTVAL, 1, 1, 11, 'R-1', 1, 'D', TRUNC(SYSDATE), TRUNC(SYSDATE) + "
+                "30, 100, 2)"}},
+      // A closed order moved to another company of the group.
+      {.form = "TF_DigitacaoPedidoMover",
+       .library = "faturel",
+       .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\ntype Word_Search = 1004\nclick B_Localiza\ngrid view_Pedido row 1\n"
+                  "click B_MoverPedido\nform TF_DigitacaoPedidoMover\nclose\nform TF_DigitacaoPedido\nclose\n",
+       .sql = {"DELETE FROM korva_rh.funcionario WHERE username = USER",
+               "INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, "
+                "cancelar_pedido) VALUES (99, USER, 1, 1)",
+               "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Filial Norte')",
+               "INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (2)",
+               "UPDATE korva_ven.pedido SET fechado = 1, sequencial_romaneio = NULL WHERE numero_pedido = 1004"}},
+      // The returns branch's re-invoicing order of return 1, its customer typed.
+      {.form = "TF_DevolucaoDigitacaoPedido",
+       .library = "faturel",
+       .entry = "ex_devolucao_mercadoria",
+       .script = "form TF_DevolucaoMercadoriaAssistente\nexpect Notebook1 = Pagina6\ntype CurrencyEdit1 = 1\n"
+                  "click SpeedButton14\nexpect Notebook1 = Pagina0\nclick B_GerarPedido\n"
+                  "message-containing Yes Confirma atualização do pedido?\nmessage OK Processamento Concluído!\n"
+                  "click SpeedButton2\nexpect Notebook1 = Pagina4\nclick b_Pedido\n"
+                  "form TF_DevolucaoDigitacaoPedido\ntype DBEdit7 = 3\ntype DBEdit1 = 31\ntype DBEdit4 = 11\n"
+                  "message Yes Já existe pedido para este Cliente nesta mesma data! Deseja continuar?\n"
+                  "shot DevolucaoPedido.Cliente\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
+                  "form TF_DevolucaoMercadoriaAssistente\nclose\n",
+       .arguments = {"--lista", "22=1"},
+       .shots = {"DevolucaoPedido.Cliente"}},
+      // The slaughterhouse branch's load list distributed, its note built, its remarks, its editor, its freight bill generated, opened and printed.
+      {.form = "TF_Nota_Faturada",
+       .library = "faturel",
+       .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\ngrid cxGrid1DBTableView1 mark 1\nclick b_distribuir\n"
+                  "form TF_Gera_Nota_Saida\nclick b_gerar_nota\n"
+                  "message Yes Já existe Nota para o cliente nesta data! Deseja continuar?\n"
+                  "form TF_Gera_Nota_Saida_Produto\ntype DBEdit1 = 1001\nclick B_Grava\nform TF_Gera_Nota_Saida\n"
+                  "click b_detalhes\nform TF_Nota_Faturada\nclick SpeedButton2\nform TF_AtualizaObservacaoNota\n"
+                  "close\nform TF_Nota_Faturada\nclick b_modifica\nform TF_Faturamento_Nota_Saida\n"
+                  "shot NotaSaida.Itens\nclose\nform TF_Nota_Faturada\nclick b_Selecionar\n"
+                  "click b_Exportacao_Frete\nform TF_GerarFrete\ntype NumEdit2 = 81\ntype NumEdit3 = 1\n"
+                  "type Edit1 = 3\nclick SpeedButton1\nform TF_Fretes_CTRC\nclick B_Altera\n"
+                  "form TF_Fretes_CTRC_Detalhe\nclose\nform TF_Fretes_CTRC\ngrid DBGrid1 mark 1\nclick B_Print\n"
+                  "form TF_Fretes_CTRC_Titulo\nclick B_OK\nform TF_Fretes_CTRC\nclose\nform TF_Nota_Faturada\n"
+                  "close\nform TF_Gera_Nota_Saida\nclose\nmessage Yes Deseja Sair?\nform TF_Faturamento\nclose\n",
+       .arguments = {"--empresa", "8"},
+       .sql = {"UPDATE korva.config_korva SET faturamento_manual = 1",
+               "UPDATE korva_rh.funcionario SET alterar_nota_saida = 1"},
+       .state = "Distribuido",
+       .shots = {"NotaSaida.Itens"},
+       .also = {"TF_Gera_Nota_Saida", "TF_Gera_Nota_Saida_Produto", "TF_AtualizaObservacaoNota", "TF_Faturamento_Nota_Saida", "TF_GerarFrete", "TF_Fretes_CTRC", "TF_Fretes_CTRC_Detalhe", "TF_Fretes_CTRC_Titulo"}},
+      // A butcher load list of the demo company distributed by count.
+      {.form = "TF_DistribuicaoMarchant",
+       .library = "faturel",
+       .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\nselect combo_empresas = (01) Korva Demonstração Ltda\n"
+                  "check cbPendentes on\ngrid cxGrid1DBTableView1 row 1\nclick b_distribuir\n"
+                  "form TF_DistribuicaoMarchant\ntype Edit_Cliente = 13\ntype Edit_Condicao = 28\n"
+                  "shot Marchant.Cliente\nclick b_adiciona\nform TF_DistribuicaoMarchantDetalhe\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\n"
+                  "message OK A distribuição de código 1 não possue itens. Verifique.\n"
+                  "form TF_DistribuicaoMarchant\nclick B_Sair\n"
+                  "message-containing Yes Não foram distribuídos todos os itens deste Pedido.\n"
+                  "message OK Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.\n"
+                  "form TF_Faturamento\nclose\n",
+       .sql = {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
+               "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1",
+               "UPDATE korva_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 1",
+               "UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = "
+                "1",
+               "INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES "
+                "(9, 'Marchante Silva', 'Silva')",
+               "UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1",
+               "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, "
+                "9)",
+               "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13",
+               "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, "
+                "sequencial_situacao_cliente) VALUES (1, 5)"},
+       .state = "Quantidade",
+       .shots = {"Marchant.Cliente"},
+       .also = {"TF_DistribuicaoMarchantDetalhe"}},
+      // The same load list distributed by weight.
+      {.form = "TF_DistribuicaoMarchantPeso",
+       .library = "faturel",
+       .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\nselect combo_empresas = (01) Korva Demonstração Ltda\n"
+                  "check cbPendentes on\ngrid cxGrid1DBTableView1 row 1\nclick b_distribuir\n"
+                  "form TF_DistribuicaoMarchantPeso\ntype Edit_Cliente = 13\ntype Edit_Condicao = 28\n"
+                  "shot Marchant.Cliente\nclick b_adiciona\nform TF_DistribuicaoMarchantDetalhePeso\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\n"
+                  "message OK A distribuição de código 1 não possue itens. Verifique.\n"
+                  "form TF_DistribuicaoMarchantPeso\nclick B_Sair\n"
+                  "message-containing Yes Não foram distribuídos todos os itens deste Pedido.\n"
+                  "message OK Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.\n"
+                  "form TF_Faturamento\nclose\n",
+       .sql = {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
+               "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1",
+               "UPDATE korva_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 1",
+               "UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = "
+                "1",
+               "INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES "
+                "(9, 'Marchante Silva', 'Silva')",
+               "UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1",
+               "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, "
+                "9)",
+               "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13",
+               "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, "
+                "sequencial_situacao_cliente) VALUES (1, 5)"},
+       .shots = {"Marchant.Cliente"},
+       .also = {"TF_DistribuicaoMarchantDetalhePeso"}},
+      // The first load list weighed 1000 kg over its band: the weighing check and the supervisor's login.
+      {.form = "TF_VerificaPeso",
+       .library = "faturel",
+       .entry = "executa_faturamento",
+       .script = "form TF_Faturamento\nselect combo_empresas = (01) Korva Demonstração Ltda\n"
+                  "check cbAptosFaturar on\ngrid cxGrid1DBTableView1 mark 1\nclick b_faturar\n"
+                  "form TF_VerificaPeso\nclick btnLiberarDivergencia\nform TF_Verifica_Senha\nclose\n"
+                  "form TF_VerificaPeso\nclose\nform TF_Faturamento\nclose\n",
+       .sql = {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
+               "UPDATE korva_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 300, "
+                "peso_minimo_balancao = 200 WHERE codigo_empresa = 1",
+               "INSERT INTO korva_pec.categoria_pesagem (id_categoria_pesagem, descricao) VALUES (2, 'Expedição "
+                "matriz')",
+               "INSERT INTO korva_pec.pesagem (id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao, "
+                "id_categoria_pesagem) VALUES (7, 'ABC1D23', 21000, 20000, 1000, SYSDATE, 2)",
+               "UPDATE korva_ven.romaneio SET id_pesagem = 7 WHERE sequencial_romaneio = 1"},
+       .also = {"TF_Verifica_Senha"}},
+      // A tax line added to a new manual note of Mercado Bom Preço.
+      {.form = "TF_Nota_Avulsa_Detalhe_Tributacao",
+       .library = "faturel",
+       .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                  "type DBEdit17 = 2\npage PageControl1 = Tributação\nclick B_Adiciona_Trib\n"
+                  "form TF_Nota_Avulsa_Detalhe_Tributacao\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
+                  "form TF_Nota_Avulsa\nclose\n"},
+
   };
   return forms;
 }

@@ -25,6 +25,8 @@ struct FormCase {
   // Pairs of shots between which a description, a name or a panel filled or hid: nothing that both
   // show may stand elsewhere in the second.
   std::vector<std::pair<std::string, std::string>> still = {};
+  // The other forms the way passes through, each read as it closes and checked alike.
+  std::vector<std::string> also = {};
   bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
   bool documentService = false;  // the screen reaches the electronic-document service
   bool scrolls = false;     // holds more than a window shows at once

@@ -181,8 +181,10 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
     if (control.read == "input" && !Labelled(record, control))
       faults.push_back(control.name + " (" + control.className + ", at " + std::to_string(control.left) + "," +
                        std::to_string(control.top) + ") has no label at its left or above it");
-    // A note of its own (a sentence over lines) is read, not a caption.
-    const bool note = control.shown.find("\\n") != std::string::npos || control.shown.size() > 80;
+    // A note of its own (a sentence over lines) or a caption with its figure ("Saldo 1.234,00") is
+    // read whole, not a caption waiting for a box.
+    const bool note = control.shown.find("\\n") != std::string::npos || control.shown.size() > 80 ||
+                      control.shown.find_first_of("0123456789") != std::string::npos;
     if (control.read == "label" && !control.shown.empty() && !note) {
       // Beside something on its row (a value it names, or the label of one), or over something
       // (a heading over what it names).

@@ -58,7 +58,8 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
   arguments.insert(arguments.end(), {"--modal", "--script", script});
   const ProcessResult run = RunProcess(ShowCommand(form.library, form.entry, folder, arguments), "", dir_.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<std::string> records = form.shots.empty() ? std::vector<std::string>{form.form} : form.shots;
+  std::vector<std::string> records = form.shots.empty() ? std::vector<std::string>{form.form} : form.shots;
+  records.insert(records.begin(), form.also.begin(), form.also.end());
   for (const std::string& name : records) {
     const auto shot = ReadScreenRecord(folder, name);
     ASSERT_TRUE(shot.has_value()) << "no screen record " << name << "\n" << run.output;
