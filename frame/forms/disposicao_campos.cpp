@@ -33,6 +33,7 @@ void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotul
     if (!campo.legenda.empty()) {
       auto* rotulo = form.Add<TLabel>("lbl" + campo.controles.front()->Name(), &parent);
       rotulo->Caption = campo.legenda;
+      rotulo->NamedControl = campo.controles.front();
       for (TControl* controle : campo.controles)
         if (auto* janela = dynamic_cast<TWinControl*>(controle)) {
           rotulo->FocusControl = janela;

@@ -19,8 +19,8 @@ struct CampoRotulado {
 };
 
 // Puts the controls of `campos` into `parent` in the order given, each group after a label
-// captioned as its entry says (named "lbl" + the first control's name, and naming that control:
-// its accelerator focuses it), where the first of them `parent` holds already stands (at the end
+// captioned as its entry says (named "lbl" + the first control's name, naming that control and
+// focusing the group's first box with its accelerator), where the first of them `parent` holds already stands (at the end
 // when it holds none); the controls not listed keep their order around them.
 void DispoeCampos(TForm& form, TWinControl& parent, const std::vector<CampoRotulado>& campos);
 

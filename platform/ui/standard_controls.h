@@ -69,6 +69,11 @@ class TLabel : public TGraphicControl {
   bool WordWrap = false;
   bool Transparent = false;
   TWinControl* FocusControl = nullptr;
+  // What the label names when that takes no focus (a figure the screen shows as a label): the
+  // label is its caption, as it is FocusControl's.
+  TControl* NamedControl = nullptr;
+  // The control this label is the caption of: FocusControl, else NamedControl.
+  const TControl* Names() const { return FocusControl != nullptr ? FocusControl : NamedControl; }
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

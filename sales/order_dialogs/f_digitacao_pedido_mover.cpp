@@ -31,6 +31,7 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_Digitacao
     : TF_Single_Form5(owner), lista_(lista) {
   Caption = "Mover Pedido";
   SetName("F_DigitacaoPedidoMover");
+  Width = 720;
 
   Q_Empresa.Name = "Q_Empresa";
   Q_Empresa.SQL.SetText(
@@ -48,11 +49,22 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_Digitacao
       {&Label1, "Empresa", &lblEmpresa, "lblEmpresa"},        {&Label2, "Pedido", &lblPedido, "lblPedido"},
       {&Label3, "Agente", &lblAgente, "lblAgente"},           {&Label4, "Cliente", &lblCliente, "lblCliente"},
       {&Label5, "Categoria", &lblCategoria, "lblCategoria"}, {&Label6, "Total Pedido", &lblTotalPedido, "lblTotalPedido"}};
+  // Two figures a row, each row a panel of its own, captions and figures of fixed widths (as wide
+  // as their usual texts): the columns line up and nothing moves as the figures fill in.
   int n = 1;
+  TPanel* linha = nullptr;
   for (const auto& [rotulo, texto, valor, nome] : rotulos) {
-    *rotulo = Add<TLabel>("Label" + std::to_string(n++), gbPedidoOrigem);
+    if (n % 2 == 1) {
+      linha = Add<TPanel>("pnlLinha" + std::to_string(n / 2 + 1), gbPedidoOrigem);
+      linha->BevelOuter = bvNone;
+    }
+    *rotulo = Add<TLabel>("Label" + std::to_string(n++), linha);
     (*rotulo)->Caption = texto;
-    *valor = Add<TLabel>(nome, gbPedidoOrigem);
+    (*rotulo)->AutoSize = false;
+    (*rotulo)->Width = 80;
+    *valor = Add<TLabel>(nome, linha);
+    (*valor)->AutoSize = false;
+    (*valor)->Width = 220;
   }
 
   Label7 = Add<TLabel>("Label7");

@@ -279,7 +279,8 @@ const std::vector<FormCase>& ClerkPaths() {
                "UPDATE korva_rh.funcionario SET alterar_nota_saida = 1"},
        .state = "Distribuido",
        .shots = {"NotaSaida.Itens"},
-       .also = {"TF_Gera_Nota_Saida", "TF_Gera_Nota_Saida_Produto", "TF_AtualizaObservacaoNota", "TF_Faturamento_Nota_Saida", "TF_GerarFrete", "TF_Fretes_CTRC", "TF_Fretes_CTRC_Detalhe", "TF_Fretes_CTRC_Titulo"}},
+       .also = {"TF_Gera_Nota_Saida", "TF_Gera_Nota_Saida_Produto", "TF_AtualizaObservacaoNota", "TF_Faturamento_Nota_Saida", "TF_GerarFrete", "TF_Fretes_CTRC", "TF_Fretes_CTRC_Detalhe", "TF_Fretes_CTRC_Titulo"},
+       .scrolls = true},
       // A butcher load list of the demo company distributed by count.
       {.form = "TF_DistribuicaoMarchant",
        .library = "faturel",
@@ -365,6 +366,83 @@ const std::vector<FormCase>& ClerkPaths() {
                   "form TF_Nota_Avulsa_Detalhe_Tributacao\nclose\n"
                   "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\nclose\n"
                   "form TF_Nota_Avulsa\nclose\n"},
+      // A new payable typed up to its supplier, the meat packer, and each page of it.
+      {.form = "TF_Titulo_Pagar_Detalhe",
+       .library = "faturel",
+       .entry = "ex_titulo_pagar",
+       .script = "form TF_Titulo_Pagar\nclick B_Novo\nform TF_Titulo_Pagar_Detalhe\nshot Pagar.Novo\n"
+                  "type DBEdit15 = DUP\ntype DBEdit1 = NF-901\nshot Pagar.Numero\ntype DBEdit2 = 61\n"
+                  "shot Pagar.Fornecedor\npage PageControl1 = Distribuição Financeira\nshot Pagar.Distribuicao\n"
+                  "page PageControl1 = Favorecido\nshot Pagar.Favorecido\n"
+                  "page PageControl1 = Modalidade Pagamento\nshot Pagar.Modalidade\n"
+                  "page PageControl1 = Histórico Pagamento\nshot Pagar.Historico\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar\nclose\n",
+       .state = "Fornecedor",
+       .shots = {"Pagar.Novo", "Pagar.Numero", "Pagar.Fornecedor", "Pagar.Distribuicao", "Pagar.Favorecido", "Pagar.Modalidade", "Pagar.Historico"},
+       .still = {{"Pagar.Numero", "Pagar.Fornecedor"}}},
+      // A payable's new payment modality on each paying bank's page (the banks registered for electronic payments).
+      {.form = "TF_Titulo_Pagar_Detalhe_Modalidade",
+       .library = "faturel",
+       .entry = "ex_titulo_pagar",
+       .script = "form TF_Titulo_Pagar\ngrid DBGrid1 row 1\nclick B_Altera\nform TF_Titulo_Pagar_Detalhe\n"
+                  "page PageControl1 = Modalidade Pagamento\nclick b_AdicionaModalidade\n"
+                  "form TF_Titulo_Pagar_Detalhe_Modalidade\nshot Modalidade.Novo\ntype DBEdit2 = 1\n"
+                  "shot Modalidade.BancoBrasil\ntype DBEdit2 = 756\nshot Modalidade.Sicoob\ntype DBEdit2 = 237\n"
+                  "shot Modalidade.Bradesco\ntype DBEdit2 = 33\nshot Modalidade.Santander\ntype DBEdit2 = 356\n"
+                  "shot Modalidade.BancoReal\ntype DBEdit2 = 341\nshot Modalidade.Itau\ntype DBEdit2 = 399\n"
+                  "shot Modalidade.HSBC\ntype DBEdit2 = 745\nshot Modalidade.Citibank\ntype DBEdit2 = 41\n"
+                  "shot Modalidade.Banrisul\ntype DBEdit2 = 422\nshot Modalidade.Safra\ntype DBEdit2 = 409\n"
+                  "shot Modalidade.Unibanco\ntype DBEdit2 = 637\nshot Modalidade.Sofisa\ntype DBEdit2 = 341\n"
+                  "select dbFormaLancamentoItau = PIX TRANSFERÊNCIA\nshot Modalidade.ItauPix\ntype DBEdit2 = 1\n"
+                  "select dbFormaLancamento = Pagamento de Títulos de outros Bancos\ntype dbtCodBancoFornBB = 1\n"
+                  "type dbtTipoCodBarBB = 1\nselect rgTipoLayoutBB = Linha Digitável\n"
+                  "type edtCodBarBB = 00190000090123456700400000011171115000000050000\n"
+                  "shot Modalidade.BancoBrasilBoleto\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar_Detalhe\nclose\n"
+                  "form TF_Titulo_Pagar\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, "
+                "data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, "
+                "situacao_aprovacao, valor_carteira) VALUES (900, 1, 1, 61, 'NF-900', 1, 'D', TRUNC(SYSDATE), "
+                "TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)",
+               "UPDATE korva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = CASE "
+                "codigo_banco WHEN 237 THEN 'PAGFOR' ELSE 'CNAB 240' END WHERE codigo_banco IN (237, 33, 356)",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (341, 'Itaú Unibanco', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (399, 'HSBC', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (745, 'Citibank', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (41, 'Banrisul', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (422, 'Safra', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (409, 'Unibanco', 'PAGFOR', 'CNAB 240')",
+               "INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                "VALUES (637, 'Sofisa', 'PAGFOR', 'CNAB 240')"},
+       .state = "Bancos",
+       .shots = {"Modalidade.Novo", "Modalidade.BancoBrasil", "Modalidade.Sicoob", "Modalidade.Bradesco", "Modalidade.Santander", "Modalidade.BancoReal", "Modalidade.Itau", "Modalidade.HSBC", "Modalidade.Citibank", "Modalidade.Banrisul", "Modalidade.Safra", "Modalidade.Unibanco", "Modalidade.Sofisa", "Modalidade.ItauPix", "Modalidade.BancoBrasilBoleto"},
+       .scrolls = true},
+      // The same modality paid through Bradesco's CNAB 240 layout.
+      {.form = "TF_Titulo_Pagar_Detalhe_Modalidade",
+       .library = "faturel",
+       .entry = "ex_titulo_pagar",
+       .script = "form TF_Titulo_Pagar\ngrid DBGrid1 row 1\nclick B_Altera\nform TF_Titulo_Pagar_Detalhe\n"
+                  "page PageControl1 = Modalidade Pagamento\nclick b_AdicionaModalidade\n"
+                  "form TF_Titulo_Pagar_Detalhe_Modalidade\ntype DBEdit2 = 237\nshot Modalidade.BradescoCnab240\n"
+                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar_Detalhe\n"
+                  "close\nform TF_Titulo_Pagar\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, "
+                "data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, "
+                "situacao_aprovacao, valor_carteira) VALUES (900, 1, 1, 61, 'NF-900', 1, 'D', TRUNC(SYSDATE), "
+                "TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)",
+               "UPDATE korva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240' "
+                "WHERE codigo_banco = 237"},
+       .state = "BradescoCnab240",
+       .shots = {"Modalidade.BradescoCnab240"},
+       .scrolls = true},
 
   };
   return forms;

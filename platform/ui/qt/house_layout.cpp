@@ -64,6 +64,13 @@ Role EffectiveRole(Binding& binding) {
   if (binding.Content() == nullptr || binding.ArrangesChildren()) return role;
   if (role != Role::Section && role != Role::Fill) return role;
   const std::vector<Binding*> children = ShownChildren(binding);
+  // A panel that holds nothing, has a colour of its own and the size the program gave it is a
+  // swatch (a reader's lamp): it stands in its row like a value, not as an empty full-width block.
+  const TControl& control = binding.Control();
+  const bool plain = control.Color == clBtnFace || control.Color == clDefault || control.Color == clNone;
+  if (role == Role::Section && binding.Children().empty() && !plain && control.Width > 0 && control.Height > 0 &&
+      dynamic_cast<const TPanel*>(&control) != nullptr)
+    return Role::Field;
   bool buttons = !children.empty();
   for (Binding* child : children) {
     const Role childRole = EffectiveRole(*child);
@@ -211,7 +218,7 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       continue;
     }
     const auto* label = dynamic_cast<const TLabel*>(&item->Control());
-    const bool names = label != nullptr && label->FocusControl != nullptr;  // the caption of a control of its own
+    const bool names = label != nullptr && label->Names() != nullptr;  // the caption of a control of its own
     const bool afterSearch = current != nullptr && !current->fields.empty() && SearchButton(*current->fields.back());
     const int joinedWidth = role == Role::Label && afterSearch ? DescriptionSlot(*item) : width;
     if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + joinedWidth <= maxWidth) {
@@ -606,7 +613,7 @@ int SideWidth(Binding& binding) {
 int HeightFor(Binding& binding, int width, Pass pass) {
   const Pass measure = pass == Pass::Least ? Pass::Least : Pass::Natural;
   if (binding.ArrangesChildren()) return binding.Arrange(QSize(width, 0), measure);
-  if (binding.Content() != nullptr) {
+  if (binding.Content() != nullptr && !(binding.Children().empty() && EffectiveRole(binding) == Role::Field)) {
     // What its children need in the house style: the container's own height was the original's
     // design, for controls drawn otherwise there (a fill grows into what is left anyway).
     return ArrangeChildren(binding, QSize(width, 0), measure);

@@ -64,11 +64,11 @@ class LabelBinding : public Binding {
   std::string ModelText() const override { return FromQ(Text()); }
 
  protected:
-  // The caption of a box of its own (its FocusControl) is drawn while the box is: a screen that
-  // hides a box hides what names it, and both keep their places.
+  // The caption of a box of its own (its FocusControl or NamedControl) is drawn while the box is:
+  // a screen that hides a box hides what names it, and both keep their places.
   bool Visible() const override {
     const auto* label = dynamic_cast<const TLabel*>(&Control());
-    return Control().Visible && (label == nullptr || label->FocusControl == nullptr || label->FocusControl->Visible);
+    return Control().Visible && (label == nullptr || label->Names() == nullptr || label->Names()->Visible);
   }
   bool PaintsColor() const override {
     const auto* label = dynamic_cast<const TLabel*>(&Control());
@@ -362,12 +362,6 @@ class StatusBarBinding : public Binding {
   std::string ModelText() const override { return FromQ(Text()); }
 
  protected:
-  // The caption of a box of its own (its FocusControl) is drawn while the box is: a screen that
-  // hides a box hides what names it, and both keep their places.
-  bool Visible() const override {
-    const auto* label = dynamic_cast<const TLabel*>(&Control());
-    return Control().Visible && (label == nullptr || label->FocusControl == nullptr || label->FocusControl->Visible);
-  }
   void SyncOwn() override {
     auto* label = static_cast<QLabel*>(Widget());
     if (label->text() != Text()) label->setText(Text());
