@@ -112,8 +112,9 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
 
 // An edit that no label just named gets its field's caption beside it.
 TDBEdit* TF_Titulo_Pagar_Detalhe::Campo(const std::string& name, TWinControl* parent, const std::string& field) {
-  RotulaCampo(*this, *parent, name, Legenda(field));
+  TLabel* rotulo = RotulaCampo(*this, *parent, name, Legenda(field));
   TDBEdit* edit = Add<TDBEdit>(name, parent);
+  if (rotulo != nullptr) rotulo->NamedControl = edit;
   edit->SetDataField(field);
   edit->Color = clWindow;
   return edit;

@@ -443,6 +443,19 @@ const std::vector<FormCase>& ClerkPaths() {
        .state = "BradescoCnab240",
        .shots = {"Modalidade.BradescoCnab240"},
        .scrolls = true},
+      // A note typed by hand, before and after its category, its supplier and its figures.
+      {.form = "TF_Nota_Entrada_Detalhe_Novo",
+       .library = "faturel",
+       .entry = "ex_nota_entrada",
+       .script = "modal TF_Consulta_Divergencia_Detalhe_Novo OK\nform TF_Nota_Entrada_Novo\nclick B_Novo\n"
+                  "form TF_Nota_Entrada_Detalhe_Novo\nshot Entrada.Novo\ntype DBEdit28 = 2\n"
+                  "shot Entrada.Categoria\ntype DBEdit1 = 62\nshot Entrada.Fornecedor\n"
+                  "type DBEditNotaEntrada = 1534\ntype DBEdit7 = 200\nshot Entrada.Valor\nclose\n"
+                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Novo\nclose\n",
+       .state = "Digitada",
+       .shots = {"Entrada.Novo", "Entrada.Categoria", "Entrada.Fornecedor", "Entrada.Valor"},
+       .still = {{"Entrada.Categoria", "Entrada.Fornecedor"}, {"Entrada.Fornecedor", "Entrada.Valor"}},
+       .scrolls = true},
 
   };
   return forms;

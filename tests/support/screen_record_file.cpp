@@ -115,6 +115,8 @@ namespace {
 
 // How near a label stands to what it names.
 constexpr int kNear = 10;
+// The margin a panel keeps around what it holds.
+constexpr int kPanelMargin = 6;
 
 bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
 bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
@@ -188,11 +190,19 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
     if (control.read == "label" && !control.shown.empty() && !note) {
       // Beside something on its row (a value it names, or the label of one), or over something
       // (a heading over what it names).
+      const bool alone = std::none_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
+        return &other != &control && other.parent == control.parent && Rows(other, control);
+      });
       const bool names = std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
         if (&other == &control || Holds(record, other, control)) return false;
         const bool right = other.left >= control.Right() - 2 && other.left - control.Right() <= kNear;
         const bool left = control.left >= other.Right() - 2 && control.left - other.Right() <= kNear;
-        const bool under = other.top >= control.Bottom() - 2 && other.top - control.Bottom() <= kNear && Columns(control, other);
+        // A caption over another caption heads it only alone on its row (a heading over a block,
+        // which may stand in a row panel of its own, a panel's margin further up); beside other
+        // controls it is a caption of its own, waiting for what it names.
+        const int near = alone ? kNear + kPanelMargin : kNear;
+        const bool under = (other.read != "label" || alone) && other.top >= control.Bottom() - 2 &&
+                           other.top - control.Bottom() <= near && Columns(control, other);
         return ((right || left) && Rows(control, other)) || under;
       });
       if (!names) faults.push_back("the label " + control.name + " (\"" + control.shown + "\") names nothing beside it or under it");
