@@ -456,6 +456,21 @@ const std::vector<FormCase>& ClerkPaths() {
        .shots = {"Entrada.Novo", "Entrada.Categoria", "Entrada.Fornecedor", "Entrada.Valor"},
        .still = {{"Entrada.Categoria", "Entrada.Fornecedor"}, {"Entrada.Fornecedor", "Entrada.Valor"}},
        .scrolls = true},
+      // A new manual note's first item, before and after its product is typed, on each tax page.
+      {.form = "TF_Nota_Avulsa_Detalhe_Item",
+       .library = "faturel",
+       .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                  "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\n"
+                  "form TF_Nota_Avulsa_Detalhe_Item\nshot AvulsaItem.Novo\ntype DBEdit9 = 1002\n"
+                  "shot AvulsaItem.Produto\npage PageControlImpostos = ICMS ST\nshot AvulsaItem.ICMSST\n"
+                  "page PageControlImpostos = IPI\nshot AvulsaItem.IPI\npage PageControlImpostos = PIS/COFINS\n"
+                  "shot AvulsaItem.PISCOFINS\npage PageControlImpostos = Outros Impostos\nshot AvulsaItem.Outros\n"
+                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\n"
+                  "close\nform TF_Nota_Avulsa\nclose\n",
+       .state = "Produto",
+       .shots = {"AvulsaItem.Novo", "AvulsaItem.Produto", "AvulsaItem.ICMSST", "AvulsaItem.IPI", "AvulsaItem.PISCOFINS", "AvulsaItem.Outros"},
+       .still = {{"AvulsaItem.Novo", "AvulsaItem.Produto"}}},
 
   };
   return forms;

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/house_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -232,7 +233,11 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       const bool value = named && before.empty();
       const bool description = afterSearch && !between;
       const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
-      if (value || description || word) {
+      // A sign after a field is its unit ("%" after a rate), whatever follows it.
+      const std::string& caption = item->Control().Caption;
+      const bool unit = named && !before.empty() && EffectiveRole(*before.back()) == Role::Field && Length(caption) <= 2 &&
+                        std::none_of(caption.begin(), caption.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+      if (value || description || word || unit) {
         if (description) current->description = item;
         current->fields.push_back(item);
         currentWidth += SlotWidth(*current, item) + kInnerGap;
