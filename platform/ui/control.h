@@ -140,6 +140,9 @@ class TWinControl : public TControl {
   bool TakesTab() const { return TabStop && !ReadOnlyBox() && CanFocus(); }
   // A box the clerk types into, made read-only: the edits say so.
   virtual bool ReadOnlyBox() const { return false; }
+  // Writes what the clerk typed here and has not left yet into the record the control edits (a
+  // data-aware box); nothing for the others.
+  virtual void WriteTypedText() {}
 
   bool CanFocus() const override;
   // Gives this control the focus on its form (exit of the old control, enter of this one).

@@ -23,7 +23,8 @@ class TButton : public TWinControl {
   void DoClick() override;
 };
 
-// The flat tool-bar button of the original screens; never takes the focus.
+// The flat tool-bar button of the original screens; never takes the focus, so its click first
+// gives the record what the clerk typed into the box that keeps it.
 class TSpeedButton : public TGraphicControl {
   KORVA_COMPONENT(TSpeedButton, TGraphicControl)
 
@@ -33,6 +34,9 @@ class TSpeedButton : public TGraphicControl {
   bool Down = false;
   int GroupIndex = 0;
   bool AllowAllUp = false;
+
+ protected:
+  void DoClick() override;
 };
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
@@ -46,6 +50,9 @@ class TToolButton : public TGraphicControl {
   bool Down = false;
   int ImageIndex = -1;
   TPopupMenu* DropdownMenu = nullptr;
+
+ protected:
+  void DoClick() override;
 };
 
 class TToolBar : public TWinControl {

@@ -47,6 +47,7 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
       record.height = Number(f[3]);
       record.title = f[4];
       record.caption = f[5];
+      record.focus = f.size() >= 9 ? f[8] : "";
     } else if (f[0] == "control" && f.size() >= 12) {
       record.controls.push_back(RecordedControl{f[1], f[2], f[3], Number(f[4]), Number(f[5]), Number(f[6]), Number(f[7]),
                                                 Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : "",

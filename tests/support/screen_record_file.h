@@ -42,6 +42,7 @@ struct ScreenRecord {
   std::string className, title, caption;
   int width = 0, height = 0;              // the window
   int clientWidth = 0, clientHeight = 0;  // the form's client, which scrolls in the window
+  std::string focus;                      // the control the form has focused ("" for none)
   std::vector<RecordedControl> controls;
   std::vector<RecordedRow> rows;
   std::vector<RecordedTab> tabs;

@@ -76,7 +76,8 @@ void WriteScreenRecord(FormView& view, const std::string& folderName, const std:
     if (control->TakesTab()) tabStops.emplace(control, static_cast<int>(tabStops.size()) + 1);
   out << "window\t" << ToQ(view.Form().ClassName()) << '\t' << window->width() << '\t' << window->height() << '\t'
       << Escaped(FromQ(window->windowTitle())) << '\t' << Escaped(view.Form().Caption) << '\t' << view.ClientSize().width()
-      << '\t' << view.ClientSize().height() << '\n';
+      << '\t' << view.ClientSize().height() << '\t'
+      << ToQ(view.Form().ActiveControl() != nullptr ? view.Form().ActiveControl()->Name() : std::string()) << '\n';
   for (Binding* binding : view.InTreeOrder()) {
     if (binding == &view.Root()) continue;
     QWidget* widget = binding->Widget();

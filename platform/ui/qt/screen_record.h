@@ -3,10 +3,10 @@
 // the window; FOLDER/<form class>.txt lists every control the user can see, one per line, tab
 // separated:
 //
-//   window   CLASS  WIDTH  HEIGHT  TITLE  CAPTION  CLIENT_WIDTH  CLIENT_HEIGHT
+//   window   CLASS  WIDTH  HEIGHT  TITLE  CAPTION  CLIENT_WIDTH  CLIENT_HEIGHT  FOCUS
 //            (the first line: the window, the form's caption, and its client: the content, which
 //            scrolls in the window when it is taller, with the bars that stay in sight above and
-//            below it)
+//            below it; FOCUS the control that has the keyboard, "" for none)
 //   control  NAME  CLASS  PARENT  LEFT  TOP  WIDTH  HEIGHT  SCREEN_X  SCREEN_Y  SHOWN  MODEL  READ  TAB
 //   row      GRID  ROW  SCREEN_X  SCREEN_Y  WIDTH  HEIGHT       (the first rows a grid shows)
 //   column   GRID  COLUMN  TITLE                                (each column a grid shows)
