@@ -29,13 +29,6 @@ constexpr Valor kValores[] = {
     {"PESO_BRUTO", "Peso Bruto"},
 };
 
-// What a NUMBER(precision, scale) column holds at most, as the clerk reads it (9.999,99).
-std::string Maximo(int precision, int scale) {
-  std::string mascara = "#,##0";
-  if (scale > 0) mascara += "." + std::string(static_cast<size_t>(scale), '0');
-  return FormatFloat(mascara, std::pow(10.0, precision - scale) - std::pow(10.0, -scale));
-}
-
 void Checa(const data::Field& campo, const char* nome) {
   if (campo.IsNull()) return;
   const double valor = campo.AsFloat();
@@ -46,7 +39,7 @@ void Checa(const data::Field& campo, const char* nome) {
   const double limite = std::pow(10.0, campo.Precision() - campo.Scale());
   if (!std::isfinite(valor) || std::fabs(SimpleRoundTo(valor, -campo.Scale())) >= limite)
     throw Exception(std::string("O valor informado para ") + nome + " ultrapassa o máximo aceito, " +
-                    Maximo(campo.Precision(), campo.Scale()) + ".");
+                    LargestNumberText(campo.Precision(), campo.Scale()) + ".");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -214,6 +216,8 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
   // (also when a function of the dialect met it: a sequence's advance).
   if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
+  // A write past the process's file-size limit: no room for the file, as on a full disk.
+  if (primary == SQLITE_IOERR && sqlite3_system_errno(db) == EFBIG) return DiskFullError();
   if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
@@ -308,13 +312,31 @@ void SetBusyWait(sqlite3* db, std::unique_ptr<BusyWait>& wait, int milliseconds)
 
 }  // namespace
 
+namespace {
+
+// A write past the process's file-size limit (ulimit -f) fails with EFBIG, which the session
+// tells as the full disk it is to the clerk, instead of ending the process with SIGXFSZ. Held
+// back once, for the whole process, unless the host handles the signal itself.
+void HoldBackFileSizeSignal() {
+  static const bool held = [] {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)held;
+}
+
+}  // namespace
+
 ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner, std::unique_ptr<BusyWait> busyWait)
     : db_(db),
       owns_(ownsHandle),
       inner_(inner),
       busyWait_(std::move(busyWait)),
       state_(&InstallDialect(db)),
-      pool_(std::make_shared<StatementPool>(db)) {}
+      pool_(std::make_shared<StatementPool>(db)) {
+  HoldBackFileSizeSignal();
+}
 
 ConnectionImpl::~ConnectionImpl() {
   // A transaction left open when its own connection closes is undone as Rollback undoes it,
