@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -204,6 +207,41 @@ class StatementImpl final : public StatementBase {
 
 }  // namespace
 
+namespace {
+
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, which would end the
+// process: it is held back (the write fails with EFBIG), once for the whole process, unless the
+// host handles the signal itself; the session tells the failed write as the full disk it amounts
+// to (AtFileSizeLimit).
+void HoldBackFileSizeSignal() {
+  static const bool held = [] {
+    struct sigaction current {};
+    return sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+           std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  }();
+  (void)held;
+}
+
+// True when a file of the database (its own, its log or its journal) has reached the process's
+// file-size limit, less the largest page a write adds: a write that failed may have been refused
+// for it. SQLite's own record of the write's errno does not outlive its handling of the failure.
+bool AtFileSizeLimit(sqlite3* db) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return false;
+  constexpr rlim_t kLargestWrite = 65536 + 24;  // a page of the largest size and its frame header
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    struct stat status {};
+    if (stat((std::string(file) + suffix).c_str(), &status) == 0 &&
+        static_cast<rlim_t>(status.st_size) + kLargestWrite > limit.rlim_cur)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // ---- errors ----
 
 EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
@@ -216,9 +254,11 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
   // (also when a function of the dialect met it: a sequence's advance).
   if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
-  // A write past the process's file-size limit: no room for the file, as on a full disk.
-  if (primary == SQLITE_IOERR && sqlite3_system_errno(db) == EFBIG) return DiskFullError();
-  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
+  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) {
+    // A write past the process's file-size limit: no room for the file, as on a full disk.
+    if (sqlite3_system_errno(db) == EFBIG || AtFileSizeLimit(db)) return DiskFullError();
+    return DiskIoError();
+  }
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
@@ -308,22 +348,6 @@ void SetBusyWait(sqlite3* db, std::unique_ptr<BusyWait>& wait, int milliseconds)
   if (!wait) wait = std::make_unique<BusyWait>();
   wait->timeout = std::chrono::milliseconds(milliseconds);
   sqlite3_busy_handler(db, WaitWhileBusy, wait.get());
-}
-
-}  // namespace
-
-namespace {
-
-// A write past the process's file-size limit (ulimit -f) fails with EFBIG, which the session
-// tells as the full disk it is to the clerk, instead of ending the process with SIGXFSZ. Held
-// back once, for the whole process, unless the host handles the signal itself.
-void HoldBackFileSizeSignal() {
-  static const bool held = [] {
-    struct sigaction current {};
-    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)held;
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_F(ValoresHostisRunTest, TheCustomerSearchSearchesTheTextTyped) {
 }
 
 // A manual invoice's amounts and remark: a negative freight, one beyond what the column holds,
-// and a remark longer than its column are each refused in Portuguese, naming the field and its
-// limit, and nothing is written.
+// and a remark longer than its column are each refused in Portuguese, naming the field as its box
+// is captioned and its limit, and nothing is written.
 TEST_F(ValoresHostisRunTest, TheManualInvoiceRefusesAmountsAndARemarkItsColumnsCannotHold) {
   struct Caso {
     std::string passos;  // on the header, after its customer, category, condition and species
@@ -113,7 +113,7 @@ TEST_F(ValoresHostisRunTest, TheManualInvoiceRefusesAmountsAndARemarkItsColumnsC
                                               "99.999,99."},
       {"type DBEditTotalProdutos = 10000000000000\n", "O valor informado para Total dos Produtos " + maximo},
       {"type DBMemo1 = " + std::string(9999, 'x') + "\npage PageControl1 = Itens\n",
-       "O campo OBSERVACOES_CORPO aceita no máximo 4000 caracteres; foram informados 9999."},
+       "O campo Observações aceita no máximo 4000 caracteres; foram informados 9999."},
   };
   const std::string antes = Tabelas();
   for (const Caso& caso : casos) {
