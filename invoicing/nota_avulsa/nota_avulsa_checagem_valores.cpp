@@ -15,7 +15,7 @@ struct Valor {
   const char* nome;  // as the clerk knows it
 };
 
-constexpr Valor kValores[] = {
+constexpr Valor kValoresDaNota[] = {
     {"TOTAL_PRODUTOS", "Total dos Produtos"},
     {"VALOR_TOTAL", "Valor Total da Nota"},
     {"FRETE", "Frete"},
@@ -27,6 +27,14 @@ constexpr Valor kValores[] = {
     {"QUANTIDADE_VOLUMES", "Quantidade de Volumes"},
     {"PESO_LIQUIDO", "Peso Líquido"},
     {"PESO_BRUTO", "Peso Bruto"},
+};
+
+// An item's quantities and prices, by the captions of their boxes on the item form.
+constexpr Valor kValoresDoItem[] = {
+    {"QUANTIDADE", "Quantidade"},
+    {"PESO", "Peso"},
+    {"VALOR_UNITARIO", "Valor Unitário"},
+    {"VALOR_TOTAL", "Valor Total"},
 };
 
 void Checa(const data::Field& campo, const char* nome) {
@@ -42,14 +50,19 @@ void Checa(const data::Field& campo, const char* nome) {
                     LargestNumberText(campo.Precision(), campo.Scale()) + ".");
 }
 
-}  // namespace
-
-void ChecaValoresDaNota(data::DataSet& nota) {
-  for (const Valor& v : kValores) {
-    data::Field* campo = nota.FindField(v.campo);
+template <size_t n>
+void InstalaChecagens(data::DataSet& dados, const Valor (&valores)[n]) {
+  for (const Valor& v : valores) {
+    data::Field* campo = dados.FindField(v.campo);
     if (campo == nullptr) continue;
     campo->OnValidate = [nome = v.nome](data::Field& sender) { Checa(sender, nome); };
   }
 }
+
+}  // namespace
+
+void ChecaValoresDaNota(data::DataSet& nota) { InstalaChecagens(nota, kValoresDaNota); }
+
+void ChecaValoresDoItem(data::DataSet& itens) { InstalaChecagens(itens, kValoresDoItem); }
 
 }  // namespace korva::invoicing
