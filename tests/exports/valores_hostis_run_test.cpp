@@ -1,7 +1,8 @@
 // What a hostile or careless clerk types, played through the shipped libfaturel.so with korva-host
 // run on the demo company, place by place: the number box and the condition of the banks list's
-// filter, the wildcards of a search dialog, the amounts of a manual invoice and of its items, and its remark longer
-// than its column. Each case asserts what the clerk is told and that the tables are as they were.
+// filter, the wildcards of a search dialog, the amounts of a manual invoice and of its items, and
+// its remark longer than its column. Each case asserts what the clerk is told and that the tables
+// are as they were.
 #include <gtest/gtest.h>
 
 #include <string>
