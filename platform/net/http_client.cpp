@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/net/curl_global.h"
 #include "platform/net/percent_encoding.h"
@@ -274,10 +275,11 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, Transfer& transfer)
   if (code != CURLE_OK) {
     const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     const std::string peer = SafeUrl(request.url);
+    // The library's English is for support; the clerk reads what happened in Portuguese.
+    LogTechnical("HTTP " + peer, RedactSecrets(detail, Secrets()));
     if (code == CURLE_OPERATION_TIMEDOUT)
-      throw ENetError("Tempo limite esgotado na comunicação com " + peer + " (" + RedactSecrets(detail, Secrets()) + ")",
-                      true);
-    throw ENetError("Falha na comunicação com " + peer + ": " + RedactSecrets(detail, Secrets()), false,
+      throw ENetError("Tempo limite esgotado na comunicação com " + peer + ": " + TransferFailureText(code), true);
+    throw ENetError("Falha na comunicação com " + peer + ": " + TransferFailureText(code), false,
                     code == CURLE_COULDNT_CONNECT);
   }
   long status = 0;

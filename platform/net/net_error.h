@@ -22,6 +22,10 @@ class ENetError : public Exception {
   bool refused_;
 };
 
+// What a failed transfer of the transfer library (its CURLcode) means to a clerk, in Portuguese:
+// what happened and what to check. The library's own text goes to the technical log only.
+std::string TransferFailureText(int curlCode);
+
 // The address without user information, query and fragment: what a message may show.
 std::string SafeUrl(const std::string& url);
 

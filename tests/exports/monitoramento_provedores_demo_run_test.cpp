@@ -123,7 +123,7 @@ TEST_F(MonitoramentoProvedoresDemoRunTest, RefusedCredentialsAndAProviderThatIsD
     SCOPED_TRACE(caso.layout);
     Provedor(caso.layout);
     const auto run = Run("click btn_Envia\nexpect memoRetorno ~ Erro ao executar Falha na comunicação com " +
-                         servico_.BaseUrl() + caso.caminho + ": Failed to connect\n");
+                         servico_.BaseUrl() + caso.caminho + ": o serviço não está no ar nesse endereço\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Romaneio("NVL(status_monitoramento, 0)"), "0");
   }
