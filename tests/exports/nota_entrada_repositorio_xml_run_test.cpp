@@ -112,7 +112,9 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
 
 TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsTold) {
   repositorio_->Stop();
-  const auto run = Digita(kAutorizada, "4521", "10/12/2026", "error 127.0.0.1\n");
+  const auto run = Digita(kAutorizada, "4521", "10/12/2026",
+                          "error o serviço não está no ar nesse endereço (a conexão foi recusada). Verifique se o "
+                          "serviço está no ar e o endereço configurado, e tente novamente.\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
