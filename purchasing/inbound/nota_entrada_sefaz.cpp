@@ -40,6 +40,15 @@ std::string Substitui(std::string texto, const std::string& de, const std::strin
   return texto;
 }
 
+// An error answer of the service ("EXCEPTION" + d + its class + d + its text) as the clerk reads
+// it: the text alone, without the service's class name.
+std::string TextoDoErro(const std::string& resposta, const std::string& d) {
+  const std::string prefixo = "EXCEPTION" + d;
+  if (d.empty() || resposta.rfind(prefixo, 0) != 0) return resposta;
+  const size_t fimDaClasse = resposta.find(d, prefixo.size());
+  return fimDaClasse == std::string::npos ? resposta : resposta.substr(fimDaClasse + d.size());
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::construirSefaz() {
@@ -168,7 +177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
     } else {
       lblResultadoSefaz->Font.Color = clRed;
       lblResultadoSefaz->Caption = retorno.find("EXCEPTION") != std::string::npos
-                                       ? Substitui(retorno, "EXCEPTION,EspdAPIWebAuthenticationException,", "")
+                                       ? TextoDoErro(Substitui(retorno, "EXCEPTION,EspdAPIWebAuthenticationException,", ""), d)
                                        : Substitui(retorno, d, "\r");
       imgSefazInvalida->Visible = true;
       imgSefazValida->Visible = false;

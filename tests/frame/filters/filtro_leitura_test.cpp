@@ -15,9 +15,8 @@
 #include "frame/filters/filtro_global.h"
 #include "platform/data/database.h"
 #include "platform/sql/sql_error.h"
-#include "server/database_setup.h"
+#include "support/engine_schema_database.h"
 #include "support/postgres_database.h"
-#include "support/schema_database.h"
 #include "support/scripted_driver_helpers.h"
 #include "support/temp_dir.h"
 
@@ -49,15 +48,9 @@ enum class Motor { SQLite, PostgreSQL };
 class FiltroLeituraTest : public testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    endereco_ = dir_.File("filtro.db");
-    if (GetParam() == Motor::PostgreSQL) {
-      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-      servidor_.emplace(/*withDialect=*/false);
-      endereco_ = servidor_->Address();
-      server::CreateDatabase(endereco_, false);
-    } else {
-      test::CreateSchemaDatabase(endereco_, false);
-    }
+    if (GetParam() == Motor::PostgreSQL && !test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+    base_.emplace(GetParam() == Motor::PostgreSQL, dir_.File("filtro.db"));
+    endereco_ = base_->Address();
     banco_.Open(endereco_);
     for (const char* ddl : {"CREATE TABLE pessoa (codigo NUMBER(5) PRIMARY KEY, nome VARCHAR2(40) NOT NULL)",
                             "INSERT INTO pessoa VALUES (1, 'Ana')", "INSERT INTO pessoa VALUES (2, 'Bruno')",
@@ -80,7 +73,7 @@ class FiltroLeituraTest : public testing::TestWithParam<Motor> {
   }
 
   test::TempDir dir_;
-  std::optional<test::PostgresDatabase> servidor_;
+  std::optional<test::EngineSchemaDatabase> base_;
   std::string endereco_;
   data::Database banco_{"Data_Base"};
   test::TestDriver driver_;

@@ -51,6 +51,10 @@ TEST_F(NotaEntradaSefazTest, PainelSoParaNovaNFeESincronizacaoPeloServico) {
     detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz);
     EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Usuário inválido");
     EXPECT_TRUE(detalhe.imgSefazInvalida->Visible);
+    // The service's own refusal, with its fields parted by the delimiter: its text, not its class.
+    servico_.SetResposta("envia", "EXCEPTION|EspdManLoginException|Usuário, senha ou grupo inválidos.");
+    detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz);
+    EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Usuário, senha ou grupo inválidos.");
 
     Execute("UPDATE korva_nfe.parametros SET xml_host = NULL");
     EXPECT_THROW(detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz), Exception);
