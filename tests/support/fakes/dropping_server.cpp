@@ -1,0 +1,77 @@
+#include "support/fakes/dropping_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <stdexcept>
+#include <thread>
+
+namespace korva::test {
+
+struct DroppingServer::State {
+  int listener = -1;
+  int port = 0;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> dropped{0};
+  std::thread thread;
+
+  // Reads until the client has sent its request's head (or stops sending), then closes.
+  void Drop(int client) {
+    std::string received;
+    for (int slices = 0; slices < 20 && received.find("\r\n\r\n") == std::string::npos; ++slices) {
+      pollfd ready{client, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(client, buffer, sizeof buffer);
+      if (n <= 0) break;
+      received.append(buffer, static_cast<size_t>(n));
+    }
+    close(client);
+    ++dropped;
+  }
+
+  void Serve() {
+    while (!stopping) {
+      pollfd ready{listener, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      const int client = accept(listener, nullptr, nullptr);
+      if (client >= 0) Drop(client);
+    }
+  }
+};
+
+DroppingServer::DroppingServer() : state_(std::make_shared<State>()) {
+  State& state = *state_;
+  state.listener = socket(AF_INET, SOCK_STREAM, 0);
+  if (state.listener < 0) throw std::runtime_error("DroppingServer: no socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t length = sizeof address;
+  if (bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(state.listener, 8) != 0 ||
+      getsockname(state.listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(state.listener);
+    throw std::runtime_error("DroppingServer: cannot listen on 127.0.0.1");
+  }
+  state.port = ntohs(address.sin_port);
+  state.thread = std::thread([&state] { state.Serve(); });
+}
+
+DroppingServer::~DroppingServer() {
+  state_->stopping = true;
+  if (state_->thread.joinable()) state_->thread.join();
+  close(state_->listener);
+}
+
+int DroppingServer::Port() const { return state_->port; }
+
+int DroppingServer::Dropped() const { return state_->dropped; }
+
+}  // namespace korva::test
