@@ -98,12 +98,7 @@ TEST_F(AverbacaoDemoRunTest, TheInsurerDownIsToldAsTheEndorsementsFailureAndAver
 
   services::AverbacaoService deVolta(porta);
   const auto averba = db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                              "form TF_Faturamento\n"
-                              "check cbAutorizados on\n"
-                              "click B_Localiza\n"
-                              "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 1\n"
-                              "click b_eDoc\n"
-                              "form TF_eDoc\n"
+                              test::RomaneioAutorizadoNoGerenciador(1) +
                               "page PageControl1 = Viagem\n"
                               "grid cxGridDBTViagem mark 1\n"
                               "click btnAverbarSeguroManual\n"

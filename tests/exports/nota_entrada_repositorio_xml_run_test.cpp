@@ -32,20 +32,24 @@ class NotaEntradaRepositorioXmlRunTest : public testing::Test {
   }
   ~NotaEntradaRepositorioXmlRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
 
-  // The purchasing clerk types Boi Gordo's NF-e with the key, in the raw-material purchases.
+  // The purchasing clerk types Boi Gordo's NF-e with the key, in the raw-material purchases; the
+  // script then stands on the detail.
+  static std::string TipoANota(const std::string& chave, const std::string& numero, const std::string& emissao) {
+    return "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
+           "form TF_Nota_Entrada_Novo\n"
+           "click B_Novo\n"
+           "form TF_Nota_Entrada_Detalhe_Novo\n"
+           "type DBEdit28 = 1\n"
+           "type DBEdit1 = 61\n"
+           "type DBEditNotaEntrada = " + numero + "\n"
+           "type dbDataEmissao = " + emissao + "\n"
+           "type DBEditChaveAcesso = " + chave + "\n";
+  }
+  // The same, then `desfecho`, and the detail left without saving.
   test::ProcessResult Digita(const std::string& chave, const std::string& numero, const std::string& emissao,
                              const std::string& desfecho) {
     return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
-                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-                   "form TF_Nota_Entrada_Novo\n"
-                   "click B_Novo\n"
-                   "form TF_Nota_Entrada_Detalhe_Novo\n"
-                   "type DBEdit28 = 1\n"
-                   "type DBEdit1 = 61\n"
-                   "type DBEditNotaEntrada = " + numero + "\n"
-                   "type dbDataEmissao = " + emissao + "\n"
-                   "type DBEditChaveAcesso = " + chave + "\n" +
-                       desfecho +
+                   TipoANota(chave, numero, emissao) + desfecho +
                        "close\n"
                        "message No Dados alterados. Deseja gravar o registro?\n"
                        "form TF_Nota_Entrada_Novo\n"
@@ -75,15 +79,7 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsToldAndTheUncheckedKe
   const std::string cancelada = "50261266777888000172550010000045221452245227";
   const auto run = db_.Run(
       test::FaturelLibrary(), "ex_nota_entrada",
-      "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-      "form TF_Nota_Entrada_Novo\n"
-      "click B_Novo\n"
-      "form TF_Nota_Entrada_Detalhe_Novo\n"
-      "type DBEdit28 = 1\n"
-      "type DBEdit1 = 61\n"
-      "type DBEditNotaEntrada = 4522\n"
-      "type dbDataEmissao = 11/12/2026\n"
-      "type DBEditChaveAcesso = " + cancelada + "\n"
+      TipoANota(cancelada, "4522", "11/12/2026") +
       "error O repositório de XML (IZOR) não respondeu: a chave de acesso não pôde ser verificada.\n"
       "expect lblResultadoSefaz = Chave de acesso não verificada: O repositório de XML (IZOR) não respondeu.\n"
       "click B_Grava\n"

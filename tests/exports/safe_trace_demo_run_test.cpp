@@ -156,12 +156,7 @@ TEST_F(SafeTraceDemoRunTest, AServiceDownLeavesTheLoadListPendingWithTheNoticeAn
   // The service back: "Envia" on the load list's authorised notes, ticked, offers the pending send.
   servico_.emplace(porta, pasta_);
   const auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                           "form TF_Faturamento\n"
-                           "check cbAutorizados on\n"
-                           "click B_Localiza\n"
-                           "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 1\n"
-                           "click b_eDoc\n"
-                           "form TF_eDoc\n"
+                           test::RomaneioAutorizadoNoGerenciador(1) +
                            "grid DBTVRomaneio mark 1\n"
                            "grid DBTVRomaneio mark 2\n"
                            "grid DBTVRomaneio mark 3\n"
@@ -179,12 +174,7 @@ TEST_F(SafeTraceDemoRunTest, AServiceDownLeavesTheLoadListPendingWithTheNoticeAn
   EXPECT_EQ(servico_->Recebidos().size(), 1u);
   // Sent, the load list is not offered again: "Envia" on authorised notes only warns.
   const auto depois = db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                              "form TF_Faturamento\n"
-                              "check cbAutorizados on\n"
-                              "click B_Localiza\n"
-                              "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 1\n"
-                              "click b_eDoc\n"
-                              "form TF_eDoc\n"
+                              test::RomaneioAutorizadoNoGerenciador(1) +
                               "grid DBTVRomaneio mark 2\n"
                               "click btnEnvia\n"
                               "message-containing OK Somente é permitido enviar NFe em Digitação!\n"

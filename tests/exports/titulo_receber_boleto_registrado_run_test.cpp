@@ -19,34 +19,41 @@
 namespace korva {
 namespace {
 
+// The clerk types Frigo Sul's receivable of the species "Boleto registrado" (Santander's
+// registered collection), opens it again and asks its boleto from the "Boleto" tab with a
+// justification ("&Visualiza"). The script then stands on the boleto form.
+std::string VisualizaBoletoDoTituloDigitado() {
+  return "form TF_Titulo_Receber_Novo\n"
+         "click B_Novo\n"
+         "form TF_Titulo_Receber_Novo_Detalhe\n"
+         "type DBEditCliente = 12\n"
+         "type DBEditEmpenho = 3102\n"
+         "type DBEditEspecie = DUP\n"
+         "type DBEditNumero = 901-1\n"
+         "type DBEditValor = 480,50\n"
+         "type DBEditVencimentoOriginal = 01/03/2027\n"
+         "type DBEditEspecieCobranca = 3\n"
+         "expect DBTextNomeBanco = Santander\n"
+         "expect DBEditNumeroConta = 13000456\n"
+         "click B_Grava\n"
+         "form TF_Titulo_Receber_Novo\n"
+         "click B_Altera\n"
+         "form TF_Titulo_Receber_Novo_Detalhe\n"
+         "page PageControl1 = Boleto\n"
+         "click btnVisualizaBoleto\n"
+         "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
+         "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+         "type mmJustificativa = Boleto pedido pelo cliente\n"
+         "click B_Visualiza\n";
+}
+
 TEST(TituloReceberBoletoRegistradoRunTest, TheTypedReceivablesBoletoIsRegisteredAtTheServiceAndKeptByTheTitle) {
   services::BoletoRegistrationService service;
   test::HostDatabase db(true);
   db.Sql("UPDATE korva_fin.parametros_plugboleto SET url_registro = '" + service.BaseUrl() + "', url_impressao = '" +
          service.BaseUrl() + "'");
   auto run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
-                    "form TF_Titulo_Receber_Novo\n"
-                    "click B_Novo\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe\n"
-                    "type DBEditCliente = 12\n"
-                    "type DBEditEmpenho = 3102\n"
-                    "type DBEditEspecie = DUP\n"
-                    "type DBEditNumero = 901-1\n"
-                    "type DBEditValor = 480,50\n"
-                    "type DBEditVencimentoOriginal = 01/03/2027\n"
-                    "type DBEditEspecieCobranca = 3\n"
-                    "expect DBTextNomeBanco = Santander\n"
-                    "expect DBEditNumeroConta = 13000456\n"
-                    "click B_Grava\n"
-                    "form TF_Titulo_Receber_Novo\n"
-                    "click B_Altera\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe\n"
-                    "page PageControl1 = Boleto\n"
-                    "click btnVisualizaBoleto\n"
-                    "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
-                    "type mmJustificativa = Boleto pedido pelo cliente\n"
-                    "click B_Visualiza\n"
+                    VisualizaBoletoDoTituloDigitado() +
                     "click B_Sair\n"
                     "form TF_Titulo_Receber_Novo_Detalhe\n"
                     "expect DBGridBoleto = 1\n" +
@@ -117,27 +124,7 @@ TEST(TituloReceberBoletoRegistradoRunTest, ABoletoTheServiceDoesNotMakeIsToldAnd
     if (!caso.sql.empty()) db.Sql(caso.sql);
     if (caso.parado) service.Stop();
     auto run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
-                      "form TF_Titulo_Receber_Novo\n"
-                      "click B_Novo\n"
-                      "form TF_Titulo_Receber_Novo_Detalhe\n"
-                      "type DBEditCliente = 12\n"
-                      "type DBEditEmpenho = 3102\n"
-                      "type DBEditEspecie = DUP\n"
-                      "type DBEditNumero = 901-1\n"
-                      "type DBEditValor = 480,50\n"
-                      "type DBEditVencimentoOriginal = 01/03/2027\n"
-                      "type DBEditEspecieCobranca = 3\n"
-                      "click B_Grava\n"
-                      "form TF_Titulo_Receber_Novo\n"
-                      "click B_Altera\n"
-                      "form TF_Titulo_Receber_Novo_Detalhe\n"
-                      "page PageControl1 = Boleto\n"
-                      "click btnVisualizaBoleto\n"
-                      "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
-                      "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
-                      "type mmJustificativa = Boleto pedido pelo cliente\n"
-                      "click B_Visualiza\n" +
-                          caso.passo +
+                      VisualizaBoletoDoTituloDigitado() + caso.passo +
                           "click B_Sair\n"
                           "form TF_Titulo_Receber_Novo_Detalhe\n"
                           "expect DBGridBoleto = 0\n"

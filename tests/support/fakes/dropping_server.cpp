@@ -1,15 +1,14 @@
 #include "support/fakes/dropping_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <string>
-#include <stdexcept>
 #include <thread>
+
+#include "support/fakes/loopback_listener.h"
 
 namespace korva::test {
 
@@ -31,8 +30,9 @@ struct DroppingServer::State {
       if (n <= 0) break;
       received.append(buffer, static_cast<size_t>(n));
     }
-    close(client);
+    // Counted before the client can see the connection go.
     ++dropped;
+    close(client);
   }
 
   void Serve() {
@@ -47,20 +47,7 @@ struct DroppingServer::State {
 
 DroppingServer::DroppingServer() : state_(std::make_shared<State>()) {
   State& state = *state_;
-  state.listener = socket(AF_INET, SOCK_STREAM, 0);
-  if (state.listener < 0) throw std::runtime_error("DroppingServer: no socket");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t length = sizeof address;
-  if (bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(state.listener, 8) != 0 ||
-      getsockname(state.listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    close(state.listener);
-    throw std::runtime_error("DroppingServer: cannot listen on 127.0.0.1");
-  }
-  state.port = ntohs(address.sin_port);
+  state.listener = ListenOnLoopback("DroppingServer", 8, state.port);
   state.thread = std::thread([&state] { state.Serve(); });
 }
 
