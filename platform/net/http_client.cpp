@@ -180,7 +180,8 @@ HttpResponse HttpClient::Download(const std::string& url, const std::string& pat
   if (!response.IsSuccess()) {
     std::remove(partial.c_str());
     throw ENetError("O download de " + SafeUrl(url) + " falhou: HTTP " + std::to_string(response.status) + " " +
-                    response.reason);
+                        response.reason,
+                    NetFailure{.httpStatus = response.status});
   }
   std::error_code error;
   if (written) std::filesystem::rename(partial, path, error);
@@ -278,9 +279,14 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, Transfer& transfer)
     // The library's English is for support; the clerk reads what happened in Portuguese.
     LogTechnical("HTTP " + peer, RedactSecrets(detail, Secrets()));
     if (code == CURLE_OPERATION_TIMEDOUT)
-      throw ENetError("Tempo limite esgotado na comunicação com " + peer + ": " + TransferFailureText(code), true);
-    throw ENetError("Falha na comunicação com " + peer + ": " + TransferFailureText(code), false,
-                    code == CURLE_COULDNT_CONNECT);
+      throw ENetError("Tempo limite esgotado na comunicação com " + peer + ": " + TransferFailureText(code),
+                      NetFailure{.timedOut = true, .noAnswer = true});
+    // A request that could not even be made (a malformed address, a scheme curl does not speak)
+    // reached no peer; every other failure is the exchange's.
+    const bool local = code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL ||
+                       code == CURLE_BAD_FUNCTION_ARGUMENT || code == CURLE_OUT_OF_MEMORY;
+    throw ENetError("Falha na comunicação com " + peer + ": " + TransferFailureText(code),
+                    NetFailure{.refused = code == CURLE_COULDNT_CONNECT, .noAnswer = !local});
   }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

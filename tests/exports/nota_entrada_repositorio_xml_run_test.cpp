@@ -34,20 +34,24 @@ class NotaEntradaRepositorioXmlRunTest : public testing::Test {
   }
   ~NotaEntradaRepositorioXmlRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
 
-  // The purchasing clerk types Boi Gordo's NF-e with the key, in the raw-material purchases.
+  // The purchasing clerk types Boi Gordo's NF-e with the key, in the raw-material purchases; the
+  // script then stands on the detail.
+  static std::string TipoANota(const std::string& chave, const std::string& numero, const std::string& emissao) {
+    return "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
+           "form TF_Nota_Entrada_Novo\n"
+           "click B_Novo\n"
+           "form TF_Nota_Entrada_Detalhe_Novo\n"
+           "type DBEdit28 = 1\n"
+           "type DBEdit1 = 61\n"
+           "type DBEditNotaEntrada = " + numero + "\n"
+           "type dbDataEmissao = " + emissao + "\n"
+           "type DBEditChaveAcesso = " + chave + "\n";
+  }
+  // The same, then `desfecho`, and the detail left without saving.
   test::ProcessResult Digita(const std::string& chave, const std::string& numero, const std::string& emissao,
                              const std::string& desfecho) {
     return db_.Run(test::FaturelLibrary(), "ex_nota_entrada",
-                   "modal TF_Consulta_Divergencia_Detalhe_Novo OK\n"
-                   "form TF_Nota_Entrada_Novo\n"
-                   "click B_Novo\n"
-                   "form TF_Nota_Entrada_Detalhe_Novo\n"
-                   "type DBEdit28 = 1\n"
-                   "type DBEdit1 = 61\n"
-                   "type DBEditNotaEntrada = " + numero + "\n"
-                   "type dbDataEmissao = " + emissao + "\n"
-                   "type DBEditChaveAcesso = " + chave + "\n" +
-                       desfecho +
+                   TipoANota(chave, numero, emissao) + desfecho +
                        "close\n"
                        "message No Dados alterados. Deseja gravar o registro?\n"
                        "form TF_Nota_Entrada_Novo\n"
@@ -110,12 +114,27 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
   EXPECT_EQ(sincronizacoes(), 2);
 }
 
-TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsTold) {
+// The store down: told by name, and the key not checked refuses the save, whatever the note's
+// state in the store.
+TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsToldAndTheUncheckedKeyIsNotSaved) {
   repositorio_->Stop();
-  const auto run = Digita(kAutorizada, "4521", "10/12/2026",
-                          "error o serviço não está no ar nesse endereço (a conexão foi recusada). Verifique se o "
-                          "serviço está no ar e o endereço configurado, e tente novamente.\n");
+  const std::string cancelada = "50261266777888000172550010000045221452245227";
+  const auto run = db_.Run(
+      test::FaturelLibrary(), "ex_nota_entrada",
+      TipoANota(cancelada, "4522", "11/12/2026") +
+      "error O repositório de XML (IZOR) não respondeu: a chave de acesso não pôde ser verificada.\n"
+      "expect lblResultadoSefaz = Chave de acesso não verificada: O repositório de XML (IZOR) não respondeu.\n"
+      "click B_Grava\n"
+      "message-containing OK Não é permitido gravar essa Nota com a Chave de acesso " + cancelada +
+          " pois ela se encontra com a situação NÃO VERIFICADA, na SEFAZ! Por favor,verifique! O repositório de XML "
+          "(IZOR) não respondeu\n"
+          "close\n"
+          "message Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
+          "message No Dados alterados. Deseja gravar o registro?\n"
+          "form TF_Nota_Entrada_Novo\n"
+          "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4522"), "0");
 }
 
 TEST_F(NotaEntradaRepositorioXmlRunTest, AGroupTheStoreDoesNotKeepIsItsFault) {
