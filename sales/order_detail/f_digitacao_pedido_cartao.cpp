@@ -4,6 +4,7 @@
 // refused here with the order items' own messages, and the checkout is not called.
 #include "frame/korva_lookups.h"
 #include "integrations/card_payment/cielo_checkout.h"
+#include "integrations/rest/integracao_registro.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
@@ -50,7 +51,7 @@ bool TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
     std::string retorno;
     const std::string resultado =
         checkout.CriarLinkPagamento(FormatFloat("0", pedido.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()), retorno);
-    if (resultado != "OK") throw Exception(resultado);
+    if (resultado != "OK") throw Exception(integrations::MensagemDoResultado(resultado));
   } catch (const std::exception& erro) {
     throw Exception(std::string("Erro ao comunicar com a Cielo \r") + erro.what());
   }
