@@ -275,7 +275,8 @@ std::string MontaNFItemFaturamento() {
          " picms,\n" + "       " + Valor("NVL(isp.valor_icms_nfe, isp.valor_icms)") + " vicms,\n" +
          "       CASE WHEN NVL(isp.aliquota_reducao, 0) = 0 AND (NVL(par.identificacao_ambiente_nfe, 2) = 2 OR " + cst +
          " = '90') THEN ' ' ELSE " + Taxa("isp.aliquota_reducao") + " END predbc,\n" + "       " +
-         Branco("TO_CHAR(isp.modalidade_icms_st)") + " modbcst,\n" + "       ' ' pmvast,\n" + "       CASE WHEN " + comSt +
+         Branco("TO_CHAR(isp.modalidade_icms_st)") + " modbcst,\n" + "       ' ' pmvast,\n" +
+         "       CASE WHEN " + comSt +
          " AND NVL(isp.aliquota_reducao_icms_st, 0) <> 0 THEN " + Taxa("isp.aliquota_reducao_icms_st") +
          " ELSE ' ' END predbcst,\n" + "       CASE WHEN " + comSt + " THEN " + Valor("isp.base_calculo_icms_st") +
          " ELSE ' ' END vbcst,\n" + "       CASE WHEN " + comSt + " THEN " + Taxa("isp.aliquota_icms_st") +
@@ -358,7 +359,8 @@ std::string MontaNFEntradaSuprimento() {
          "       " + Branco("TRIM(NVL(pr.endereco, ent.endereco))") + " xlgrdest,\n" +
          "       CASE WHEN pr.endereco IS NULL THEN NVL(ent.numero, 'SN') ELSE 'SN' END nrodest,\n" +
          "       ' ' xcpldest,\n" + "       " + Branco("NVL(pr.bairro, ent.bairro)") + " xbairrodest,\n" + "       " +
-         Branco("TO_CHAR(cidd.codigo_municipio_ibge)") + " cmundest,\n" + "       " + Branco("INITCAP(NVL(cidd.descricao, ent.cidade))") +
+         Branco("TO_CHAR(cidd.codigo_municipio_ibge)") + " cmundest,\n" + "       " +
+         Branco("INITCAP(NVL(cidd.descricao, ent.cidade))") +
          " xmundest,\n" + "       " + Branco("NVL(cidd.uf, ent.uf)") + " ufdest,\n" + "       " +
          Branco("REPLACE(NVL(pr.cep, ent.cep), '-', '')") + " cepdest,\n" + "       '1058' cpaisdest,\n" +
          "       'BRASIL' xpaisdest,\n" + "       " + Fone("ent.fone") + " fonedest,\n" +

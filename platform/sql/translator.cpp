@@ -613,7 +613,8 @@ void Translator::CheckCaseResults(const std::vector<Value>& results) const {
   const bool textFirst = text < other;
   const char* expected = textFirst ? "CHAR" : FamilyName(FamilyOf(other->info.kind));
   const char* got = textFirst ? FamilyName(FamilyOf(other->info.kind)) : "CHAR";
-  Fail(std::string("ORA-00932: tipos de dados inconsistentes: esperado ") + expected + " obtido " + got + " em CASE", 932);
+  Fail(std::string("ORA-00932: tipos de dados inconsistentes: esperado ") + expected + " obtido " + got + " em CASE",
+       932);
 }
 
 Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
@@ -1235,7 +1236,8 @@ std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& c
          QuoteString(MessageName(column, table)) + ")";
 }
 
-std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) const {
+std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column,
+                                 const ScopeTable& table) const {
   if (NeedsNumberFit(column, value.info, expr)) return NumberFitted(value.sql, column, table);
   if (Pg()) value.sql = PgAssigned(value, column);
   if (NeedsLengthCheck(column, expr)) value.sql = LengthChecked(value.sql, column, table);
@@ -1287,7 +1289,8 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     const auto fits = [&](size_t i) { return NeedsNumberFit(*columns[i], query.columns[i], nullptr); };
     bool checking = false;
     if (query.exact && query.columns.size() == columns.size())
-      for (size_t i = 0; i < columns.size(); ++i) checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr);
+      for (size_t i = 0; i < columns.size(); ++i)
+        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr);
     if (checking) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {

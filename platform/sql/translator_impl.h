@@ -253,10 +253,10 @@ class Translator {
   std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
 
   // NVL, COALESCE, NVL2 and DECODE: the values one of them gives take the type of the first, as
-  // Oracle converts them; a number and a date do not convert into each other (ORA-00932). NVL and
-  // COALESCE convert every value: a text literal is read here, and refused here when it writes no
-  // number or date; NVL2 and DECODE convert the value they give, when they give it. PostgreSQL's
-  // writing converts the values itself; on SQLite the conversions are written here.
+  // Oracle converts them between texts and numbers or dates (a number and a date are left as
+  // they are). NVL and COALESCE convert every value: a text literal is read here, and refused here
+  // when it writes no number or date; NVL2 and DECODE convert the value they give, when they give
+  // it. PostgreSQL's writing converts the values itself; on SQLite the conversions are written here.
   struct Alternatives {
     bool lazy = false;       // NVL or COALESCE with a conversion that may fail, which runs only
                              // for the value given

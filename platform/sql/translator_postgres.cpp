@@ -215,7 +215,8 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     if (args.size() != 3) Fail("ORA-00909: invalid number of arguments", 909);
     // The third value takes the second one's type, as Oracle converts it.
     const std::string otherwise = args[1].sql == "NULL" ? args[2].sql : PgConverted(args[2], args[1].info.kind);
-    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + otherwise + " END)", kind);
+    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + otherwise + " END)",
+                 kind);
   }
   if (fn == "DECODE") {
     if (args.size() < 3) Fail("ORA-00909: invalid number of arguments", 909);

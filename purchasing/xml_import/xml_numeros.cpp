@@ -75,8 +75,9 @@ void ConfereNumerosDoLeiaute(const pugi::xml_node& documento, const std::string&
         const std::string texto = no.text().get();
         if (!Cabe(texto, formato->second))
           throw EXmlDocumentError("O documento não pode ser importado: o valor \"" + texto.substr(0, 40) +
-                                  (texto.size() > 40 ? "…" : "") + "\" da tag " + nome + " não cabe no que o leiaute da " +
-                                  leiaute + " admite (" + Limite(formato->second) + ").");
+                                  (texto.size() > 40 ? "…" : "") + "\" da tag " + nome +
+                                  " não cabe no que o leiaute da " + leiaute + " admite (" +
+                                  Limite(formato->second) + ").");
       }
     }
     // Depth first through the document.

@@ -39,8 +39,9 @@ void AtualizaLinhaDigitavel(sql::Connection& connection, std::vector<Variant>& a
   }
   for (const auto& [id, linhas] : notas)
     connection.Execute(
-        "UPDATE korva_nfe.nota_fiscal SET informacoes_complementares = SUBSTR(TRIM(informacoes_complementares || ' ' || "
-        ":linhas), 1, 4000) WHERE id_nota_fiscal = :id",
+        "UPDATE korva_nfe.nota_fiscal "
+        "SET informacoes_complementares = SUBSTR(TRIM(informacoes_complementares || ' ' || :linhas), 1, 4000) "
+        "WHERE id_nota_fiscal = :id",
         {{"LINHAS", Variant("Linha Digitável: " + linhas)}, {"ID", id}});
 }
 

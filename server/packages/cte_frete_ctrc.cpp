@@ -120,14 +120,16 @@ void InsereTransporte(sql::Connection& connection, const Variant& id, const Vari
       "INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, codigo_interno, placa, uf, renavam, tara, "
       "  capacidade_kg, tipo_proprietario, tipo_veiculo, tipo_rodado, tipo_carroceria) "
       "SELECT :chave, :id, f.codigo_veiculo, REPLACE(NVL(f.placa, q.numero_placa), '-', ''), NVL(f.uf_placa, q.uf_placa), "
-      "       SUBSTR(q.renavam, 1, 11), q.tara_kg, q.capacidade_carga, 'P', '0', NVL(q.tipo_rodado, '03'), NVL(q.tipo_carroceria, '02') "
+      "       SUBSTR(q.renavam, 1, 11), q.tara_kg, q.capacidade_carga, 'P', '0', NVL(q.tipo_rodado, '03'), "
+      "       NVL(q.tipo_carroceria, '02') "
       "  FROM korva_pec.frete_ctrc f, korva_fro.equipamento q "
       " WHERE f.id_frete_ctrc = :frete AND q.codigo_equipamento (+) = f.codigo_veiculo "
       "   AND NVL(f.placa, q.numero_placa) IS NOT NULL",
       {{"CHAVE", ProximaChave(connection, "korva_fis.cte_veiculo", "id_cte_veiculo")}, {"ID", id}, {"FRETE", frete}});
   connection.Execute(
       "INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf, rg, fone, cidade, uf) "
-      "SELECT :chave, :id, SUBSTR(NVL(en.razao_social, m.nome), 1, 60), korva.so_numero(en.cpf_cnpj), en.rg_inscricao, en.fone, "
+      "SELECT :chave, :id, SUBSTR(NVL(en.razao_social, m.nome), 1, 60), korva.so_numero(en.cpf_cnpj), en.rg_inscricao, "
+      "       en.fone, "
       "       en.cidade, en.uf "
       "  FROM korva_pec.frete_ctrc f, korva_rh.funcionario m, korva_ven.entidade en "
       " WHERE f.id_frete_ctrc = :frete AND m.id_funcionario = f.codigo_motorista AND en.id_entidade (+) = m.id_entidade",
