@@ -1,0 +1,68 @@
+// A refusal of the database reaching the error form through the shipped libfaturel.so, played
+// with korva-host run on the demo company on either engine: the banks master saving a bank whose
+// code is already registered, and one without its code. The clerk reads what happened and what to
+// do in Portuguese, the field named as its box is captioned; the engine's text and the statement
+// are in the technical log's lines only, and nothing is written.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/host_database.h"
+#include "support/test_paths.h"
+
+namespace korva {
+namespace {
+
+class ErroBancoRunTest : public testing::TestWithParam<test::HostEngine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL && !test::PostgresServer())
+      GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+    db_.emplace(true, GetParam());
+  }
+  std::optional<test::HostDatabase> db_;
+};
+
+TEST_P(ErroBancoRunTest, ABankTheDatabaseRefusesIsToldInPortugueseAndNothingIsWritten) {
+  const struct {
+    const char* passos;
+    const char* dito;
+  } casos[] = {
+      {"type DBEdit1 = 237\ntype DBEdit2 = Outro Bradesco\n",
+       "A gravação foi recusada porque já existe um registro com esse mesmo valor, que não pode se repetir. Verifique "
+       "se o registro já foi incluído ou informe outro valor."},
+      {"type DBEdit2 = Banco sem código\n",
+       "A gravação foi recusada porque o campo Banco é obrigatório e não foi preenchido. Preencha-o e tente "
+       "novamente."},
+  };
+  const std::string antes = db_->Sql("SELECT codigo_banco, nome FROM korva_fin.banco ORDER BY codigo_banco");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.dito);
+    auto run = db_->Run(test::FaturelLibrary(), "ex_banco",
+                        std::string("form TF_Banco\nclick B_Novo\nform TF_Banco_Detalhe\n") + caso.passos +
+                            "click B_Grava\nerror " + caso.dito +
+                            "\nclose\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Banco\n"
+                            "expect DBGrid1 = 6\nclose\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string visto, registrado;
+    std::istringstream linhas(run.output);
+    for (std::string linha; std::getline(linhas, linha);)
+      (linha.rfind("korva [", 0) == 0 ? registrado : visto) += linha + "\n";
+    EXPECT_EQ(visto.find("ORA-"), std::string::npos) << run.output;
+    EXPECT_EQ(visto.find("INSERT INTO"), std::string::npos) << run.output;
+    EXPECT_NE(registrado.find("korva [erro do banco de dados]: ORA-"), std::string::npos) << run.output;
+    EXPECT_NE(registrado.find("INSERT INTO korva_fin.banco"), std::string::npos) << run.output;
+    EXPECT_EQ(db_->Sql("SELECT codigo_banco, nome FROM korva_fin.banco ORDER BY codigo_banco"), antes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ErroBancoRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<test::HostEngine>& info) {
+                           return info.param == test::HostEngine::PostgreSQL ? std::string("PostgreSQL")
+                                                                             : std::string("SQLite");
+                         });
+
+}  // namespace
+}  // namespace korva
