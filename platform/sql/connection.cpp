@@ -279,6 +279,9 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
+  // A trigger's RAISE(ABORT, 'text') is the database's own refusal, written for the user, as an
+  // application error raised on PostgreSQL is: its text as it stands, without the statement.
+  if (extended == SQLITE_CONSTRAINT_TRIGGER) return EDatabaseError(message, kApplicationErrorCode);
   if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
     return SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
   if (extended == SQLITE_CONSTRAINT_NOTNULL) {

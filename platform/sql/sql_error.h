@@ -75,7 +75,9 @@ int OraCodeOf(const std::string& message);
 int FirstOraCodeIn(const std::string& message);
 
 // An error the application raises with its own text (RAISE_APPLICATION_ERROR): ORA-20000 to
-// ORA-20999.
+// ORA-20999. A refusal raised with a text alone (a trigger's, a server function's) carries the
+// first of them.
+inline constexpr int kApplicationErrorCode = 20000;
 bool IsApplicationErrorCode(int code);
 
 // Whether a message is the database engine's own rather than one written for the user: an

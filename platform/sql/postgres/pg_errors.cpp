@@ -59,7 +59,7 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   if (sqlState == "58030") throw DiskIoError();
   if (sqlState == kOracleErrorState || sqlState == "P0001") {
     const int code = OraCodeOf(message);
-    throw EDatabaseError(message, code ? code : 20000);
+    throw EDatabaseError(message, code ? code : kApplicationErrorCode);
   }
   // 'null value in column "codigo_cliente" of relation "korva_ven.pedido" violates not-null
   // constraint': the column named as Oracle names it.
