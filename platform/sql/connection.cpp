@@ -35,6 +35,12 @@ class StatementImpl final : public StatementBase {
   }
 
   ~StatementImpl() override {
+    if (statement_) sqlite3_reset(statement_);
+    try {
+      EndOwnTransaction(true);
+    } catch (const std::exception&) {
+      // A destructor may not raise: the connection undoes a transaction it finds open.
+    }
     if (statement_) connection_.ReleaseStatement(translation_->native, hash_, statement_);
   }
 
@@ -72,10 +78,27 @@ class StatementImpl final : public StatementBase {
     if (finished_) return false;
     if (!running_) {
       CheckBound();
+      // A query that writes as it reads (a sequence's next value, a stored function that writes),
+      // outside any transaction, is a writer from its start: it waits for another session's lock
+      // before it reads, instead of being refused at once when it comes to write after another
+      // session committed.
+      if ((translation_->usesSequences || translation_->callsWritingFunction) && !connection_.IsInner() &&
+          !connection_.InTransaction()) {
+        connection_.BeginStatementTransaction();
+        ownsTransaction_ = true;
+      }
       running_ = true;
     }
-    hasRow_ = StepOnce();
-    if (!hasRow_) finished_ = true;
+    try {
+      hasRow_ = StepOnce();
+    } catch (...) {
+      EndOwnTransaction(false);
+      throw;
+    }
+    if (!hasRow_) {
+      finished_ = true;
+      EndOwnTransaction(true);
+    }
     return hasRow_;
   }
 
@@ -127,6 +150,9 @@ class StatementImpl final : public StatementBase {
 
   void Reset() override {
     if (statement_) sqlite3_reset(statement_);
+    // A query left before its last row keeps what it wrote, as SQLite keeps the writes of a
+    // statement reset outside a transaction.
+    EndOwnTransaction(true);
     running_ = false;
     finished_ = false;
     hasRow_ = false;
@@ -190,8 +216,17 @@ class StatementImpl final : public StatementBase {
     for (const ColumnInfo& column : Columns()) dateColumns_.push_back(column.kind == ColumnKind::Date);
   }
 
+  // Ends the transaction the query began for itself, if it did.
+  void EndOwnTransaction(bool commit) {
+    if (!ownsTransaction_) return;
+    ownsTransaction_ = false;
+    if (statement_) sqlite3_reset(statement_);
+    connection_.EndStatementTransaction(commit);
+  }
+
   ConnectionImpl& connection_;
   sqlite3_stmt* statement_ = nullptr;
+  bool ownsTransaction_ = false;  // began a transaction of its own (Step)
   size_t hash_ = 0;  // of the SQLite text, for the pool
   std::vector<ColumnInfo> columns_;
   const std::vector<ColumnInfo>* described_ = nullptr;  // kept alive by translation_
@@ -421,6 +456,17 @@ void ConnectionImpl::BeginTransaction(const char* begin) {
   Exec(std::string(begin) + "; SAVEPOINT " + kTransactionStart, "START TRANSACTION");
   NoteTransactionBegun();
   state_->drawnInTransaction.clear();
+}
+
+// The transaction of one query that writes as it reads: begun as a writer, with the mark of its
+// start, so that an undo keeps the sequences' advances as a transaction's does.
+void ConnectionImpl::BeginStatementTransaction() {
+  Exec(std::string("BEGIN IMMEDIATE; SAVEPOINT ") + kTransactionStart, "START TRANSACTION");
+  state_->drawnInTransaction.clear();
+}
+
+void ConnectionImpl::EndStatementTransaction(bool commit) {
+  if (InTransaction()) EndTransaction(commit);
 }
 
 void ConnectionImpl::EndTransaction(bool commit) {

@@ -123,6 +123,37 @@ TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnviro
             "(aceito)");
 }
 
+// A note without series is of a series of its own, and one without model of model 55: neither
+// lets a number be stored twice.
+TEST_P(NumeracaoNFeTest, AnNFeWithoutSeriesOrModelIsNumberedOnceAsWell) {
+  Fatura();
+  Numera("1");
+  const std::string recusa =
+      "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada foi "
+      "gravado. Verifique a numeração da nota e tente novamente.";
+  const std::string primeira = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  const std::string segunda = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL WHERE id_nota_fiscal = " + primeira), "(aceito)");
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL, numero_documento = 1, tipo_ambiente = "
+                    "(SELECT tipo_ambiente FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + primeira +
+                    ") WHERE id_nota_fiscal = " + segunda),
+            recusa);
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = 1, codigo_modelo_documento = NULL WHERE id_nota_fiscal = " +
+                    primeira),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (993, 1, 1, 1, '55')"),
+            recusa);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND numero_documento = 1"), "1");
+  // A series of its own: the same number in series 1 and without series stand apart.
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL, codigo_modelo_documento = '55' WHERE "
+                    "id_nota_fiscal = " + primeira),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (994, 1, 1, 1, '55')"),
+            "(aceito)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, NumeracaoNFeTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
                          [](const testing::TestParamInfo<Motor>& info) {
                            return info.param == Motor::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
