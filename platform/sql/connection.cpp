@@ -78,12 +78,14 @@ class StatementImpl final : public StatementBase {
     if (finished_) return false;
     if (!running_) {
       CheckBound();
-      // A query that writes as it reads (a sequence's next value, a stored function that writes),
-      // outside any transaction, is a writer from its start: it waits for another session's lock
-      // before it reads, instead of being refused at once when it comes to write after another
-      // session committed.
-      if ((translation_->usesSequences || translation_->callsWritingFunction) && !connection_.IsInner() &&
-          !connection_.InTransaction()) {
+      // A query that writes as it reads the shared database (a sequence's next value, a stored
+      // function that writes), outside any transaction, is a writer from its start: it waits for
+      // another session's lock before it reads, instead of being refused at once when it comes to
+      // write after another session committed (SQLite does not wait for a lock that a reader asks
+      // to become a writer). One that reads only the session's own objects (FROM DUAL) begins no
+      // read of the database before its write, which waits for the lock as any write does.
+      if ((translation_->usesSequences || translation_->callsWritingFunction) && translation_->readsSharedTables &&
+          !connection_.IsInner() && !connection_.InTransaction()) {
         connection_.BeginStatementTransaction();
         ownsTransaction_ = true;
       }

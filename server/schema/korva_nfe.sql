@@ -167,12 +167,15 @@ CREATE TABLE korva_nfe.nota_fiscal (
 -- An NF-e number is given once per company, model, series and environment (tipo_ambiente: 1
 -- production, 2 homologation, the environment of the company's document service as the number was
 -- given, which the database fills in): whatever path writes a number, a second note of the same
--- number is refused. The next number of a series is drawn from there too. A note without series
--- is of a series of its own (no series), and one without model of model 55, as the numbering
--- takes them: a null never lets a number through twice.
+-- number is refused. The next number of a series is drawn from there too.
 CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
-  ON korva_nfe.nota_fiscal (codigo_empresa, NVL(serie, -1), NVL(codigo_modelo_documento, '55'), numero_documento,
-                            tipo_ambiente);
+  ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento, tipo_ambiente);
+-- A note without series is of a series of its own (no series), and one without model of a model
+-- of its own: a null never lets a number through twice.
+CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero_sem_serie
+  ON korva_nfe.nota_fiscal (codigo_empresa, NVL(serie, -1), NVL(codigo_modelo_documento, ' '), numero_documento,
+                            tipo_ambiente)
+  WHERE serie IS NULL OR codigo_modelo_documento IS NULL;
 
 -- The keys of the electronic notes the invoicing packages create.
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;
