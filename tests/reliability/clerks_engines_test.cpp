@@ -2,6 +2,9 @@
 // demo database of either engine: a load list is invoiced once and its notes leave once, the
 // other clerks are told why, nobody is told the database is busy, and no note is left in
 // processing.
+#include <chrono>
+#include <thread>
+
 #include "reliability/clerks_engines.h"
 #include "services/safetrace/safetrace_service.h"
 #include "support/fakes/document_service_fake.h"
@@ -129,7 +132,7 @@ TEST_P(SendsAtOnceTest, DifferentLoadListsSentAtOnceAreAllAuthorised) {
 }
 
 // The server goes away while the send's batch is on its way (the clerk's session is ended and the
-// database takes no new ones): the clerk still reads which notes are in processing and that
+// database takes no new ones): the clerk is still shown which notes are in processing and that
 // "Resolve" settles them, and nothing that follows a send is queued.
 TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProcessing) {
   FaturaEAbreOGerenciador(1);
@@ -154,6 +157,7 @@ TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProces
                      "click b_eDoc\n"
                      "form TF_eDoc\n"
                      "click btnEnvia\n"
+                     "message OK As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.\n"
                      "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n"
                      "expect RichProgresso ~ As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para "
                      "concluí-las.\n"
@@ -163,6 +167,40 @@ TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProces
                      "form TF_Faturamento\n"
                      "close\n",
                      Espera());
+  ExpectFinished(*clerk);
+  administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS true");
+  EXPECT_EQ(Notas("P"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
+}
+
+// The server goes away once the batch has reached the service, as the send records the service's
+// answers: the clerk still reads which notes are in processing and that "Resolve" settles them.
+TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedAsItsAnswersWereRecordedStillTellsItsNotesAreInProcessing) {
+  FaturaEAbreOGerenciador(1);
+  const std::string banco = PostgresSession(database_).Value("SELECT current_database()");
+  PostgresSession administrador(*PostgresServer());
+  service_.SetAtraso(std::chrono::milliseconds(1500));
+  auto clerk = Clerk("form TF_Faturamento\n"
+                     "check cbAptosFaturar on\n"
+                     "check cbFaturados on\n"
+                     "click B_Localiza\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_eDoc\n"
+                     "form TF_eDoc\n"
+                     "click btnEnvia\n"
+                     "message OK As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para "
+                     "concluí-las.\n"
+                     "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n"
+                     "close\n"
+                     "message-containing OK Não foi possível gravar a preferência de impressão.\n"
+                     "error Não foi possível conectar ao banco de dados\n"
+                     "form TF_Faturamento\n"
+                     "close\n",
+                     Espera());
+  for (int i = 0; i < 6000 && service_.Lotes().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(service_.Lotes().size(), 1u) << clerk->Output();
+  administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS false");
+  administrador.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco + "'");
   ExpectFinished(*clerk);
   administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS true");
   EXPECT_EQ(Notas("P"), 3);
