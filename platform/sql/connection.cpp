@@ -78,14 +78,13 @@ class StatementImpl final : public StatementBase {
     if (finished_) return false;
     if (!running_) {
       CheckBound();
-      // A query that writes as it reads the shared database (a sequence's next value, a stored
-      // function that writes), outside any transaction, is a writer from its start: it waits for
-      // another session's lock before it reads, instead of being refused at once when it comes to
-      // write after another session committed (SQLite does not wait for a lock that a reader asks
-      // to become a writer). One that reads only the session's own objects (FROM DUAL) begins no
-      // read of the database before its write, which waits for the lock as any write does.
-      if ((translation_->usesSequences || translation_->callsWritingFunction) && translation_->readsSharedTables &&
-          !connection_.IsInner() && !connection_.InTransaction()) {
+      // A query that writes as it reads (a sequence's next value, a stored function that writes),
+      // outside any transaction, is a writer from its start: it waits for another session's lock
+      // before it runs, instead of being refused at once when its write, run inside the query,
+      // meets another session's (SQLite does not wait there for a lock another session holds or
+      // has just given back).
+      if ((translation_->usesSequences || translation_->callsWritingFunction) && !connection_.IsInner() &&
+          !connection_.InTransaction()) {
         connection_.BeginStatementTransaction();
         ownsTransaction_ = true;
       }
@@ -324,14 +323,21 @@ void StatementPool::Release(const std::string& sql, size_t hash, sqlite3_stmt* s
 struct BusyWait {
   std::chrono::milliseconds timeout{5000};
   std::chrono::steady_clock::time_point started{};
+  std::chrono::steady_clock::time_point last{};  // the latest try
 };
 
 namespace {
 
+// A wait for a lock is the run of tries SQLite asks for it, each a few milliseconds after the
+// last. SQLite counts the tries from zero again only for some locks (not for those a statement
+// run inside another one asks, as a sequence's advance is), so a wait also begins when the last
+// try is longer ago than the tries' own pace: otherwise a lock met after an earlier wait would be
+// given up at once.
 int WaitWhileBusy(void* argument, int attempt) {
   auto* wait = static_cast<BusyWait*>(argument);
   const auto now = std::chrono::steady_clock::now();
-  if (attempt == 0) wait->started = now;
+  if (attempt == 0 || now - wait->last > std::chrono::milliseconds(100)) wait->started = now;
+  wait->last = now;
   if (now - wait->started >= wait->timeout) return 0;
   std::this_thread::sleep_for(attempt < 200 ? std::chrono::microseconds(500) : std::chrono::microseconds(2000));
   return 1;

@@ -46,9 +46,6 @@ struct Translation {
   bool usesSequences = false;
   // The statement calls a stored function that writes (ServerFunction::writes).
   bool callsWritingFunction = false;
-  // SQLite: the statement reads a table of the shared database (not only the session's temporary
-  // objects, such as DUAL).
-  bool readsSharedTables = false;
   // The parameters selected as a column of their own (SELECT :p), by index.
   std::vector<bool> paramSelected;
   // A DML statement whose target is a session's temporary table (no other session sees it), and

@@ -706,7 +706,6 @@ std::string Translator::EmitFromItem(const FromItem& item, Scope& scope, const S
       }
       std::string sqliteName = ResolveTableName(item.name, item.dblink);
       const std::string link = TableLink(item.dblink, sqliteName);
-      if (!Pg() && !IsTemporaryTable(sqliteName)) out_.readsSharedTables = true;
       table.fullName = AsciiUpper(sqliteName);
       table.objectName = AsciiUpper(item.name.back().name);
       table.columns = TableColumns(sqliteName, link, sqliteName);

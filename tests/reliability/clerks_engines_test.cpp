@@ -19,8 +19,9 @@ constexpr const char* kRomaneio1 = "SELECT 1 FROM korva_ven.romaneio WHERE \"SEQ
 // The first note enters processing (SQLite); the notes' rows (PostgreSQL).
 constexpr const char* kNumeracao = "SET \"SITUACAO\" = 'P'";
 constexpr const char* kNotasEmpresa1 = "SELECT 1 FROM korva_nfe.nota_fiscal WHERE \"CODIGO_EMPRESA\" = 1 FOR UPDATE";
-// A clerk of the manager has read its notes in typing and draws its batch number.
-constexpr const char* kNumeroDoLote = "SQ_NUMERO_LOTE";
+// A clerk of the manager has read its notes in typing and begins the transaction that draws its
+// batch number, the send's first write.
+constexpr const char* kNumeroDoLote = "BEGIN IMMEDIATE";
 constexpr const char* kAutorizadas = "expect RichProgresso ~ Autorizado o uso da NF-e\n";
 constexpr const char* kOcupado = "em uso por outro usuário";
 

@@ -9,18 +9,23 @@
 namespace korva::test {
 namespace {
 
-// A cash receipt (write-off type 1) of receivable 10000, confirmed on the receipt detail.
-constexpr const char* kRecebe =
-    "form TF_Recebimento_Titulo\n"
-    "type Edit1 = 10000\n"
-    "type Edit3 = 1\n"
-    "key Edit3 Tab\n"
-    "click b_baixar\n"
-    "form TF_Recebimento_Titulo_Banco_Detalhe\n"
-    "expect DBEdit6 ~ 11.822,95\n"
-    "click B_Grava\n";
-const std::string kRecebido = std::string(kRecebe) + "form TF_Recebimento_Titulo\nexpect DBGrid3 = 0\nclose\n";
-const std::string kRecusado = std::string(kRecebe) +
+// A cash receipt (write-off type 1) of a receivable, confirmed on the receipt detail with the
+// amount it shows.
+std::string Recebe(int titulo, const std::string& valor) {
+  return "form TF_Recebimento_Titulo\n"
+         "type Edit1 = " + std::to_string(titulo) + "\n"
+         "type Edit3 = 1\n"
+         "key Edit3 Tab\n"
+         "click b_baixar\n"
+         "form TF_Recebimento_Titulo_Banco_Detalhe\n"
+         "expect DBEdit6 ~ " + valor + "\n"
+         "click B_Grava\n";
+}
+std::string Recebido(int titulo, const std::string& valor) {
+  return Recebe(titulo, valor) + "form TF_Recebimento_Titulo\nexpect DBGrid3 = 0\nclose\n";
+}
+const std::string kRecebido = Recebido(10000, "11.822,95");
+const std::string kRecusado = Recebe(10000, "11.822,95") +
                               "error Título receber inexistente nesta empresa ou já liquidado !\n"
                               "form TF_Recebimento_Titulo\n"
                               "close\n";
@@ -41,12 +46,13 @@ class ReceiptsClerksTest : public ClerksEnginesTest {
     tela_ = "ex_recebimento_titulo";
     Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
   }
-  // The receipts of receivable 10000, what they add up to, and whether it is settled.
-  std::string Recebimentos() {
+  // The receipts of a receivable, what they add up to, and whether it is settled.
+  std::string Recebimentos(int titulo = 10000) {
+    const std::string chave = std::to_string(titulo);
     return Scalar("SELECT COUNT(*) || '|' || NVL(SUM(r.valor_bruto), 0) || '|' || "
                   "(SELECT NVL2(t.data_baixa, 'liquidado', 'aberto') || '|' || t.valor_recebido "
-                  "FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 10000) "
-                  "FROM korva_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber = 10000")
+                  "FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = " + chave + ") "
+                  "FROM korva_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber = " + chave)
         .AsString();
   }
 };
@@ -85,6 +91,18 @@ TEST_P(ReceiptsClerksTest, AClerkKilledWhileItsReceiptIsWrittenLeavesItWholeOrAb
     RunClerk(kRecebido);
   }
   EXPECT_EQ(Recebimentos(), "1|11822,95|liquidado|11822,95");
+}
+
+// Each clerk's write-off rows are its session's own: another clerk opening the receipt screen and
+// receiving another title while this one's write-off is pending leaves them as they were.
+TEST_P(ReceiptsClerksTest, TwoClerksReceivingTwoTitlesAtOnceEachWriteTheirOwnReceipt) {
+  // The first clerk has written its work row and comes to read it back for the receipt detail.
+  auto primeiro = ClerkStoppedAt(kRecebido, "SELECT \"WORK_RECEBIMENTO\".");
+  RunClerk(Recebido(10001, "7.500,00"));
+  primeiro->Continue();
+  ExpectFinished(*primeiro);
+  EXPECT_EQ(Recebimentos(10000), "1|11822,95|liquidado|11822,95");
+  EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ReceiptsClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);

@@ -174,13 +174,14 @@ TEST_F(SessionLocksTest, ALockHeldPastTheWaitSaysTheDatabaseIsInUseAndLeavesNoth
   EXPECT_EQ(Valor(*outro, "SELECT valor FROM contador"), 41);
 }
 
-// A query that draws a key as it reads a table, outside any transaction, as a screen draws its
-// new row's key: it waits for another session's write lock and then draws, instead of being told
+// A query that draws a key, outside any transaction, as a screen draws its new row's key (from a
+// table it reads, or from DUAL): it waits for another session's write lock and then draws, instead of being told
 // the database is busy as soon as it comes to write after that session committed; and past its
 // wait it is told so.
 TEST_F(SessionLocksTest, AQueryThatDrawsAKeyWaitsForAnotherSessionsLockInsteadOfBeingToldBusyAtOnce) {
   Open()->Execute("CREATE SEQUENCE sq_espera START WITH 1 INCREMENT BY 1 NOCACHE");
   const std::vector<std::string> consultas = {"SELECT sq_espera.NEXTVAL FROM contador WHERE id = 1",
+                                              "SELECT sq_espera.NEXTVAL FROM dual",
                                               "SELECT valor, sq_espera.NEXTVAL FROM contador"};
   long long esperado = 0;
   for (const std::string& consulta : consultas) {
