@@ -110,6 +110,11 @@ const std::vector<std::string> kNotaAvulsa = {
     Dinheiro("valor_total", "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :avulsa")};
 const std::vector<std::string> kDevolucao = {
     kCliente, kPicanha, Dinheiro("valor_total", "FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9201")};
+// The return's number, under the forms' mask or in digits.
+const std::string kNumeroDevolucao =
+    "SELECT TO_CHAR(nota_entrada, 'FM000000') FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9201";
+const std::string kNumeroDevolucaoDigitos =
+    "SELECT TO_CHAR(nota_entrada) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9201";
 const std::vector<std::string> kCertificadoAvulso = {kCliente, kPicanha, kAlcatra};
 const std::vector<std::string> kCertificadoPedidos = {
     kPicanha, kAlcatra, "SELECT placa_veiculo FROM korva_ven.romaneio WHERE sequencial_romaneio = 60"};
@@ -155,6 +160,8 @@ std::vector<std::string> Com(std::vector<std::string> valores, const std::vector
   return valores;
 }
 
+const std::vector<std::string> kDevolucaoNumerada = Com(kDevolucao, {kNumeroDevolucao});
+const std::vector<std::string> kDevolucaoNumeradaDigitos = Com(kDevolucao, {kNumeroDevolucaoDigitos});
 const std::vector<std::string> kAvulsaNumerada = Com(kNotaAvulsa, {kNumeroAvulsa});
 const std::vector<std::string> kAvulsaNumeradaDigitos = Com(kNotaAvulsa, {kNumeroAvulsaDigitos});
 const std::vector<std::string> kNotaNumerada = Com(kNotaFormularios, {kNumeroNota});
@@ -173,7 +180,7 @@ bool CampoImpresso(const std::string& texto, const std::string& valor) {
 }
 bool ECampo(const std::string& sql) {
   return sql == kNumeroNota || sql == kNumeroNotaDigitos || sql == kNumeroTitulo || sql == kNumeroAvulsa ||
-         sql == kNumeroAvulsaDigitos;
+         sql == kNumeroAvulsaDigitos || sql == kNumeroDevolucao || sql == kNumeroDevolucaoDigitos;
 }
 
 // Statements of what a print must not show: a number the forms branch's note does not carry (it is
@@ -184,6 +191,11 @@ std::vector<std::string> Alheios(const Impressao& impressao) {
   if (impressao.documento == Documento::NotaFormularios || impressao.documento == Documento::TituloFormularios)
     return {"SELECT TO_CHAR(sequencial_nota_saida, 'FM000000') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9501",
             "SELECT sequencial_pedido || '-1' FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9501"};
+  if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) != "ex_impressao_guia_transito_Calvoro")
+    return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6001",
+            "SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6002"};
+  if (impressao.documento == Documento::NotaAvulsa || impressao.documento == Documento::ServicoAvulso)
+    return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :avulsa"};
   if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) == "ex_impressao_guia_transito_Calvoro")
     return {ClientePedido("c.razao_social", 6001), ClientePedido("c.razao_social", 6002),
             ClientePedido("c.cidade || ' - ' || c.uf", 6001)};
@@ -267,27 +279,27 @@ const std::vector<Impressao>& Impressoes() {
       {"faturel", "ex_impressao_nota_avulsa_Ferunto_Gavolta", D::NotaAvulsa, 1, kAvulsaNumerada},
       {"faturel", "ex_impressao_nota_avulsa_Ferunto_Fembara", D::NotaAvulsa, 1, kAvulsaNumerada},
       {"faturel", "ex_impressao_nota_avulsa_Yarbento", D::NotaAvulsa, 2, kAvulsaNumerada},
-      // Return invoices: the returns branch's return.
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Gavolta", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Fembrai", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_ImpressaoNotaDevolucaoVantorra", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Hestavo", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_ImpressaoNotaDevolucaoZelvia", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto_continuo", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Cestrine", D::Devolucao, 0, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Olmatra", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Morvaldi", D::Devolucao, 0, kDevolucao},
-      {"faturel", "ex_ImpressaoNotaDevolucaoMorvaldiNovo", D::Devolucao, 0, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Yarbento", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Grelano", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Grelanocp", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Dravena", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Eslorio", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_CalvoroNorte", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Lumarte", D::Devolucao, 1, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Jorvesta", D::Devolucao, 2, kDevolucao},
-      {"faturel", "ex_impressao_nota_devolucao_Abrunel", D::Devolucao, 1, kDevolucao},
+      // Return invoices: the returns branch's return, under its number.
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Gavolta", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Fembrai", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_ImpressaoNotaDevolucaoVantorra", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Hestavo", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_ImpressaoNotaDevolucaoZelvia", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto_continuo", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Cestrine", D::Devolucao, 0, kDevolucaoNumeradaDigitos},
+      {"faturel", "ex_impressao_nota_devolucao_Olmatra", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Morvaldi", D::Devolucao, 0, kDevolucaoNumeradaDigitos},
+      {"faturel", "ex_ImpressaoNotaDevolucaoMorvaldiNovo", D::Devolucao, 0, kDevolucaoNumeradaDigitos},
+      {"faturel", "ex_impressao_nota_devolucao_Yarbento", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Grelano", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Grelanocp", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Dravena", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Ferunto_Eslorio", D::Devolucao, 1, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_CalvoroNorte", D::Devolucao, 1, kDevolucaoNumeradaDigitos},
+      {"faturel", "ex_impressao_nota_devolucao_Lumarte", D::Devolucao, 1, kDevolucaoNumeradaDigitos},
+      {"faturel", "ex_impressao_nota_devolucao_Jorvesta", D::Devolucao, 2, kDevolucaoNumerada},
+      {"faturel", "ex_impressao_nota_devolucao_Abrunel", D::Devolucao, 1, kDevolucaoNumerada},
       // Certificates and transit guides of the manual invoice.
       {"faturel", "ex_impressao_certificado_sanitario_Dalmoro", D::NotaAvulsa, 0, kCertificadoAvulso},
       {"faturel", "ex_impressao_certificado_sanitario_Quendara", D::NotaAvulsa, 0, kCertificadoAvulso},
@@ -504,7 +516,7 @@ TEST_F(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgains
       if (!valores.count(sql)) valores[sql] = Valor(base_->Path(), sql);
       const std::string& alheio = valores[sql];
       ASSERT_FALSE(alheio.empty()) << sql;
-      EXPECT_EQ(texto.find(test::NormalizedValue(alheio)), std::string::npos)
+      EXPECT_FALSE(CampoImpresso(texto, test::NormalizedValue(alheio)))
           << "\"" << alheio << "\" (" << sql << ") printed:\n" << texto;
     }
     if (impressao.linhas > 0) {
