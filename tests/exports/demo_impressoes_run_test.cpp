@@ -137,7 +137,8 @@ std::vector<std::string> ValoresBoleto(int romaneio, bool cnpjPagador) {
   const std::string pagador = " FROM korva_fin.cliente c, korva_fin.titulo_receber t WHERE c.codigo_cliente = "
                               "t.codigo_cliente AND t.sequencial_romaneio = " + std::to_string(romaneio);
   std::vector<std::string> valores = {"SELECT c.razao_social" + pagador, Dinheiro("t.valor", titulo),
-                                      "SELECT TO_CHAR(t.data_vencimento, 'DD/MM/YYYY') " + titulo};
+                                      "SELECT TO_CHAR(t.data_vencimento, 'DD/MM/YYYY') " + titulo,
+                                      "SELECT t.numero_titulo " + titulo};
   if (cnpjPagador)
     valores.push_back("SELECT DECODE(LENGTH(c.cgc), 14, SUBSTR(c.cgc, 1, 2) || '.' || SUBSTR(c.cgc, 3, 3) || '.' || "
                       "SUBSTR(c.cgc, 6, 3) || '/' || SUBSTR(c.cgc, 9, 4) || '-' || SUBSTR(c.cgc, 13, 2), "
@@ -179,7 +180,7 @@ bool CampoImpresso(const std::string& texto, const std::string& valor) {
   return false;
 }
 bool ECampo(const std::string& sql) {
-  return sql == kNumeroNota || sql == kNumeroNotaDigitos || sql == kNumeroTitulo || sql == kNumeroAvulsa ||
+  return sql.starts_with("SELECT t.numero_titulo FROM") || sql == kNumeroNota || sql == kNumeroNotaDigitos || sql == kNumeroTitulo || sql == kNumeroAvulsa ||
          sql == kNumeroAvulsaDigitos || sql == kNumeroDevolucao || sql == kNumeroDevolucaoDigitos;
 }
 
@@ -194,6 +195,11 @@ std::vector<std::string> Alheios(const Impressao& impressao) {
   if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) != "ex_impressao_guia_transito_Calvoro")
     return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6001",
             "SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6002"};
+  if (impressao.documento == Documento::Boleto) {
+    const std::string nota = "FROM korva_mat.nota_saida WHERE sequencial_romaneio = " + std::to_string(impressao.romaneio);
+    return {"SELECT TO_CHAR(sequencial_nota_saida) " + nota, "SELECT sequencial_nota_saida || '-1' " + nota,
+            "SELECT sequencial_pedido || '-1' " + nota};
+  }
   if (impressao.documento == Documento::NotaAvulsa || impressao.documento == Documento::ServicoAvulso)
     return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :avulsa"};
   if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) == "ex_impressao_guia_transito_Calvoro")
