@@ -475,7 +475,11 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // lists of the selected notes.
   void enviarXMLViagemMonitoramento();
   void cancelarViagemMonitoramento();
-  void enviarXMLSafeTrace();
+  // `somentePendentes`: only the load lists whose traceability a failed send left pending.
+  void enviarXMLSafeTrace(bool somentePendentes = false);
+  // "Envia" on authorised notes whose load lists' traceability is pending offers to send it
+  // again; true when the clerk chose to (the send of the notes does not run).
+  bool reenviarSafeTracePendente(data::Query& selecao);
   // The integrations those steps use, attached at library start-up.
   static TIntegracoesGerenciador& Integracoes();
 
@@ -511,6 +515,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // Shows (or hides) the service-failure panel in place of the progress and manager boxes; the
   // operation buttons follow.
   void mostrarFalhaComunicacao(bool visivel, const std::string& mensagem);
+  static constexpr const char* kFalhaComunicacaoManager =
+      "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.";
   // The start-up mode check: the service's current NF-e mode into the mode box; a service that
   // cannot be reached leaves the manager without control (FSemControle).
   void verificarModoInicial();

@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <iterator>
 #include <new>
 #include <thread>
 
+#include "platform/base/technical_log.h"
 #include "platform/sql/bind_values.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -212,9 +214,18 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   const int primary = sqlite3_extended_errcode(db) & 0xff;
   if (primary == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY)) return DatabaseBusyError();
   // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
-  // (also when a function of the dialect met it: a sequence's advance).
-  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
-  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
+  // (also when a function of the dialect met it: a sequence's advance). A write SQLite reports as
+  // an I/O error (the shared-memory file of the log growing at the opening, a file's truncation)
+  // is a full disk when the system said so.
+  const bool semEspaco = sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT;
+  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL) || (primary == SQLITE_IOERR && semEspaco)) {
+    LogTechnical("SQLite", message);
+    return DiskFullError();
+  }
+  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) {
+    LogTechnical("SQLite", message);
+    return DiskIoError();
+  }
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
@@ -538,9 +549,14 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTi
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int system = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close(db);
-    throw EDatabaseError("cannot open database " + path + ": " + message);
+    LogTechnical("SQLite " + path, message);
+    if (rc == SQLITE_FULL || system == ENOSPC || system == EDQUOT) throw DiskFullError();
+    throw EDatabaseError("Não foi possível abrir o banco de dados " + path +
+                         (rc == SQLITE_NOTADB ? ": o arquivo não é um banco de dados. Verifique o caminho configurado."
+                                              : ": verifique se a pasta existe e se o usuário pode ler e gravar nela."));
   }
   try {
     // First of all, before any statement: even reading the schema waits while another session

@@ -2,6 +2,7 @@
 // checkout: created when the order is closed, before the database validates it.
 #include "frame/korva_lookups.h"
 #include "integrations/card_payment/cielo_checkout.h"
+#include "integrations/rest/integracao_registro.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
@@ -25,7 +26,7 @@ bool TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
     std::string retorno;
     const std::string resultado =
         checkout.CriarLinkPagamento(FormatFloat("0", pedido.FieldByName("SEQUENCIAL_PEDIDO").AsFloat()), retorno);
-    if (resultado != "OK") throw Exception(resultado);
+    if (resultado != "OK") throw Exception(integrations::MensagemDoResultado(resultado));
   } catch (const std::exception& erro) {
     throw Exception(std::string("Erro ao comunicar com a Cielo \r") + erro.what());
   }

@@ -305,10 +305,9 @@ TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedO
             // batch's end and finds why on the receivable's row.
             "message OK " + aviso + "\n"
             "form TF_Titulo_Receber_Novo\n"
-            // The demo's own receivables (the returns branch's, then the forms and boleto branches'
-            // six) come first.
-            "expect view_TituloReceber = 9\n"
-            "grid view_TituloReceber button 8 colGerado\n"
+            // The demo's own receivables (the returns branch's, then the forms branch's) come first.
+            "expect view_TituloReceber = 4\n"
+            "grid view_TituloReceber button 3 colGerado\n"
             "form TF_Titulo_Receber_Inconsistencias\n"
             "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
             "click B_Sair\n"

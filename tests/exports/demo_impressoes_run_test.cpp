@@ -37,7 +37,7 @@ enum class Documento {
   ServicoAvulso,       // the same listed as a manual service note (IN-list 3)
   Devolucao,           // the returns branch's inbound return 9201
   PedidosAgro,         // the agro branch's invoiced orders 6001 and 6002
-  Boleto,              // the boleto branch's load list's boleto, from its invoiced notes' "Boleto"
+  Boleto,              // the boleto branch's load list invoiced, its boleto from its invoiced notes' "Boleto"
 };
 
 struct Impressao {
@@ -459,16 +459,19 @@ class DemoImpressoesRunTest : public testing::Test {
     return resultado;
   }
 
-  // The clerk of the boleto branch on the invoicing screen: the load list's distribution, its
-  // invoiced notes, their "Boleto", the first boleto's number typed twice and printed; the print
-  // dialogs follow, then the way back.
+  // The clerk of the boleto branch on the invoicing screen: the load list invoiced, the
+  // distribution the run offers, its invoiced notes, their "Boleto", the first boleto's number
+  // typed twice and printed; the print dialogs follow, then the way back.
   static std::string RoteiroBoleto(int romaneio) {
     return "form TF_Faturamento\n"
+           "check cbAptosFaturar on\n"
            "click B_Localiza\n"
-           "grid cxGrid1DBTableView1 row where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " +
+           "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " +
            std::to_string(romaneio) +
            "\n"
-           "click b_distribuir\n"
+           "click b_faturar\n"
+           "message Yes Confirma a geração do Faturamento ?\n"
+           "message Yes Deseja distribuir?\n"
            "form TF_Gera_Nota_Saida\n"
            "click b_detalhes\n"
            "form TF_Nota_Faturada\n"
@@ -485,6 +488,7 @@ class DemoImpressoesRunTest : public testing::Test {
       "form TF_Gera_Nota_Saida\n"
       "close\n"
       "message Yes Deseja Sair?\n"
+      "message OK Processamento Concluído!\n"
       "form TF_Faturamento\n"
       "close\n";
 
@@ -511,7 +515,9 @@ TEST_F(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgains
     ASSERT_TRUE(!resultado.impresso.pages.empty() || !resultado.impresso.rawFiles.empty()) << resultado.run.output;
     const std::string texto = resultado.impresso.Normalized();
     for (const std::string& sql : impressao.valores) {
-      if (!valores.count(sql)) valores[sql] = Valor(base_->Path(), sql);
+      // A boleto's receivable is the one the clerk's invoicing wrote, in the copy it printed from.
+      if (impressao.documento == Documento::Boleto) valores[sql] = Valor(resultado.banco, sql);
+      else if (!valores.count(sql)) valores[sql] = Valor(base_->Path(), sql);
       const std::string& valor = valores[sql];
       ASSERT_FALSE(valor.empty()) << sql;
       const std::string procurado = test::NormalizedValue(valor);

@@ -85,10 +85,16 @@ TEST_F(PedidoCartaoRunTest, TheClosedOrdersLinkIsPaidByTheCustomerAndVoidedWhenT
             numero + "|sem link|CC");
 }
 
+// Stopped, or dying while it holds the request, the checkout is told in the clerk's words, with no
+// raw error JSON and no false "404".
 TEST_F(PedidoCartaoRunTest, AServiceDownStopsTheClosingWithTheMessage) {
   checkout_.Stop();
   const auto run = FechaPedido("error Erro ao comunicar com a Cielo\nform TF_DigitacaoPedidoDetalhe\nclose\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("o checkout de cartão não respondeu. Verifique se o serviço está ativo e tente novamente."),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("errorCode"), std::string::npos) << run.output;
   EXPECT_EQ(Pedido("NVL(id_link, 'sem link')"), "sem link");
   EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.historico_transacao_cartao"), "0");
 }

@@ -4,6 +4,7 @@
 // than its column. Each case asserts what the clerk is told and that the tables are as they were.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ TEST_F(ValoresHostisRunTest, TheBanksFilterTakesValuesOnly) {
        "message-containing OK Erro no filtro!\nclick B_Cancela\n",
        {"O caractere \";\" não é aceito no critério."}, 6},
       {"type MemoWhere = \"CODIGO_BANCO\" = = 1\nclick B_OK\nmessage-containing OK Erro no filtro!\nclick B_Cancela\n",
-       {"Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\" caption"}, 6},
+       {"Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\nO critério não é uma condição válida: "
+        "confira os nomes dos campos, os operadores e os parênteses.\" caption"},
+       6},
       {"select ListFieldWhere = NOME\nclick SpeedButton11\ninput Contendo = %\nclick B_OK\n", {}, 0},
       {"select ListFieldWhere = CODIGO_BANCO\nclick SpeedButton14\ninput Menor que = 237,5\nclick B_OK\n", {}, 4},
   };
@@ -64,9 +67,14 @@ TEST_F(ValoresHostisRunTest, TheBanksFilterTakesValuesOnly) {
                            caso.passos + "form TF_Banco\nexpect DBGrid1 = " + std::to_string(caso.bancos) + "\nclose\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& dito : caso.ditos) EXPECT_NE(run.output.find(dito), std::string::npos) << run.output;
-    // Neither the database's message nor the statement reaches the clerk.
-    EXPECT_EQ(run.output.find("ORA-"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("SELECT * FROM"), std::string::npos) << run.output;
+    // Neither the database's message nor the statement reaches the clerk: they are in the
+    // technical log's lines only.
+    std::string visto;
+    std::istringstream linhas(run.output);
+    for (std::string linha; std::getline(linhas, linha);)
+      if (linha.rfind("korva [", 0) != 0) visto += linha + "\n";
+    EXPECT_EQ(visto.find("ORA-"), std::string::npos) << run.output;
+    EXPECT_EQ(visto.find("SELECT * FROM"), std::string::npos) << run.output;
     EXPECT_EQ(Tabelas(), antes);
   }
 }

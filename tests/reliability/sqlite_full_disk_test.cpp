@@ -1,11 +1,13 @@
 // A database file whose disk is full, or refuses a write: the clerk is told in Portuguese (never
 // SQLite's text nor the statement), nothing of the work is written, and the file stays whole for
-// the next clerk. Without a file system of their own: the session's largest page count (SQLite's
-// own limit, told as the disk full that a file system without room is), or the largest file the
-// clerk's process may write (its file-size limit, which SQLite meets as a failed write).
+// the next clerk. The writes meet the session's largest page count (SQLite's own limit, told as
+// the disk full that a file system without room is) or the largest file the clerk's process may
+// write (its file-size limit, which SQLite meets as a failed write); the opening of a database
+// meets a small file system of its own, full.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -13,7 +15,9 @@
 #include "platform/sql/sql_error.h"
 #include "platform/sql/sqlite_handle.h"
 #include "reliability/clerk_fixture.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 namespace korva::test {
 namespace {
@@ -63,6 +67,29 @@ TEST(SqliteFullDiskTest, AWriteThatFindsTheDatabaseFullIsToldAndLeavesTheFileAsI
   auto count = db->Prepare("SELECT COUNT(*) FROM nota");
   ASSERT_TRUE(count->Step());
   EXPECT_EQ(count->Value(0).AsInteger(), 20);
+}
+
+// A database file on a disk with no room left, opened: its write-ahead log and the shared memory
+// beside it cannot be made, which SQLite tells as an I/O error; the system said the disk was
+// full, and so is the clerk told. The disk is a small file system of the opening's own, in a
+// mount namespace of its own.
+TEST(SqliteFullDiskTest, ADatabaseOpenedOnAFullDiskIsToldAsAFullDisk) {
+  TempDir dir;
+  const std::string arquivo = dir.File("base.db");
+  {
+    auto db = sql::Connection::Open(arquivo);
+    db->Execute("CREATE TABLE nota (id NUMBER PRIMARY KEY)");
+  }
+  const std::string disco = dir.File("disco");
+  std::filesystem::create_directories(disco);
+  const ProcessResult aberto = RunProcess(
+      {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
+       "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; cp \"$2\" \"$1\"/ || exit 78; "
+       "dd if=/dev/zero of=\"$1\"/cheio bs=4k 2>/dev/null; exec \"$3\" sql \"$1\"/base.db \"SELECT 1 FROM DUAL\"",
+       "sh", disco, arquivo, HostProgram()});
+  if (aberto.exitCode == 77) GTEST_SKIP() << "no file system of its own may be mounted here: " << aberto.output;
+  EXPECT_NE(aberto.exitCode, 0);
+  EXPECT_NE(aberto.output.find(std::string("korva-host sql: ") + kDiscoCheio), std::string::npos) << aberto.output;
 }
 
 class SqliteFullDiskClerkTest : public ClerkFixture {};

@@ -38,6 +38,18 @@ inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
          "form TF_eDoc\n";
 }
 
+// On the invoicing screen: the authorised load list `romaneio` listed, marked and opened in the
+// electronic-document manager. The script then stands on TF_eDoc.
+inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+  return "form TF_Faturamento\n"
+         "check cbAutorizados on\n"
+         "click B_Localiza\n"
+         "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio) +
+         "\n"
+         "click b_eDoc\n"
+         "form TF_eDoc\n";
+}
+
 // The same, the load list's NF-e sent and, on the manager's "Viagem" page, its trip's CT-e sent,
 // the progress log telling it authorised. The script then stands on TF_eDoc.
 inline std::string EnviaCTeDaViagemDoPrimeiroRomaneio() {
