@@ -514,19 +514,21 @@ TEST_F(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgains
     ASSERT_EQ(resultado.run.exitCode, 0) << resultado.run.output;
     ASSERT_TRUE(!resultado.impresso.pages.empty() || !resultado.impresso.rawFiles.empty()) << resultado.run.output;
     const std::string texto = resultado.impresso.Normalized();
-    for (const std::string& sql : impressao.valores) {
+    const auto valorDe = [&](const std::string& sql) -> const std::string& {
       // A boleto's receivable is the one the clerk's invoicing wrote, in the copy it printed from.
       if (impressao.documento == Documento::Boleto) valores[sql] = Valor(resultado.banco, sql);
       else if (!valores.count(sql)) valores[sql] = Valor(base_->Path(), sql);
-      const std::string& valor = valores[sql];
+      return valores[sql];
+    };
+    for (const std::string& sql : impressao.valores) {
+      const std::string& valor = valorDe(sql);
       ASSERT_FALSE(valor.empty()) << sql;
       const std::string procurado = test::NormalizedValue(valor);
       EXPECT_TRUE(ECampo(sql) ? CampoImpresso(texto, procurado) : texto.find(procurado) != std::string::npos)
           << "\"" << valor << "\" (" << sql << ") not printed:\n" << texto;
     }
     for (const std::string& sql : Alheios(impressao)) {
-      if (!valores.count(sql)) valores[sql] = Valor(base_->Path(), sql);
-      const std::string& alheio = valores[sql];
+      const std::string& alheio = valorDe(sql);
       ASSERT_FALSE(alheio.empty()) << sql;
       EXPECT_FALSE(CampoImpresso(texto, test::NormalizedValue(alheio)))
           << "\"" << alheio << "\" (" << sql << ") printed:\n" << texto;
