@@ -66,15 +66,15 @@ const std::vector<std::string> kNotaFormularios = {
     kCliente, kPicanha,
     Dinheiro("total_item", "FROM korva_ven.item_saida_produto WHERE sequencial_nota_saida = 9501 AND sequencial_produto = 1"),
     Dinheiro("valor_total", "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9501")};
-// The note's one number, the note's and its NF-e's (the statements give it only while they
-// agree), as most forms print it ("000000") and as a few print it (its digits).
-std::string NumeroNota(const std::string& formato) {
-  return "SELECT TO_CHAR(n.nota_saida" + formato + ") FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal f "
-         "WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.numero_documento = n.nota_saida "
-         "AND n.sequencial_nota_saida = 9501";
+// A note's one number, the note's and its NF-e's (the statement gives it only while they agree),
+// as most forms print it (`formato` "FM000000") or as a few print it (its digits, "").
+std::string NumeroNota(const std::string& chave, const std::string& formato) {
+  return "SELECT TO_CHAR(n.nota_saida" + (formato.empty() ? "" : ", '" + formato + "'") +
+         ") FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = n.id_nota_fiscal "
+         "AND f.numero_documento = n.nota_saida AND n.sequencial_nota_saida = " + chave;
 }
-const std::string kNumeroNota = NumeroNota(", 'FM000000'");
-const std::string kNumeroNotaDigitos = NumeroNota("");
+const std::string kNumeroNota = NumeroNota("9501", "FM000000");
+const std::string kNumeroNotaDigitos = NumeroNota("9501", "");
 // The picanha's weight, the sum of its three weighed boxes.
 const std::string kPesoCaixas =
     "SELECT TO_CHAR(SUM(l.peso), 'FM999G990D000') FROM korva_ven.item_saida_produto_lote l, "
@@ -96,14 +96,9 @@ const std::string kExtensoInicio =
     "SELECT SUBSTR(korva.extenso(valor), 1, 40) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 9501";
 const std::pair<std::string, std::string> kDuplicataImpressa = {
     "SELECT situacao_duplicata FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 9501", "I"};
-// The manual invoice's one number, its own and its NF-e's, under the forms' mask or in digits.
-std::string NumeroAvulsa(const std::string& formato) {
-  return "SELECT TO_CHAR(n.nota_saida" + formato + ") FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal f "
-         "WHERE f.id_nota_fiscal = n.id_nota_fiscal AND f.numero_documento = n.nota_saida "
-         "AND n.sequencial_nota_saida = :avulsa";
-}
-const std::string kNumeroAvulsa = NumeroAvulsa(", 'FM000000'");
-const std::string kNumeroAvulsaDigitos = NumeroAvulsa("");
+// The manual invoice's.
+const std::string kNumeroAvulsa = NumeroNota(":avulsa", "FM000000");
+const std::string kNumeroAvulsaDigitos = NumeroNota(":avulsa", "");
 const std::vector<std::string> kNotaAvulsa = {
     kCliente, kPicanha,
     Dinheiro("valor_total", "FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :avulsa AND codigo_produto = '1001'"),

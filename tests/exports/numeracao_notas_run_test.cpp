@@ -9,6 +9,7 @@
 
 #include "services/edoc/document_service.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/postgres_database.h"
 #include "support/test_paths.h"
 
@@ -24,23 +25,9 @@ TEST_P(NumeracaoNotasRunTest, TheSecondLoadListsNotesNFeAndReceivablesCarryTheNF
   services::DocumentService servico;
   base.Sql("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico.Port()) +
            " WHERE codigo_empresa = 1");
-  const test::ProcessResult run = base.Run(test::FaturelLibrary(), "executa_faturamento",
-                                           "form TF_Faturamento\n"
-                                           "check cbAptosFaturar on\n"
-                                           "check cbFaturados on\n"
-                                           "click B_Localiza\n"
-                                           "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 2\n"
-                                           "click b_faturar\n"
-                                           "message Yes Confirma a geração do Faturamento ?\n"
-                                           "message OK Processamento Concluído!\n"
-                                           "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = 2\n"
-                                           "click b_eDoc\n"
-                                           "form TF_eDoc\n"
-                                           "click btnEnvia\n"
-                                           "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                                           "close\n"
-                                           "form TF_Faturamento\n"
-                                           "close\n");
+  const test::ProcessResult run =
+      base.Run(test::FaturelLibrary(), "executa_faturamento",
+               test::FaturaRomaneioNoGerenciador(2) + test::EnviaNotasDoGerenciador() + "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // Order, note, NF-e and receivable, by order.
   EXPECT_EQ(base.Valor("SELECT LISTAGG(p.numero_pedido || ':' || s.nota_saida || ':' || n.numero_documento || ':' || "
