@@ -189,7 +189,8 @@ void TF_eDoc::construirPaginaNFe() {
 
 void TF_eDoc::construirPaginaDFe() {
   DBTextDFeEspecie = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeEspecie", "Espécie", "ESPECIE");
-  DBTextDFeDocumento = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeDocumento", "Documento", "NOTA_ENTRADA");
+  DBTextDFeDocumento =
+      Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeDocumento", "Documento", "NOTA_ENTRADA");
   DBTextDFeSerie = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeSerie", "Série", "SERIE");
   DBTextDFeChave = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeChave", "Chave de Acesso", "CHAVE_ACESSO");
   DBTextDFeRazaoSocial =

@@ -232,8 +232,8 @@ TEST_P(CobreBemXRunTest, TheInvoicingRunKeepsItsNotesPrintsTheComponentsBoletoAn
                        "click b_faturar\n"
                        "message Yes Confirma a geração do Faturamento ?\n"
                        "message OK Processamento Concluído!\n"
-                       "message-containing OK O faturamento do romaneio 1 foi concluído. O boleto do título 10001-1 foi "
-                       "impresso pelo componente de boletos da conta, que não o guarda no sistema.\n"
+                       "message-containing OK O faturamento do romaneio 1 foi concluído. O boleto do título "
+                       "10001-1 foi impresso pelo componente de boletos da conta, que não o guarda no sistema.\n"
                        "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("O boleto do título 10002-1 não foi gerado: a geração dos boletos do romaneio termina no "

@@ -51,7 +51,7 @@ struct Impressao {
   const char* configuracao = nullptr;  // the installation's choice the layout relies on
   std::string respostas = "";          // dialogs the layout asks besides the print dialogs
   int romaneio = 0;                    // Boleto: the load list whose note's boleto prints
-  int linhas = 0, colunas = 0;         // the page every printed page has, when the layout's Part sets one
+  int linhas = 0, colunas = 0;         // the page every printed page has, where the form has one
 };
 
 const std::string kCliente = "SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = 11";
@@ -174,30 +174,38 @@ bool CampoImpresso(const std::string& texto, const std::string& valor) {
   }
   return false;
 }
+// The statements of a document's number or of a receivable's.
 bool ECampo(const std::string& sql) {
-  return sql.starts_with("SELECT t.numero_titulo FROM") || sql == kNumeroNota || sql == kNumeroNotaDigitos || sql == kNumeroTitulo || sql == kNumeroAvulsa ||
-         sql == kNumeroAvulsaDigitos || sql == kNumeroDevolucao || sql == kNumeroDevolucaoDigitos;
+  for (const std::string* numero : {&kNumeroNota, &kNumeroNotaDigitos, &kNumeroAvulsa, &kNumeroAvulsaDigitos,
+                                    &kNumeroDevolucao, &kNumeroDevolucaoDigitos})
+    if (sql == *numero) return true;
+  return sql.starts_with("SELECT t.numero_titulo FROM");
 }
 
-// Statements of what a print must not show: a number the forms branch's note does not carry (it is
-// numbered 1 with its NF-e; its key and its order are 9501, under the forms' mask or as a
-// receivable's number), and, on the Calvoro guide of the agro branch's two orders, one note's
+// Statements of what a print must not show as a field: a number the document does not carry — the
+// forms branch's note is numbered 1 with its NF-e, and its key and its order are 9501, under the
+// forms' mask or as a receivable's number; the agro branch's notes, the boleto branch's and the
+// manual invoice are printed under their numbers, never their keys (nor a receivable under its
+// note's key or its order) — and, on the Calvoro guide of the agro branch's two orders, one note's
 // consignee or destination for both.
 std::vector<std::string> Alheios(const Impressao& impressao) {
   if (impressao.documento == Documento::NotaFormularios || impressao.documento == Documento::TituloFormularios)
-    return {"SELECT TO_CHAR(sequencial_nota_saida, 'FM000000') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9501",
+    return {"SELECT TO_CHAR(sequencial_nota_saida, 'FM000000') FROM korva_mat.nota_saida "
+            "WHERE sequencial_nota_saida = 9501",
             "SELECT sequencial_pedido || '-1' FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9501"};
-  if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) != "ex_impressao_guia_transito_Calvoro")
+  const bool guiaCalvoro = std::string(impressao.exportacao) == "ex_impressao_guia_transito_Calvoro";
+  if (impressao.documento == Documento::PedidosAgro && !guiaCalvoro)
     return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6001",
             "SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_pedido = 6002"};
   if (impressao.documento == Documento::Boleto) {
-    const std::string nota = "FROM korva_mat.nota_saida WHERE sequencial_romaneio = " + std::to_string(impressao.romaneio);
+    const std::string nota =
+        "FROM korva_mat.nota_saida WHERE sequencial_romaneio = " + std::to_string(impressao.romaneio);
     return {"SELECT TO_CHAR(sequencial_nota_saida) " + nota, "SELECT sequencial_nota_saida || '-1' " + nota,
             "SELECT sequencial_pedido || '-1' " + nota};
   }
   if (impressao.documento == Documento::NotaAvulsa || impressao.documento == Documento::ServicoAvulso)
     return {"SELECT TO_CHAR(sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :avulsa"};
-  if (impressao.documento == Documento::PedidosAgro && std::string(impressao.exportacao) == "ex_impressao_guia_transito_Calvoro")
+  if (impressao.documento == Documento::PedidosAgro && guiaCalvoro)
     return {ClientePedido("c.razao_social", 6001), ClientePedido("c.razao_social", 6002),
             ClientePedido("c.cidade || ' - ' || c.uf", 6001)};
   return {};

@@ -102,8 +102,8 @@ TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow)
 TEST_P(NumeracaoNFeTest, ANoteItsNFeAndItsReceivablesCarryTheNFeNumberWhateverTheOrders) {
   connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
   const std::string numeros =
-      "SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || NVL(TO_CHAR(n.numero_documento), '-') || ':' || "
-      "       t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+      "SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || NVL(TO_CHAR(n.numero_documento), '-') || "
+      "       ':' || t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
       "  FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n, korva_fin.titulo_receber t "
       " WHERE n.id_nota_fiscal = s.id_nota_fiscal AND t.sequencial_nota_saida = s.sequencial_nota_saida "
       "   AND s.sequencial_romaneio = 2";

@@ -36,7 +36,8 @@ bool ReadPlacement(const std::string& row, PrintedText& text) {
 }
 
 void ReadDump(const fs::path& path, PrintedForms& forms) {
-  static const std::regex kPage(R"(^=== page (\d+) of \d+: (\d+) lines x (\d+) columns, .* standard ([\d.]+) cpi ===$)");
+  static const std::regex kPage(
+      R"(^=== page (\d+) of \d+: (\d+) lines x (\d+) columns, .* standard ([\d.]+) cpi ===$)");
   std::istringstream rows(ReadFile(path));
   for (std::string row; std::getline(rows, row);) {
     std::smatch match;

@@ -95,8 +95,8 @@ TEST_F(EDocFormTest, DocumentoRecebidoMostraANotaRecebidaEOFornecedor) {
   Execute("INSERT INTO korva_nfe.nota_destinada VALUES (70, 1, 1, 'nfe', '" + chave + "')");
   Execute("INSERT INTO korva.empresas_permitidas VALUES (1)");
   Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (8, 'Frigorífico Boi Gordo')");
-  Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
-          "serie, data_emissao, valor_total, id_nota_fiscal) VALUES (900, 1, 8, 4521, '1', "
+  Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+          "nota_entrada, serie, data_emissao, valor_total, id_nota_fiscal) VALUES (900, 1, 8, 4521, '1', "
           "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1234.5, 70)");
   form_->vIdentificador = edoc::kIdentificadorNotaEntrada;
   std::vector<std::pair<std::string, std::string>> campos;
