@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, SequenciaFalhasTest, testing::Values(Motor::SQ
                          });
 
 // A disk that refuses the draw's write (the largest file this process may write is smaller than
-// the database's log, which SQLite meets as a failed write): the clerk is told of the disk's
-// error, not of a missing sequence.
+// the database's log, which SQLite meets as a failed write): the clerk is told of the disk without
+// room it amounts to, not of a missing sequence.
 TEST(SequenciaDiscoTest, ADrawWhoseWriteTheDiskRefusesIsToldAsTheDisksError) {
   test::TempDir dir;
   const std::string arquivo = dir.File("disco.db");
@@ -122,7 +122,7 @@ TEST(SequenciaDiscoTest, ADrawWhoseWriteTheDiskRefusesIsToldAsTheDisksError) {
   const std::string falha = Falha("korva.sq_preferencia_usuario");
   setrlimit(RLIMIT_FSIZE, &anterior);
   std::signal(SIGXFSZ, sinal);
-  EXPECT_EQ(falha, sql::DiskIoError().what());
+  EXPECT_EQ(falha, sql::DiskFullError().what());
   EXPECT_EQ(Falha("korva.sq_preferencia_usuario"), "");
 }
 

@@ -2,7 +2,7 @@
 // SQLite's text nor the statement), nothing of the work is written, and the file stays whole for
 // the next clerk. The writes meet the session's largest page count (SQLite's own limit, told as
 // the disk full that a file system without room is) or the largest file the clerk's process may
-// write (its file-size limit, which SQLite meets as a failed write); the opening of a database
+// write (its file-size limit, a write past which is told as the same); the opening of a database
 // meets a small file system of its own, full.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -25,9 +25,6 @@ namespace {
 constexpr const char* kDiscoCheio =
     "O disco do banco de dados está cheio: nada foi gravado. Libere espaço nesse disco (ou chame o responsável pelo "
     "servidor) e repita a operação.";
-constexpr const char* kErroDeDisco =
-    "Houve um erro de leitura ou gravação no disco do banco de dados: nada foi gravado. Chame o responsável pelo "
-    "servidor para verificar o disco antes de repetir a operação.";
 
 std::string Pragma(sql::Connection& connection, const std::string& pragma) {
   std::string value;
@@ -94,10 +91,12 @@ TEST(SqliteFullDiskTest, ADatabaseOpenedOnAFullDiskIsToldAsAFullDisk) {
 
 class SqliteFullDiskClerkTest : public ClerkFixture {};
 
-TEST_F(SqliteFullDiskClerkTest, AClerkWhoseDiskRefusesTheRunsWritesIsToldAndTheNextClerkInvoicesOnce) {
-  // 64 KiB of the file's log: the run's transaction needs more; the file itself is only read.
-  auto clerk = Clerk(RoteiroFaturamento(1, std::string("error ") + kErroDeDisco + "\n"), {},
-                     {"/bin/bash", "-c", "ulimit -f 64 && trap '' XFSZ && exec \"$@\"", "bash"});
+// The clerk's process may write files of 64 KiB at most (ulimit -f, the signal of a write past
+// it left as the shell leaves it): the run's transaction needs more of the file's log, which is
+// told as the full disk it amounts to, and the file itself is only read.
+TEST_F(SqliteFullDiskClerkTest, AClerkWhoseFileSizeLimitRefusesTheRunsWritesIsToldAndTheNextClerkInvoicesOnce) {
+  auto clerk = Clerk(RoteiroFaturamento(1, std::string("error ") + kDiscoCheio + "\n"), {},
+                     {"/bin/bash", "-c", "ulimit -f 64 && exec \"$@\"", "bash"});
   ExpectFinished(*clerk);
 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);
