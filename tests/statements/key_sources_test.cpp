@@ -284,6 +284,9 @@ const Tolerado kTolerados[] = {
     {"server/packages/cte_frete_ctrc.cpp", "",
      "lock: the keys of a freight bill's CT-e rows, written by the stand-in as the bill is released, in the "
      "release's transaction"},
+    {"layouts/notarel/relatorio_guia_composicao.cpp", "",
+     "no draw: a report compares the least and the greatest of a column over its rows (MAX(…) OVER ()) and "
+     "writes nothing"},
     {"server/packages/package_values.cpp", "NUMERO",
      "lock, unique: the next NF-e number, drawn by the numbering trigger as a note enters processing; "
      "korva_nfe.ux_nota_fiscal_numero"},
