@@ -48,17 +48,7 @@ const char* const kGrade =
     "click B_Localiza\n";
 
 // The steps that send the list on row `linha` of the invoiced and authorised lists.
-std::string Envia(int linha) {
-  return "grid cxGrid1DBTableView1 mark " + std::to_string(linha) +
-         "\n"
-         "click b_eDoc\n"
-         "form TF_eDoc\n"
-         "click btnEnvia\n"
-         "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-         "close\n"
-         "form TF_Faturamento\n"
-         "click B_Localiza\n";
-}
+std::string Envia(int linha) { return bench::EnviaDaGrade(linha) + "click B_Localiza\n"; }
 
 class Bancada {
  public:

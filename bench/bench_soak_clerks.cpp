@@ -80,17 +80,8 @@ Acao Envio(int linha) {
           "check cbPendentes off\n"
           "check cbAptosFaturar off\n"
           "check cbFaturados on\n"
-          "click B_Localiza\n"
-          "grid cxGrid1DBTableView1 mark " +
-              std::to_string(linha) +
-              "\n"
-              "click b_eDoc\n"
-              "form TF_eDoc\n"
-              "click btnEnvia\n"
-              "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-              "close\n"
-              "form TF_Faturamento\n"
-              "close\n"};
+          "click B_Localiza\n" +
+              bench::EnviaDaGrade(linha) + "close\n"};
 }
 
 // A manual invoice of Mercado Bom Preço in the manual-sales category with one item, closed with

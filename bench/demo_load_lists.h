@@ -1,6 +1,6 @@
 #pragma once
 // Ready load lists of the day on the demo company, for the benchmarks that play clerks at once on
-// them.
+// them, and the steps that send one of them.
 #include <string>
 #include <vector>
 
@@ -47,6 +47,19 @@ inline void MontaRomaneiosDoDia(sql::Connection& db, int listas) {
   db.Execute("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.3 + DECODE(sequencial_romaneio, 1, 1, 2, 2, "
              "sequencial_romaneio - 100) / 100 WHERE sequencial_romaneio IN (1, 2) OR sequencial_romaneio > 100");
   db.Commit();
+}
+
+// On the invoicing screen's grid of invoiced lists: the steps that send the notes of the list on
+// row `linha` from the document manager, authorised, and come back to the invoicing screen.
+inline std::string EnviaDaGrade(int linha) {
+  return "grid cxGrid1DBTableView1 mark " + std::to_string(linha) +
+         "\n"
+         "click b_eDoc\n"
+         "form TF_eDoc\n"
+         "click btnEnvia\n"
+         "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+         "close\n"
+         "form TF_Faturamento\n";
 }
 
 }  // namespace korva::bench

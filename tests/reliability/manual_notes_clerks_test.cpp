@@ -81,6 +81,24 @@ class ManualNotesClerksTest : public ClerksEnginesTest {
         .AsString();
   }
   int Titulos() { return Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"); }
+  // A note saved in typing; a second clerk reads it, types a remark and presses `botao`, held
+  // before `parada` while the first clerk closes the note and generates its receivable; the second
+  // one is then refused, with nothing written.
+  void OutroClerkFechaANotaAntes(const std::string& botao, const char* parada) {
+    RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
+    auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
+                                      "type DBMemo1 = Entregar pela manhã\n"
+                                      "click " + botao + "\n"
+                                      "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
+                                      "close\n"
+                                      "message No Dados alterados. Deseja gravar o registro?\n"
+                                      "form TF_Nota_Avulsa\n"
+                                      "close\n",
+                                  parada);
+    RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
+    segundo->Continue();
+    ExpectFinished(*segundo);
+  }
 };
 
 TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAreToldTheNumberTheyGot) {
@@ -114,21 +132,9 @@ TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAre
 }
 
 TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
-  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
-  // The second clerk read the note in typing, typed a remark and pressed "Fechar" …
-  auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
-                                    "type DBMemo1 = Entregar pela manhã\n"
-                                    "click b_conferir_nota\n"
-                                    "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
-                                    "close\n"
-                                    "message No Dados alterados. Deseja gravar o registro?\n"
-                                    "form TF_Nota_Avulsa\n"
-                                    "close\n",
-                                kVerificacaoDaNota);
-  // … as the first one closed it and generated its receivable.
-  RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
-  segundo->Continue();
-  ExpectFinished(*segundo);
+  // The second clerk read the note in typing, typed a remark and pressed "Fechar" as the first
+  // one closed it and generated its receivable.
+  OutroClerkFechaANotaAntes("b_conferir_nota", kVerificacaoDaNota);
 
   EXPECT_EQ(Nota(), "G|-");
   EXPECT_EQ(Titulos(), 1);
@@ -139,19 +145,7 @@ TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasRead
 // save never writes back the state it read (the note would be back in typing with its NF-e and
 // receivable).
 TEST_P(ManualNotesClerksTest, AClerkSavingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
-  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
-  auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
-                                    "type DBMemo1 = Entregar pela manhã\n"
-                                    "click B_Grava\n"
-                                    "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
-                                    "close\n"
-                                    "message No Dados alterados. Deseja gravar o registro?\n"
-                                    "form TF_Nota_Avulsa\n"
-                                    "close\n",
-                                kInicioDaGravacao);
-  RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
-  segundo->Continue();
-  ExpectFinished(*segundo);
+  OutroClerkFechaANotaAntes("B_Grava", kInicioDaGravacao);
 
   EXPECT_EQ(Nota(), "G|-");
   EXPECT_EQ(Titulos(), 1);
