@@ -105,6 +105,7 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   data::Query Q_NotaFiscal;
   data::Query Q_ItemNota;
   data::DataSource DS_NFe;
+  data::DataSource DS_NotasDestinadas;
   data::DataSource DS_Romaneio;
   data::DataSource DS_OrdemCompra;
   // The document-service client; its Q_Parametros is the manager's settings query.
@@ -132,6 +133,15 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   TDBText* DBTextUsuarioCancelamento;
   TPopupMenu* ppChaveAcesso;
   TMenuItem* CopiarChaveAcesso1;
+
+  // --- received-document page: the received note and the inbound invoice written from it ---
+  TDBText* DBTextDFeEspecie;
+  TDBText* DBTextDFeDocumento;
+  TDBText* DBTextDFeSerie;
+  TDBText* DBTextDFeChave;
+  TDBText* DBTextDFeRazaoSocial;
+  TDBText* DBTextDFeDataEmissao;
+  TDBText* DBTextDFeValor;
 
   // --- load-list and purchase-order pages ---
   TGridView* DBTVRomaneio;
@@ -313,7 +323,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void cancelarFacade();
   void inutilizarFacade();
   void exportarXmlFacade();
-  void reenviarEmailFacade();
+  // True when the clerk had the notes' e-mails re-sent (answered Yes on the NF-e pages).
+  bool reenviarEmailFacade();
   void alterarModoFacade();
   void btnCancelaClick(TObject* Sender);
   void btnReenviaClick(TObject* Sender);
@@ -621,6 +632,7 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // The reports of the documents button.
   void construirRelatoriosDocumentos();
   void construirPaginaNFe();
+  void construirPaginaDFe();
   void construirPaginaRomaneio();
   void construirPaginaOrdemCompra();
   void construirBotoes();

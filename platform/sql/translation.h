@@ -44,6 +44,8 @@ struct Translation {
   std::vector<ColumnKind> paramHints;
   std::vector<ColumnInfo> columns;  // Query: one per result column
   bool usesSequences = false;
+  // The statement calls a stored function that writes (ServerFunction::writes).
+  bool callsWritingFunction = false;
   // The parameters selected as a column of their own (SELECT :p), by index.
   std::vector<bool> paramSelected;
   // A DML statement whose target is a session's temporary table (no other session sees it), and

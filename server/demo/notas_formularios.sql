@@ -10,9 +10,11 @@
 -- Credinosp (93) or Sicoob (94), each bank printing on its own form. The clerk invoices one, and
 -- the distribution the run then offers leads to its invoiced notes and their "Boleto" (the
 -- dialog prints on the form of the last listed note's bank). Their orders, items and boxes take
--- high fixed keys (the boleto branch's orders 9503 to 9507, which number their receivables); what
--- the morning's invoicing writes takes its keys from 9501 on. Run after every branch's file and
--- before the sequences are set past the demo's keys (its name sorts between them).
+-- high fixed keys (the boleto branch's orders 9503 to 9507); what the morning's invoicing writes
+-- takes its keys from 9501 on. Both branches print on paper forms, so a note takes its NF-e's
+-- number as the invoicing writes it, and its receivable is numbered after it: the forms branch's
+-- note 9501 is number 1 (the next of its forms) with receivable 1-1. Run after every branch's file
+-- and before the sequences are set past the demo's keys (its name sorts between them).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)

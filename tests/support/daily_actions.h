@@ -90,9 +90,12 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "expect view_TituloReceber = 1\n"
                 "close\n";
        }},
+      // Within its company: the other companies number their notes, and so their receivables, in
+      // series of their own.
       {"receivables_by_number", "faturel", "ex_titulo_receber",
        [](const auto& valor) {
          return "form TF_Titulo_Receber_Novo\n"
+                "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
                 "select ComboCampo = Numero Titulo\n"
                 "type Word_Search = " +
                 valor("SELECT MAX(numero_titulo) FROM korva_fin.titulo_receber "
