@@ -99,6 +99,7 @@ int OraCodeOf(const std::string& message) {
 int FirstOraCodeIn(const std::string& message) {
   for (size_t at = message.find("ORA-"); at != std::string::npos; at = message.find("ORA-", at + 4)) {
     if (message.size() < at + 10 || message[at + 9] != ':') continue;
+    if (at > 0 && std::isalpha(static_cast<unsigned char>(message[at - 1]))) continue;  // "HORA-…"
     bool digits = true;
     for (size_t i = at + 4; i < at + 9; ++i) digits &= std::isdigit(static_cast<unsigned char>(message[i])) != 0;
     if (digits) return std::atoi(message.c_str() + at + 4);
