@@ -92,10 +92,7 @@ TEST_P(ErroBancoRunTest, ACopyOfABarcodeTypeTheDatabaseRefusesIsToldInPortuguese
 
 INSTANTIATE_TEST_SUITE_P(Motores, ErroBancoRunTest,
                          testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
-                         [](const testing::TestParamInfo<test::HostEngine>& info) {
-                           return info.param == test::HostEngine::PostgreSQL ? std::string("PostgreSQL")
-                                                                             : std::string("SQLite");
-                         });
+                         test::HostEngineName);
 
 }  // namespace
 }  // namespace korva
