@@ -470,8 +470,8 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject* /*Sender*/) {
         corpo += (corpo.empty() ? "" : "&") + nome + "=" + net::UrlEncode(valor);
       }
       corpo += "&arquivo=" + net::UrlEncode(texto);
-      retorno = edoc::CorpoDaResposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/envia", corpo,
-                                    "application/x-www-form-urlencoded"));
+      retorno = edoc::CorpoDaResposta(
+          http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/envia", corpo, "application/x-www-form-urlencoded"));
       validaException(retorno);
       validaRetorno(retorno, "T");
     } catch (const EAbort&) {
@@ -568,8 +568,8 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail) 
       std::string texto;
       for (const auto& [nome, valor] : campos) texto += nome + "=" + net::UrlEncode(valor) + "\r\n";
       exibirLog("Enviando email...", clBlack);
-      validaException(edoc::CorpoDaResposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/email", net::UrlEncode(texto),
-                                          "application/x-www-form-urlencoded")));
+      validaException(edoc::CorpoDaResposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/email",
+                                                       net::UrlEncode(texto), "application/x-www-form-urlencoded")));
     }
     if (reenviandoEmail)
       MessageDlg(std::string("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!") +
@@ -600,8 +600,8 @@ void TF_CartaCorrecaoEletronica::B_FiltroClick(TObject* /*Sender*/) {
     setarParametrosCookie();
     const std::string chave = Q_NFe.FieldByName("CHAVE_ACESSO").AsString();
     const std::string arquivo = os::SafeJoin(retornaPastaTemporaria(), chave + ".pdf");
-    const std::string endereco = Trim(edoc::CorpoDaResposta(
-        http_.Get(ServerURL_ + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")));
+    const std::string endereco = Trim(edoc::CorpoDaResposta(http_.Get(
+        ServerURL_ + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")));
     net::HttpClient download;
     download.Download(endereco, arquivo);
     AbreArquivo(arquivo);

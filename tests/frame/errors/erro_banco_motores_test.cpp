@@ -117,7 +117,8 @@ TEST_P(ErroBancoMotoresTest, EachEngineErrorIsToldInPortugueseAndItsTextKeptForS
        "tente novamente."},
       {"INSERT INTO erro_grupo VALUES (4, 'Um nome longo demais para o grupo')",
        "O campo NOME aceita no máximo 20 caracteres; foram informados 33."},
-      {"INSERT INTO erro_grupo VALUES (123456, 'Ovos')", "O valor informado para CODIGO ultrapassa o máximo aceito, 99.999."},
+      {"INSERT INTO erro_grupo VALUES (123456, 'Ovos')",
+       "O valor informado para CODIGO ultrapassa o máximo aceito, 99.999."},
       {"SELECT sequencia_que_nao_existe.NEXTVAL FROM dual",
        "O banco de dados não conseguiu concluir a operação (erro ORA-02289). Tente novamente; se o erro continuar, "
        "chame o suporte técnico informando esse erro."},
