@@ -110,7 +110,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
       return Value{"NULL", KindOnly(ColumnKind::Unknown)};
     }
-    case ExprKind::Param: return Value{ParamSql(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Param: return Value{ParamUse(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
     case ExprKind::Call: return EmitCall(expr, scope);
@@ -196,6 +196,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
     }
     case ExprKind::IsNull: {
       Value value = Emit(*expr.args[0], scope);
+      TypelessUse(value.sql);
       return Value{"(" + value.sql + (expr.negated ? " IS NOT NULL)" : " IS NULL)"), KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::Exists: {
@@ -364,7 +365,7 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
     std::string name = "$" + JoinName(parts);
     const int index = ParamIndex(name);
     if (Pg()) Hint(expr, kind);
-    return Value{ParamSql(index), KindOnly(kind)};
+    return Value{ParamUse(index), KindOnly(kind)};
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
@@ -1086,7 +1087,7 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   return table;
 }
 
-std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
+std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) {
   // The column as Oracle's message names it: "SCHEMA"."TABLE"."COLUMN".
   std::string nome;
   for (size_t from = 0; from <= table.fullName.size();) {
@@ -1096,6 +1097,7 @@ std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& 
   }
   nome += "\"" + AsciiUpper(column.name) + "\"";
   const std::string call = Pg() ? "korva_ora.\"ora_fit_column\"" : "ORA_FIT_COLUMN";
+  TypelessUse(sql);
   return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(nome) + ")";
 }
 

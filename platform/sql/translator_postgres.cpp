@@ -150,7 +150,10 @@ Value Translator::PgSequence(const std::string& key, const std::string& pseudo) 
 
 Value Translator::PgServerCall(const ServerFunction& function, const std::vector<Value>& args) {
   std::string sql = ServerCallFunction(function.resultKind) + "(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   return Value{sql + ")", KindOnly(function.resultKind)};
 }
 
@@ -258,6 +261,7 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     if (static_cast<int>(args.size()) < library->minArgs ||
         (library->maxArgs >= 0 && static_cast<int>(args.size()) > library->maxArgs))
       Fail("ORA-00909: invalid number of arguments: " + fn, 909);
+    for (const Value& arg : args) TypelessUse(arg.sql);
     return value(Extension(fn) + "(" + Join(args) + ")", kind);
   }
   // A function PostgreSQL has under the same name.

@@ -164,14 +164,16 @@ void TF_DigitacaoPedido::MainTableAfterOpen(data::DataSet& DataSet) {
 void TF_DigitacaoPedido::CarregaItensLista() {
   if (!MainTable.IsEmpty()) {
     LimpaClausulaIn(kClausulaPedidos);
+    std::vector<double> pedidos;
     MainTable.DisableControls();
     MainTable.First();
     while (!MainTable.Eof()) {
-      InsereClausulaIn(kClausulaPedidos, MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+      pedidos.push_back(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
       MainTable.Next();
     }
     MainTable.First();
     MainTable.EnableControls();
+    InsereClausulaIn(kClausulaPedidos, pedidos);
     Q_ItemPedido.Close();
     Q_ItemPedido.SQL.SetText(SqlItemPedido);
     TrocaTextoSQL(Q_ItemPedido, "/*FILTRO*/",

@@ -177,11 +177,16 @@ namespace {
 
 }  // namespace
 
+// The search's conditions (the markers "/*FILTRO*/" and "/*FILTRO_SITUACAO*/") choose the orders
+// before anything is summed over them, so that the engine looks only at the orders they let
+// through (a customer's among a year of all the customers' orders): the totals are those of the
+// orders listed.
 const char* const kSqlListaPedidos =
-    "SELECT /*PRG# 0263*/ Z.* FROM (\n"
-    "SELECT 0 SELECIONA, Y.*,\n"
-    "       SUM(Y.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(Y.PESO) OVER () TOTAL_PESO,\n"
-    "       COUNT(*) OVER () TOTAL_PEDIDO, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,\n"
+    "SELECT /*PRG# 0263*/ Z.*,\n"
+    "       SUM(Z.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(Z.PESO) OVER () TOTAL_PESO,\n"
+    "       COUNT(*) OVER () TOTAL_PEDIDO\n"
+    "  FROM (\n"
+    "SELECT 0 SELECIONA, Y.*, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,\n"
     "       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV\n"
     "  FROM (SELECT X.*,\n"
     "               CASE\n"
@@ -244,12 +249,12 @@ const char* const kSqlListaPedidos =
     "                    ON EVU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND EVU.USERNAME = USER\n" KORVA_JUNCOES_PEDIDO
     "                 WHERE (NVL(EVU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)\n"
     KORVA_CONDICOES_PEDIDO
-    "               ) X\n"
-    "         ORDER BY X.NUMERO_PEDIDO DESC) Y\n"
-    ") Z\n"
-    " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR Z.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
+    "               ) X) Y\n"
+    " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR Y.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
     "   /*FILTRO*/\n"
-    "   /*FILTRO_SITUACAO*/";
+    "   /*FILTRO_SITUACAO*/\n"
+    ") Z\n"
+    " ORDER BY Z.NUMERO_PEDIDO DESC";
 
 const char* const kSqlItemPedidoLista =
     "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,\n"

@@ -95,9 +95,12 @@ class PgHandle final : public PgQueries {
   // The statement prepared for `sql` (prepared and described the first time): a parameter the
   // translation says meets a NUMBER is numeric, a DATE timestamp; the others take the type the
   // server sees for them, a text where it sees none, and a numeric where it sees an integer or
-  // a float (a bound 2.5 must not meet an integer). Errors are raised for `original`.
+  // a float (a bound 2.5 must not meet an integer). A parameter the translation says appears
+  // only where the server sees no type (`typeless`) is a text from the start, as the server
+  // would refuse it without one. Errors are raised for `original`.
   std::shared_ptr<const PgPrepared> Prepare(const std::string& sql, const std::vector<ColumnKind>& hints,
-                                            const std::string& original, const std::vector<bool>& selected = {});
+                                            const std::string& original, const std::vector<bool>& selected = {},
+                                            const std::vector<bool>& typeless = {});
   // Runs a prepared statement with its parameters' texts (nullopt: NULL). `writeLock`: outside a
   // transaction, the statement takes the database's write lock first, in the same round trip
   // and the same implicit transaction.
