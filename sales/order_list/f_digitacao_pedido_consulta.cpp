@@ -103,14 +103,12 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
 
   const bool semPeriodo = !texto.empty() && (campo == kNumeroPedido || campo == kRomaneio);
   if (!semPeriodo) {
-    // The emission day (date kind 0) or the invoicing day within the period, as a range of each
-    // column (from the first day's start to the day after the last's), which its index serves.
+    // The emission day (date kind 0) or the invoicing day within the period, as a range of the
+    // kind's column (from the first day's start to the day after the last's), which its index
+    // serves: the engine reads the period's orders through that index alone.
+    const std::string coluna = ComboTipoData->ItemIndex() > 0 ? "PEDIDO.DATA_FATURAMENTO" : "PEDIDO.DATA_EMISSAO";
     TrocaTextoSQL(MainTable, "/*FILTRO_DATA*/",
-                  " AND ((:TIPO_DATA = 0 AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) "
-                  "AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1) "
-                  "OR (:TIPO_DATA <> 0 AND PEDIDO.DATA_FATURAMENTO >= TRUNC(:DATA) "
-                  "AND PEDIDO.DATA_FATURAMENTO < TRUNC(:DATA_FINAL) + 1))");
-    MainTable.ParamByName("TIPO_DATA").SetAsInteger(ComboTipoData->ItemIndex() < 0 ? 0 : ComboTipoData->ItemIndex());
+                  " AND " + coluna + " >= TRUNC(:DATA) AND " + coluna + " < TRUNC(:DATA_FINAL) + 1");
     if (ComboPeriodo->ItemIndex() == 6) {
       dataInicial_ = Data->Date();
       dataFinal_ = edtDataFinal->Date();

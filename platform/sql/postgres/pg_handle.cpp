@@ -289,11 +289,13 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
   if (recent_.size() > kMaxPrepared) {
     auto oldest = std::prev(recent_.end());
     if (oldest->second.use_count() == 1) {
-      const std::string name = oldest->second->name;
+      const std::string name = oldest->second->name, returningName = oldest->second->ReturningName();
       const bool onServer = oldest->second->preparedIn == generation_;
+      const bool returningOnServer = oldest->second->returningPreparedIn == generation_;
       prepared_.erase(oldest->first);
       recent_.pop_back();
       if (onServer) Exec("DEALLOCATE " + name, original);
+      if (returningOnServer) Exec("DEALLOCATE " + returningName, original);
     }
   }
   return prepared;
@@ -319,20 +321,22 @@ PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::op
   const bool readBack = keep && !returning;
   if (!temporaryTable.empty() && !keep) rows_.NoteWritten(temporaryTable);
   const std::string returningSql = returning ? prepared.sql + " RETURNING *" : "";
-  // Prepared in a session lost since: prepared again in this one first. The insert that gives
-  // back its rows is the unnamed statement of the round trip, with the same parameter types.
-  const bool prepare = returning || prepared.preparedIn != generation_;
+  // Prepared in a session lost since (or, the insert that gives back its rows, not prepared yet
+  // with the same parameter types): prepared in this one first.
+  uint64_t& preparedIn = returning ? prepared.returningPreparedIn : prepared.preparedIn;
+  const std::string name = returning ? prepared.ReturningName() : prepared.name;
+  const bool prepare = preparedIn != generation_;
   if (prepare) {
     Command again;
     again.kind = Command::Kind::Prepare;
-    again.name = returning ? "" : prepared.name;
+    again.name = name;
     again.text = returning ? returningSql : prepared.sql;
     again.types.assign(prepared.paramTypes.begin(), prepared.paramTypes.end());
     commands.push_back(std::move(again));
   }
   Command run;
   run.kind = Command::Kind::Prepared;
-  run.text = returning ? "" : prepared.name;
+  run.text = name;
   run.preparedSql = returning ? &returningSql : &prepared.sql;
   for (const auto& param : params) run.values.push_back(param ? param->c_str() : nullptr);
   commands.push_back(std::move(run));
@@ -342,7 +346,7 @@ PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::op
     commands.push_back(std::move(read));
   }
   std::vector<PgResult> results = RunCommands(commands, original);
-  if (prepare && !returning) prepared.preparedIn = generation_;
+  if (prepare) preparedIn = generation_;
   if (returning) rows_.Add(temporaryTable, results.back().get());
   if (!readBack) return std::move(results.back());
   rows_.Keep(temporaryTable, results.back().get());
@@ -408,8 +412,11 @@ std::vector<std::vector<std::string>> PgHandle::CatalogRows(const std::string& s
 
 void PgHandle::DeallocateAll() {
   if (PQstatus(conn_) != CONNECTION_OK) return;
-  for (const auto& [sql, prepared] : recent_)
+  for (const auto& [sql, prepared] : recent_) {
     PgResult(PQexec(conn_, ("DEALLOCATE " + prepared->name).c_str()));
+    if (prepared->returningPreparedIn == generation_)
+      PgResult(PQexec(conn_, ("DEALLOCATE " + prepared->ReturningName()).c_str()));
+  }
   recent_.clear();
   prepared_.clear();
 }

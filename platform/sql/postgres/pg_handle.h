@@ -48,6 +48,11 @@ struct PgPrepared {
   std::vector<bool> untyped;
   std::vector<std::string> columnNames;
   std::vector<unsigned> columnTypes;
+  // An INSERT's own form that gives back the rows it wrote (RETURNING *), under the statement's
+  // name with "_r" after it, for the inserts into a session's temporary table outside a
+  // transaction: the session it is prepared in (0: not prepared).
+  mutable uint64_t returningPreparedIn = 0;
+  std::string ReturningName() const { return name + "_r"; }
 };
 
 // A PGresult owned.
