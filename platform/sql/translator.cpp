@@ -981,6 +981,7 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
       continue;
     }
     Value value = Emit(expr, scope);
+    if (expr.kind == ExprKind::Param) TypelessUse(value.sql);
     std::string name = item.hasAlias ? item.alias.name
                        : expr.kind == ExprKind::Column ? expr.parts.back().name
                                                        : item.sourceText;

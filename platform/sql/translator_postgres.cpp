@@ -106,6 +106,7 @@ Value Translator::PgConcat(const std::vector<Value>& operands) {
   for (const Value& operand : operands)
     plain = plain && (IsText(operand.info.kind) || operand.info.kind == ColumnKind::Integer || operand.sql == "NULL");
   if (plain) return Value{"NULLIF(pg_catalog.concat(" + Join(operands) + "), '')", KindOnly(ColumnKind::Text)};
+  for (const Value& operand : operands) TypelessUse(operand.sql);
   return Value{Extension("ORA_CONCAT") + "(" + Join(operands) + ")", KindOnly(ColumnKind::Text)};
 }
 
@@ -160,7 +161,10 @@ Value Translator::PgServerCall(const ServerFunction& function, const std::vector
 std::string Translator::PgTableFunction(const ServerTableFunction& function, const std::vector<Value>& args,
                                         const std::string& alias) {
   std::string sql = "korva_ora.table_call(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   std::string columns;
   for (const auto& column : function.columns)
     columns += (columns.empty() ? "" : ", ") + QuoteIdent(AsciiUpper(column.name)) + " " + PgTypeOfKind(column.kind);

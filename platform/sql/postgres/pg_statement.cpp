@@ -289,7 +289,10 @@ void PgConnection::RunProcedure(const ServerProcedure& procedure, std::vector<Va
   }
   sql += ")";
   const std::string original = "BEGIN " + procedure.name + "(…); END;";
-  std::shared_ptr<const PgPrepared> prepared = handle_->Prepare(sql, hints, original);
+  // The arguments of a text, or of none, are the server's to type, which it cannot: texts at once.
+  std::vector<bool> typeless;
+  for (ColumnKind hint : hints) typeless.push_back(hint == ColumnKind::Unknown);
+  std::shared_ptr<const PgPrepared> prepared = handle_->Prepare(sql, hints, original, {}, typeless);
   PgResult result = handle_->Execute(*prepared, PgParameterTexts(*prepared, values), original);
   for (int row = 0; row < PQntuples(result.get()) && static_cast<size_t>(row) < args.size(); ++row)
     args[static_cast<size_t>(row)] = ProcedureValueOf(*PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1));
