@@ -141,6 +141,7 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 }
 
 bool TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
+  if (reenviarSafeTracePendente(selecao)) return false;
   if (!verificaSelecaoEnvio("E")) return false;
   limparLog();
   // The card steps of the load lists' notes run around the batch; the selection (IN-list 1)

@@ -117,7 +117,8 @@ void TEDocClient::ConfigurarServico(const std::string& host, const std::string& 
 std::string TEDocClient::Texto(const net::HttpResponse& resposta, const std::string& endereco) const {
   if (!resposta.IsSuccess())
     throw net::ENetError("Falha na comunicação com " + net::SafeUrl(endereco) + ": HTTP " +
-                         std::to_string(resposta.status) + " " + resposta.reason);
+                             std::to_string(resposta.status) + " " + resposta.reason,
+                         net::NetFailure{.httpStatus = resposta.status});
   const std::string charset = Charset(resposta);
   if (charset == "utf-8" || charset == "utf8") return resposta.Text(net::TextEncoding::Utf8);
   if (charset == "iso-8859-1" || charset == "latin1") return resposta.Text(net::TextEncoding::Latin1);

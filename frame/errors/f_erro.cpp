@@ -1,9 +1,12 @@
 #include "frame/errors/f_erro.h"
 
+#include <regex>
+
 #include "frame/errors/processar_contabilizacao_inconsistencia.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/field_captions.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva {
@@ -34,6 +37,24 @@ std::string MensagemDoBanco(const std::string& mensagem) {
   query.ParamByName("1").SetAsString(mensagem);
   query.Open();
   return query.FieldByName("mensagem").AsString();
+}
+
+// The raw message with the column a refused value was written to told by the caption of the box
+// that shows it on screen, so that the translation names the field as the clerk knows it ("O
+// campo Observações aceita no máximo …"); the message as it stands when no box shows it. The
+// technical text keeps the column.
+std::string ComCaptionDoCampo(const std::string& mensagem) {
+  static const std::regex coluna(R"re(ORA-(?:12899|01438|01722): [^"]*((?:"[^"]+"\.)+)"([^"]+)")re");
+  std::smatch campo;
+  if (!std::regex_search(mensagem, campo, coluna)) return mensagem;
+  std::string tabela;
+  for (char c : campo[1].str())
+    if (c != '"') tabela += c;
+  tabela.pop_back();  // the dot before the column
+  const std::string caption = CaptionOfColumn(tabela, campo[2].str());
+  if (caption.empty() || caption.find('"') != std::string::npos) return mensagem;
+  const auto inicio = static_cast<size_t>(campo.position(2));
+  return mensagem.substr(0, inicio) + caption + mensagem.substr(inicio + static_cast<size_t>(campo.length(2)));
 }
 
 }  // namespace
@@ -82,7 +103,7 @@ void TF_Erro::ShowTranslated(const std::string& mensagem) {
   sMensagemTecnica = mensagem;
   std::string traduzida;
   try {
-    traduzida = MensagemDoBanco(mensagem);
+    traduzida = MensagemDoBanco(ComCaptionDoCampo(mensagem));
   } catch (const Exception& failure) {
     ShowRaw(mensagem, failure.what());
     return;

@@ -7,7 +7,7 @@
 // "FALHA", which is what the export reads as a failure: the service's own refusal as it came, an
 // HTTP status without that word as "FALHA: o serviço Safe Trace respondeu HTTP N …", and no
 // answer at all (address refused, time-out, TLS) as "FALHA na comunicação com o serviço Safe
-// Trace …".
+// Trace (address): o serviço não respondeu.".
 #include <chrono>
 #include <exception>
 #include <string>
@@ -29,6 +29,11 @@ std::string Envia(const std::string& url, const std::string& xml, const std::str
     cliente.SetTimeout(kTotal);
     cliente.SetBasicAuth(usuario, senha);
     resposta = cliente.Post(url, xml, "application/xml; charset=utf-8");
+  } catch (const korva::net::ENetError& erro) {
+    const std::string causa = erro.TimedOut()   ? "o serviço não respondeu a tempo."
+                              : erro.NoAnswer() ? "o serviço não respondeu."
+                                                : erro.what();
+    return "FALHA na comunicação com o serviço Safe Trace (" + url + "): " + causa;
   } catch (const std::exception& erro) {
     return "FALHA na comunicação com o serviço Safe Trace (" + url + "): " + erro.what();
   }

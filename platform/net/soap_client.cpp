@@ -121,8 +121,10 @@ SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
   const std::string peer = SafeUrl(endpoint);
   if (!parsed || LocalName(response.Envelope()) != "Envelope" || !response.Body()) {
     if (!reply.IsSuccess())
-      throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason);
-    throw ENetError("O serviço " + peer + " respondeu algo que não é uma mensagem SOAP");
+      throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason,
+                      NetFailure{.httpStatus = reply.status});
+    throw ENetError("O serviço " + peer + " respondeu algo que não é uma mensagem SOAP",
+                    NetFailure{.httpStatus = reply.status});
   }
   const pugi::xml_node fault = ChildByLocalName(response.Body(), "Fault");
   if (fault) {
@@ -138,7 +140,8 @@ SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
                      ChildByLocalName(fault, "faultstring").text().get(), detail ? OuterXml(detail) : "");
   }
   if (!reply.IsSuccess())
-    throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason);
+    throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason,
+                    NetFailure{.httpStatus = reply.status});
   return response;
 }
 

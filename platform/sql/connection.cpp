@@ -1,9 +1,15 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <new>
 #include <thread>
 
+#include "platform/base/technical_log.h"
 #include "platform/sql/bind_values.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -202,6 +208,41 @@ class StatementImpl final : public StatementBase {
 
 }  // namespace
 
+namespace {
+
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, which would end the
+// process: it is held back (the write fails with EFBIG), once for the whole process, unless the
+// host handles the signal itself; the session tells the failed write as the full disk it amounts
+// to (AtFileSizeLimit).
+void HoldBackFileSizeSignal() {
+  static const bool held = [] {
+    struct sigaction current {};
+    return sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+           std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  }();
+  (void)held;
+}
+
+// True when a file of the database (its own, its log or its journal) has reached the process's
+// file-size limit, less the largest page a write adds: a write that failed may have been refused
+// for it. SQLite's own record of the write's errno does not outlive its handling of the failure.
+bool AtFileSizeLimit(sqlite3* db) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return false;
+  constexpr rlim_t kLargestWrite = 65536 + 24;  // a page of the largest size and its frame header
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    struct stat status {};
+    if (stat((std::string(file) + suffix).c_str(), &status) == 0 &&
+        static_cast<rlim_t>(status.st_size) + kLargestWrite > limit.rlim_cur)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // ---- errors ----
 
 EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
@@ -212,9 +253,21 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   const int primary = sqlite3_extended_errcode(db) & 0xff;
   if (primary == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY)) return DatabaseBusyError();
   // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
-  // (also when a function of the dialect met it: a sequence's advance).
-  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
-  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
+  // (also when a function of the dialect met it: a sequence's advance). A write SQLite reports as
+  // an I/O error (the shared-memory file of the log growing at the opening, a file's truncation)
+  // is a full disk when the system said so, and so is a write past the process's file-size limit.
+  const int sistema = sqlite3_system_errno(db);
+  const bool semEspaco = sistema == ENOSPC || sistema == EDQUOT || sistema == EFBIG;
+  const bool ioerr = primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR);
+  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL) ||
+      (ioerr && (semEspaco || AtFileSizeLimit(db)))) {
+    LogTechnical("SQLite", message);
+    return DiskFullError();
+  }
+  if (ioerr) {
+    LogTechnical("SQLite", message);
+    return DiskIoError();
+  }
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
@@ -314,7 +367,9 @@ ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner, std::un
       inner_(inner),
       busyWait_(std::move(busyWait)),
       state_(&InstallDialect(db)),
-      pool_(std::make_shared<StatementPool>(db)) {}
+      pool_(std::make_shared<StatementPool>(db)) {
+  HoldBackFileSizeSignal();
+}
 
 ConnectionImpl::~ConnectionImpl() {
   // A transaction left open when its own connection closes is undone as Rollback undoes it,
@@ -538,9 +593,14 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTi
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int system = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close(db);
-    throw EDatabaseError("cannot open database " + path + ": " + message);
+    LogTechnical("SQLite " + path, message);
+    if (rc == SQLITE_FULL || system == ENOSPC || system == EDQUOT) throw DiskFullError();
+    throw EDatabaseError("Não foi possível abrir o banco de dados " + path +
+                         (rc == SQLITE_NOTADB ? ": o arquivo não é um banco de dados. Verifique o caminho configurado."
+                                              : ": verifique se a pasta existe e se o usuário pode ler e gravar nela."));
   }
   try {
     // First of all, before any statement: even reading the schema waits while another session

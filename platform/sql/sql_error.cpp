@@ -30,6 +30,19 @@ bool IsConnectionLost(const std::exception& error) {
   return database != nullptr && database->ErrorCode() == kConnectionLostCode;
 }
 
+bool IsDatabaseFailure(const std::exception& error) {
+  const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+  if (database == nullptr) return false;
+  switch (database->ErrorCode()) {
+    case kConnectionLostCode:
+    case kDatabaseBusyCode:
+    case kDiskFullCode:
+    case kDiskIoErrorCode:
+    case kServerUnreachableCode: return true;
+    default: return false;
+  }
+}
+
 EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure why, int timeoutSeconds) {
   std::string reason;
   switch (why) {
@@ -46,6 +59,10 @@ EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure
       break;
     case ConnectFailure::NoDatabase:
       reason = "o banco de dados não existe nesse servidor. Verifique o nome do banco na configuração da conexão.";
+      break;
+    case ConnectFailure::BadPort:
+      reason = "a porta do endereço não é um número de porta (de 1 a 65535). Corrija a porta na configuração da "
+               "conexão.";
       break;
   }
   return EDatabaseError("Não foi possível conectar ao banco de dados em " + address + ": " + reason,

@@ -32,11 +32,11 @@ EDatabaseError ConnectionLostError(bool inTransaction);
 bool IsConnectionLost(const std::exception& error);
 
 // The database server at `address` (masked) did not let a session in: it did not answer within
-// the connect time-out (`timeoutSeconds`), refused the connection, or refused the login or the
-// database.
+// the connect time-out (`timeoutSeconds`), refused the connection, or refused the login (a wrong
+// password or a user it does not know) or the database; or the address's port is no port.
 inline constexpr int kServerUnreachableCode = 12541;  // Oracle's "no listener"
 inline constexpr int kConnectTimeoutSeconds = 10;
-enum class ConnectFailure { TimedOut, Refused, LoginRefused, NoDatabase };
+enum class ConnectFailure { TimedOut, Refused, LoginRefused, NoDatabase, BadPort };
 EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure why,
                                       int timeoutSeconds = kConnectTimeoutSeconds);
 
@@ -47,6 +47,11 @@ inline constexpr int kDiskFullCode = 1653;
 inline constexpr int kDiskIoErrorCode = 1114;
 EDatabaseError DiskFullError();
 EDatabaseError DiskIoError();
+
+// The database itself failed, not the statement: the connection lost, its lock still held after
+// the wait, its disk full or failing, its server not reached. Such an error says what happened
+// in its own words and is never the fault of what the statement asked.
+bool IsDatabaseFailure(const std::exception& error);
 
 // The statement as it may appear in a message or a log: passwords masked.
 std::string MaskSecrets(const std::string& statement);

@@ -63,6 +63,8 @@ bool IsNativeAggregate(const std::string& fn) {
 std::string Translator::PgAsText(const Value& value) const {
   if (IsText(value.info.kind) || value.sql == "NULL") return value.sql;
   if (value.info.kind == ColumnKind::Integer) return "CAST(" + value.sql + " AS text)";
+  // A date as the session's date format writes it (TO_CHAR would take its day number).
+  if (value.info.kind == ColumnKind::Date) return Extension("ORA_TO_CHAR_DATE") + "(" + value.sql + ")";
   return Extension("TO_CHAR") + "(" + value.sql + ")";
 }
 
@@ -218,7 +220,10 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
   }
   if (fn == "NVL2") {
     if (args.size() != 3) Fail("ORA-00909: invalid number of arguments", 909);
-    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + args[2].sql + " END)", kind);
+    // The third value takes the second one's type, as Oracle converts it.
+    const std::string otherwise = args[1].sql == "NULL" ? args[2].sql : PgConverted(args[2], args[1].info.kind);
+    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + otherwise + " END)",
+                 kind);
   }
   if (fn == "DECODE") {
     if (args.size() < 3) Fail("ORA-00909: invalid number of arguments", 909);

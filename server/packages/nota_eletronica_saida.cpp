@@ -143,7 +143,8 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
       FirstValue(connection, "SELECT codigo_regiao_uf FROM korva_mat.estado WHERE uf = :uf", {{"UF", c.at("DEST_UF")}});
   const std::vector<Linha> transportadoras =
       LinhasNota(connection,
-                 "SELECT cgc, razao_social, inscricao_estadual, endereco, cidade, uf, rntrc FROM korva_ven.transportadora "
+                 "SELECT cgc, SUBSTR(razao_social, 1, 60) razao_social, inscricao_estadual, SUBSTR(endereco, 1, 60) "
+                 "endereco, SUBSTR(cidade, 1, 60) cidade, uf, rntrc FROM korva_ven.transportadora "
                  "WHERE sequencial_transportadora = :transportadora",
                  {{"TRANSPORTADORA", c.at("SEQUENCIAL_TRANSPORTADORA")}});
   const Linha transportadora = transportadoras.empty() ? Linha{} : transportadoras.front();

@@ -4,11 +4,14 @@
 // "ORA-06512: at ..." lines of the call stack) the user's text is the application's own text; a
 // second NF-e of one number (the unique index korva_nfe.ux_nota_fiscal_numero, named by the
 // index on PostgreSQL and by its columns on SQLite) is told in Portuguese; a value too long for its
-// column (ORA-12899) is told naming the column and its limit; any other message is returned as it
-// stands. MENSAGEM_PKG(text) gives the same translation.
+// column (ORA-12899) is told naming the column and its limit, a number with more integer digits
+// than its column holds (ORA-01438) naming the column and the largest value it takes, a text
+// written to a number column that is no number (ORA-01722 naming the column) naming the column;
+// any other message is returned as it stands. MENSAGEM_PKG(text) gives the same translation.
 #include <regex>
 #include <string>
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
@@ -33,6 +36,26 @@ bool TooLongForColumn(const std::string& raw, std::string& message) {
   return true;
 }
 
+// "ORA-01438: valor maior que a precisão ... "S"."T"."C" (precisão: P, escala: S)".
+bool TooLargeForColumn(const std::string& raw, std::string& message) {
+  static const std::regex tooLarge(
+      R"re(ORA-01438: [^"]*(?:"[^"]*"\.)*"([^"]+)" \(precisão: (\d+), escala: (-?\d+)\))re");
+  std::smatch match;
+  if (!std::regex_search(raw, match, tooLarge)) return false;
+  message = "O valor informado para " + match[1].str() + " ultrapassa o máximo aceito, " +
+            LargestNumberText(std::stoi(match[2].str()), std::stoi(match[3].str())) + ".";
+  return true;
+}
+
+// "ORA-01722: número inválido para a coluna "S"."T"."C"".
+bool NotANumberForColumn(const std::string& raw, std::string& message) {
+  static const std::regex notANumber(R"re(ORA-01722: [^"]*(?:"[^"]*"\.)*"([^"]+)")re");
+  std::smatch match;
+  if (!std::regex_search(raw, match, notANumber)) return false;
+  message = "O valor informado para " + match[1].str() + " não é um número válido.";
+  return true;
+}
+
 bool NumeroNFeRepetido(const std::string& raw) {
   const std::string lower = LowerCase(raw);
   return lower.find("ora-00001") != std::string::npos &&
@@ -45,6 +68,8 @@ std::string UserMessage(const std::string& raw) {
     return "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada "
            "foi gravado. Verifique a numeração da nota e tente novamente.";
   if (std::string tooLong; TooLongForColumn(raw, tooLong)) return tooLong;
+  if (std::string tooLarge; TooLargeForColumn(raw, tooLarge)) return tooLarge;
+  if (std::string notANumber; NotANumberForColumn(raw, notANumber)) return notANumber;
   size_t at = raw.find("ORA-2");
   while (at != std::string::npos && !IsApplicationError(raw, at)) at = raw.find("ORA-2", at + 1);
   if (at == std::string::npos) return raw;

@@ -10,7 +10,8 @@
 // below. A company that prints its notes on pre-printed paper forms
 // (korva_ven.parametros.utiliza_nfe 0) has no processing step: its notes get their series and
 // number as they are written, so that the clerk can match them with the form's number before
-// printing; they get no access key. A note entering processing without a model is an NF-e of
+// printing, and the outbound notes they stand for take that number at once; they get no access
+// key. A note entering processing without a model is an NF-e of
 // model 55, and is stored so; a numbered note is given the environment of the company's document
 // service (tipo_ambiente), in which its number is unique (korva_nfe.ux_nota_fiscal_numero).
 //
@@ -67,18 +68,16 @@ Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& a
   return ProximoNumeroNFe(connection, args.at(0), args.at(1), args.at(2));
 }
 
-// korva_nfe.numera_nota_saida(p_id_nota): a company that issues electronic notes numbers its
-// outbound notes with their NF-e's number: once the NF-e is numbered, the outbound notes it stands
-// for take its number, and the receivables that carried the note's former number (the invoicing
-// numbers them after the note: "<note>-<instalment>", "ICMS Antecipado / <note>-…", a manual note's
-// "<note>/<instalment>") carry the new one. Returns how many notes took it.
+// korva_nfe.numera_nota_saida(p_id_nota): the outbound notes of an NF-e carry its number: once the
+// NF-e is numbered (entering processing, or as it is written for a paper-form company), the
+// outbound notes it stands for take its number, and the receivables that carried the note's former
+// number (the invoicing numbers them after the note: "<note>-<instalment>", "ICMS Antecipado /
+// <note>-…", a manual note's "<note>/<instalment>") carry the new one. Returns how many notes took
+// it.
 Variant NumeraNotaSaida(sql::Connection& connection, const std::vector<Variant>& args) {
   const Variant id = args.at(0);
-  const Variant numero = FirstValue(connection,
-                                    "SELECT f.numero_documento FROM korva_nfe.nota_fiscal f, korva_ven.parametros p "
-                                    " WHERE f.id_nota_fiscal = :id AND p.codigo_empresa (+) = f.codigo_empresa "
-                                    "   AND NVL(p.utiliza_nfe, 1) = 1",
-                                    {{"ID", id}});
+  const Variant numero = FirstValue(
+      connection, "SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"ID", id}});
   if (numero.IsNullOrEmpty()) return Variant(static_cast<int64_t>(0));
   std::vector<std::pair<Variant, Variant>> notas;  // key and former number
   {
@@ -241,10 +240,12 @@ void RegisterPkgNotaFiscalTransmissao() {
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_NUMERACAO", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
                             ":NEW_SITUACAO = 'P' AND (:NEW_NUMERO_DOCUMENTO IS NULL OR :NEW_CHAVE_ACESSO IS NULL)",
                             numeraChave});
+  std::vector<std::string> numeraFormulario = numera;
+  numeraFormulario.push_back("SELECT korva_nfe.numera_nota_saida(:NEW_ID_NOTA_FISCAL) FROM dual");
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_NUMERACAO_FORMULARIO", "KORVA_NFE.NOTA_FISCAL", false, "INSERT", {},
                             ":NEW_NUMERO_DOCUMENTO IS NULL AND EXISTS (SELECT 1 FROM korva_ven.parametros p "
                             "WHERE p.codigo_empresa = :NEW_CODIGO_EMPRESA AND NVL(p.utiliza_nfe, 1) = 0)",
-                            numera});
+                            numeraFormulario});
   // A numbered note's environment, which its number is unique in (korva_nfe.ux_nota_fiscal_numero).
   const std::string ambiente =
       "UPDATE korva_nfe.nota_fiscal SET tipo_ambiente = NVL((SELECT p.identificacao_ambiente_nfe "
@@ -309,6 +310,7 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection) {
       "     SET numero_documento = ORA_CALL('KORVA_NFE.PROXIMO_NUMERO_NFE', codigo_empresa, serie, "
       "                                     COALESCE(codigo_modelo_documento, '55')) "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "  SELECT ORA_CALL('KORVA_NFE.NUMERA_NOTA_SAIDA', NEW.id_nota_fiscal); "
       "END;";
   InstallNative(connection, ddlFormulario, "the numbering of paper-form notes");
 }

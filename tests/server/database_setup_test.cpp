@@ -72,6 +72,25 @@ TEST(ServerPackagesTest, PkgErroGivesTheApplicationText) {
   ASSERT_TRUE(statement->Step());
   EXPECT_EQ(statement->Value(0).AsString(),
             "O campo OBSERVACOES_CORPO aceita no máximo 4000 caracteres; foram informados 9999.");
+  // A number beyond its column's digits, and a text that is no number written to one: the
+  // column, and the largest value it takes, in words.
+  const std::pair<const char*, const char*> numeros[] = {
+      {"ORA-01438: valor maior que a precisão especificada usado para esta coluna "
+       "\"KORVA_MAT\".\"ITEM_NOTA_SERVICO\".\"VALOR_UNITARIO\" (precisão: 15, escala: 4)",
+       "O valor informado para VALOR_UNITARIO ultrapassa o máximo aceito, 99.999.999.999,9999."},
+      {"ORA-01438: valor maior que a precisão especificada usado para esta coluna \"KORVA_MAT\".\"NOTA_ENTRADA\"."
+       "\"NOTA_ENTRADA\" (precisão: 10, escala: 0)",
+       "O valor informado para NOTA_ENTRADA ultrapassa o máximo aceito, 9.999.999.999."},
+      {"ORA-01722: número inválido para a coluna \"KORVA_VEN\".\"PEDIDO\".\"VALOR\"",
+       "O valor informado para VALOR não é um número válido."},
+      {"ORA-01722: número inválido", "ORA-01722: número inválido"},
+  };
+  for (const auto& [bruta, dita] : numeros) {
+    statement->Reset();
+    statement->Bind(0, Variant(bruta));
+    ASSERT_TRUE(statement->Step());
+    EXPECT_EQ(statement->Value(0).AsString(), dita);
+  }
 }
 
 TEST(ServerPackagesTest, PkgKorvaKeepsTheCompanyPerSession) {

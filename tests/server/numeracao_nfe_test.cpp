@@ -1,7 +1,8 @@
 // The NF-e numbers of the demo company 1 (series 1, homologation) on either engine: the numbering
 // of the manual notes and of the invoiced notes draw from one series, an invoiced note's number
 // becomes its NF-e's once the NF-e is numbered (and its receivables follow), and no NF-e number is
-// stored twice in a company's model, series and environment.
+// stored twice in a company's model, series and environment; a paper-form company's notes carry
+// their number as they are written.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -80,14 +81,10 @@ TEST_P(NumeracaoNFeTest, ManualAndInvoicedNotesDrawFromOneSeries) {
 
 TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow) {
   Fatura();
-  // As the invoicing of a company in production numbers them: after the note.
-  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = (SELECT s.nota_saida || '-1' "
-                       "FROM korva_mat.nota_saida s WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
-                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '1-%'");
-  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = 'ICMS Antecipado / ' || "
-                       "(SELECT s.nota_saida || '-1' FROM korva_mat.nota_saida s "
-                       "  WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
-                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '2-%'");
+  // The invoicing numbers the receivables after their notes; one of ICMS paid in advance says so.
+  connection_->Execute("UPDATE korva_fin.titulo_receber SET numero_titulo = 'ICMS Antecipado / ' || numero_titulo "
+                       "WHERE sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+                       "FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = 2)");
   Numera("1");
   Numera("2");
   EXPECT_EQ(Valor("SELECT LISTAGG(s.nota_saida || '=' || n.numero_documento, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
@@ -96,7 +93,37 @@ TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow)
             "1=1,2=2,10002=");
   EXPECT_EQ(Valor("SELECT LISTAGG(numero_titulo, ',') WITHIN GROUP (ORDER BY sequencial_titulo_receber) "
                   "FROM korva_fin.titulo_receber WHERE sequencial_romaneio = 1"),
-            "1-1,ICMS Antecipado / 2-1,3-1");
+            "1-1,ICMS Antecipado / 2-1,10002-1");
+}
+
+// The day's second load list (orders 4 and 5) invoiced first: its notes, their NF-e and their
+// receivables carry one number each, the NF-e's, in the order the NF-e are numbered and whatever
+// their orders' numbers.
+TEST_P(NumeracaoNFeTest, ANoteItsNFeAndItsReceivablesCarryTheNFeNumberWhateverTheOrders) {
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
+  const std::string numeros =
+      "SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || NVL(TO_CHAR(n.numero_documento), '-') || "
+      "       ':' || t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+      "  FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n, korva_fin.titulo_receber t "
+      " WHERE n.id_nota_fiscal = s.id_nota_fiscal AND t.sequencial_nota_saida = s.sequencial_nota_saida "
+      "   AND s.sequencial_romaneio = 2";
+  EXPECT_EQ(Valor(numeros), "4:10000:-:10000-1,5:10001:-:10001-1");
+  Numera("4");
+  Numera("5");
+  EXPECT_EQ(Valor(numeros), "4:1:1:1-1,5:2:2:2-1");
+}
+
+// A company that prints its notes on paper forms has its NF-e numbered as the invoicing writes
+// them: the notes and their receivables carry that number from the start.
+TEST_P(NumeracaoNFeTest, APaperFormCompanysInvoicedNotesCarryTheirNumberAsTheyAreWritten) {
+  connection_->Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
+  EXPECT_EQ(Valor("SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || n.numero_documento || ':' || "
+                  "       t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+                  "  FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n, korva_fin.titulo_receber t "
+                  " WHERE n.id_nota_fiscal = s.id_nota_fiscal AND t.sequencial_nota_saida = s.sequencial_nota_saida "
+                  "   AND s.sequencial_romaneio = 2"),
+            "4:1:1:1-1,5:2:2:2-1");
 }
 
 TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnvironment) {

@@ -161,17 +161,21 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "close\n";
        },
        nullptr, true},
+      // Within its company: the other companies number their notes, and so their receivables, in
+      // series of their own.
       {"receivables_by_number", "faturel", "ex_titulo_receber",
        [](const auto& valor) {
          const std::string numero =
              valor("SELECT MAX(numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_cliente = " +
                    std::string(daily::kCliente) + " AND codigo_empresa = 1 AND data_baixa IS NULL");
          return "form TF_Titulo_Receber_Novo\n"
+                "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
                 "select ComboCampo = Numero Titulo\n"
                 "select ComboOperador = =\n"
                 "type Word_Search = " + numero + "\n"
                 "click B_Pesquisa\n"
-                "expect view_TituloReceber = " + daily::ReceberAbertos(valor, "numero_titulo = '" + numero + "'") +
+                "expect view_TituloReceber = " +
+                daily::ReceberAbertos(valor, "codigo_empresa = 1 AND numero_titulo = '" + numero + "'") +
                 "\n"
                 "close\n";
        },

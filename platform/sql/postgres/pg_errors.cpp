@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/base/technical_log.h"
 #include "platform/sql/sql_error.h"
 
 namespace korva::sql {
@@ -18,10 +19,13 @@ int OraCodeOf(const std::string& message) {
 namespace {
 
 ConnectFailure ConnectFailureOf(const std::string& libpqMessage) {
-  if (libpqMessage.find("timeout expired") != std::string::npos) return ConnectFailure::TimedOut;
-  if (libpqMessage.find("authentication failed") != std::string::npos ||
-      libpqMessage.find("no password supplied") != std::string::npos ||
-      libpqMessage.find("no pg_hba.conf entry") != std::string::npos)
+  const auto has = [&libpqMessage](const char* text) { return libpqMessage.find(text) != std::string::npos; };
+  if (has("timeout expired")) return ConnectFailure::TimedOut;
+  // The address itself: a port that is no number, or out of range.
+  if ((has("invalid integer value") && has("\"port\"")) || has("invalid port number")) return ConnectFailure::BadPort;
+  // A user the server does not know is refused as a wrong password is.
+  if (has("authentication failed") || has("no password supplied") || has("no pg_hba.conf entry") ||
+      (has("role \"") && has("does not exist")))
     return ConnectFailure::LoginRefused;
   if (libpqMessage.find("database \"") != std::string::npos && libpqMessage.find("does not exist") != std::string::npos)
     return ConnectFailure::NoDatabase;
@@ -41,8 +45,10 @@ int ConnectTimeoutOf(PGconn* conn) {
 }  // namespace
 
 EDatabaseError PgConnectError(PGconn* conn, const std::string& address) {
-  return ServerUnreachableError(address, ConnectFailureOf(conn != nullptr ? PQerrorMessage(conn) : ""),
-                                ConnectTimeoutOf(conn));
+  const std::string libpqMessage = conn != nullptr ? PQerrorMessage(conn) : "";
+  // libpq's own words are for support; the clerk reads what happened and what to do.
+  LogTechnical("PostgreSQL " + address, libpqMessage);
+  return ServerUnreachableError(address, ConnectFailureOf(libpqMessage), ConnectTimeoutOf(conn));
 }
 
 bool IsConnectionGoneState(const std::string& sqlState) {

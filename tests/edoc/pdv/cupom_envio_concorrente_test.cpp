@@ -54,5 +54,21 @@ TEST_F(CupomEnvioConcorrenteTest, ACfeTheOtherPointOfSaleTookMeanwhileIsNotSentT
   EXPECT_EQ(CorNaFita("O(s) CFe 201 já foi(ram) enviado(s) por outro usuário"), clRed);
 }
 
+// A send that failed gives the coupon back to typing only while it is still in the processing it
+// put it in: the other point of sale's re-send, which had it issued meanwhile, is not undone.
+TEST_F(CupomEnvioConcorrenteTest, AFailedSendDoesNotGiveBackACouponTheOtherPointOfSaleIssuedMeanwhile) {
+  sat_.Stop();
+  SqlMeetingPoint encontro(sql::SqliteHandle(database_->Handle()), "SET \"SITUACAO\" = 'D'", [this] {
+    other_.Execute("UPDATE korva_pdv.cupom SET situacao = 'A' WHERE id_cupom = " +
+                   std::to_string(static_cast<long long>(kCupomSAT)));
+  });
+  edoc::TRetornoManager retorno;
+  form_->EnviarCFeSAT(fita_, edoc::TFormaEmissao{}, retorno, TTipoEnvioNFCe::TeCFE, kCupomSAT);
+
+  ASSERT_TRUE(encontro.Met());
+  EXPECT_EQ(Situacao(kCupomSAT), "A");
+  EXPECT_FALSE(FitaContem("voltou para Digitação"));
+}
+
 }  // namespace
 }  // namespace korva::test
