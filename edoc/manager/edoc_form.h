@@ -323,7 +323,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void cancelarFacade();
   void inutilizarFacade();
   void exportarXmlFacade();
-  void reenviarEmailFacade();
+  // True when the clerk had the notes' e-mails re-sent (answered Yes on the NF-e pages).
+  bool reenviarEmailFacade();
   void alterarModoFacade();
   void btnCancelaClick(TObject* Sender);
   void btnReenviaClick(TObject* Sender);

@@ -41,6 +41,12 @@ class StatementImpl final : public StatementBase {
   }
 
   ~StatementImpl() override {
+    if (statement_) sqlite3_reset(statement_);
+    try {
+      EndOwnTransaction(true);
+    } catch (const std::exception&) {
+      // A destructor may not raise: the connection undoes a transaction it finds open.
+    }
     if (statement_) connection_.ReleaseStatement(translation_->native, hash_, statement_);
   }
 
@@ -78,10 +84,28 @@ class StatementImpl final : public StatementBase {
     if (finished_) return false;
     if (!running_) {
       CheckBound();
+      // A query that writes as it reads (a sequence's next value, a stored function that writes),
+      // outside any transaction, is a writer from its start: it waits for another session's lock
+      // before it runs, instead of being refused at once when its write, run inside the query,
+      // meets another session's (SQLite does not wait there for a lock another session holds or
+      // has just given back).
+      if ((translation_->usesSequences || translation_->callsWritingFunction) && !connection_.IsInner() &&
+          !connection_.InTransaction()) {
+        connection_.BeginStatementTransaction();
+        ownsTransaction_ = true;
+      }
       running_ = true;
     }
-    hasRow_ = StepOnce();
-    if (!hasRow_) finished_ = true;
+    try {
+      hasRow_ = StepOnce();
+    } catch (...) {
+      EndOwnTransaction(false);
+      throw;
+    }
+    if (!hasRow_) {
+      finished_ = true;
+      EndOwnTransaction(true);
+    }
     return hasRow_;
   }
 
@@ -133,6 +157,9 @@ class StatementImpl final : public StatementBase {
 
   void Reset() override {
     if (statement_) sqlite3_reset(statement_);
+    // A query left before its last row keeps what it wrote, as SQLite keeps the writes of a
+    // statement reset outside a transaction.
+    EndOwnTransaction(true);
     running_ = false;
     finished_ = false;
     hasRow_ = false;
@@ -196,8 +223,17 @@ class StatementImpl final : public StatementBase {
     for (const ColumnInfo& column : Columns()) dateColumns_.push_back(column.kind == ColumnKind::Date);
   }
 
+  // Ends the transaction the query began for itself, if it did.
+  void EndOwnTransaction(bool commit) {
+    if (!ownsTransaction_) return;
+    ownsTransaction_ = false;
+    if (statement_) sqlite3_reset(statement_);
+    connection_.EndStatementTransaction(commit);
+  }
+
   ConnectionImpl& connection_;
   sqlite3_stmt* statement_ = nullptr;
+  bool ownsTransaction_ = false;  // began a transaction of its own (Step)
   size_t hash_ = 0;  // of the SQLite text, for the pool
   std::vector<ColumnInfo> columns_;
   const std::vector<ColumnInfo>* described_ = nullptr;  // kept alive by translation_
@@ -340,14 +376,21 @@ void StatementPool::Release(const std::string& sql, size_t hash, sqlite3_stmt* s
 struct BusyWait {
   std::chrono::milliseconds timeout{5000};
   std::chrono::steady_clock::time_point started{};
+  std::chrono::steady_clock::time_point last{};  // the latest try
 };
 
 namespace {
 
+// A wait for a lock is the run of tries SQLite asks for it, each a few milliseconds after the
+// last. SQLite counts the tries from zero again only for some locks (not for those a statement
+// run inside another one asks, as a sequence's advance is), so a wait also begins when the last
+// try is longer ago than the tries' own pace: otherwise a lock met after an earlier wait would be
+// given up at once.
 int WaitWhileBusy(void* argument, int attempt) {
   auto* wait = static_cast<BusyWait*>(argument);
   const auto now = std::chrono::steady_clock::now();
-  if (attempt == 0) wait->started = now;
+  if (attempt == 0 || now - wait->last > std::chrono::milliseconds(100)) wait->started = now;
+  wait->last = now;
   if (now - wait->started >= wait->timeout) return 0;
   std::this_thread::sleep_for(attempt < 200 ? std::chrono::microseconds(500) : std::chrono::microseconds(2000));
   return 1;
@@ -476,6 +519,17 @@ void ConnectionImpl::BeginTransaction(const char* begin) {
   Exec(std::string(begin) + "; SAVEPOINT " + kTransactionStart, "START TRANSACTION");
   NoteTransactionBegun();
   state_->drawnInTransaction.clear();
+}
+
+// The transaction of one query that writes as it reads: begun as a writer, with the mark of its
+// start, so that an undo keeps the sequences' advances as a transaction's does.
+void ConnectionImpl::BeginStatementTransaction() {
+  Exec(std::string("BEGIN IMMEDIATE; SAVEPOINT ") + kTransactionStart, "START TRANSACTION");
+  state_->drawnInTransaction.clear();
+}
+
+void ConnectionImpl::EndStatementTransaction(bool commit) {
+  if (InTransaction()) EndTransaction(commit);
 }
 
 void ConnectionImpl::EndTransaction(bool commit) {

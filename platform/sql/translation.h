@@ -44,6 +44,8 @@ struct Translation {
   std::vector<ColumnKind> paramHints;
   std::vector<ColumnInfo> columns;  // Query: one per result column
   bool usesSequences = false;
+  // The statement calls a stored function that writes (ServerFunction::writes).
+  bool callsWritingFunction = false;
   // The parameters selected as a column of their own (SELECT :p), by index.
   std::vector<bool> paramSelected;
   // The parameters that appear only where PostgreSQL cannot tell their type (as an argument of

@@ -406,6 +406,7 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
     if (const ServerFunction* function = ServerObjects::Instance().FindFunction(JoinName(parts))) {
+      out_.callsWritingFunction |= function->writes;
       if (Pg()) return PgServerCall(*function, {});
       return Value{"ORA_CALL(" + QuoteString(function->name) + ")", KindOnly(function->resultKind)};
     }
@@ -627,6 +628,7 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
         Fail("ORA-00904: " + name + " is a table function; use it in FROM", 904);
       Fail("ORA-00904: " + name + ": invalid identifier (no such server function)", 904);
     }
+    out_.callsWritingFunction |= function->writes;
     std::vector<Value> args = EmitArgs(expr, scope);
     if (Pg()) return PgServerCall(*function, args);
     std::string sql = "ORA_CALL(" + QuoteString(function->name);
@@ -1346,6 +1348,26 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
 }
 
 // The WHERE of a partial index: its condition on the table's own columns, written bare.
+// The entries of an index: columns, and expressions of the row's columns (written without the
+// table's name, as an index's own columns are).
+std::string Translator::IndexColumns(const ast::Statement& statement) {
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  scope.tables.back().qualifier.clear();
+  std::string columns;
+  for (size_t i = 0; i < statement.columns.size(); ++i) {
+    const ast::Expr* expression = i < statement.indexExpressions.size() ? statement.indexExpressions[i].get() : nullptr;
+    std::string entry = QuoteIdent(statement.columns[i].name);
+    if (expression != nullptr) {
+      entry = Emit(*expression, scope).sql;
+      if (Pg()) entry = "(" + entry + ")";
+    }
+    columns += (i ? ", " : "") + entry + (statement.indexDescending[i] ? " DESC" : "");
+  }
+  return columns;
+}
+
 std::string Translator::IndexCondition(const ast::Statement& statement) {
   if (!statement.where) return "";
   std::string target;
@@ -1455,12 +1477,9 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
     case StatementKind::CreateIndex: {
       Name indexName = statement.objectName;
       if (indexName.size() == 1 && statement.table.name.size() == 2) indexName.insert(indexName.begin(), statement.table.name[0]);
-      std::string columns;
-      for (size_t i = 0; i < statement.columns.size(); ++i)
-        columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             SqliteTableName(indexName) + " ON " + SqliteTableName(statement.table.name) + " (" +
-                            columns + ")" + IndexCondition(statement));
+                            IndexColumns(statement) + ")" + IndexCondition(statement));
       break;
     }
     case StatementKind::Drop: {

@@ -345,6 +345,7 @@ class Translator {
   Translation EmitInsert(const ast::Statement& statement);
   Translation EmitUpdate(const ast::Statement& statement);
   Translation EmitDelete(const ast::Statement& statement);
+  std::string IndexColumns(const ast::Statement& statement);
   std::string IndexCondition(const ast::Statement& statement);
   Translation EmitCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added = {});
   std::string AddedColumn(const ast::ColumnDef& column);

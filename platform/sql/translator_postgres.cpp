@@ -372,12 +372,9 @@ Translation Translator::PgDdl(const ast::Statement& statement) {
     case StatementKind::CreateIndex: {
       const std::string table = bareName(statement.table.name);
       const Ident& index = statement.objectName.back();
-      std::string columns;
-      for (size_t i = 0; i < statement.columns.size(); ++i)
-        columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             QuoteIdent(index.quoted ? index.name : AsciiLower(index.name)) + " ON " +
-                            PgObjectName(table, IsTemporaryTable(table)) + " (" + columns + ")" +
+                            PgObjectName(table, IsTemporaryTable(table)) + " (" + IndexColumns(statement) + ")" +
                             IndexCondition(statement));
       break;
     }

@@ -281,8 +281,7 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   connection.Execute(
       "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
       "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado) "
-      "SELECT NVL(MAX(sequencial_tributacao_saida), 0) + 1, :nota, :cfop, 1, 1, :base, :aliquota, :icms "
-      "FROM korva_fis.tributacao_saida",
+      "VALUES (korva_fis.sq_tributacao_saida.NEXTVAL, :nota, :cfop, 1, 1, :base, :aliquota, :icms)",
       {{"NOTA", notaSaida},
        {"CFOP", cfop},
        {"BASE", Variant(Round2(baseIcms))},

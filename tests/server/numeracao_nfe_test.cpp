@@ -2,7 +2,8 @@
 // of the manual notes and of the invoiced notes draw from one series, an invoiced note's number
 // becomes its NF-e's once the NF-e is numbered (and its receivables follow), and no NF-e number is
 // stored twice in a company's model, series and environment; a paper-form company's notes carry
-// their number as they are written.
+// their number as they are written; the states the database changes around an NF-e check the
+// state they change.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -148,6 +149,73 @@ TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnviro
   EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
                     "tipo_ambiente) VALUES (992, 1, 1, 1, 1)"),
             "(aceito)");
+}
+
+// A note without series is of a series of its own, and one without model of a model of its own:
+// neither lets a number be stored twice.
+TEST_P(NumeracaoNFeTest, AnNFeWithoutSeriesOrModelIsNumberedOnceAsWell) {
+  Fatura();
+  Numera("1");
+  const std::string recusa =
+      "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada foi "
+      "gravado. Verifique a numeração da nota e tente novamente.";
+  const std::string primeira = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  const std::string segunda = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL WHERE id_nota_fiscal = " + primeira), "(aceito)");
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL, numero_documento = 1, tipo_ambiente = "
+                    "(SELECT tipo_ambiente FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + primeira +
+                    ") WHERE id_nota_fiscal = " + segunda),
+            recusa);
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = 1, codigo_modelo_documento = NULL WHERE id_nota_fiscal = " +
+                    primeira),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento) "
+                    "VALUES (993, 1, 1, 1)"),
+            recusa);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND numero_documento = 1"), "1");
+  // Of its own: the same number in series 1 and without series, of model 55 and without model,
+  // stand apart.
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (994, 1, 1, 1, '55')"),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (995, 1, NULL, 1, '55')"),
+            "(aceito)");
+}
+
+// The states the database changes around an NF-e check the state they change. A cancellation
+// recorded while the service still processes the NF-e leaves its note as it is, which becomes
+// cancelled once the NF-e is; a denial is refused for an NF-e authorised meanwhile; undoing an
+// invoicing is refused while a note's NF-e is in processing, with nothing changed.
+TEST_P(NumeracaoNFeTest, StateChangesOfTheDatabaseCheckTheStateTheyChange) {
+  Fatura();
+  Numera("1");
+  const std::string nota = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  const auto situacoes = [&] {
+    return Valor("SELECT n.situacao || '|' || f.situacao FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal f "
+                 "WHERE f.id_nota_fiscal = n.id_nota_fiscal AND n.sequencial_pedido = 1");
+  };
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.cancelar_nfe(" + nota +
+                    ", 0, 'Erro na Digitação da Nota Fiscal', SYSDATE, NULL, NULL, NULL); END;"),
+            "(aceito)");
+  EXPECT_EQ(situacoes(), "G|P");
+  EXPECT_EQ(Refusal("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 1); END;"),
+            "A NF-e 1 do romaneio 1 está em Processamento: o faturamento não pode ser desfeito.");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "3");
+  // The manager records the service's confirmation.
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = " + nota), "(aceito)");
+  EXPECT_EQ(situacoes(), "C|C");
+
+  Numera("2");
+  const std::string segunda = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + segunda), "(aceito)");
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.denegar_nfe_facade(" + segunda + "); END;"),
+            "A NF-e não está em digitação nem em processamento: sua denegação não foi registrada.");
+  EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + segunda), "A");
+  Numera("3");
+  const std::string terceira = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 3)";
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.denegar_nfe_facade(" + terceira + "); END;"), "(aceito)");
+  EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + terceira), "G");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NumeracaoNFeTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),

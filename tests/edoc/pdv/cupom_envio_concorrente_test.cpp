@@ -29,7 +29,8 @@ class CupomEnvioConcorrenteTest : public PdvFixture {
 };
 
 TEST_F(CupomEnvioConcorrenteTest, AnNfceTheOtherPointOfSaleTookMeanwhileIsNotSentAgain) {
-  auto encontro = OutroToma(kCupomDinheiro, "sq_numero_lote_nfce");
+  // As this one stamps the coupon's emission date, after reading the coupon and before its send.
+  auto encontro = OutroToma(kCupomDinheiro, "SET \"DATA_EMISSAO\"");
   edoc::TFormaEmissao normal;
   normal.codigo = 1;
   normal.descricao = "Normal";
