@@ -10,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/server_clock.h"
 #include "platform/sql/postgres/pg_errors.h"
+#include "platform/sql/postgres/pg_names.h"
 #include "platform/sql/postgres/pg_statement_watch.h"
 #include "platform/sql/postgres/pg_values.h"
 #include "platform/sql/sql_error.h"
@@ -28,6 +29,16 @@ std::string ErrorState(const PGresult* result) {
 
 std::string ErrorMessage(PGconn* conn, const PGresult* result) {
   const char* primary = result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  // A NULL in a column that takes none: the table as the layer names it (the server's message
+  // names it without its schema), so that the error names the column as Oracle does.
+  const auto field = [result](int code) {
+    const char* value = result != nullptr ? PQresultErrorField(result, code) : nullptr;
+    return value != nullptr ? std::string(value) : std::string();
+  };
+  if (primary != nullptr && ErrorState(result) == "23502" && !field(PG_DIAG_TABLE_NAME).empty() &&
+      !field(PG_DIAG_COLUMN_NAME).empty())
+    return "null value in column \"" + field(PG_DIAG_COLUMN_NAME) + "\" of relation \"" +
+           LayerNameOf(field(PG_DIAG_SCHEMA_NAME), field(PG_DIAG_TABLE_NAME)) + "\" violates not-null constraint";
   if (primary != nullptr) return primary;
   std::string message = PQerrorMessage(conn);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
