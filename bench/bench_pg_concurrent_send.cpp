@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_load_lists.h"
 #include "bench/pg_server.h"
 #include "platform/sql/connection.h"
 #include "server/database_setup.h"
@@ -38,46 +39,6 @@ int64_t Count(sql::Connection& db, const std::string& sql) {
   return statement->Step() ? statement->Value(0).AsInt64() : 0;
 }
 
-// The demo's two load lists and six more like its second one, all of the day in this order.
-void MontaRomaneios(sql::Connection& db) {
-  db.StartTransaction();
-  for (int copia = 3; copia <= kListas; ++copia) {
-    const std::string romaneio = std::to_string(100 + copia);
-    db.Execute("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, "
-               "uf_placa, numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete) "
-               "SELECT " + romaneio + ", codigo_empresa, data, situacao, placa_veiculo, uf_placa, numero_lacre, "
-               "sequencial_transportadora, codigo_modalidade_frete, frete FROM korva_ven.romaneio "
-               "WHERE sequencial_romaneio = 2");
-    std::vector<Variant> pedidos;
-    auto lista = db.Prepare("SELECT sequencial_pedido FROM korva_ven.pedido WHERE sequencial_romaneio = 2");
-    while (lista->Step()) pedidos.push_back(lista->Value(0));
-    for (const Variant& pedido : pedidos) {
-      db.Execute("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, "
-                 "sequencial_romaneio, reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, "
-                 "data_emissao, sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, "
-                 "expedido, codigo_modalidade_frete) "
-                 "SELECT korva_ven.sq_pedido.NEXTVAL, codigo_empresa, numero_pedido + 100 * :copia, situacao, " +
-                     romaneio +
-                     ", reentrega, sequencial_categoria_pedido, codigo_cliente, id_especie_cobranca, data_emissao, "
-                     "sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_natureza_operacao, expedido, "
-                     "codigo_modalidade_frete FROM korva_ven.pedido WHERE sequencial_pedido = :pedido",
-                 {{"COPIA", Variant(copia)}, {"PEDIDO", pedido}});
-      db.Execute("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                 "quantidade, quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario, "
-                 "valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque, tipo_unidade_medida) "
-                 "SELECT korva_ven.sq_item_pedido.NEXTVAL, korva_ven.sq_pedido.CURRVAL, sequencial_produto, "
-                 "quantidade, quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario, "
-                 "valor_unitario_tabela, sequencial_tabela_preco, expedido, modo_embarque, tipo_unidade_medida "
-                 "FROM korva_ven.item_pedido WHERE sequencial_pedido = :pedido",
-                 {{"PEDIDO", pedido}});
-    }
-  }
-  // Listed in this order: by the hour they were loaded.
-  db.Execute("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.3 + DECODE(sequencial_romaneio, 1, 1, 2, 2, "
-             "sequencial_romaneio - 100) / 100 WHERE sequencial_romaneio IN (1, 2) OR sequencial_romaneio > 100");
-  db.Commit();
-}
-
 const char* const kGrade =
     "form TF_Faturamento\n"
     "check cbPendentes off\n"
@@ -87,17 +48,7 @@ const char* const kGrade =
     "click B_Localiza\n";
 
 // The steps that send the list on row `linha` of the invoiced and authorised lists.
-std::string Envia(int linha) {
-  return "grid cxGrid1DBTableView1 mark " + std::to_string(linha) +
-         "\n"
-         "click b_eDoc\n"
-         "form TF_eDoc\n"
-         "click btnEnvia\n"
-         "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-         "close\n"
-         "form TF_Faturamento\n"
-         "click B_Localiza\n";
-}
+std::string Envia(int linha) { return bench::EnviaDaGrade(linha) + "click B_Localiza\n"; }
 
 class Bancada {
  public:
@@ -105,7 +56,7 @@ class Bancada {
     server::CreateDatabase(modelo_.Address(), true);
     {
       auto db = server::OpenDatabase(modelo_.Address());
-      MontaRomaneios(*db);
+      bench::MontaRomaneiosDoDia(*db, kListas);
     }
     // The lists invoiced, each the first ready one in turn.
     std::string fatura = "form TF_Faturamento\ncheck cbAptosFaturar on\nclick B_Localiza\n";

@@ -59,7 +59,9 @@ boleto::TgbTitulo TituloDaConta(const TCobreBemXConta& conta) {
   if (Digitos(banco.CodigoAgencia).empty()) RecusaConta(conta, "a agência informada");
   SeparaDigito(conta.NumeroContaCorrente, banco.NumeroConta, banco.DigitoConta);
   SeparaDigito(conta.CodigoCedente, titulo.Cedente.CodigoCedente, titulo.Cedente.DigitoCodigoCedente);
-  if (Digitos(titulo.Cedente.CodigoCedente).empty()) RecusaConta(conta, "o código do cedente informado");
+  // A code of zeros only ("0", what the account's lone check digit formats to) names no beneficiary.
+  if (Digitos(titulo.Cedente.CodigoCedente).find_first_not_of('0') == std::string::npos)
+    RecusaConta(conta, "o código do cedente informado");
   return titulo;
 }
 

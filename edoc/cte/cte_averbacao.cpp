@@ -4,6 +4,7 @@
 #include "edoc/cte/cte_queries.h"
 #include "edoc/cte/gerenciador_cte.h"
 #include "edoc/manager/edoc_form.h"
+#include "frame/falha_servico.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
@@ -76,7 +77,7 @@ void TGerenciadorCTe::averbar(data::Query& ctes) {
     const bool cancelamento = ctes.FieldByName("SITUACAO").AsString() == "C";
     const std::string modo = cancelamento ? "Cancelamento Averbação" : "Averbado";
     const double id = ctes.FieldByName("ID_CTE").AsFloat();
-    const TXMLAverbacao resposta = AverbarCTe(id, cancelamento);
+    const TXMLAverbacao resposta = AverbarComFalhaDoSeguro(ctes, id, cancelamento);
     switch (resposta.tipoRetorno) {
       case trAverbado:
         form.exibirLog("", clGreen);
@@ -109,6 +110,21 @@ void TGerenciadorCTe::averbar(data::Query& ctes) {
       case trNaoPossuiSeguradora:
         break;
     }
+  }
+}
+
+TXMLAverbacao TGerenciadorCTe::AverbarComFalhaDoSeguro(data::Query& ctes, double id, bool cancelamento) {
+  try {
+    return AverbarCTe(id, cancelamento);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& erro) {
+    // Told as the endorsement's failure, after the CT-e's own lines: the CT-e itself stands.
+    const std::string inicio = "Averbação Seguro. CTe " + ctes.FieldByName("NUMERO_DOCUMENTO").AsString() + ". Erro: ";
+    if (!FalhaDeComunicacao(erro)) throw Exception(inicio + erro.what());
+    throw Exception(inicio + FalhaServico("O serviço de averbação do seguro", erro) +
+                    (cancelamento ? ": a averbação do CT-e não foi cancelada." : ": o CT-e não foi averbado.") +
+                    " Verifique se o serviço está ativo e clique em \"Averbar Seguro\" para tentar novamente.");
   }
 }
 

@@ -188,6 +188,9 @@ class TGerenciadorCTe : public TComponent {
                         const std::string& nomeModo, const std::string& linha);
   void averbar(data::Query& ctes);
   void aplicarAverbacao(double idCte, bool cancelamento, const TXMLAverbacao& resposta);
+  // The insurer's answer for the current CT-e of `ctes`; a failure (the insurer down, refusing the
+  // request) is raised as the endorsement's failure of that CT-e, naming the service.
+  TXMLAverbacao AverbarComFalhaDoSeguro(data::Query& ctes, double id, bool cancelamento);
   void registrarEmissaoCartaFrete(const Variant& sequencial);
   void reimprimirCartaFrete(bool p_imprimir);
   void imprimirCartaFreteRelatorio(bool p_imprimir, bool impressa);

@@ -1,12 +1,17 @@
 // Sending the selected NF-e to the document service as one batch, reading the batch's answers
 // back and applying each to its note; the single-note send that ignores the service's mode.
+#include <optional>
+#include <string>
+
 #include "edoc/lifecycle/envio_outro_usuario.h"
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/query.h"
 #include "platform/data/transaction.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::edoc {
@@ -16,6 +21,27 @@ namespace {
 constexpr int kMaximoNotasLote = 50;
 
 void Aviso(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
+
+// The database itself failed: the connection was lost, or the server lets no session in.
+bool SemBanco(const std::exception& erro) {
+  const auto* banco = dynamic_cast<const EDatabaseError*>(&erro);
+  return banco != nullptr && (sql::IsConnectionLost(erro) || banco->ErrorCode() == sql::kServerUnreachableCode);
+}
+
+// After a failure that may have come from the database under another error's words (an answer
+// that could not be recorded, a batch lost as the server went away): the database's own error
+// when the session no longer reaches it, none when it does.
+std::optional<std::string> FalhaDoBanco() {
+  try {
+    data::Query consulta;
+    consulta.SQL.SetText("SELECT 1 FROM DUAL");
+    consulta.Open();
+    return std::nullopt;
+  } catch (const EDatabaseError& erro) {
+    if (SemBanco(erro)) return std::string(erro.what());
+    throw;
+  }
+}
 
 // The access key of a consult line: the text between its first and second "|".
 std::string ChaveDaLinha(const std::string& linha) {
@@ -141,6 +167,7 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 }
 
 bool TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
+  if (reenviarSafeTracePendente(selecao)) return false;
   if (!verificaSelecaoEnvio("E")) return false;
   limparLog();
   // The card steps of the load lists' notes run around the batch; the selection (IN-list 1)
@@ -170,11 +197,21 @@ bool TF_eDoc::gerenciaEnvioNFe(data::Query& selecao) {
     remarcarSelecaoNFe(selecao);
     throw;
   } catch (const Exception& erro) {
-    remarcarSelecaoNFe(selecao);
+    // The notes that stayed in processing are told before anything else is tried: what follows
+    // may meet the same failure.
+    const std::string aviso = AvisoNotasEmProcessamento(envio);
     exibirLog("", clRed);
     exibirLog(erro.what(), clRed);
-    const std::string aviso = AvisoNotasEmProcessamento(envio);
     if (!aviso.empty()) exibirLog(aviso, clRed);
+    // Without its database the send can do nothing more, and no step after it runs: the clerk is
+    // shown which notes stayed in processing, as the error of the next step would hide them.
+    const std::optional<std::string> falha = SemBanco(erro) ? std::optional<std::string>() : FalhaDoBanco();
+    if (SemBanco(erro) || falha) {
+      if (falha) exibirLog(*falha, clRed);
+      if (!aviso.empty()) Aviso(aviso);
+      return false;
+    }
+    remarcarSelecaoNFe(selecao);
   }
   return envio.loteEntregue;
 }

@@ -16,12 +16,13 @@ void Executar(const std::string& sql, const Parametros& parametros) {
   query.ExecSQL();
 }
 
-// Runs a block and raises its failure again as the prefix followed by the database's text.
+// Runs a block and raises its failure again as the prefix followed by the database's text, with
+// the database's code (a lost connection is still told as one).
 void Bloco(const std::string& prefixo, const std::string& sql, const Parametros& parametros) {
   try {
     Executar(sql, parametros);
   } catch (const EDatabaseError& erro) {
-    throw Exception(prefixo + erro.what());
+    throw EDatabaseError(prefixo + erro.what(), erro.ErrorCode());
   }
 }
 

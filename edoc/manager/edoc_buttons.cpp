@@ -61,8 +61,10 @@ void TF_eDoc::btnCancelaClick(TObject* /*Sender*/) {
 }
 
 void TF_eDoc::btnReenviaClick(TObject* /*Sender*/) {
-  reenviarEmailFacade();
-  if (!TabSheetRomaneio->TabVisible || PageControl1->ActivePage() != TabSheetRomaneio) return;
+  // The carriers' notice and the shipping files follow the notes' e-mails: none when the clerk
+  // answered No to their re-send.
+  const bool reenviadas = reenviarEmailFacade();
+  if (!reenviadas || !TabSheetRomaneio->TabVisible || PageControl1->ActivePage() != TabSheetRomaneio) return;
   processosAposEnvio();
 }
 

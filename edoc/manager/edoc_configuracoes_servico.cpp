@@ -2,6 +2,7 @@
 // certificate that signs them (asked as each page opens), whether the service numbers documents
 // by itself, and the CT-e operating mode.
 #include "edoc/manager/edoc_form.h"
+#include "frame/falha_servico.h"
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -57,6 +58,12 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& erro) {
+    if (ServicoNaoRespondeu(erro)) {
+      // The service did not answer: that is what the clerk must see first, not the certificate.
+      FSemControle = true;
+      mostrarFalhaComunicacao(true, kFalhaComunicacaoManager);
+      return;
+    }
     MessageDlg(std::string("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager "
                            "eDoc!\r\n") +
                    erro.what(),

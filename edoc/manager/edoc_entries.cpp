@@ -90,6 +90,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     Q_NotasDestinadas.Close();
     Q_NotasDestinadas.ParamByName("id_nota_fiscal").SetAsInteger(id_nota_fiscal);
     Q_NotasDestinadas.Open();
+    Q_NotasDestinadas.FieldByName("VALOR_TOTAL").DisplayFormat = "#,0.00";
   }
   abrirParametrosVendas();
   auto responder = [&] {

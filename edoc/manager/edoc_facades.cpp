@@ -183,7 +183,7 @@ void TF_eDoc::exportarXmlFacade() {
   }
 }
 
-void TF_eDoc::reenviarEmailFacade() {
+bool TF_eDoc::reenviarEmailFacade() {
   TBotoesEdocDesabilitados botoes(*this, false);
   auto reenviar = [this](const std::function<void()>& executar) {
     limparLog();
@@ -194,27 +194,28 @@ void TF_eDoc::reenviarEmailFacade() {
     fluxo(fluxosMDFe, fluxosMDFe.verificaSelecaoReenviarEmail, "Reenvio de e-mail");
     if (MessageDlg("Deseja reenviar o email da MDFe?", mtConfirmation, mbYesNo) == mrYes)
       reenviar([this] { fluxo(fluxosMDFe, fluxosMDFe.gerenciaReenvioEmails, "Reenvio de e-mail"); });
-    return;
+    return false;
   }
   if (abaCTeAtiva()) {
     fluxo(fluxosCTe, fluxosCTe.verificaSelecaoReenviarEmail, "Reenvio de e-mail");
     if (MessageDlg("Deseja reenviar o email da CTe?", mtConfirmation, mbYesNo) == mrYes)
       reenviar([this] { fluxo(fluxosCTe, fluxosCTe.gerenciaReenvioEmails, "Reenvio de e-mail"); });
-    return;
+    return false;
   }
   if (abaNFSeAtiva()) {
     reenviar([this] { fluxo(fluxosNFSe, fluxosNFSe.gerenciaReenvioEmails, "Reenvio de e-mail"); });
-    return;
+    return false;
   }
   verificaSelecaoReenviarEmail(selecionarNFe());
-  if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, mbYesNo) == mrYes)
-    reenviar([this] { gerenciaReenvioemails(selecionarNFe()); });
+  const bool notas = MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, mbYesNo) == mrYes;
+  if (notas) reenviar([this] { gerenciaReenvioemails(selecionarNFe()); });
   const bool emailBoleto = Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
                            Q_Parametros.FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger() == 1;
   if (emailBoleto &&
       MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation, mbYesNo) == mrYes) {
     reenviar([this] { gerarEnviarBoletos(selecionarNFe(), opReenviar); });
   }
+  return notas;
 }
 
 void TF_eDoc::inutilizarFacade() {

@@ -65,7 +65,7 @@ void TF_eDoc::verificarModoInicial() {
     mostrarFalhaComunicacao(false, "");
   } catch (const Exception&) {
     FSemControle = true;
-    mostrarFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+    mostrarFalhaComunicacao(true, kFalhaComunicacaoManager);
   }
 }
 

@@ -123,10 +123,12 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner), TOperacoesPDV(*thi
   Q_XMLMDeExportados.Name = "Q_XMLMDeExportados";
   Q_XMLMDeExportados.SQL.SetText(kSqlXMLMDeExportados);
   DS_NFe.SetDataSet(&Q_NFe);
+  DS_NotasDestinadas.SetDataSet(&Q_NotasDestinadas);
   DS_Romaneio.SetDataSet(&Q_Romaneio);
   DS_OrdemCompra.SetDataSet(&Q_OrdemCompra);
 
   construirPaginaNFe();
+  construirPaginaDFe();
   construirPaginaRomaneio();
   construirPaginaOrdemCompra();
   construirBotoes();
@@ -183,6 +185,19 @@ void TF_eDoc::construirPaginaNFe() {
   CopiarChaveAcesso1->Caption = "Copiar Chave Acesso";
   CopiarChaveAcesso1->OnClick = [this](TObject* sender) { CopiarChaveAcesso1Click(sender); };
   DBText4->OnClick = [this](TObject* sender) { DBText4Click(sender); };
+}
+
+void TF_eDoc::construirPaginaDFe() {
+  DBTextDFeEspecie = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeEspecie", "Espécie", "ESPECIE");
+  DBTextDFeDocumento =
+      Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeDocumento", "Documento", "NOTA_ENTRADA");
+  DBTextDFeSerie = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeSerie", "Série", "SERIE");
+  DBTextDFeChave = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeChave", "Chave de Acesso", "CHAVE_ACESSO");
+  DBTextDFeRazaoSocial =
+      Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeRazaoSocial", "Emitente", "RAZAO_SOCIAL");
+  DBTextDFeDataEmissao =
+      Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeDataEmissao", "Data Emissão", "DATA_EMISSAO");
+  DBTextDFeValor = Campo(*this, TabSheetDFe, &DS_NotasDestinadas, "DBTextDFeValor", "Valor", "VALOR_TOTAL");
 }
 
 void TF_eDoc::construirPaginaRomaneio() {

@@ -105,6 +105,7 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   data::Query Q_NotaFiscal;
   data::Query Q_ItemNota;
   data::DataSource DS_NFe;
+  data::DataSource DS_NotasDestinadas;
   data::DataSource DS_Romaneio;
   data::DataSource DS_OrdemCompra;
   // The document-service client; its Q_Parametros is the manager's settings query.
@@ -132,6 +133,15 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   TDBText* DBTextUsuarioCancelamento;
   TPopupMenu* ppChaveAcesso;
   TMenuItem* CopiarChaveAcesso1;
+
+  // --- received-document page: the received note and the inbound invoice written from it ---
+  TDBText* DBTextDFeEspecie;
+  TDBText* DBTextDFeDocumento;
+  TDBText* DBTextDFeSerie;
+  TDBText* DBTextDFeChave;
+  TDBText* DBTextDFeRazaoSocial;
+  TDBText* DBTextDFeDataEmissao;
+  TDBText* DBTextDFeValor;
 
   // --- load-list and purchase-order pages ---
   TGridView* DBTVRomaneio;
@@ -313,7 +323,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   void cancelarFacade();
   void inutilizarFacade();
   void exportarXmlFacade();
-  void reenviarEmailFacade();
+  // True when the clerk had the notes' e-mails re-sent (answered Yes on the NF-e pages).
+  bool reenviarEmailFacade();
   void alterarModoFacade();
   void btnCancelaClick(TObject* Sender);
   void btnReenviaClick(TObject* Sender);
@@ -465,7 +476,11 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // lists of the selected notes.
   void enviarXMLViagemMonitoramento();
   void cancelarViagemMonitoramento();
-  void enviarXMLSafeTrace();
+  // `somentePendentes`: only the load lists whose traceability a failed send left pending.
+  void enviarXMLSafeTrace(bool somentePendentes = false);
+  // "Envia" on authorised notes whose load lists' traceability is pending offers to send it
+  // again; true when the clerk chose to (the send of the notes does not run).
+  bool reenviarSafeTracePendente(data::Query& selecao);
   // The integrations those steps use, attached at library start-up.
   static TIntegracoesGerenciador& Integracoes();
 
@@ -501,6 +516,8 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // Shows (or hides) the service-failure panel in place of the progress and manager boxes; the
   // operation buttons follow.
   void mostrarFalhaComunicacao(bool visivel, const std::string& mensagem);
+  static constexpr const char* kFalhaComunicacaoManager =
+      "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.";
   // The start-up mode check: the service's current NF-e mode into the mode box; a service that
   // cannot be reached leaves the manager without control (FSemControle).
   void verificarModoInicial();
@@ -615,6 +632,7 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // The reports of the documents button.
   void construirRelatoriosDocumentos();
   void construirPaginaNFe();
+  void construirPaginaDFe();
   void construirPaginaRomaneio();
   void construirPaginaOrdemCompra();
   void construirBotoes();

@@ -15,6 +15,16 @@ constexpr const char* kViagemIndisponivel = "Envio da viagem ao monitoramento de
 constexpr const char* kCancelamentoIndisponivel = "Cancelamento da viagem no monitoramento de rotas não disponível.";
 constexpr const char* kSafeTraceIndisponivel = "Envio do XML à rastreabilidade (Safe Trace) não disponível.";
 
+// The load list's traceability left pending by a failed send.
+bool SafeTracePendente(double romaneio) {
+  data::Query pendente;
+  pendente.SQL.SetText(
+      "SELECT COUNT(*) FROM korva_ven.safetrace WHERE sequencial_romaneio = :romaneio AND situacao = 'P'");
+  pendente.ParamByName("romaneio").SetAsFloat(romaneio);
+  pendente.Open();
+  return pendente.Fields(0).AsInteger() > 0;
+}
+
 }  // namespace
 
 void TF_eDoc::adicionaLinhaLog(const std::string& texto, TColor cor) {
@@ -91,30 +101,57 @@ void TF_eDoc::cancelarViagemMonitoramento() {
   }
 }
 
-void TF_eDoc::enviarXMLSafeTrace() {
+bool TF_eDoc::reenviarSafeTracePendente(data::Query& selecao) {
+  if (!utilizaIntegracaoSafeTrace || selecao.IsEmpty()) return false;
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    if (selecao.FieldByName("SITUACAO").AsString() != "A") return false;
+  selecao.First();
+  std::string pendentes;
+  Q_RomaneioXMLSafeTrace.Close();
+  Q_RomaneioXMLSafeTrace.Open();
+  for (Q_RomaneioXMLSafeTrace.First(); !Q_RomaneioXMLSafeTrace.Eof(); Q_RomaneioXMLSafeTrace.Next())
+    if (SafeTracePendente(Q_RomaneioXMLSafeTrace.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat()))
+      pendentes += (pendentes.empty() ? "" : ", ") + Q_RomaneioXMLSafeTrace.FieldByName("SEQUENCIAL_ROMANEIO").AsString();
+  if (pendentes.empty()) return false;
+  if (MessageDlg("A rastreabilidade (Safe Trace) do(s) Romaneio(s) " + pendentes +
+                     " ficou pendente no último envio. Deseja enviá-la novamente?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return false;
+  limparLog();
+  enviarXMLSafeTrace(true);
+  return true;
+}
+
+void TF_eDoc::enviarXMLSafeTrace(bool somentePendentes) {
   Q_RomaneioXMLSafeTrace.Close();
   Q_RomaneioXMLSafeTrace.Open();
   if (Q_RomaneioXMLSafeTrace.IsEmpty()) return;
   const auto& enviar = Integracoes().EnviaSafeTrace;
   if (!enviar) {
-    // The sends below drop their failures without a line; without the service nothing at all
-    // would tell the user that the customers' load lists did not go.
+    // Without the service nothing at all would tell the user that the customers' load lists did
+    // not go.
     adicionaLinhaLog(kSafeTraceIndisponivel, clRed);
     return;
   }
   const int empresa = empresaAtiva();
   for (Q_RomaneioXMLSafeTrace.First(); !Q_RomaneioXMLSafeTrace.Eof(); Q_RomaneioXMLSafeTrace.Next()) {
     const double romaneio = Q_RomaneioXMLSafeTrace.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat();
+    const std::string numero = Q_RomaneioXMLSafeTrace.FieldByName("SEQUENCIAL_ROMANEIO").AsString();
+    if (somentePendentes && !SafeTracePendente(romaneio)) continue;
     try {
       adicionaLinhaLog(" ", clBlack);
-      adicionaLinhaLog(
-          "Iniciando o envio do XML da Safe Trace... Romaneio: " + Q_RomaneioXMLSafeTrace.FieldByName("SEQUENCIAL_ROMANEIO").AsString(),
-          clBlack);
+      adicionaLinhaLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + numero, clBlack);
       std::string xml;
       enviar(xml, true, romaneio, empresa);
       adicionaLinhaLog("Envio do XML Concluído!", clGreen);
-    } catch (const Exception&) {
-      // The service client has recorded the failure on the orders and sent its notice.
+    } catch (const Exception& erro) {
+      // The service client has recorded the failure on the load list and queued its notice; the
+      // clerk reads it here too, with the way to send it again.
+      adicionaLinhaLog("Safe Trace, Romaneio " + numero + ": " + erro.what(), clRed);
+      adicionaLinhaLog("O Romaneio " + numero +
+                           " ficou pendente na Safe Trace: selecione suas notas e clique em Envia para enviá-lo "
+                           "novamente.",
+                       clRed);
     }
   }
 }

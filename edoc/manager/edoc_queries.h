@@ -113,16 +113,28 @@ inline constexpr const char* kSqlOrdemCompra = R"(SELECT DECODE(n.situacao, 'P',
                                 AND a.situacao = 'F')
  ORDER BY n.tipo_documento, n.numero_documento)";
 
-// The received note of the inbound-invoice screen, for the companies the user may see.
+// The received note of the inbound-invoice screen, for the companies the user may see: its
+// number from the access key, and the inbound invoice written from it with its supplier (or, on a
+// return, its customer).
 inline constexpr const char* kSqlNotasDestinadas = R"(SELECT n.id_nota_fiscal,
        n.importada,
        n.especie,
        n.chave_acesso,
        TO_NUMBER(SUBSTR(n.chave_acesso, 26, 9)) nota_entrada,
-       n.codigo_empresa
-  FROM korva_nfe.nota_destinada n
+       n.codigo_empresa,
+       ne.serie,
+       ne.data_emissao,
+       ne.valor_total,
+       NVL(f.razao_social, c.razao_social) razao_social
+  FROM korva_nfe.nota_destinada n,
+       korva_mat.nota_entrada ne,
+       korva_mat.fornecedor f,
+       korva_fin.cliente c
  WHERE n.id_nota_fiscal = :id_nota_fiscal
-   AND n.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas))";
+   AND n.codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas)
+   AND ne.id_nota_fiscal (+) = n.id_nota_fiscal
+   AND f.codigo_fornecedor (+) = ne.codigo_fornecedor
+   AND c.codigo_cliente (+) = ne.codigo_cliente)";
 
 // The notes of IN-list 1, in the order they are sent (and numbered: notes written in the same
 // second, as an invoicing writes them, in the order they were written), with their issuing

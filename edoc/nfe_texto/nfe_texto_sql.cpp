@@ -6,7 +6,7 @@ namespace {
 
 // Pieces of SQL the statements repeat.
 
-// A text column given as a single blank when it has no value.
+// A text given as a single blank when it has no value (a number is first written as its text).
 std::string Branco(const std::string& expr) { return "NVL(" + expr + ", ' ')"; }
 
 // The phone rule: the digits left-padded with blanks to 11 characters (a longer number cut to its
@@ -123,7 +123,7 @@ std::string MontaNFFaturamento() {
          " xlgrdest,\n" + "       CASE WHEN " + propriedade + " THEN 'SN' ELSE NVL(cli.numero, 'SN') END nrodest,\n" +
          "       ' ' xcpldest,\n" + "       " +
          Branco("CASE WHEN " + propriedade + " THEN 'Sem bairro' ELSE cli.bairro END") + " xbairrodest,\n" +
-         "       CASE WHEN " + estrangeiro + " THEN '9999999' ELSE " + Branco("cidd.codigo_municipio_ibge") +
+         "       CASE WHEN " + estrangeiro + " THEN '9999999' ELSE " + Branco("TO_CHAR(cidd.codigo_municipio_ibge)") +
          " END cmundest,\n" + "       CASE WHEN " + estrangeiro + " THEN 'Exterior' ELSE " +
          Branco("INITCAP(cidd.descricao)") + " END xmundest,\n" + "       CASE WHEN " + estrangeiro + " THEN 'EX' ELSE " +
          Branco("CASE WHEN " + propriedade + " THEN pr.uf ELSE cli.uf END") + " END ufdest,\n" + "       " +
@@ -136,7 +136,7 @@ std::string MontaNFFaturamento() {
          "       CASE WHEN " + estrangeiro + " THEN ' ' ELSE " + Documento("cli.cgc", "cli.tipo_pessoa") +
          " END cnpjentr,\n" + "       " + Branco("le.endereco") + " xlgrentr,\n" + "       " + Branco("le.numero") +
          " nroentr,\n" + "       ' ' xcplentr,\n" + "       " + Branco("le.bairro") + " xbairroentr,\n" +
-         "       CASE WHEN " + estrangeiro + " THEN '9999999' ELSE " + Branco("cidl.codigo_municipio_ibge") +
+         "       CASE WHEN " + estrangeiro + " THEN '9999999' ELSE " + Branco("TO_CHAR(cidl.codigo_municipio_ibge)") +
          " END cmunentr,\n" + "       CASE WHEN " + estrangeiro + " THEN 'Exterior' ELSE " +
          Branco("INITCAP(le.cidade)") + " END xmunentr,\n" + "       CASE WHEN " + estrangeiro + " THEN 'EX' ELSE " +
          Branco("le.uf") + " END ufentr,\n" +
@@ -275,7 +275,8 @@ std::string MontaNFItemFaturamento() {
          " picms,\n" + "       " + Valor("NVL(isp.valor_icms_nfe, isp.valor_icms)") + " vicms,\n" +
          "       CASE WHEN NVL(isp.aliquota_reducao, 0) = 0 AND (NVL(par.identificacao_ambiente_nfe, 2) = 2 OR " + cst +
          " = '90') THEN ' ' ELSE " + Taxa("isp.aliquota_reducao") + " END predbc,\n" + "       " +
-         Branco("isp.modalidade_icms_st") + " modbcst,\n" + "       ' ' pmvast,\n" + "       CASE WHEN " + comSt +
+         Branco("TO_CHAR(isp.modalidade_icms_st)") + " modbcst,\n" + "       ' ' pmvast,\n" +
+         "       CASE WHEN " + comSt +
          " AND NVL(isp.aliquota_reducao_icms_st, 0) <> 0 THEN " + Taxa("isp.aliquota_reducao_icms_st") +
          " ELSE ' ' END predbcst,\n" + "       CASE WHEN " + comSt + " THEN " + Valor("isp.base_calculo_icms_st") +
          " ELSE ' ' END vbcst,\n" + "       CASE WHEN " + comSt + " THEN " + Taxa("isp.aliquota_icms_st") +
@@ -358,7 +359,8 @@ std::string MontaNFEntradaSuprimento() {
          "       " + Branco("TRIM(NVL(pr.endereco, ent.endereco))") + " xlgrdest,\n" +
          "       CASE WHEN pr.endereco IS NULL THEN NVL(ent.numero, 'SN') ELSE 'SN' END nrodest,\n" +
          "       ' ' xcpldest,\n" + "       " + Branco("NVL(pr.bairro, ent.bairro)") + " xbairrodest,\n" + "       " +
-         Branco("cidd.codigo_municipio_ibge") + " cmundest,\n" + "       " + Branco("INITCAP(NVL(cidd.descricao, ent.cidade))") +
+         Branco("TO_CHAR(cidd.codigo_municipio_ibge)") + " cmundest,\n" + "       " +
+         Branco("INITCAP(NVL(cidd.descricao, ent.cidade))") +
          " xmundest,\n" + "       " + Branco("NVL(cidd.uf, ent.uf)") + " ufdest,\n" + "       " +
          Branco("REPLACE(NVL(pr.cep, ent.cep), '-', '')") + " cepdest,\n" + "       '1058' cpaisdest,\n" +
          "       'BRASIL' xpaisdest,\n" + "       " + Fone("ent.fone") + " fonedest,\n" +

@@ -31,12 +31,15 @@ void TOperacoesPDV::EnviarCFeSAT(TRichEdit* mmFita, const TFormaEmissao& FormaEm
   linha(kTracos, mmFita, id_Cupom, clBlack);
   linha("Início do Envio da CFe ao SAT", mmFita, id_Cupom, clBlack);
   linha(" ", mmFita, id_Cupom, clBlack);
+  bool tomado = false;
   try {
     // A card payment without its authorisation keeps the coupon in typing, unsent: the coupon
     // would go without its payment group.
     montadorNFCe_.recusarCartaoSemAutorizacao(id_Cupom);
-    if (!tomarNFCeParaEnvio(id_Cupom))
-      throw Exception(AvisoEnviadosPorOutroUsuario("CFe", false, {numeroCupom(id_Cupom)}, false));
+    tomado = tomarNFCeParaEnvio(id_Cupom);
+    if (!tomado)
+      throw Exception(AvisoEnviadosPorOutroUsuario("CFe", false, {numeroCupom(id_Cupom)}, false) +
+                      " Um CFe que ficou em Processamento é concluído pela opção Reenviar, que consulta o SAT.");
     data::Query cst900;
     cst900.SetDatabase(&ConexaoPDV());
     cst900.SQL.SetText("SELECT MAX(id_cupom) FROM korva_pdv.cupom_item WHERE id_cupom = :id AND icms_cst = '900'");
@@ -61,10 +64,29 @@ void TOperacoesPDV::EnviarCFeSAT(TRichEdit* mmFita, const TFormaEmissao& FormaEm
   } catch (const std::exception& erro) {
     linha(std::string("   ") + erro.what(), mmFita, id_Cupom, clRed);
     result.descricaoRetorno = erro.what();
+    if (tomado) devolverCFeNaoEmitido(erro, mmFita, id_Cupom);
   }
   linha(" ", mmFita, id_Cupom, clBlack);
   linha("Término do Envio da CFe ao SAT", mmFita, id_Cupom, clBlack);
   linha(kTracos, mmFita, id_Cupom, clBlack);
+}
+
+void TOperacoesPDV::devolverCFeNaoEmitido(const std::exception& erro, TRichEdit* mmFita, double id_Cupom) {
+  const auto* envio = dynamic_cast<const EEnvioCFe*>(&erro);
+  const std::string cupom = "O CFe " + numeroCupom(id_Cupom);
+  if (envio != nullptr && envio->PodeEstarNoSAT()) {
+    // Only the SAT knows whether it issued the coupon: the re-send asks it first.
+    linha("   " + cupom + " ficou em Processamento: utilize a opção Reenviar, que consulta o SAT e conclui o envio.",
+          mmFita, id_Cupom, clRed);
+    return;
+  }
+  try {
+    if (devolverNFCeDigitacao(id_Cupom))
+      linha("   " + cupom + " voltou para Digitação e pode ser enviado novamente.", mmFita, id_Cupom, clRed);
+  } catch (const std::exception& devolucao) {
+    linha(std::string("   ") + devolucao.what(), mmFita, id_Cupom, clRed);
+    linha("   " + cupom + " ficou em Processamento: utilize a opção Reenviar para enviá-lo.", mmFita, id_Cupom, clRed);
+  }
 }
 
 bool TOperacoesPDV::ReenviarCFe(TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, double idCupom) {

@@ -83,19 +83,32 @@ void TOperacoesPDV::setarSituacaoNFCeProcessamento(double id) {
            "Problemas ao setar a situação da NFCe para Em Processamento!\r");
 }
 
+namespace {
+
+// Moves the coupon from one situation to another with one guarded write; true when it moved.
+bool MudaSituacao(double id, const char* de, const char* para) {
+  data::Query mudanca;
+  mudanca.SetDatabase(&ConexaoPDV());
+  mudanca.SQL.SetText(std::string("UPDATE korva_pdv.cupom SET situacao = '") + para +
+                      "' WHERE id_cupom = :id_cupom AND situacao = '" + de + "'");
+  mudanca.ParamByName("id_cupom").SetValue(Variant(id));
+  mudanca.ExecSQL();
+  return mudanca.RowsAffected() == 1;
+}
+
+}  // namespace
+
 bool TOperacoesPDV::tomarNFCeParaEnvio(double id) {
   bool tomado = false;
-  Situacao(
-      [&] {
-        data::Query tomada;
-        tomada.SetDatabase(&ConexaoPDV());
-        tomada.SQL.SetText("UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = :id_cupom AND situacao = 'D'");
-        tomada.ParamByName("id_cupom").SetValue(Variant(id));
-        tomada.ExecSQL();
-        tomado = tomada.RowsAffected() == 1;
-      },
-      "Problemas ao setar a situação da NFCe para Em Processamento!\r");
+  Situacao([&] { tomado = MudaSituacao(id, "D", "P"); },
+           "Problemas ao setar a situação da NFCe para Em Processamento!\r");
   return tomado;
+}
+
+bool TOperacoesPDV::devolverNFCeDigitacao(double id) {
+  bool devolvido = false;
+  Situacao([&] { devolvido = MudaSituacao(id, "P", "D"); }, "Problemas ao setar a situação da NFCe para Digitação\r");
+  return devolvido;
 }
 
 void TOperacoesPDV::setarSituacaoNFCeCancelado(const std::string& data, const std::string& motivo,

@@ -81,6 +81,9 @@ class TOperacoesPDV {
   // A send takes the coupon with one guarded write: P only while it is still in typing (another
   // session may have sent it since this one read it). False when it was not taken.
   bool tomarNFCeParaEnvio(double id);
+  // A send that failed before the coupon could become a document gives it back: D again, only
+  // while it is still in the processing this session put it in. False when it was not changed.
+  bool devolverNFCeDigitacao(double id);
 
   // --- cancellation, voiding, printing, e-mail and XML ---
   void CancelarNFCe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
@@ -137,6 +140,9 @@ class TOperacoesPDV {
   void EnviarCFeSAT(TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TRetornoManager& result,
                     TTipoEnvioNFCe TipoEnvio, double id_Cupom);
   bool ReenviarCFe(TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, double idCupom);
+  // After a failed send of a coupon this send took: back to typing when it surely did not become
+  // a CF-e, else left in processing with the tape saying to re-send (which consults the SAT).
+  void devolverCFeNaoEmitido(const std::exception& erro, TRichEdit* mmFita, double id_Cupom);
   void CancelarCFe(const std::string& chave_Acesso, const std::string& Justificativa, const std::string& UserName,
                    TRichEdit* mmFita, double id_Cupom);
 

@@ -9,8 +9,10 @@
 #include "edoc/service/chave_segura.h"
 #include "edoc/tx2/abrir_query.h"
 #include "edoc/tx2/tx2_text.h"
+#include "frame/falha_servico.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/net/net_error.h"
 #include "platform/net/url_encoder.h"
 #include "platform/os/folders.h"
 #include "platform/os/shell.h"
@@ -229,10 +231,20 @@ void TSAT::GerarTX2Sat(int /*vExisteCST900*/, TNFCe& rCFe, data::DataSet& q_Para
 
 TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, TRetornoManager& retorno, TRichEdit* mmFita,
                                    data::DataSet& q_Parametros) {
+  // Whether the SAT may hold the coupon should a step fail.
+  bool podeEstarNoSAT = false;
   try {
     GerarTX2Sat(vExisteCST900, rCFe, q_Parametros, mmFita);
     const std::string texto = rCFe.NFCe.Text();
-    const std::string resposta = F_SAT->IdHTTP1.PostTexto(endereco("/ManagerAPIWeb/nfce/envia"), net::UrlEncode(texto));
+    std::string resposta;
+    try {
+      resposta = F_SAT->IdHTTP1.PostTexto(endereco("/ManagerAPIWeb/nfce/envia"), net::UrlEncode(texto));
+    } catch (const net::ENetError& erro) {
+      // A refused connection delivered nothing; one cut off or timed out may have delivered it.
+      podeEstarNoSAT = erro.NoAnswer() && !erro.ConnectionRefused();
+      throw;
+    }
+    podeEstarNoSAT = true;
     try {
       data::Query gravar;
       gravar.SetDatabase(&conexao());
@@ -243,17 +255,24 @@ TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, TRetornoManag
     } catch (const std::exception& erro) {
       throw Exception(std::string("Erro ao atualizar o TX2!\r") + erro.what());
     }
+    // From here the answer says what the SAT did with the coupon.
+    podeEstarNoSAT = false;
     verificarRetorno(resposta);
-    if (Trim(resposta).empty())
+    if (Trim(resposta).empty()) {
+      podeEstarNoSAT = true;
       throw Exception("Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT");
+    }
     lerRetornoEnvio(resposta);
     if (FStat != "06000") throw Exception("Problema ao Enviar CFe ao SAT: " + resposta);
+    podeEstarNoSAT = true;
     retorno = ConsultarCFeSAT();
     ImprimirCFE(FChave);
     return retorno;
   } catch (const std::exception& erro) {
-    throw Exception(std::string("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r") +
-                    erro.what());
+    const std::string causa = FalhaDeComunicacao(erro) ? FalhaServico("O SAT do ponto de venda", erro) + "."
+                                                       : std::string(erro.what());
+    throw EEnvioCFe("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r" + causa,
+                    podeEstarNoSAT);
   }
 }
 

@@ -26,6 +26,19 @@ class TRegistroNaoEncontrado : public Exception {
   using Exception::Exception;
 };
 
+// A send that failed. `PodeEstarNoSAT`: the coupon may have become a CF-e (the text was sent and
+// the exchange was cut off, or the SAT issued it and a later step failed), so only a consult of
+// the SAT can tell; false when the coupon surely was not issued (nothing reached the SAT, or the
+// SAT refused it).
+class EEnvioCFe : public Exception {
+ public:
+  EEnvioCFe(const std::string& mensagem, bool podeEstarNoSAT) : Exception(mensagem), podeEstarNoSAT_(podeEstarNoSAT) {}
+  bool PodeEstarNoSAT() const { return podeEstarNoSAT_; }
+
+ private:
+  bool podeEstarNoSAT_;
+};
+
 class TF_SAT : public TForm {
   KORVA_COMPONENT(TF_SAT, TForm)
 
@@ -66,8 +79,9 @@ class TSAT {
   // The coupon's TX2 into rCFe.NFCe; `q_Parametros` gives FORMA_IMPRESSAO and NFCE_IMPRESSORA.
   void GerarTX2Sat(int vExisteCST900, TNFCe& rCFe, data::DataSet& q_Parametros, TRichEdit* mmFita);
   // Issues the coupon: the TX2 sent and stored, the answer checked, the coupon consulted (the
-  // result) and printed. Errors are raised as "Ocorreu um erro ao enviar o CF-e ao SAT. Segue
-  // abaixo o erro retornado." + line break + the error.
+  // result) and printed. Errors are raised as EEnvioCFe "Ocorreu um erro ao enviar o CF-e ao SAT.
+  // Segue abaixo o erro retornado." + line break + the error (a failure to reach the SAT told as
+  // the clerk reads it).
   TRetornoManager enviarCFESat(int vExisteCST900, TNFCe& rCFe, TRetornoManager& retorno, TRichEdit* mmFita,
                                data::DataSet& q_Parametros);
   // The coupon as the SAT holds it, written to the coupon; TRegistroNaoEncontrado when unknown.

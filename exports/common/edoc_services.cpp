@@ -9,6 +9,7 @@
 #include "finance/boleto_api/espera_plugboleto.h"
 #include "frame/korva_clausula_in.h"
 #include "integrations/card_payment/cielo_checkout.h"
+#include "integrations/rest/integracao_registro.h"
 #include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "frame/print_entry/layout_entry.h"
@@ -61,11 +62,12 @@ std::string PostReclassificacao(TF_eDoc& /*gerenciador*/, const std::string& id,
 // connection from the hand-over parameters).
 class TCheckoutCartaoCielo : public korva::edoc::TCheckoutCartao {
  public:
+  // The results as the progress log shows them: an error JSON's message, not the JSON.
   std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& pedido, std::string& jsonRetorno) override {
-    return checkout_.ConsultarPagamentoCheckoutOrderNumber(pedido, jsonRetorno);
+    return korva::integrations::MensagemDoResultado(checkout_.ConsultarPagamentoCheckoutOrderNumber(pedido, jsonRetorno));
   }
   std::string CapturarTransacao(const std::string& pedido, std::string& jsonRetorno) override {
-    return checkout_.CapturarTransacao(pedido, jsonRetorno);
+    return korva::integrations::MensagemDoResultado(checkout_.CapturarTransacao(pedido, jsonRetorno));
   }
 
  private:

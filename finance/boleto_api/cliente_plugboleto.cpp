@@ -13,6 +13,7 @@
 #include "finance/boleto_api/mapeamento_dados_plugboleto.h"
 #include "finance/boleto_api/montar_json_boletos.h"
 #include "finance/boleto_api/respostas_plugboleto.h"
+#include "frame/falha_servico.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -37,11 +38,36 @@ const std::string kArquivoLote = "QUORIVELPlugBoleto.pdf";
 constexpr std::chrono::milliseconds kEsperaBoleto{5000};
 constexpr std::chrono::milliseconds kEsperaLote{6000};
 
-// A refusal of the service as the HTTP layer of the original reported it; the address shown
-// carries neither the query nor any header.
-[[noreturn]] void ErroHTTP(const net::HttpResponse& resposta, const std::string& url) {
-  throw net::ENetError("HTTP " + std::to_string(resposta.status) + " " + resposta.reason + " (" + net::SafeUrl(url) +
-                       ")");
+const std::string kServico = "O serviço de registro de boletos (PlugBoleto)";
+
+// The `_mensagem` of a refusal's JSON ("" when it has none).
+std::string MensagemDaRecusa(const net::HttpResponse& resposta) {
+  const Json json = Json::parse(resposta.body, nullptr, false);
+  if (!json.is_object() || !json.contains("_mensagem")) return "";
+  return Trim(TextoDe(json["_mensagem"]));
+}
+
+// A refusal of the service as the clerk reads it: the integrator's credentials, or the request
+// with the service's reason.
+std::string Recusa(const net::HttpResponse& resposta) {
+  const std::string status = " (HTTP " + std::to_string(resposta.status) + ")";
+  if (resposta.status == 401)
+    return kServico + " recusou o CNPJ ou o token do integrador" + status + ": verifique os parâmetros do PlugBoleto.";
+  const std::string motivo = MensagemDaRecusa(resposta);
+  return kServico + " recusou a solicitação" + status + (motivo.empty() ? "." : ": " + motivo + ".");
+}
+
+[[noreturn]] void ErroHTTP(const net::HttpResponse& resposta) { throw Exception(Recusa(resposta)); }
+
+// A service that does not answer is told by its name; other failures keep their own text.
+template <class Passo>
+void ComServico(Passo&& passo) {
+  try {
+    passo();
+  } catch (const net::ENetError& erro) {
+    if (!erro.NoAnswer()) throw;
+    throw Exception(FalhaServico(kServico, erro) + ": verifique se o serviço está ativo e tente novamente.");
+  }
 }
 
 // Request bodies travel in the Windows code page the service reads.
@@ -67,6 +93,8 @@ struct LinhasResultado {
 void RegistrarResposta(const Json& resposta, data::DataSet& titulos, LinhasResultado& linhas) {
   const Json sucessos = Sucessos(resposta);
   if (sucessos.empty()) {
+    linhas.erros.push_back("Boleto com título nosso número " + titulos.FieldByName("NUMERO_TITULO_BANCO").AsString() +
+                           " não foi incluído: " + kServico + " recusou o documento.");
     linhas.erros.push_back("Ocorreu um erro:" + DetalheErro(resposta));
     return;
   }
@@ -86,7 +114,7 @@ void RecusaDadosCedente(const net::HttpResponse& resposta, const std::string& no
         "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos "
         "Obrigatórios. ");
   } else {
-    ShowMessage(resposta.Text());
+    ShowMessage(Recusa(resposta));
   }
   MessageDlg(" Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, " +
                  "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.",
@@ -103,10 +131,18 @@ void RecusaConta(const std::string& nossoNumero, TRichEdit* richEdit, LinhasResu
   }
 }
 
-void MostrarLinhas(TRichEdit& richEdit, const LinhasResultado& linhas) {
-  for (const std::string& linha : linhas.erros) richEdit.AddLine(linha, clRed, {fsBold});
-  for (const std::string& linha : linhas.sucessos) richEdit.AddLine(linha, clGreen, {fsBold});
-  if (richEdit.CanFocus()) richEdit.SetFocus();
+// The outcome lines: in the rich edit when there is one; otherwise the refusals in one warning,
+// so that a boleto the service did not take is never passed over in silence.
+void MostrarLinhas(TRichEdit* richEdit, const LinhasResultado& linhas) {
+  if (richEdit == nullptr) {
+    std::string texto;
+    for (const std::string& linha : linhas.erros) texto += (texto.empty() ? "" : "\r") + linha;
+    if (!texto.empty()) MessageDlg(texto, mtWarning, {mbOK});
+    return;
+  }
+  for (const std::string& linha : linhas.erros) richEdit->AddLine(linha, clRed, {fsBold});
+  for (const std::string& linha : linhas.sucessos) richEdit->AddLine(linha, clGreen, {fsBold});
+  if (richEdit->CanFocus()) richEdit->SetFocus();
 }
 
 // --- batch print -----------------------------------------------------------------------------
@@ -116,7 +152,8 @@ void MostrarLinhas(TRichEdit& richEdit, const LinhasResultado& linhas) {
 bool LoteAceito(const net::HttpResponse& resposta) {
   if (resposta.IsSuccess()) return true;
   if (resposta.status == 400 || resposta.status == 401 || resposta.status == 403 || resposta.status == 404) {
-    MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK});
+    MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. " + Recusa(resposta), mtWarning,
+               {mbOK});
     Abort();
   }
   return false;
@@ -146,18 +183,31 @@ void IncluirBoletosPlugBoleto(data::DataSet& titulos, data::DataSet& observacao,
 
   LinhasResultado linhas;
   titulos.First();
-  for (const Json& boleto : boletos) {
-    const std::string nossoNumero = titulos.FieldByName("NUMERO_TITULO_BANCO").AsString();
-    const net::HttpResponse resposta = Enviar(*http, url, "[" + TextoJson(boleto) + "]");
-    if (resposta.status == 200)
-      RegistrarResposta(LerRespostaPlugBoleto(resposta), titulos, linhas);
-    else if (resposta.status == 400)
-      RecusaDadosCedente(resposta, nossoNumero, richEdit, linhas);
-    else if (resposta.status == 403)
-      RecusaConta(nossoNumero, richEdit, linhas);
-    titulos.Next();
+  try {
+    for (const Json& boleto : boletos) {
+      const std::string nossoNumero = titulos.FieldByName("NUMERO_TITULO_BANCO").AsString();
+      net::HttpResponse resposta;
+      ComServico([&] { resposta = Enviar(*http, url, "[" + TextoJson(boleto) + "]"); });
+      if (resposta.status == 200) {
+        RegistrarResposta(LerRespostaPlugBoleto(resposta), titulos, linhas);
+      } else if (resposta.status == 400) {
+        RecusaDadosCedente(resposta, nossoNumero, richEdit, linhas);
+      } else if (resposta.status == 403) {
+        RecusaConta(nossoNumero, richEdit, linhas);
+      } else if (!resposta.IsSuccess()) {
+        linhas.erros.push_back("Boleto com título nosso número " + nossoNumero + " não foi incluído: " +
+                               Recusa(resposta));
+        // The integrator's credentials refused refuse every boleto after it as well.
+        if (resposta.status == 401) break;
+      }
+      titulos.Next();
+    }
+  } catch (const Exception&) {
+    // The boletos registered before the failure are told with it.
+    MostrarLinhas(richEdit, linhas);
+    throw;
   }
-  if (richEdit != nullptr) MostrarLinhas(*richEdit, linhas);
+  MostrarLinhas(richEdit, linhas);
 }
 
 void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modulo, const std::string& origem,
@@ -165,8 +215,9 @@ void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modul
   const TConfiguracaoPlugBoleto configuracao = CarregarConfiguracaoPlugBoleto();
   const std::unique_ptr<net::HttpClient> http = CriarHTTPPlugBoleto(configuracao);
   const auto obter = [&http](const std::string& url) {
-    net::HttpResponse resposta = http->Get(url);
-    if (!resposta.IsSuccess()) ErroHTTP(resposta, url);
+    net::HttpResponse resposta;
+    ComServico([&] { resposta = http->Get(url); });
+    if (!resposta.IsSuccess()) ErroHTTP(resposta);
     return resposta;
   };
 
@@ -179,9 +230,9 @@ void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modul
     if (situacoes.empty() || !SituacaoPermiteImpressao(CampoDoPrimeiro(situacoes, "situacao"))) continue;
 
     const std::string urlImpressao = configuracao.urlRegistro + kCaminhoImpressao;
-    const net::HttpResponse pedido =
-        Enviar(*http, urlImpressao, MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id}));
-    if (!pedido.IsSuccess()) ErroHTTP(pedido, urlImpressao);
+    net::HttpResponse pedido;
+    ComServico([&] { pedido = Enviar(*http, urlImpressao, MontarJSONImpressao(dataSet, MapaCamposImpressaoPlugBoleto(), {id})); });
+    if (!pedido.IsSuccess()) ErroHTTP(pedido);
     if (pedido.body.find("FALHA") != std::string::npos) {
       const Json falha = DadosLista(LerRespostaPlugBoleto(obter(UrlSituacao(configuracao, "idIntegracao", net::UrlEncode(id)))));
       MessageDlg("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.", mtWarning, {mbOK});
@@ -218,23 +269,45 @@ void ImprimirLoteBoletosPlugBoleto(data::DataSet* dataSet, const std::string& mo
   std::string lista;
   for (const std::string& id : ids) lista += (lista.empty() ? "" : ",") + net::UrlEncode(id);
 
+  // No title the service registered: nothing is requested (the registration told why); an empty
+  // batch would open a blank page as if the boletos were made.
+  if (ids.empty()) {
+    if (richEdit != nullptr) richEdit->AddLine("Não foi possível solicitar os Boletos", clRed, {fsBold});
+    return;
+  }
+
   const TConfiguracaoPlugBoleto configuracao = CarregarConfiguracaoPlugBoleto();
   const std::unique_ptr<net::HttpClient> http = CriarHTTPPlugBoleto(configuracao);
 
-  const net::HttpResponse situacao = http->Get(UrlSituacao(configuracao, "IdIntegracao", lista));
+  net::HttpResponse situacao;
+  ComServico([&] { situacao = http->Get(UrlSituacao(configuracao, "IdIntegracao", lista)); });
   if (!LoteAceito(situacao)) return;
   const Json situacoes = DadosLista(LerRespostaPlugBoleto(situacao));
-  if (situacoes.empty() && richEdit != nullptr)
-    richEdit->AddLine("Não foi possível solicitar os Boletos", clRed, {fsBold});
   const std::vector<std::string> imprimir = IdsImprimiveis(situacoes);
+  if (imprimir.empty()) {
+    const std::string motivo = CampoDoPrimeiro(situacoes, "motivo");
+    const std::string texto = "Não foi possível solicitar os Boletos" +
+                              (situacoes.empty() ? std::string(": o serviço não encontrou os boletos registrados.")
+                                                 : ": o boleto está na situação " + CampoDoPrimeiro(situacoes, "situacao") +
+                                                       (motivo.empty() ? "." : " (" + motivo + ")."));
+    if (richEdit != nullptr)
+      richEdit->AddLine(texto, clRed, {fsBold});
+    else
+      MessageDlg(texto, mtWarning, {mbOK});
+    return;
+  }
 
-  const net::HttpResponse pedido = Enviar(*http, configuracao.urlRegistro + kCaminhoImpressao,
-                                         MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir));
+  net::HttpResponse pedido;
+  ComServico([&] {
+    pedido = Enviar(*http, configuracao.urlRegistro + kCaminhoImpressao,
+                    MontarJSONImpressao(*dataSet, MapaCamposImpressaoPlugBoleto(), imprimir));
+  });
   if (!LoteAceito(pedido)) return;
   const std::string protocolo = ProtocoloDe(LerRespostaPlugBoleto(pedido));
 
   EsperarPlugBoleto(kEsperaLote);
-  const net::HttpResponse pdf = http->Get(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo));
+  net::HttpResponse pdf;
+  ComServico([&] { pdf = http->Get(configuracao.urlImpressao + kCaminhoDownload + net::UrlEncode(protocolo)); });
   if (!LoteAceito(pdf)) return;
   SalvarArquivo(alvo, pdf.body);
 

@@ -16,24 +16,26 @@ bool SituacaoPermiteImpressao(const std::string& situacao);
 // Sends every title of `titulos` for registration, one request each, and stores the integration
 // id and the account's remittance type on each title the service accepts. `observacao` yields
 // OBSERVACAO_BOLETO for the current title when reopened. With a rich edit the refusals are
-// appended in red and the registrations in green; without one a refusal is shown in message
-// boxes. Failures other than an HTTP refusal (no connection, an answer that is no JSON) end the
-// operation and reach the caller.
+// appended in red and the registrations in green; without one the refusals are shown in message
+// boxes. A service that does not answer ends the operation with a message naming it; an answer
+// that is no JSON ends it with its own error.
 void IncluirBoletosPlugBoleto(data::DataSet& titulos, data::DataSet& observacao, TRichEdit* richEdit);
 
 // For each title of the data set with an integration id and a printable status: asks the service
 // for its boleto, waits for it to render, downloads the PDF and stores it with the title
 // ("E-DOC" only when the title has no stored boleto yet, "TITULOS_RECEBER" always, other
 // origins never). Module "FINANCEIRO" or "GESTAO_VENDAS" decides the record's origin letter. A
-// boleto in failure shows the reason and aborts silently; HTTP refusals reach the caller.
+// boleto in failure shows the reason and aborts silently; refusals and a service that does not
+// answer reach the caller as messages naming the service.
 void ImprimirBoletosRegistrados(data::DataSet& dataSet, const std::string& modulo, const std::string& origem,
                                 const std::string& justificativa);
 
 // Reopens the data set and fetches one PDF with the printable boletos of all its registered
 // titles into `pasta` (a folder ending in a separator; the host program's folder when empty) as
 // "QUORIVELPlugBoleto.pdf", replacing an earlier one, then prints it (modo "Print") or opens it
-// (modo "Open"). HTTP 400, 401, 403 or 404 show a warning and abort silently; other refusals end
-// the operation quietly. No data set: nothing happens.
+// (modo "Open"). HTTP 400, 401, 403 or 404 show a warning with the refusal and abort silently;
+// other refusals end the operation quietly. No data set, or no registered title: nothing is
+// requested; registered titles none of which can be printed are told why, and nothing opens.
 void ImprimirLoteBoletosPlugBoleto(data::DataSet* dataSet, const std::string& modo, const std::string& pasta,
                                    TRichEdit* richEdit);
 

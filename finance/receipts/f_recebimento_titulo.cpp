@@ -133,7 +133,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   BuildPendentes();
   BuildLiquidados();
 
-  // Creation: the base SQL texts are kept and the work table is made anew.
+  // Creation: the base SQL texts are kept and the session's work table is emptied.
   TF_Single_Form::FormCreate(this);
   sql_anterior_titulo = Q_Titulo_Aberto.SQL.Text();
   sql_anterior = Q_Recebimento_Titulo.SQL.Text();

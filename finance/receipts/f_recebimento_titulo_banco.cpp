@@ -3,6 +3,7 @@
 #include "finance/receipts/conta_recebimento.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
+#include "finance/write_off/titulos_abertos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global.h"
@@ -284,12 +285,14 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TObject* Sender) {
   for (titulos.First(); !titulos.Eof(); titulos.Next()) total += titulos.FieldByName("VALOR_LIQUIDO").AsFloat();
   const TDateTime data = DateEdit1->Date();
 
-  // The movement and the receipt of every title are one transaction.
+  // The movement and the receipt of every title are one transaction, written only while every
+  // title is still as it was read (another clerk may have received one since).
   data::Database& database = titulos.GetDatabase();
   if (!database.InTransaction()) database.StartTransaction();
   data::Query& movimento = tela_.Q_Movimento;
   double chave = 0;
   try {
+    VerificaTitulosAbertos(titulos);
     chave = gera_doc_sequencial_bancario_ == 1 ? seq_movimento_bancario
                                                : ProximoValorSequencia("korva_fin.sq_movimento_bancario");
     movimento.Insert();

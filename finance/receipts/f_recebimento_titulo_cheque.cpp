@@ -4,6 +4,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/f_recebimento_titulo_cheque_detalhe.h"
+#include "finance/write_off/titulos_abertos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
@@ -269,6 +270,8 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
   if (!database.InTransaction()) database.StartTransaction();
   titulos.CancelUpdates();
   try {
+    // Written only while every title is still as it was read: another clerk may have received one.
+    VerificaTitulosAbertos(titulos);
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
       Q_Sequence.Close();
       Q_Sequence.Open();

@@ -3,6 +3,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_conversao_detalhe.h"
 #include "finance/receipts/nota_promissoria.h"
+#include "finance/write_off/titulos_abertos.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
@@ -343,6 +344,9 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject* Sender) {
   const bool propria = !database.InTransaction();
   if (propria) database.StartTransaction();
   try {
+    // Converted only while every origin title is still as it was read: another clerk may have
+    // received one since.
+    VerificaTitulosAbertos(trabalho);
     const double conversao = ProximoValorSequencia("korva_fin.sq_conversao_titulo_receber");
     Executa("INSERT INTO korva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) "
             "VALUES (:conversao, TRUNC(:data), :cliente)",

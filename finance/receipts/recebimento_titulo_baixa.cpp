@@ -13,6 +13,7 @@
 #include "finance/write_off/parametros_baixa.h"
 #include "finance/write_off/recebimento_fatura.h"
 #include "finance/write_off/restricao_especie.h"
+#include "finance/write_off/titulos_abertos.h"
 #include "finance/write_off/trabalho_recebimento.h"
 #include "finance/write_off/valores_baixa.h"
 #include "frame/korva_lookups.h"
@@ -20,6 +21,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -261,7 +263,27 @@ void TF_Recebimento_Titulo::ConfirmaTituloUnico() {
   }
   // Left without confirming: no receipt.
   if (confirmado != 1) return;
+  // The receipt is written under the lock only while its title is still as it was read: another
+  // clerk may have received it since. Checked first with no lock held, so that a title settled
+  // meanwhile is told at once, then again under the lock. Inside the goods-return wizard's
+  // transaction it is that transaction's.
+  try {
+    VerificaTituloAberto(Q_Recebimento_Titulo);
+  } catch (const Exception&) {
+    Reativa_Sql();
+    throw;
+  }
+  data::Transaction recebimento(Q_Recebimento_Titulo.GetDatabase());
+  try {
+    VerificaTituloAberto(Q_Recebimento_Titulo);
+  } catch (const Exception&) {
+    // Refused with nothing written: the list shows the title as it is now.
+    recebimento.Rollback();
+    Reativa_Sql();
+    throw;
+  }
   GravaRecebimentoFatura(Q_Recebimento_Titulo);
+  recebimento.Commit();
 }
 
 void TF_Recebimento_Titulo::RecebePorBanco(double total) {

@@ -1,17 +1,16 @@
 #include "finance/write_off/trabalho_recebimento.h"
 
 #include "finance/write_off/conta_baixa.h"
-#include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 
 namespace korva::finance {
 
 namespace {
 
-constexpr int kTabelaInexistente = 942;
-
+// A table of the session's own rows: clerks receiving at once each keep their write-off apart, and
+// a receipt screen opening on another session leaves this one's rows as they are.
 const char* const kSqlCriaWorkRecebimento =
-    "CREATE TABLE WORK_RECEBIMENTO (\n"
+    "CREATE GLOBAL TEMPORARY TABLE WORK_RECEBIMENTO (\n"
     "  SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER,\n"
     "  SEQUENCIAL_CHEQUE_PRE NUMBER,\n"
     "  SEQUENCIAL_TITULO_RECEBER NUMBER,\n"
@@ -27,7 +26,7 @@ const char* const kSqlCriaWorkRecebimento =
     "  CONTA_ACRESCIMO2 NUMBER,\n"
     "  CONTA_DESCONTO1 NUMBER,\n"
     "  CONTA_DESCONTO2 NUMBER,\n"
-    "  OBSERVACAO VARCHAR2(512))";
+    "  OBSERVACAO VARCHAR2(512)) ON COMMIT PRESERVE ROWS";
 
 const char* const kSqlInsereWorkRecebimento =
     "INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,\n"
@@ -49,13 +48,10 @@ void Executa(const std::string& sql) {
 }  // namespace
 
 void RecriaWorkRecebimento() {
-  try {
-    Executa("DROP TABLE WORK_RECEBIMENTO");
-  } catch (const EDatabaseError& erro) {
-    // A first creation finds no table to drop; any other failure is the caller's to see.
-    if (erro.ErrorCode() != kTabelaInexistente) throw;
-  }
+  // The table is made once for all sessions (made again, it stays as it is; a plain table of the
+  // same name, left in a database by an older version, is hidden behind it).
   Executa(kSqlCriaWorkRecebimento);
+  LimpaWorkRecebimento();
 }
 
 void LimpaWorkRecebimento() { Executa("delete from work_recebimento"); }

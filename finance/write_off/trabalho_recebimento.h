@@ -1,7 +1,7 @@
 #pragma once
-// The session's receipt work table WORK_RECEBIMENTO (in the user's own schema): one row per title
-// of the running write-off, pending while both link columns hold 1, until a receipt dialog
-// completes it.
+// The session's receipt work table WORK_RECEBIMENTO (each session sees only its own rows): one row
+// per title of the running write-off, pending while both link columns hold 1, until a receipt
+// dialog completes it.
 #include <string>
 
 #include "finance/write_off/valores_baixa.h"
@@ -9,7 +9,7 @@
 
 namespace korva::finance {
 
-// Drops the table when it exists and creates it empty.
+// Makes the table when the database has none yet, and empties the session's rows.
 void RecriaWorkRecebimento();
 // Empties the table, as every write-off starts.
 void LimpaWorkRecebimento();

@@ -4,10 +4,13 @@
 
 #include "frame/bases/grid_listing.h"
 #include "frame/bases/user_rights.h"
+#include "frame/filters/erro_filtro.h"
 #include "frame/filters/filtro_global.h"
 #include "frame/forms/enter_key.h"
 #include "frame/korva_audit.h"
 #include "platform/base/text.h"
+#include "platform/sql/sql_error.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/hour_glass.h"
 
@@ -133,18 +136,38 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicaoExtra,
   };
   if (SameText(Trim(novo), Trim(antigo)) && mesmosValores()) return;
 
+  // The typed criterion is kept even when the list cannot be read with it, so that the clerk
+  // finds it in the dialog to correct it.
   ULTIMO_CRITERIO_Filtro = criterio;
-  ULTIMO_ORDER_BY_Filtro = ordem;
-  if (condicaoExtra != nullptr) {
-    ULTIMA_CONDICAO_EXTRA = condicaoFinal;
-    ULTIMOS_VALORES_EXTRA = *valoresExtra;
-  }
+  std::vector<ParametroFiltro> anteriores;
+  for (const auto& param : query.GetParams()) anteriores.push_back({param->Value(), param->Name(), param->DataType()});
   HourGlass ampulheta;
   query.Close();
   query.SQL.Clear();
   query.SQL.Add(novo);
   AplicaParametros(query, parametros);
-  query.Open();
+  try {
+    query.Open();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& falha) {
+    // A criterion the dry run let through may still fail on the rows themselves (a division by
+    // zero, a text that is no number or date): the list goes back to what it showed, and the
+    // clerk is told why in Portuguese. A database that is gone or busy is told as itself.
+    if (sql::IsDatabaseFailure(falha)) throw;
+    const std::string mensagem = MensagemErroFiltro(falha);
+    query.Close();
+    query.SQL.SetText(antigo);
+    AplicaParametros(query, anteriores);
+    query.Open();
+    MessageDlg(mensagem, mtError, {mbOK});
+    Abort();
+  }
+  ULTIMO_ORDER_BY_Filtro = ordem;
+  if (condicaoExtra != nullptr) {
+    ULTIMA_CONDICAO_EXTRA = condicaoFinal;
+    ULTIMOS_VALORES_EXTRA = *valoresExtra;
+  }
 }
 
 void TF_EntryGrid2::B_PrintClick(TObject* /*Sender*/) {

@@ -1,8 +1,11 @@
 #include "frame/errors/f_erro.h"
 
+#include "frame/errors/mensagem_erro.h"
 #include "frame/errors/processar_contabilizacao_inconsistencia.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/technical_log.h"
 #include "platform/data/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
@@ -26,14 +29,6 @@ void ExecutaBloco(const std::string& bloco) {
   data::Query query("Data_Base");
   query.SQL.Add(bloco);
   query.ExecSQL();
-}
-
-std::string MensagemDoBanco(const std::string& mensagem) {
-  data::Query query("Data_Base");
-  query.SQL.Add("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
-  query.ParamByName("1").SetAsString(mensagem);
-  query.Open();
-  return query.FieldByName("mensagem").AsString();
 }
 
 }  // namespace
@@ -80,9 +75,11 @@ void TF_Erro::Translate(TObject* /*Sender*/, const std::exception& E) {
 
 void TF_Erro::ShowTranslated(const std::string& mensagem) {
   sMensagemTecnica = mensagem;
+  // The engine's own words and the statement are for support: the log, and the copy item.
+  if (sql::IsEngineErrorText(mensagem)) LogTechnical("erro do banco de dados", mensagem);
   std::string traduzida;
   try {
-    traduzida = MensagemDoBanco(mensagem);
+    traduzida = TraducaoDoBanco(mensagem);
   } catch (const Exception& failure) {
     ShowRaw(mensagem, failure.what());
     return;
@@ -114,7 +111,8 @@ void TF_Erro::ProcessaInconsistenciasContabeis(const std::string& mensagem) {
 
 void TF_Erro::ShowRaw(const std::string& mensagem, const std::string& failure) {
   sMensagemTecnica = mensagem + "\r\n" + failure;
-  Memo1->SetText(mensagem);
+  LogTechnical("tradução do erro", failure);
+  Memo1->SetText(MensagemSemTraducao(mensagem));
   ShowModal();
 }
 

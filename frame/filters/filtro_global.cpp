@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "frame/filters/condicao_filtro.h"
+#include "frame/filters/erro_filtro.h"
 #include "frame/filters/filter_values.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
@@ -318,10 +320,13 @@ void TF_FiltroGlobal::B_OKClick(TObject* /*Sender*/) {
     Query1.Close();
   } catch (const EAbort&) {
     throw;
-  } catch (const Exception&) {
-    // The database's own message and the statement mean nothing to the clerk.
+  } catch (const Exception& falha) {
     Query1.Close();
-    MessageDlg(erroNoFiltro, mtError, {mbOK});
+    // A database that is gone, busy or out of disk is told as itself, not as a wrong criterion.
+    if (sql::IsDatabaseFailure(falha)) throw;
+    // The database's own message and the statement mean nothing to the clerk: its reason is told
+    // in Portuguese, the rest goes to the technical log.
+    MessageDlg(MensagemErroFiltro(falha), mtError, {mbOK});
     Abort();
   }
   ModalResult = mrOk;

@@ -1,9 +1,11 @@
 #include "frame/filters/filtro_global2.h"
 
+#include "frame/filters/erro_filtro.h"
 #include "frame/forms/disposicao_campos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/sorting/sql_sort.h"
 #include "platform/base/text.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
@@ -180,8 +182,11 @@ bool TF_FiltroGlobal2::TestaCriterio(const std::vector<std::string>& linhas, boo
     for (const auto& [nome, valor] : parametros) QryTeste.ParamByName(nome).SetValue(valor);
     QryTeste.Open();
     abriu = true;
-  } catch (const Exception&) {
-    abriu = false;  // any failure of the statement makes the criterion invalid
+  } catch (const Exception& falha) {
+    QryTeste.Close();
+    // A database that is gone, busy or out of disk is told as itself, not as a wrong criterion.
+    if (sql::IsDatabaseFailure(falha)) throw;
+    abriu = false;  // any other failure of the statement makes the criterion invalid
   }
   QryTeste.Close();
   return abriu;
@@ -233,10 +238,25 @@ void TF_FiltroGlobal2::Filtro(data::Query& MTable) {
     return;
   }
   trabalho.insert(trabalho.end(), cauda.begin(), cauda.end());
+  const std::vector<std::string> anterior = MTable.SQL.Lines();
   MTable.Close();
   MTable.SQL.Assign(trabalho);
   for (const auto& [nome, valor] : clausula.Parametros) MTable.ParamByName(nome).SetValue(valor);
-  MTable.Open();
+  try {
+    MTable.Open();
+  } catch (const Exception& falha) {
+    // The rows themselves may fail the criterion where the test read none: the list goes back to
+    // its old statement, and the clerk is told why in Portuguese.
+    if (sql::IsDatabaseFailure(falha)) throw;
+    const std::string motivo = MotivoErroFiltro(falha);
+    MTable.Close();
+    MTable.SQL.Assign(anterior);
+    for (size_t i = 0; i < ParametersValues.size() && i < static_cast<size_t>(MTable.ParamCount()); ++i)
+      MTable.GetParams()[static_cast<int>(i)].SetValue(ParametersValues[i]);
+    MTable.Open();
+    MessageDlg("Erro no Critério de Seleção!\n" + motivo, mtError, {mbOK});
+    return;
+  }
   OK = true;
 }
 

@@ -92,9 +92,15 @@ bool ValidaCodigoBarras(std::string_view barcode) {
 bool ValidaLinhaDigitavel(std::string_view line) {
   if (line.size() != 47 || !AllDigits(line)) return false;
   // Field digits at 0-based 0..8, 10..19 and 21..30; their check digits at 9, 20 and 31.
-  return Modulo10Digit(line.substr(0, 9)) == line[9] - '0' &&
-         Modulo10Digit(line.substr(10, 10)) == line[20] - '0' &&
-         Modulo10Digit(line.substr(21, 10)) == line[31] - '0';
+  if (Modulo10Digit(line.substr(0, 9)) != line[9] - '0' || Modulo10Digit(line.substr(10, 10)) != line[20] - '0' ||
+      Modulo10Digit(line.substr(21, 10)) != line[31] - '0')
+    return false;
+  // The general digit at 32 is the bar code's: bank and currency, the digit, due factor and
+  // amount, then the free field the three first fields carry.
+  const std::string barcode = std::string(line.substr(0, 4)) + line[32] + std::string(line.substr(33, 14)) +
+                              std::string(line.substr(4, 5)) + std::string(line.substr(10, 10)) +
+                              std::string(line.substr(21, 10));
+  return ValidaCodigoBarras(barcode);
 }
 
 bool CNPJDigitosValidos(std::string_view text) { return ValidCnpj(text); }

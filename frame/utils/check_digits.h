@@ -27,7 +27,8 @@ bool CPFDigitosValidos(std::string_view text);
 // (wrong length, a non-digit) is False.
 bool ValidaCodigoBarras(std::string_view barcode);
 // True when the check digits of the first three fields of a 47-digit typed line (positions 10,
-// 21 and 32) match. Any other text is False.
+// 21 and 32) match, and its general digit (position 33) is the check digit of the bar code it
+// writes. Any other text is False.
 bool ValidaLinhaDigitavel(std::string_view line);
 
 }  // namespace korva

@@ -5,9 +5,10 @@
 // HTTP basic authentication of the login and password, and answers the service's reply text in
 // the same code page. Whatever keeps the record from being taken is answered as a text holding
 // "FALHA", which is what the export reads as a failure: the service's own refusal as it came, an
-// HTTP status without that word as "FALHA: o serviço Safe Trace respondeu HTTP N …", and no
-// answer at all (address refused, time-out, TLS) as "FALHA na comunicação com o serviço Safe
-// Trace …".
+// HTTP status without that word as "FALHA: o serviço Safe Trace respondeu com erro (HTTP N): …"
+// (the status line's English words in the technical log), and no answer at all (address refused,
+// time-out, TLS) as "FALHA na comunicação com o serviço Safe Trace (address): o serviço não
+// respondeu.".
 #include <chrono>
 #include <exception>
 #include <string>
@@ -29,12 +30,18 @@ std::string Envia(const std::string& url, const std::string& xml, const std::str
     cliente.SetTimeout(kTotal);
     cliente.SetBasicAuth(usuario, senha);
     resposta = cliente.Post(url, xml, "application/xml; charset=utf-8");
+  } catch (const korva::net::ENetError& erro) {
+    const std::string causa = erro.TimedOut()   ? "o serviço não respondeu a tempo."
+                              : erro.NoAnswer() ? "o serviço não respondeu."
+                                                : erro.what();
+    return "FALHA na comunicação com o serviço Safe Trace (" + url + "): " + causa;
   } catch (const std::exception& erro) {
     return "FALHA na comunicação com o serviço Safe Trace (" + url + "): " + erro.what();
   }
   const std::string texto = resposta.Text();
   if (resposta.IsSuccess() || korva::UpperCase(texto).find("FALHA") != std::string::npos) return texto;
-  return "FALHA: o serviço Safe Trace respondeu HTTP " + std::to_string(resposta.status) + " " + resposta.reason +
+  return std::string("FALHA: ") +
+         korva::net::HttpStatusError("o serviço Safe Trace", resposta.status, resposta.reason).what() +
          (texto.empty() ? "" : ": " + texto);
 }
 

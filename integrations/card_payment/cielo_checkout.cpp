@@ -5,6 +5,7 @@
 
 #include "integrations/card_payment/cielo_link.h"
 #include "integrations/card_payment/cielo_retorno.h"
+#include "integrations/rest/integracao_registro.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/data/query.h"
@@ -96,6 +97,9 @@ void ValidaToken(TQuorivelCheckoutConn& conn, data::Database& principal, const s
                        Now() < dados.FieldByName("validade_token").AsDateTime();
   dados.Close();
   if (vigente) return;
+  // Why the renewal failed, as the checkout connection tells it (its own words, never the token
+  // endpoint's answer).
+  std::string causa;
   try {
     TQuorivelCheckoutConn renovacao(principal);
     renovacao.Http().SetTimeout(tempoResposta);
@@ -105,6 +109,7 @@ void ValidaToken(TQuorivelCheckoutConn& conn, data::Database& principal, const s
     const std::string resultado =
         renovacao.RequestJson(idApi, "I", renovacao.RetornaNomeServico(idApi, "Token"), "", chave,
                               nlohmann::ordered_json::object(), "", status, retorno, "I", TAutenticacao::BASIC, false, true);
+    if (resultado != "OK") causa = MensagemDoResultado(resultado);
     if (resultado != "OK" || status < 200 || status > 299) throw Exception("Falha ao gerar o Token de Autenticação.");
     const TokenRenovado renovado = LeTokenRenovado(retorno);
     const TDateTime validade = Now() + static_cast<double>(renovado.segundos) / 86400.0;
@@ -115,7 +120,7 @@ void ValidaToken(TQuorivelCheckoutConn& conn, data::Database& principal, const s
          {"ID_API", Variant(StrToFloat(idApi))}});
   } catch (const std::exception&) {
     // The renewal's own failure texts may carry the token endpoint's answer: never shown.
-    throw Exception("Falha ao gerar novo token.");
+    throw Exception(causa.empty() ? std::string("Falha ao gerar novo token.") : "Falha ao gerar novo token. " + causa);
   }
 }
 

@@ -217,6 +217,8 @@ class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
     std::string texto;
     bool recebida = false;
   };
+  // Why a Pathfind or Ravex login failed, as the clerk reads it after "Erro ao executar o login: ".
+  static std::string FalhaDoLogin(const std::string& provedor, const Resposta& resposta, const std::exception& erro);
   // The orders of the route vIdRota as the provider lists them: asked before the route's
   // transaction begins, so that none is held while the provider answers.
   Resposta buscarItensRota(double AIdAPI, const std::string& ARecurso);

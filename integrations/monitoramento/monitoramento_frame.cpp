@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "edoc/manager/edoc_form.h"
+#include "frame/falha_servico.h"
 #include "frame/korva_lookups.h"
 #include "frame/utils/check_digits.h"
 #include "integrations/monitoramento/f_integracao_monitoramento_viagens.h"
@@ -191,6 +192,21 @@ bool TF_IntegracaoMonitoramentoViagens::RecursoParametrizado(const std::string& 
 
 // --- authentication ---
 
+std::string TF_IntegracaoMonitoramentoViagens::FalhaDoLogin(const std::string& provedor, const Resposta& resposta,
+                                                            const std::exception& erro) {
+  if (!resposta.recebida)
+    return (FalhaDeComunicacao(erro) ? FalhaServico(provedor, erro) : std::string(erro.what())) +
+           ". Verifique se o serviço está ativo e tente novamente.";
+  const std::string http = " (HTTP " + std::to_string(resposta.status) + ")";
+  // A refused password grant answers 400 "invalid_grant", as OAuth 2.0 has it.
+  const bool credenciais = resposta.status == 401 || resposta.status == 403 ||
+                           (resposta.status == 400 && getCamposJsonString(resposta.texto, "error") == "invalid_grant");
+  if (credenciais)
+    return provedor + " recusou o usuário ou a senha" + http + ". Verifique as Credenciais no Cadastro de API.";
+  if (resposta.status >= 400) return provedor + " respondeu com erro" + http + ".";
+  return provedor + " não devolveu o token de acesso" + http + ".";
+}
+
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::string& ARecurso) {
   bool resultado = AbreRecurso(AIdAPI, ARecurso, "Authenticate", true);
   if (vErro) Abort();
@@ -249,7 +265,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::s
       vRecurso = "Authenticate";
       vJsonEnvio = MascaraCredenciais(envio);
       vIdentificador = "Validação Token Pendente";
-      exibirLog("Erro ao executar " + MascaraCredenciais(resposta_texto), clRed);
+      exibirLog("Erro ao executar o login: " + FalhaDoLogin(layout == "X" ? "Ravex" : "Pathfind", resposta, erro), clRed);
       resultado = false;
       vErro = true;
       GravaLogIntegracao("Authenticate", 0, "Atualização Token Falha", MascaraCredenciais(resposta_texto),

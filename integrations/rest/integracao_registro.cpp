@@ -109,6 +109,19 @@ std::string RetornaJsonErro(const std::string& mensagem) {
   return erro.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string MensagemDoResultado(const std::string& resultado) {
+  nlohmann::ordered_json json;
+  try {
+    json = net::ParseOrderedJson(resultado);
+  } catch (const nlohmann::json::exception&) {
+    return resultado;
+  }
+  if (!json.is_object() || json.size() != 3 || !json.contains("errorCode") || !json.contains("message") ||
+      !json["message"].is_string())
+    return resultado;
+  return json["message"].get<std::string>();
+}
+
 std::string MascaraCredenciais(const std::string& texto) {
   try {
     nlohmann::ordered_json documento = net::ParseOrderedJson(texto);

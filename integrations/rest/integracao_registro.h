@@ -20,6 +20,10 @@ ResultadoIntegracao ResultadoPorStatus(int statusCode);
 // {"errorCode":"404","status":"Erro","message":<mensagem>}
 std::string RetornaJsonErro(const std::string& mensagem);
 
+// What a clerk reads of a client's result: the message of an error JSON, any other text as it is
+// ("OK" stays "OK").
+std::string MensagemDoResultado(const std::string& resultado);
+
 // The text with the value of every user, password, secret or token member replaced by a fixed
 // mask; a text that is not JSON has such "name": "value" / name=value pairs masked as well.
 std::string MascaraCredenciais(const std::string& texto);

@@ -1,11 +1,15 @@
 #include "integrations/rest/quorivel_checkout_conn.h"
 
+#include <cctype>
 #include <chrono>
+#include <utility>
 
+#include "frame/falha_servico.h"
 #include "integrations/rest/integracao_registro.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/net/json_text.h"
 
 namespace korva::integrations {
 
@@ -85,6 +89,50 @@ void GravaLogCheckout(data::Database& sessao, const std::string& AIdAPI, const s
       {{"PONTEIRO", Variant(FormatDateTime("dd/mm/yyyy hh:nn:ss", quando))},
        {"MENSAGEM", Variant(resultado.ultimaMensagem)},
        {"ID_RECURSO", idRecurso}});
+}
+
+constexpr const char* kCheckout = "o checkout de cartão";
+
+// The payment link's field a refusal names, in the clerk's words ("productRequest.price": "valor").
+std::string NomeDoCampo(std::string campo) {
+  if (const size_t ponto = campo.find("Request."); ponto != std::string::npos) campo.erase(0, ponto + 8);
+  std::string chave = campo;
+  for (char& c : chave) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const std::pair<const char*, const char*> kNomes[] = {
+      {"name", "nome"},          {"description", "descrição dos produtos"},
+      {"price", "valor"},        {"weight", "peso"},
+      {"softdescriptor", "identificação na fatura"}, {"shipping.type", "tipo de frete"},
+      {"type", "tipo"},          {"expirationdate", "validade do link"},
+      {"body", "conteúdo da requisição"}};
+  for (const auto& [nome, texto] : kNomes)
+    if (chave == nome) return texto;
+  return campo;
+}
+
+// What a refusal of the checkout says, in the clerk's words: the credentials, the fields of the
+// document it refused, a record it does not know, or its own error.
+std::string CausaDaRecusa(int status, const std::string& resposta, TAutenticacao autenticacao) {
+  const std::string http = " (HTTP " + std::to_string(status) + ")";
+  if (status == 401 || status == 403)
+    return std::string(kCheckout) +
+           (autenticacao == TAutenticacao::OAUTH2 ? " recusou o token de acesso" : " recusou o usuário ou a senha") +
+           http + ". Verifique o cadastro da API.";
+  if (status == 400) {
+    std::string campos;
+    nlohmann::ordered_json json;
+    try {
+      json = net::ParseOrderedJson(resposta);
+    } catch (const nlohmann::json::exception&) {
+      // An answer that is no JSON names no field.
+    }
+    if (json.is_object() && json.contains("modelState") && json["modelState"].is_object())
+      for (const auto& item : json["modelState"].items())
+        campos += (campos.empty() ? "" : ", ") + NomeDoCampo(item.key());
+    return std::string(kCheckout) + " recusou o documento" + http +
+           (campos.empty() ? "." : ": verifique " + campos + ".");
+  }
+  if (status == 404) return std::string(kCheckout) + " não encontrou o registro pedido" + http + ".";
+  return std::string(kCheckout) + " respondeu com erro" + http + ". Tente novamente mais tarde.";
 }
 
 }  // namespace
@@ -199,11 +247,12 @@ std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const 
           if (AVerificaVigencia && Trim(AJsonRetorno).empty() && AStatusCode == 404 && !ADataVigente)
             AJsonRetorno = RespostaPagamentoExpirado();
           else
-            falha = "Erro ao executar " + AJsonRetorno;
+            falha = "Erro ao executar a requisição: " + CausaDaRecusa(AStatusCode, AJsonRetorno, AAutenticacao);
         }
-      } catch (const Exception&) {
-        // The request itself failed (no connection): nothing was answered.
-        falha = "Erro ao executar " + AJsonRetorno;
+      } catch (const Exception& erro) {
+        // The request itself failed (no connection, cut off): nothing was answered.
+        falha = "Erro ao executar a requisição: " + (FalhaDeComunicacao(erro) ? FalhaServico(kCheckout, erro) : erro.what()) +
+                ". Verifique se o serviço está ativo e tente novamente.";
       }
     }
   } catch (const Exception& erro) {
@@ -213,9 +262,10 @@ std::string TQuorivelCheckoutConn::RequestJson(const std::string& AIdAPI, const 
     RegistraLog(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, envio, AJsonRetorno);
     return "OK";
   }
-  const std::string resultado = RetornaJsonErro(falha);
-  RegistraLog(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, envio, resultado);
-  return resultado;
+  // The log keeps the checkout's own answer after the clerk's message.
+  RegistraLog(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, envio,
+              RetornaJsonErro(AJsonRetorno.empty() ? falha : falha + " Resposta: " + AJsonRetorno));
+  return RetornaJsonErro(falha);
 }
 
 void TQuorivelCheckoutConn::RegistraLog(const std::string& AIdAPI, const std::string& ARecurso,

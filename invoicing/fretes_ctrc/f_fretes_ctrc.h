@@ -126,6 +126,11 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   std::vector<data::Bookmark> Selecionados();
   // Before a print or a release: the title texts emptied, both due dates the server's now.
   void LimpaDadosTitulos();
+  // In the save's transaction, under the lock: the bill's number is free. The number the editor
+  // proposed is taken again (the next one when another clerk's bill took it meanwhile, the clerk
+  // told once the bill is stored); a number typed by the clerk that another bill of the company
+  // and series holds is refused.
+  void ConfirmaNumeroCTRC(data::DataSet& frete);
 
  private:
   void construirFiltro();

@@ -539,18 +539,17 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   PageControl1->SetActivePageIndex(0);
 
   const bool inserindo = frete.State() == data::dsInsert;
+  numeroProposto.reset();
   if (inserindo) {
     data::Query& parametros = lista_.Q_Parametros;
     const auto parametro = [&parametros](const char* nome) {
       return parametros.IsEmpty() ? Variant() : parametros.FieldByName(nome).Value();
     };
     frete.FieldByName("ID_FRETE_CTRC").SetValue(Variant(ProximoValorSequencia("korva_pec.sq_frete_ctrc")));
-    ReabreCom(Q_NumeroCTRC, {{"CODIGO_EMPRESA", Variant(lista_.EmpresaSelecionada())},
-                             {"CONTROLA_CTRC_EMPRESA", parametro("CONTROLA_CTRC_EMPRESA")},
-                             {"UTILIZA_CTE", parametro("UTILIZA_CTE")},
-                             {"IDENTIFICACAO_AMBIENTE_CTE", parametro("IDENTIFICACAO_AMBIENTE_CTE")}});
-    frete.FieldByName("NUMERO_CTRC").SetValue(Q_NumeroCTRC.IsEmpty() ? Variant(1)
-                                                                      : Q_NumeroCTRC.FieldByName("NUMERO").Value());
+    // A proposal: the number is taken as the bill is stored (another clerk's bill may take it
+    // meanwhile).
+    numeroProposto = ProximoNumeroCTRC();
+    frete.FieldByName("NUMERO_CTRC").SetValue(Variant(numeroProposto.value_or(1)));
     if (Texto(parametro("UTILIZA_CTE")) == "1" && Texto(parametro("IDENTIFICACAO_AMBIENTE_CTE")) == "1") {
       frete.FieldByName("SERIE").SetValue(parametro("SERIE_CTE"));
     } else {
@@ -580,6 +579,19 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   for (TWinControl* parte : std::initializer_list<TWinControl*>{TabSheet1, TabSheet2, GroupBox7})
     parte->Enabled = !liberado;
   for (TSpeedButton* botao : {b_AdicionaNota, b_AlteraNota, b_ExcluiNota}) botao->Enabled = !liberado;
+}
+
+std::optional<double> TF_Fretes_CTRC_Detalhe::ProximoNumeroCTRC() {
+  data::Query& parametros = lista_.Q_Parametros;
+  const auto parametro = [&parametros](const char* nome) {
+    return parametros.IsEmpty() ? Variant() : parametros.FieldByName(nome).Value();
+  };
+  ReabreCom(Q_NumeroCTRC, {{"CODIGO_EMPRESA", Variant(lista_.EmpresaSelecionada())},
+                           {"CONTROLA_CTRC_EMPRESA", parametro("CONTROLA_CTRC_EMPRESA")},
+                           {"UTILIZA_CTE", parametro("UTILIZA_CTE")},
+                           {"IDENTIFICACAO_AMBIENTE_CTE", parametro("IDENTIFICACAO_AMBIENTE_CTE")}});
+  if (Q_NumeroCTRC.IsEmpty() || Q_NumeroCTRC.FieldByName("NUMERO").IsNull()) return std::nullopt;
+  return Q_NumeroCTRC.FieldByName("NUMERO").AsFloat();
 }
 
 // --- parties ---

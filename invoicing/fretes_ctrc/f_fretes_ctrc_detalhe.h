@@ -10,6 +10,7 @@
 // The parts: building, showing and the lookups (f_fretes_ctrc_detalhe.cpp); the vehicle, the
 // cargo nature and CFOP, the freight values, the observations and the carried notes
 // (fretes_ctrc_detalhe_valores.cpp).
+#include <optional>
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
@@ -187,6 +188,9 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   Variant v_old_id_preco_frete;
   Variant v_old_natureza_carga;
   Variant v_new_natureza_carga;
+  // The number the show proposed for the new bill (none for a bill being changed, or when the
+  // company's settings number no bill): taken again under the lock as the bill is stored.
+  std::optional<double> numeroProposto;
 
   void FormShow(TObject* Sender) override;
   // Lookups: each field's exit and its search button.
@@ -229,6 +233,9 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void HabilitaBotoesVeiculo(bool Habilita);
   // Reopens the bill's carried notes.
   void ReabreNotas();
+  // The next bill number of the list's company as Q_NumeroCTRC gives it; none when the
+  // company's settings number no bill.
+  std::optional<double> ProximoNumeroCTRC();
 
   TF_Fretes_CTRC& Lista() const { return lista_; }
   data::Query& Frete() const;

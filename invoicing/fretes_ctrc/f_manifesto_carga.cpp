@@ -7,6 +7,9 @@
 #include "invoicing/fretes_ctrc/f_fretes_ctrc.h"
 #include "invoicing/fretes_ctrc/f_manifesto_carga_detalhe.h"
 #include "invoicing/fretes_ctrc/fretes_ctrc_queries.h"
+#include "platform/base/format.h"
+#include "platform/data/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva::invoicing {
@@ -139,6 +142,23 @@ void TF_ManifestoCarga::Q_ManifestoCargaBeforePost(data::DataSet& DataSet) {
   DataSet.FieldByName("SITUACAO").SetAsString("G");
   DataSet.FieldByName("CODIGO_EMPRESA").SetValue(DBLookupComboBox1->KeyValue());
   DataSet.FieldByName("USUARIO_EMISSAO").SetAsString(UsuarioAtual());
+  DataSet.WhenWritten([this, &DataSet] { ConfirmaNumeroManifesto(DataSet); });
+}
+
+// The number the editor proposed, read again under the save's lock: another clerk's manifest may
+// have taken it meanwhile, and this one then takes the next (the clerk told once it is stored).
+void TF_ManifestoCarga::ConfirmaNumeroManifesto(data::DataSet& manifesto) {
+  data::Field& campo = manifesto.FieldByName("NUMERO_MANIFESTO");
+  const double numero = campo.AsFloat();
+  const double tomados = ValorSQL("SELECT COUNT(*) FROM korva_pec.manifesto_carga WHERE numero_manifesto = :numero",
+                                  {{"numero", Variant(numero)}})
+                             .AsDouble();
+  if (tomados == 0) return;
+  const double novo = ValorSQL("SELECT NVL(MAX(NVL(numero_manifesto, 0)), 0) + 1 FROM korva_pec.manifesto_carga").AsDouble();
+  campo.SetAsFloat(novo);
+  const std::string aviso = "O número " + FormatFloat("0", numero) + " foi utilizado por outro usuário enquanto o "
+                            "manifesto era digitado: o manifesto foi gravado com o número " + FormatFloat("0", novo) + ".";
+  Q_ManifestoCarga.GetDatabase().AfterCommit([aviso] { MessageDlg(aviso, mtInformation, {mbOK}); });
 }
 
 }  // namespace korva::invoicing

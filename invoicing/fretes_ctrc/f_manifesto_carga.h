@@ -41,6 +41,9 @@ class TF_ManifestoCarga : public TF_EntryGrid2 {
   void B_AlteraClick(TObject* Sender) override;
   void Q_ManifestoCargaAfterInsert(data::DataSet& DataSet);
   void Q_ManifestoCargaBeforePost(data::DataSet& DataSet);
+  // In the save's transaction: a new manifest's number is free, the next one when another clerk's
+  // manifest took it since the editor proposed it.
+  void ConfirmaNumeroManifesto(data::DataSet& manifesto);
 };
 
 extern TF_ManifestoCarga* F_ManifestoCarga;

@@ -2,13 +2,17 @@
 // refusal shows its message, brings the editor to the page of the field and focuses it, and
 // abandons the store.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "invoicing/fretes_ctrc/f_fretes_ctrc.h"
 #include "invoicing/fretes_ctrc/f_fretes_ctrc_detalhe.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -45,7 +49,44 @@ Destino Em(int pagina, Controle* TF_Fretes_CTRC_Detalhe::*controle) {
   return {pagina, [controle](TF_Fretes_CTRC_Detalhe& editor) -> TWinControl* { return editor.*controle; }};
 }
 
+std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
+
+// Another bill of the company and series holds the number.
+bool NumeroTomado(const data::DataSet& frete, double numero) {
+  return ValorSQL("SELECT COUNT(*) FROM korva_pec.frete_ctrc WHERE codigo_empresa = :empresa "
+                  "AND NVL(serie, ' ') = NVL(:serie, ' ') AND numero_ctrc = :numero AND id_frete_ctrc <> :id",
+                  {{"empresa", frete.FieldByName("CODIGO_EMPRESA").Value()},
+                   {"serie", frete.FieldByName("SERIE").Value()},
+                   {"numero", Variant(numero)},
+                   {"id", frete.FieldByName("ID_FRETE_CTRC").Value()}})
+             .AsDouble() > 0;
+}
+
 }  // namespace
+
+void TF_Fretes_CTRC::ConfirmaNumeroCTRC(data::DataSet& frete) {
+  data::Field& campo = frete.FieldByName("NUMERO_CTRC");
+  const double numero = campo.AsFloat();
+  TF_Fretes_CTRC_Detalhe* editor = F_Fretes_CTRC_Detalhe;
+  std::optional<double> proximo;
+  if (editor != nullptr && editor->numeroProposto && *editor->numeroProposto == numero) proximo = editor->ProximoNumeroCTRC();
+  if (proximo && *proximo > numero) {
+    // The numbering moved past the proposal since the editor was shown: another clerk's bill took
+    // it. The bill takes the next number, as it would have had it been stored first.
+    double novo = *proximo;
+    while (NumeroTomado(frete, novo)) ++novo;
+    campo.SetAsFloat(novo);
+    editor->numeroProposto = novo;
+    const std::string aviso = "O número " + FormatFloat("0", numero) + " foi utilizado por outro usuário enquanto o "
+                              "frete era digitado: o frete foi gravado com o número " + FormatFloat("0", novo) + ".";
+    Q_Fretes.GetDatabase().AfterCommit([aviso] { MessageDlg(aviso, mtInformation, {mbOK}); });
+    return;
+  }
+  // Refused with the transaction undone before the clerk reads why.
+  if (NumeroTomado(frete, numero))
+    throw Exception("Já existe um CTRC com o número " + FormatFloat("0", numero) + " da série " +
+                    Texto(frete.FieldByName("SERIE").Value()) + " nesta empresa. Informe outro número.");
+}
 
 void TF_Fretes_CTRC::Q_FretesBeforePost(data::DataSet& DataSet) {
   using E = TF_Fretes_CTRC_Detalhe;
@@ -127,6 +168,10 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(data::DataSet& DataSet) {
       Recusa("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
              Em(0, &E::DBEdit22), mtError);
   }
+
+  const bool numeroNovo = DataSet.State() == data::dsInsert ||
+                          Texto(campo("NUMERO_CTRC").Value()) != Texto(campo("NUMERO_CTRC").OldValue());
+  if (numeroNovo) DataSet.WhenWritten([this, &DataSet] { ConfirmaNumeroCTRC(DataSet); });
 
   const bool registro70 = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("REGISTRO_70").AsInteger() == 1;
   if (registro70 &&

@@ -8,6 +8,8 @@
 #include "invoicing/gera_nota_saida/gera_nota_saida_queries.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -68,7 +70,9 @@ void TF_Gera_Nota_Saida::b_gerar_notaClick(TObject* /*Sender*/) {
                       {{"cliente", codigoCliente}, {"emissao", Variant::FromDate(AdrockDateTimeEdit1->Date())}})) > 0 &&
       MessageDlg("Já existe Nota para o cliente nesta data! Deseja continuar?", mtConfirmation, mbYesNo) != mrYes)
     Abort();
-  // 5. Number, species and series.
+  // 5. Number, species and series, read under the lock of the transaction that writes the note,
+  // so that two clerks' notes never take the same.
+  data::Transaction gravacao(data::DatabaseByName("Data_Base"));
   const Variant empresa = faturamento.Q_Romaneio.FieldByName("CODIGO_EMPRESA").Value();
   double numero = Numero(ValorSQL("SELECT NVL(MAX(NOTA_SAIDA), 0) + 200 FROM korva_mat.NOTA_SAIDA "
                                   "WHERE CODIGO_EMPRESA = :empresa AND ESPECIE = 'NF'",
@@ -90,9 +94,10 @@ void TF_Gera_Nota_Saida::b_gerar_notaClick(TObject* /*Sender*/) {
                                {{"empresa", empresa}, {"especie", Variant(especie)}, {"serie", Variant(serie)}}));
     }
   }
-  lbNumero->Caption = FormatFloat("0", numero);
   // 6.
   InsereNota(numero, especie, serie);
+  gravacao.Commit();
+  lbNumero->Caption = FormatFloat("0", numero);
   // 7.
   Q_Item_Pedido.First();
   b_adiciona->Enabled = true;

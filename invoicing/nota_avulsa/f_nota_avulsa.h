@@ -134,10 +134,9 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // situation, number, NF-e key and cancellation, what other clerks' closes, reopenings, sends and
   // cancellations change. Raises
   // "O registro foi alterado por outro usuário. Feche e abra novamente." when it is not.
+  // Every save of a stored note makes that check inside its transaction, before the row is
+  // written: a save never writes back a state another clerk changed since it was read.
   void VerificaNotaInalterada(data::DataSet& nota);
-  // While set (the header's close and reopening), every save of a stored note makes that check
-  // inside its transaction, before the row is written.
-  bool verificaNotaNaGravacao = false;
 
   // --- actions ---
   void B_NovoClick(TObject* Sender);

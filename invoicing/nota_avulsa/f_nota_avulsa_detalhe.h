@@ -402,6 +402,13 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   // Regenerates the receivables from the payment condition, unless the note has some by now
   // (another clerk generated them: the clerk is told).
   void GeraTitulos();
+  // The same inside the caller's transaction, counted again under its lock; false, with nothing
+  // written, when the note has receivables by now.
+  bool GeraTitulosSemVinculos();
+  // The question the form's close asks about a stored note that has no receivable, when its
+  // category allows receivables and it has a payment condition and a collection species: true
+  // when the clerk answered Yes; false without asking otherwise.
+  bool PerguntaGeraTitulo();
   // How many receivables are linked to the note.
   double VinculosTitulo(const Variant& nota);
   // CODIGO_PAIS of the note's company.
@@ -430,6 +437,9 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   TF_Nota_Avulsa_Detalhe_Tributacao* tributacao_ = nullptr;
   TF_Nota_Avulsa_Detalhe_Container* container_ = nullptr;
   bool propriedadeHabilitada_ = false;
+  // The note was closed with the question about its receivable answered: the form's close does
+  // not ask it again.
+  bool tituloPerguntado_ = false;
 
   friend void RecalculaNotaItem(bool Excluindo);
 };

@@ -15,7 +15,7 @@ struct Valor {
   const char* nome;  // as the clerk knows it
 };
 
-constexpr Valor kValores[] = {
+constexpr Valor kValoresDaNota[] = {
     {"TOTAL_PRODUTOS", "Total dos Produtos"},
     {"VALOR_TOTAL", "Valor Total da Nota"},
     {"FRETE", "Frete"},
@@ -29,12 +29,13 @@ constexpr Valor kValores[] = {
     {"PESO_BRUTO", "Peso Bruto"},
 };
 
-// What a NUMBER(precision, scale) column holds at most, as the clerk reads it (9.999,99).
-std::string Maximo(int precision, int scale) {
-  std::string mascara = "#,##0";
-  if (scale > 0) mascara += "." + std::string(static_cast<size_t>(scale), '0');
-  return FormatFloat(mascara, std::pow(10.0, precision - scale) - std::pow(10.0, -scale));
-}
+// An item's quantities and prices, by the captions of their boxes on the item form.
+constexpr Valor kValoresDoItem[] = {
+    {"QUANTIDADE", "Quantidade"},
+    {"PESO", "Peso"},
+    {"VALOR_UNITARIO", "Valor Unitário"},
+    {"VALOR_TOTAL", "Valor Total"},
+};
 
 void Checa(const data::Field& campo, const char* nome) {
   if (campo.IsNull()) return;
@@ -46,17 +47,22 @@ void Checa(const data::Field& campo, const char* nome) {
   const double limite = std::pow(10.0, campo.Precision() - campo.Scale());
   if (!std::isfinite(valor) || std::fabs(SimpleRoundTo(valor, -campo.Scale())) >= limite)
     throw Exception(std::string("O valor informado para ") + nome + " ultrapassa o máximo aceito, " +
-                    Maximo(campo.Precision(), campo.Scale()) + ".");
+                    LargestNumberText(campo.Precision(), campo.Scale()) + ".");
 }
 
-}  // namespace
-
-void ChecaValoresDaNota(data::DataSet& nota) {
-  for (const Valor& v : kValores) {
-    data::Field* campo = nota.FindField(v.campo);
+template <size_t n>
+void InstalaChecagens(data::DataSet& dados, const Valor (&valores)[n]) {
+  for (const Valor& v : valores) {
+    data::Field* campo = dados.FindField(v.campo);
     if (campo == nullptr) continue;
     campo->OnValidate = [nome = v.nome](data::Field& sender) { Checa(sender, nome); };
   }
 }
+
+}  // namespace
+
+void ChecaValoresDaNota(data::DataSet& nota) { InstalaChecagens(nota, kValoresDaNota); }
+
+void ChecaValoresDoItem(data::DataSet& itens) { InstalaChecagens(itens, kValoresDoItem); }
 
 }  // namespace korva::invoicing

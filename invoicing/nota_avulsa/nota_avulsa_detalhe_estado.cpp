@@ -55,6 +55,7 @@ bool TF_Nota_Avulsa_Detalhe::NumeracaoControlada() const {
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
+  tituloPerguntado_ = false;
   FirstTabField = DBEditEspecie;
   TF_DetailGrid2::FormShow(Sender);
 
@@ -283,12 +284,8 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
                        !nota.IsEmpty() && Texto(ChaveNota()) == Texto(chave) &&
                        !BuscaValor("korva_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "", chave)
                             .IsNullOrEmpty();
-  if (gravada && vObrigatorioTituloReceber != 2 && !Trim(nota.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString()).empty() &&
-      !nota.FieldByName("ID_ESPECIE_COBRANCA").IsNull()) {
-    if (VinculosTitulo(chave) == 0 && MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?",
-                                    mtConfirmation, mbYesNo) == mrYes)
-      GeraTitulos();
-  }
+  // A note just closed was asked already, and its receivable generated with the close.
+  if (gravada && !tituloPerguntado_ && PerguntaGeraTitulo()) GeraTitulos();
   // Nothing is left to save here: the base asked about any change.
   if (Editando()) nota.Cancel();
   nota.Close();
@@ -304,18 +301,29 @@ double TF_Nota_Avulsa_Detalhe::VinculosTitulo(const Variant& nota) {
   return vinculos.Fields(0).AsFloat();
 }
 
-// Counted again under the database's lock, in the transaction that generates them: another clerk
-// may have generated the note's receivables since this one found none.
+bool TF_Nota_Avulsa_Detalhe::PerguntaGeraTitulo() {
+  data::Query& nota = Nota();
+  if (vObrigatorioTituloReceber == 2 || Trim(nota.FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString()).empty() ||
+      nota.FieldByName("ID_ESPECIE_COBRANCA").IsNull() || VinculosTitulo(ChaveNota()) > 0)
+    return false;
+  return MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
+                    mbYesNo) == mrYes;
+}
+
 void TF_Nota_Avulsa_Detalhe::GeraTitulos() {
   data::Transaction transacao(Nota().GetDatabase());
-  if (VinculosTitulo(ChaveNota()) > 0) {
-    transacao.Rollback();
-    MessageDlg("O título desta nota já foi gerado por outro usuário.", mtInformation, {mbOK});
-    return;
-  }
+  const bool gerados = GeraTitulosSemVinculos();
+  transacao.Commit();
+  if (!gerados) MessageDlg("O título desta nota já foi gerado por outro usuário.", mtInformation, {mbOK});
+}
+
+// Counted again under the database's lock, in the transaction that generates them: another clerk
+// may have generated the note's receivables since this one found none.
+bool TF_Nota_Avulsa_Detalhe::GeraTitulosSemVinculos() {
+  if (VinculosTitulo(ChaveNota()) > 0) return false;
   Q_Gera_Titulo.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(ChaveNota());
   Q_Gera_Titulo.ExecSQL();
-  transacao.Commit();
+  return true;
 }
 
 }  // namespace korva::invoicing

@@ -1,5 +1,6 @@
 // The manual-invoice header's closing and reopening of the note, and the cancellation of the
 // electronic note of a note whose category transmits outside the system.
+#include <functional>
 #include <string>
 
 #include "frame/korva_lookups.h"
@@ -7,6 +8,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/nota_avulsa_detalhe_sql.h"
 #include "platform/base/exceptions.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
@@ -43,18 +45,12 @@ void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>
 void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject* /*Sender*/) {
   data::Query& nota = Nota();
   // Closing and reopening change the note's state as this clerk read it: refused, with nothing
-  // written, when another clerk changed it meanwhile (checked again in each of their saves).
+  // written, when another clerk changed it meanwhile (checked again, under the lock, in each of
+  // their saves).
   lista_.VerificaNotaInalterada(nota);
-  struct Verificacao {
-    TF_Nota_Avulsa& lista;
-    explicit Verificacao(TF_Nota_Avulsa& l) : lista(l) { lista.verificaNotaNaGravacao = true; }
-    ~Verificacao() { lista.verificaNotaNaGravacao = false; }
-  } verificacao(lista_);
   if (b_conferir_nota->Caption == "Fec&har") {
     GravaEEdita();
     Verifica_Divergencias();
-    // The freight is spread over the lines whatever the validation found.
-    if (nota.FieldByName("FRETE").AsFloat() > 0) Executa(kSqlRateiaFrete, {{"SEQUENCIAL_NOTA_SAIDA", ChaveNota()}});
     return;
   }
   if (!Editando()) nota.Edit();
@@ -70,19 +66,42 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
   Executa(kSqlValidarNota, {{"SEQUENCIAL_NOTA_SAIDA", ChaveNota()}});
   const double divergencias =
       BuscaValor("korva_mat.nota_saida_divergencia", "COUNT(1)", "SEQUENCIAL_NOTA_SAIDA", "", ChaveNota()).AsDouble();
-  if (!Editando()) nota.Edit();
+  const bool frete = nota.FieldByName("FRETE").AsFloat() > 0;
   if (divergencias == 0) {
+    // The receivable the form's close would offer is asked for now, before anything is written:
+    // the note's closing, its outside authorisation, its freight spread and its receivable are
+    // then one transaction, which no question holds open.
+    const bool geraTitulo = PerguntaGeraTitulo();
+    if (!Editando()) nota.Edit();
     const std::string estado = NFeTrasmitidaForaSistema() ? "I" : "G";
     nota.FieldByName("SITUACAO").SetAsString(estado);
     nota.FieldByName("SITUACAO_NOTA").SetAsString(estado);
+    struct Fechamento {
+      std::function<void(bool)>& onCommit;
+      std::function<void(bool)> anterior;
+      Fechamento(std::function<void(bool)>& o, std::function<void(bool)> escritas)
+          : onCommit(o), anterior(std::move(o)) {
+        onCommit = std::move(escritas);
+      }
+      ~Fechamento() { onCommit = std::move(anterior); }
+    } fechamento(OnCommit, [this, frete, geraTitulo](bool) {
+      AutorizaNFeForaSistema();
+      if (frete) Executa(kSqlRateiaFrete, {{"SEQUENCIAL_NOTA_SAIDA", ChaveNota()}});
+      if (geraTitulo && !GeraTitulosSemVinculos())
+        Nota().GetDatabase().AfterCommit(
+            [] { MessageDlg("O título desta nota já foi gerado por outro usuário.", mtInformation, {mbOK}); });
+    });
     Grava();
-    AutorizaNFeForaSistema();
+    tituloPerguntado_ = true;
     Close();
     return;
   }
+  if (!Editando()) nota.Edit();
   nota.FieldByName("SITUACAO_NOTA").SetAsString("D");
   Grava();
   nota.Edit();
+  // The freight is spread over the lines whatever the validation found.
+  if (frete) Executa(kSqlRateiaFrete, {{"SEQUENCIAL_NOTA_SAIDA", ChaveNota()}});
   ReabreDivergencias();
   PageControl1->SetActivePage(TabSheet5);
 }

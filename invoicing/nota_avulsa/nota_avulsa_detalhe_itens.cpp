@@ -7,6 +7,7 @@
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
+#include "invoicing/nota_avulsa/nota_avulsa_checagem_valores.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -44,6 +45,7 @@ constexpr const char* kFormatoValor = ",0.00";
 }  // namespace
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(data::DataSet& DataSet) {
+  ChecaValoresDoItem(DataSet);
   for (const char* campo : {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"})
     DataSet.FieldByName(campo).DisplayFormat = "##,###,##0.00";
   DataSet.FieldByName("VALOR_UNITARIO").DisplayFormat = "##,###,##0.00000000";

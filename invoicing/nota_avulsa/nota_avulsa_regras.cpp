@@ -302,7 +302,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(data::DataSet& DataSet) {
   // save's transaction, which takes the note's number under it.
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo) nota.WhenWritten([] { Executa(kSqlLock, {}); });
   if (inserindo) nota.WhenWritten([this, &nota] { ConfirmaNumeroNota(nota); });
-  if (verificaNotaNaGravacao && !inserindo) nota.WhenWritten([this, &nota] { VerificaNotaInalterada(nota); });
+  if (!inserindo) nota.WhenWritten([this, &nota] { VerificaNotaInalterada(nota); });
 
   if (!CategoriaPermitida(nota)) Erro("Categoria não encontrada ou não permitida para a Empresa da Nota!");
 

@@ -14,6 +14,7 @@
 // shared instance (f_nota_faturada.cpp), showing and the per-note button states
 // (nota_faturada_estado.cpp), adding, changing, posting and deleting notes
 // (nota_faturada_edicao.cpp) and the other buttons (nota_faturada_acoes.cpp).
+#include <optional>
 #include <string>
 
 #include "frame/bases/detail_grid2.h"
@@ -219,6 +220,12 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void Q_Nota_FiscalBeforeInsert(data::DataSet& DataSet);
   void Q_Nota_FiscalAfterInsert(data::DataSet& DataSet);
   void Q_Nota_FiscalBeforePost(data::DataSet& DataSet);
+  // In the save's transaction, under the lock: a new note keeps the number its insert proposed
+  // only while no note of its series took it meanwhile, else takes the next one (the clerk told
+  // once it is stored).
+  void ConfirmaNumeroSerie(data::DataSet& DataSet);
+  // The series' next number a new note was given as it was inserted (a meat plant's note).
+  std::optional<double> numeroSerieProposto;
   void Q_Nota_FiscalAfterPost(data::DataSet& DataSet);
   void Q_Nota_FiscalBeforeDelete(data::DataSet& DataSet);
   void Q_Nota_FiscalAfterDelete(data::DataSet& DataSet);

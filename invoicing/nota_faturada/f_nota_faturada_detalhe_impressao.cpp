@@ -112,7 +112,12 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Label4 = Rotulo(*this, "Label4", "Data Base");
   AdrockDateTimeEdit1 = Add<TDateEdit>("AdrockDateTimeEdit1");
 
+  // The bank forms' page: 24 lines of 82 columns at six lines an inch, 12 characters an inch; a
+  // bank's layout that needs another page sets it before it opens the job.
   RDprint.PortaComunicacao = "LPT1";
+  RDprint.TamanhoQteLinhas = 24;
+  RDprint.TamanhoQteColunas = 82;
+  RDprint.TamanhoQteLPP = print::TamanhoLPP::Seis;
   RDprint.FonteTamanhoPadrao = print::FonteTamanho::S12cpp;
   RDprint.OpcoesPreview.Preview = false;
 

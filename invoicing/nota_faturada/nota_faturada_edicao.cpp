@@ -6,7 +6,9 @@
 #include "invoicing/nota_faturada/f_nota_faturada.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva {
@@ -112,8 +114,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(data::DataSet& DataSet) {
   DataSet.FieldByName("DUPLICATA").SetAsString("Não");
   DataSet.FieldByName("DATA_EMISSAO").SetValue(Variant::FromDate(Date()));
   DataSet.FieldByName("DATA_SAIDA").SetValue(Variant::FromDate(Date()));
+  numeroSerieProposto.reset();
   if (Frigorifico(empresa)) {
     DataSet.FieldByName("NOTA_SAIDA").SetValue(Valor(kSqlProximaNotaSerie, {{"serie", Variant(serie)}}));
+    numeroSerieProposto = DataSet.FieldByName("NOTA_SAIDA").AsFloat();
     DataSet.FieldByName("SEQUENCIAL_TRANSPORTADORA")
         .SetValue(BuscaValor("korva_ven.parametros", "sequencial_transportadora", "codigo_empresa", "",
                              Variant(empresa)));
@@ -167,6 +171,20 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(data::DataSet& DataSet) {
     MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtInformation, {mbOK});
     Abort();
   }
+  if (DataSet.State() == data::dsInsert && numeroSerieProposto &&
+      DataSet.FieldByName("NOTA_SAIDA").AsFloat() == *numeroSerieProposto)
+    DataSet.WhenWritten([this, &DataSet] { ConfirmaNumeroSerie(DataSet); });
+}
+
+void TF_Nota_Faturada::ConfirmaNumeroSerie(data::DataSet& DataSet) {
+  const double numero = DataSet.FieldByName("NOTA_SAIDA").AsFloat();
+  const double proximo = Numero(Valor(kSqlProximaNotaSerie, {{"serie", DataSet.FieldByName("SERIE").Value()}}));
+  if (proximo <= numero) return;
+  DataSet.FieldByName("NOTA_SAIDA").SetAsFloat(proximo);
+  numeroSerieProposto = proximo;
+  const std::string aviso = "O número " + FormatFloat("0", numero) + " foi utilizado por outro usuário enquanto a nota "
+                            "era digitada: a nota foi gravada com o número " + FormatFloat("0", proximo) + ".";
+  Q_Nota_Fiscal.GetDatabase().AfterCommit([aviso] { MessageDlg(aviso, mtInformation, {mbOK}); });
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(data::DataSet& DataSet) {

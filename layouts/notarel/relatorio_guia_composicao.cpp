@@ -57,11 +57,19 @@ constexpr const char* kOrigem = R"(
                   ROMANEIO.CODIGO_VEICULO, ROMANEIO.PLACA_VEICULO, NOTA.DATA_EMISSAO, PED.SEQUENCIAL_PEDIDO,
                   C.QUANTIDADE, C.PERCENTUAL, C.DESCRICAO, )";
 
-constexpr const char* kDiversos = R"(
-       CASE WHEN TMP.CONSIGNATARIO_INI = TMP.CONSIGNATARIO_FIM THEN TMP.CONSIGNATARIO_INI ELSE 'DIVERSOS' END CONSIGNATARIO,
-       CASE WHEN TMP.DESTINO_INI = TMP.DESTINO_FIM THEN TMP.DESTINO_INI ELSE 'DIVERSOS' END DESTINO,
-       CASE WHEN TMP.ENDERECO_DESTINO_INI = TMP.ENDERECO_DESTINO_FIM THEN TMP.ENDERECO_DESTINO_INI
-            ELSE 'DIVERSOS' END ENDERECO_DESTINO)";
+// Consignee, destination and its address: the one value, or "DIVERSOS" when they differ, over
+// the row's own notes, or over every row of the report when the report covers the selection as one
+// document.
+std::string Diversos(bool selecao) {
+  std::string colunas;
+  for (const char* coluna : {"CONSIGNATARIO", "DESTINO", "ENDERECO_DESTINO"}) {
+    const std::string ini = std::string("TMP.") + coluna + "_INI", fim = std::string("TMP.") + coluna + "_FIM";
+    colunas += std::string(colunas.empty() ? "" : ",") + "\n       CASE WHEN " +
+               (selecao ? "MIN(" + ini + ") OVER () = MAX(" + fim + ") OVER ()" : ini + " = " + fim) + " THEN " + ini +
+               " ELSE 'DIVERSOS' END " + coluna;
+  }
+  return colunas;
+}
 
 void Abre(data::Query& query, const std::string& sql) {
   query.Close();
@@ -76,7 +84,7 @@ void AbreRelatorioGuiaCalvoro(data::Query& query) {
   Abre(query, std::string(R"(SELECT TMP.*,
        CASE WHEN TMP.NOTA_INI = TMP.NOTA_FIM THEN TO_CHAR(TMP.NOTA_INI)
             ELSE TMP.NOTA_INI || ' a ' || TMP.NOTA_FIM END NOTAS,)") +
-                  kDiversos + R"(
+                  Diversos(true) + R"(
   FROM (SELECT )" + kColunas + R"(
                MIN(MIN(NOTA.NOTA_SAIDA)) OVER () NOTA_INI,
                MAX(MAX(NOTA.NOTA_SAIDA)) OVER () NOTA_FIM,
@@ -99,7 +107,7 @@ namespace {
 std::string RelatorioBrivanti(bool certificado) {
   const std::string observacao = certificado ? ",\n               PED.OBSERVACAO_CERTIFICADO OBSERVACAO_CERTIFICADO" : "";
   return std::string("SELECT TMP.*,") + (certificado ? " COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA," : "") +
-         kDiversos + R"(
+         Diversos(false) + R"(
   FROM (SELECT )" + kColunas + R"(
                NOTA.NOTA_SAIDA NOTAS,
                )" + kQuantidade + "               " + kPeso + R"( PESO,

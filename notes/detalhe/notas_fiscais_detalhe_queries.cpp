@@ -290,10 +290,12 @@ SELECT COUNT(*) QUANTIDADE
    AND t.id_tipo_entidade = r.id_tipo_entidade
    AND t.codigo = :CODIGO)";
 
+// The NCM of a fiscal classification is its CODIGO_NCM, the code the items carry (CODIGO holds
+// the older NBM heading the note forms print).
 const char* const kSqlValidaNCM = R"(/*PRG# 4488*/
 SELECT COUNT(*) QUANTIDADE
   FROM korva_fis.classificacao_fiscal
- WHERE korva.so_numero(codigo) = korva.so_numero(:NCM))";
+ WHERE korva.so_numero(codigo_ncm) = korva.so_numero(:NCM))";
 
 const char* const kSqlValidarNota = R"(BEGIN
   korva_mat.pkg_nota_saida.validar_nota(:SEQUENCIAL_NOTA_SAIDA);

@@ -27,6 +27,9 @@ FormatSettings& ModuleFormatSettings();
 std::string FormatFloat(const std::string& format, double value);
 std::string FormatFloat(const std::string& format, double value, const FormatSettings& settings);
 std::string FormatCurr(const std::string& format, double value);
+// The largest value a NUMBER(precision, scale) column holds, as a clerk reads it: "9.999,99" for
+// NUMBER(6,2), "99.999" for NUMBER(5).
+std::string LargestNumberText(int precision, int scale);
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& settings);
 std::string IntToStr(int64_t value);

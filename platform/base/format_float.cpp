@@ -1,4 +1,5 @@
 // FormatFloat, FormatCurr and FloatToStr after the original run-time library.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -247,6 +248,24 @@ std::string FormatFloat(const std::string& format, double value, const FormatSet
 
 std::string FormatFloat(const std::string& format, double value) {
   return FormatFloat(format, value, ModuleFormatSettings());
+}
+
+// Written digit by digit: nines in every place the type has, zeros in the places a negative
+// scale rounds away.
+std::string LargestNumberText(int precision, int scale) {
+  const FormatSettings& settings = ModuleFormatSettings();
+  const int whole = precision - scale;  // integer places
+  std::string integer = whole > 0 ? std::string(static_cast<size_t>(std::min(whole, precision)), '9') : "0";
+  if (scale < 0) integer += std::string(static_cast<size_t>(-scale), '0');
+  std::string grouped;
+  for (size_t i = 0; i < integer.size(); ++i) {
+    if (i > 0 && (integer.size() - i) % 3 == 0) grouped += settings.ThousandSeparator;
+    grouped += integer[i];
+  }
+  if (scale <= 0) return grouped;
+  const int zeros = whole < 0 ? -whole : 0;
+  return grouped + settings.DecimalSeparator + std::string(static_cast<size_t>(zeros), '0') +
+         std::string(static_cast<size_t>(std::min(scale, precision)), '9');
 }
 
 // A currency holds four decimals: the value is first fixed at four, then formatted.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/net/curl_global.h"
 #include "platform/net/percent_encoding.h"
@@ -178,8 +179,7 @@ HttpResponse HttpClient::Download(const std::string& url, const std::string& pat
   const bool written = std::fclose(transfer.file) == 0;
   if (!response.IsSuccess()) {
     std::remove(partial.c_str());
-    throw ENetError("O download de " + SafeUrl(url) + " falhou: HTTP " + std::to_string(response.status) + " " +
-                    response.reason);
+    throw HttpStatusError("O download de " + SafeUrl(url) + " falhou: o serviço", response.status, response.reason);
   }
   std::error_code error;
   if (written) std::filesystem::rename(partial, path, error);
@@ -274,11 +274,17 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, Transfer& transfer)
   if (code != CURLE_OK) {
     const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     const std::string peer = SafeUrl(request.url);
+    // The library's English is for support; the clerk reads what happened in Portuguese.
+    LogTechnical("HTTP " + peer, RedactSecrets(detail, Secrets()));
     if (code == CURLE_OPERATION_TIMEDOUT)
-      throw ENetError("Tempo limite esgotado na comunicação com " + peer + " (" + RedactSecrets(detail, Secrets()) + ")",
-                      true);
-    throw ENetError("Falha na comunicação com " + peer + ": " + RedactSecrets(detail, Secrets()), false,
-                    code == CURLE_COULDNT_CONNECT);
+      throw ENetError("Tempo limite esgotado na comunicação com " + peer + ": " + TransferFailureText(code),
+                      NetFailure{.timedOut = true, .noAnswer = true});
+    // A request that could not even be made (a malformed address, a scheme curl does not speak)
+    // reached no peer; every other failure is the exchange's.
+    const bool local = code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL ||
+                       code == CURLE_BAD_FUNCTION_ARGUMENT || code == CURLE_OUT_OF_MEMORY;
+    throw ENetError("Falha na comunicação com " + peer + ": " + TransferFailureText(code),
+                    NetFailure{.refused = code == CURLE_COULDNT_CONNECT, .noAnswer = !local});
   }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

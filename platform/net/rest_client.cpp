@@ -8,7 +8,8 @@ nlohmann::json RestResponse::Json() const {
   try {
     return ParseJson(text);
   } catch (const nlohmann::json::exception&) {
-    throw ENetError("A resposta do serviço não é um JSON válido (HTTP " + std::to_string(status) + ")");
+    throw ENetError("A resposta do serviço não é um JSON válido (HTTP " + std::to_string(status) + ")",
+                    NetFailure{.httpStatus = status});
   }
 }
 
@@ -73,10 +74,11 @@ OAuth2Token FetchClientCredentialsToken(HttpClient& http, const std::string& tok
   }
   http.ClearAuth();
   const std::string failure = "Falha ao obter o token de acesso em " + SafeUrl(tokenUrl);
-  if (!reply.IsSuccess()) throw ENetError(failure + ": HTTP " + std::to_string(reply.status) + " " + reply.reason);
+  if (!reply.IsSuccess())
+    throw HttpStatusError(failure + ": o serviço", reply.status, reply.reason);
   nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
   if (!answer.is_object() || !answer.contains("access_token") || !answer["access_token"].is_string())
-    throw ENetError(failure + ": resposta sem access_token");
+    throw ENetError(failure + ": resposta sem access_token", NetFailure{.httpStatus = reply.status});
   OAuth2Token token;
   token.accessToken = answer["access_token"].get<std::string>();
   if (answer.contains("token_type") && answer["token_type"].is_string())

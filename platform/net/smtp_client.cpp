@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/base/technical_log.h"
 #include "platform/net/base64.h"
 #include "platform/net/curl_global.h"
 #include "platform/net/net_error.h"
@@ -188,8 +189,9 @@ void SendMail(const SmtpSettings& settings, const MailMessage& message) {
   const CURLcode code = curl_easy_perform(curl.get());
   if (code != CURLE_OK) {
     const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-    throw ENetError("Falha ao enviar e-mail pelo servidor " + settings.host + ":" + std::to_string(settings.port) +
-                        ": " + RedactSecrets(detail, {settings.password}),
+    const std::string server = settings.host + ":" + std::to_string(settings.port);
+    LogTechnical("SMTP " + server, RedactSecrets(detail, {settings.password}));
+    throw ENetError("Falha ao enviar e-mail pelo servidor " + server + ": " + TransferFailureText(code),
                     code == CURLE_OPERATION_TIMEDOUT);
   }
 }

@@ -10,7 +10,8 @@ std::string SoapEndpointFromWsdl(HttpClient& http, const std::string& wsdlUrl, c
                                  const std::string& port) {
   const HttpResponse reply = http.Get(wsdlUrl);
   if (!reply.IsSuccess())
-    throw ENetError("O WSDL " + SafeUrl(wsdlUrl) + " não pôde ser lido: HTTP " + std::to_string(reply.status));
+    throw ENetError("O WSDL " + SafeUrl(wsdlUrl) + " não pôde ser lido: HTTP " + std::to_string(reply.status),
+                    NetFailure{.httpStatus = reply.status});
   pugi::xml_document document;
   if (!document.load_string(reply.Text().c_str())) throw Exception("O WSDL " + SafeUrl(wsdlUrl) + " não é um XML válido");
   const pugi::xml_node definitions = FirstElement(document);

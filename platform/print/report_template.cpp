@@ -48,6 +48,14 @@ std::string PictureBytes(const TemplateComponent& c, const Bytes& data) {
   // Bitmaps and JPEG images write their size before their bytes; PNG images do not.
   if (body.size() > 4 && known(std::string_view(body).substr(4))) return body.substr(4);
   if (known(body)) return body;
+  // A graphic class is named by an identifier; bytes that name none are the picture's own, which
+  // mean nothing in a message.
+  const bool nomeDeClasse = !graphic.empty() && graphic.size() <= 63 &&
+                            (std::isalpha(static_cast<unsigned char>(graphic[0])) || graphic[0] == '_') &&
+                            std::all_of(graphic.begin(), graphic.end(), [](char ch) {
+                              return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+                            });
+  if (!nomeDeClasse) c.Fail("a imagem do " + c.Who() + " é de um tipo que a impressão não reconhece");
   c.Fail("a imagem do " + c.Who() + " é do tipo " + graphic + ", que a impressão não desenha");
 }
 

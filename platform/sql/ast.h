@@ -182,6 +182,9 @@ struct Statement {
   std::vector<Ident> primaryKey;
   std::vector<std::vector<Ident>> uniqueKeys;
   std::vector<bool> indexDescending;
+  // CreateIndex: per entry of `columns`, the expression of a function-based entry (its column
+  // then has no name), nullptr for a plain column.
+  std::vector<ExprPtr> indexExpressions;
   long long start = 1, increment = 1;
 };
 

@@ -1,9 +1,16 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <new>
 #include <thread>
 
+#include "platform/base/technical_log.h"
 #include "platform/sql/bind_values.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -18,11 +25,6 @@
 namespace korva::sql {
 namespace {
 
-int OraCodeOf(const std::string& message) {
-  if (message.rfind("ORA-", 0) != 0 || message.size() < 9) return 0;
-  return std::atoi(message.c_str() + 4);
-}
-
 class StatementImpl final : public StatementBase {
  public:
   StatementImpl(ConnectionImpl& connection, std::shared_ptr<const Translation> translation, std::string original)
@@ -35,6 +37,12 @@ class StatementImpl final : public StatementBase {
   }
 
   ~StatementImpl() override {
+    if (statement_) sqlite3_reset(statement_);
+    try {
+      EndOwnTransaction(true);
+    } catch (const std::exception&) {
+      // A destructor may not raise: the connection undoes a transaction it finds open.
+    }
     if (statement_) connection_.ReleaseStatement(translation_->native, hash_, statement_);
   }
 
@@ -72,10 +80,28 @@ class StatementImpl final : public StatementBase {
     if (finished_) return false;
     if (!running_) {
       CheckBound();
+      // A query that writes as it reads (a sequence's next value, a stored function that writes),
+      // outside any transaction, is a writer from its start: it waits for another session's lock
+      // before it runs, instead of being refused at once when its write, run inside the query,
+      // meets another session's (SQLite does not wait there for a lock another session holds or
+      // has just given back).
+      if ((translation_->usesSequences || translation_->callsWritingFunction) && !connection_.IsInner() &&
+          !connection_.InTransaction()) {
+        connection_.BeginStatementTransaction();
+        ownsTransaction_ = true;
+      }
       running_ = true;
     }
-    hasRow_ = StepOnce();
-    if (!hasRow_) finished_ = true;
+    try {
+      hasRow_ = StepOnce();
+    } catch (...) {
+      EndOwnTransaction(false);
+      throw;
+    }
+    if (!hasRow_) {
+      finished_ = true;
+      EndOwnTransaction(true);
+    }
     return hasRow_;
   }
 
@@ -127,6 +153,9 @@ class StatementImpl final : public StatementBase {
 
   void Reset() override {
     if (statement_) sqlite3_reset(statement_);
+    // A query left before its last row keeps what it wrote, as SQLite keeps the writes of a
+    // statement reset outside a transaction.
+    EndOwnTransaction(true);
     running_ = false;
     finished_ = false;
     hasRow_ = false;
@@ -190,8 +219,17 @@ class StatementImpl final : public StatementBase {
     for (const ColumnInfo& column : Columns()) dateColumns_.push_back(column.kind == ColumnKind::Date);
   }
 
+  // Ends the transaction the query began for itself, if it did.
+  void EndOwnTransaction(bool commit) {
+    if (!ownsTransaction_) return;
+    ownsTransaction_ = false;
+    if (statement_) sqlite3_reset(statement_);
+    connection_.EndStatementTransaction(commit);
+  }
+
   ConnectionImpl& connection_;
   sqlite3_stmt* statement_ = nullptr;
+  bool ownsTransaction_ = false;  // began a transaction of its own (Step)
   size_t hash_ = 0;  // of the SQLite text, for the pool
   std::vector<ColumnInfo> columns_;
   const std::vector<ColumnInfo>* described_ = nullptr;  // kept alive by translation_
@@ -202,7 +240,54 @@ class StatementImpl final : public StatementBase {
 
 }  // namespace
 
+namespace {
+
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, which would end the
+// process: it is held back (the write fails with EFBIG), once for the whole process, unless the
+// host handles the signal itself; the session tells the failed write as the full disk it amounts
+// to (AtFileSizeLimit).
+void HoldBackFileSizeSignal() {
+  static const bool held = [] {
+    struct sigaction current {};
+    return sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+           std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  }();
+  (void)held;
+}
+
+// True when a file of the database (its own, its log or its journal) has reached the process's
+// file-size limit, less the largest page a write adds: a write that failed may have been refused
+// for it. SQLite's own record of the write's errno does not outlive its handling of the failure.
+bool AtFileSizeLimit(sqlite3* db) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return false;
+  constexpr rlim_t kLargestWrite = 65536 + 24;  // a page of the largest size and its frame header
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    struct stat status {};
+    if (stat((std::string(file) + suffix).c_str(), &status) == 0 &&
+        static_cast<rlim_t>(status.st_size) + kLargestWrite > limit.rlim_cur)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // ---- errors ----
+
+namespace {
+
+bool FirstWordIs(const std::string& statement, const char* word) {
+  size_t start = 0;
+  while (start < statement.size() && std::isspace(static_cast<unsigned char>(statement[start]))) ++start;
+  size_t end = start;
+  while (end < statement.size() && std::isalpha(static_cast<unsigned char>(statement[end]))) ++end;
+  return AsciiUpper(statement.substr(start, end - start)) == word;
+}
+
+}  // namespace
 
 EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // Another session kept the lock for the whole busy wait: the user may try again, and the
@@ -212,16 +297,51 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   const int primary = sqlite3_extended_errcode(db) & 0xff;
   if (primary == SQLITE_BUSY || message == sqlite3_errstr(SQLITE_BUSY)) return DatabaseBusyError();
   // The disk the file is on is full, or fails: told as such, without SQLite's text or the statement
-  // (also when a function of the dialect met it: a sequence's advance).
-  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL)) return DiskFullError();
-  if (primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR)) return DiskIoError();
+  // (also when a function of the dialect met it: a sequence's advance). A write SQLite reports as
+  // an I/O error (the shared-memory file of the log growing at the opening, a file's truncation)
+  // is a full disk when the system said so, and so is a write past the process's file-size limit.
+  const int sistema = sqlite3_system_errno(db);
+  const bool semEspaco = sistema == ENOSPC || sistema == EDQUOT || sistema == EFBIG;
+  const bool ioerr = primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR);
+  if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL) ||
+      (ioerr && (semEspaco || AtFileSizeLimit(db)))) {
+    LogTechnical("SQLite", message);
+    return DiskFullError();
+  }
+  if (ioerr) {
+    LogTechnical("SQLite", message);
+    return DiskIoError();
+  }
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
+  // A trigger's RAISE(ABORT, 'text') is the database's own refusal, written for the user, as an
+  // application error raised on PostgreSQL is: its text as it stands, without the statement.
+  if (extended == SQLITE_CONSTRAINT_TRIGGER) return EDatabaseError(message, kApplicationErrorCode);
   if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
     return SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
-  if (extended == SQLITE_CONSTRAINT_NOTNULL)
-    return SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", 1400);
+  if (extended == SQLITE_CONSTRAINT_NOTNULL) {
+    // "NOT NULL constraint failed: korva_ven.pedido.codigo_cliente": the table's own name holds
+    // the schema, the column follows the last dot.
+    const std::string prefix = "NOT NULL constraint failed: ";
+    const size_t dot = message.rfind('.');
+    if (message.rfind(prefix, 0) == 0 && dot != std::string::npos && dot > prefix.size())
+      return NotNullError(message.substr(prefix.size(), dot - prefix.size()), message.substr(dot + 1), message,
+                          original);
+    return SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", kNotNullCode);
+  }
+  // A connection the host handed over may enforce foreign keys and checks of the ERP's own tables.
+  // SQLite does not say which side of a foreign key failed: a DELETE removed a parent row still
+  // cited; any other statement wrote a row citing a key that is not there.
+  if (extended == SQLITE_CONSTRAINT_FOREIGNKEY) {
+    if (FirstWordIs(original, "DELETE"))
+      return SqlError(original, "ORA-02292: integrity constraint violated - child record found (" + message + ")",
+                      kChildRowsFoundCode);
+    return SqlError(original, "ORA-02291: integrity constraint violated - parent key not found (" + message + ")",
+                    kParentKeyMissingCode);
+  }
+  if (extended == SQLITE_CONSTRAINT_CHECK)
+    return SqlError(original, "ORA-02290: check constraint violated (" + message + ")", kCheckConstraintCode);
   if (message.rfind("no such table", 0) == 0)
     return SqlError(original, "ORA-00942: table or view does not exist (" + message + ")", 942);
   if (message.rfind("no such column", 0) == 0 || message.rfind("no such function", 0) == 0)
@@ -287,14 +407,21 @@ void StatementPool::Release(const std::string& sql, size_t hash, sqlite3_stmt* s
 struct BusyWait {
   std::chrono::milliseconds timeout{5000};
   std::chrono::steady_clock::time_point started{};
+  std::chrono::steady_clock::time_point last{};  // the latest try
 };
 
 namespace {
 
+// A wait for a lock is the run of tries SQLite asks for it, each a few milliseconds after the
+// last. SQLite counts the tries from zero again only for some locks (not for those a statement
+// run inside another one asks, as a sequence's advance is), so a wait also begins when the last
+// try is longer ago than the tries' own pace: otherwise a lock met after an earlier wait would be
+// given up at once.
 int WaitWhileBusy(void* argument, int attempt) {
   auto* wait = static_cast<BusyWait*>(argument);
   const auto now = std::chrono::steady_clock::now();
-  if (attempt == 0) wait->started = now;
+  if (attempt == 0 || now - wait->last > std::chrono::milliseconds(100)) wait->started = now;
+  wait->last = now;
   if (now - wait->started >= wait->timeout) return 0;
   std::this_thread::sleep_for(attempt < 200 ? std::chrono::microseconds(500) : std::chrono::microseconds(2000));
   return 1;
@@ -314,7 +441,9 @@ ConnectionImpl::ConnectionImpl(sqlite3* db, bool ownsHandle, bool inner, std::un
       inner_(inner),
       busyWait_(std::move(busyWait)),
       state_(&InstallDialect(db)),
-      pool_(std::make_shared<StatementPool>(db)) {}
+      pool_(std::make_shared<StatementPool>(db)) {
+  HoldBackFileSizeSignal();
+}
 
 ConnectionImpl::~ConnectionImpl() {
   // A transaction left open when its own connection closes is undone as Rollback undoes it,
@@ -421,6 +550,17 @@ void ConnectionImpl::BeginTransaction(const char* begin) {
   Exec(std::string(begin) + "; SAVEPOINT " + kTransactionStart, "START TRANSACTION");
   NoteTransactionBegun();
   state_->drawnInTransaction.clear();
+}
+
+// The transaction of one query that writes as it reads: begun as a writer, with the mark of its
+// start, so that an undo keeps the sequences' advances as a transaction's does.
+void ConnectionImpl::BeginStatementTransaction() {
+  Exec(std::string("BEGIN IMMEDIATE; SAVEPOINT ") + kTransactionStart, "START TRANSACTION");
+  state_->drawnInTransaction.clear();
+}
+
+void ConnectionImpl::EndStatementTransaction(bool commit) {
+  if (InTransaction()) EndTransaction(commit);
 }
 
 void ConnectionImpl::EndTransaction(bool commit) {
@@ -538,9 +678,14 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTi
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int system = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close(db);
-    throw EDatabaseError("cannot open database " + path + ": " + message);
+    LogTechnical("SQLite " + path, message);
+    if (rc == SQLITE_FULL || system == ENOSPC || system == EDQUOT) throw DiskFullError();
+    throw EDatabaseError("Não foi possível abrir o banco de dados " + path +
+                         (rc == SQLITE_NOTADB ? ": o arquivo não é um banco de dados. Verifique o caminho configurado."
+                                              : ": verifique se a pasta existe e se o usuário pode ler e gravar nela."));
   }
   try {
     // First of all, before any statement: even reading the schema waits while another session

@@ -118,6 +118,12 @@ class ConnectionImpl : public BlockConnection {
   // After a statement that drew from `sequences` failed outside a transaction (which took its
   // draws back with it): the numbers it drew are kept, never given again.
   void KeepDrawnAfterFailure(const SequenceContext& sequences);
+  // The transaction a query outside any transaction begins for itself when it may write, and its
+  // end (commit or undo) once its rows are read.
+  void BeginStatementTransaction();
+  void EndStatementTransaction(bool commit);
+  // The stand-ins' connection, whose statements run inside a statement of the session's own.
+  bool IsInner() const { return inner_; }
 
  private:
   // The savepoint that marks where a transaction the layer began starts.

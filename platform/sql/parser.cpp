@@ -1129,7 +1129,17 @@ Statement Parser::ParseCreate() {
     statement.table = ParseTableRef(false);
     ExpectSymbol("(");
     do {
-      statement.columns.push_back(ParseIdent());
+      // A plain column, or an expression of the row's columns (a function-based index, such as
+      // one that takes a null as a value of its own: NVL(serie, 0)).
+      const bool plain = (Peek().type == TokenType::Word || Peek().type == TokenType::Quoted) &&
+                         (IsSymbol(",", 1) || IsSymbol(")", 1) || IsWord("ASC", 1) || IsWord("DESC", 1));
+      if (plain) {
+        statement.columns.push_back(ParseIdent());
+        statement.indexExpressions.push_back(nullptr);
+      } else {
+        statement.columns.push_back(Ident{});
+        statement.indexExpressions.push_back(ParseExpr());
+      }
       bool descending = AcceptWord("DESC");
       if (!descending) AcceptWord("ASC");
       statement.indexDescending.push_back(descending);

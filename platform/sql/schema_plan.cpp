@@ -99,9 +99,14 @@ class Planner {
   // counts it.
   void CreateIndex(const Statement& statement) {
     const std::string name = UpperAscii(statement.table.name.back().name);
+    bool expressions = false;
+    for (const auto& expression : statement.indexExpressions) expressions |= expression != nullptr;
     for (auto& [key, table] : tables_)
-      if (table.name == name)
+      if (table.name == name) {
+        // The columns an expression reads are not named here: the table takes no more columns.
+        if (expressions) table.open = false;
         for (const Ident& column : statement.columns) table.indexed.insert(UpperAscii(column.name));
+      }
   }
 
   void AlterTable(size_t index, const Statement& statement) {

@@ -14,6 +14,38 @@ using namespace translator_detail;
 
 namespace translator_detail {
 
+namespace {
+
+enum class Family { None, Number, Text, Date };
+
+Family FamilyOf(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::Integer:
+    case ColumnKind::Float: return Family::Number;
+    case ColumnKind::Text:
+    case ColumnKind::Memo: return Family::Text;
+    case ColumnKind::Date: return Family::Date;
+    default: return Family::None;
+  }
+}
+
+const char* FamilyName(Family family) {
+  switch (family) {
+    case Family::Number: return "NUMBER";
+    case Family::Text: return "CHAR";
+    case Family::Date: return "DATE";
+    case Family::None: break;
+  }
+  return "";
+}
+
+// A value that stands for NULL: the NULL literal, or '' (Oracle has no empty text).
+bool NullLiteral(const Expr& expr) {
+  return expr.kind == ExprKind::Null || (expr.kind == ExprKind::String && expr.text.empty());
+}
+
+}  // namespace
+
 // ---- the engine's writing ----
 
 std::string Translator::NumberSql(double value) const { return Pg() ? PgNumberText(value) : NumberText(value); }
@@ -110,7 +142,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
       return Value{"NULL", KindOnly(ColumnKind::Unknown)};
     }
-    case ExprKind::Param: return Value{ParamSql(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Param: return Value{ParamUse(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
     case ExprKind::Call: return EmitCall(expr, scope);
@@ -196,6 +228,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
     }
     case ExprKind::IsNull: {
       Value value = Emit(*expr.args[0], scope);
+      TypelessUse(value.sql);
       return Value{"(" + value.sql + (expr.negated ? " IS NOT NULL)" : " IS NULL)"), KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::Exists: {
@@ -218,19 +251,23 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
         i = 1;
       }
       ColumnInfo info;
+      std::vector<Value> results;
       size_t pairsEnd = expr.args.size() - (expr.hasElse ? 1 : 0);
       for (; i + 1 < pairsEnd + 1 && i < pairsEnd; i += 2) {
         if (expr.hasOperand) Hint(*expr.args[i], operand.info.kind);
         Value when = Emit(*expr.args[i], scope);
         Value then = Emit(*expr.args[i + 1], scope);
         if (info.kind == ColumnKind::Unknown) info = KindOnly(then.info.kind);
+        if (!NullLiteral(*expr.args[i + 1])) results.push_back(then);
         sql += " WHEN " + when.sql + " THEN " + then.sql;
       }
       if (expr.hasElse) {
         Value otherwise = Emit(*expr.args.back(), scope);
         if (info.kind == ColumnKind::Unknown) info = KindOnly(otherwise.info.kind);
+        if (!NullLiteral(*expr.args.back())) results.push_back(otherwise);
         sql += " ELSE " + otherwise.sql;
       }
+      CheckCaseResults(results);
       return Value{sql + " END", info};
     }
     case ExprKind::Cast: {
@@ -364,11 +401,12 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
     std::string name = "$" + JoinName(parts);
     const int index = ParamIndex(name);
     if (Pg()) Hint(expr, kind);
-    return Value{ParamSql(index), KindOnly(kind)};
+    return Value{ParamUse(index), KindOnly(kind)};
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
     if (const ServerFunction* function = ServerObjects::Instance().FindFunction(JoinName(parts))) {
+      out_.callsWritingFunction |= function->writes;
       if (Pg()) return PgServerCall(*function, {});
       return Value{"ORA_CALL(" + QuoteString(function->name) + ")", KindOnly(function->resultKind)};
     }
@@ -502,6 +540,85 @@ Value Translator::EmitCountDistinctOver(const Expr& expr, const std::string& fn,
   return Value{sql, KindOnly(ColumnKind::Integer)};
 }
 
+Translator::Alternatives Translator::ConvertAlternatives(const Expr& expr, const std::string& fn,
+                                                       std::vector<Value>& args) {
+  Alternatives result;
+  // The value whose type the others take, and the others.
+  size_t first = 0;
+  std::vector<size_t> others;
+  const bool everyValue = fn == "NVL" || fn == "COALESCE";
+  if (everyValue) {
+    for (size_t i = 1; i < args.size(); ++i) others.push_back(i);
+  } else if (fn == "NVL2" && args.size() == 3) {
+    first = NullLiteral(*expr.args[1]) ? 2 : 1;
+    if (first == 1) others.push_back(2);
+  } else if (fn == "DECODE" && args.size() >= 3) {
+    first = 2;
+    for (size_t i = 4; i < args.size(); i += 2) others.push_back(i);
+    if (args.size() % 2 == 0) others.push_back(args.size() - 1);
+  } else {
+    return result;
+  }
+  if (first >= args.size() || first >= expr.args.size() || NullLiteral(*expr.args[first])) return result;
+  const ColumnKind target = args[first].info.kind;
+  const Family wanted = FamilyOf(target);
+  if (wanted == Family::None) return result;
+  for (size_t i : others) {
+    const Expr& other = *expr.args[i];
+    if (NullLiteral(other)) continue;
+    if (everyValue && other.kind == ExprKind::String && wanted != Family::Text) {
+      double value = 0;
+      if (wanted == Family::Number) {
+        if (!ParseNlsNumber(other.text, value))
+          Fail("ORA-01722: número inválido: '" + other.text + "' em " + fn + " de " + args[first].sql, 1722);
+        args[i] = Value{NumberSql(value), KindOnly(ColumnKind::Float)};
+      } else {
+        if (!ParseNlsDate(other.text, value))
+          Fail("ORA-01858: foi encontrado um caractere não numérico onde era esperado um numérico: '" + other.text +
+                   "' em " + fn + " de " + args[first].sql,
+               1858);
+        args[i] = Value{DateSql(value), KindOnly(ColumnKind::Date)};
+      }
+      continue;
+    }
+    // A number and a date are left as they are: a value the layer cannot see the type of is
+    // taken for a number (TRUNC(:d)).
+    const Family given = FamilyOf(args[i].info.kind);
+    if (given == Family::None || given == wanted || (given != Family::Text && wanted != Family::Text)) continue;
+    if (Pg()) continue;  // PostgreSQL's writing converts it
+    std::string& sql = args[i].sql;
+    if (wanted == Family::Text) {
+      sql = (given == Family::Date ? "ORA_TO_CHAR_DATE(" : "TO_CHAR(") + sql + ")";
+      args[i].info = KindOnly(target);
+    } else if (everyValue) {
+      sql = (wanted == Family::Number ? "TO_NUMBER(" : "TO_DATE(") + sql + ")";
+      args[i].info = KindOnly(target);
+      result.lazy = true;
+    } else {
+      result.converter = wanted == Family::Number ? "TO_NUMBER" : "TO_DATE";
+    }
+  }
+  return result;
+}
+
+void Translator::CheckCaseResults(const std::vector<Value>& results) const {
+  // A text beside a number or a date (a number and a date are not told apart: a value the layer
+  // cannot see the type of is taken for a number).
+  const Value* text = nullptr;
+  const Value* other = nullptr;
+  for (const Value& result : results) {
+    const Family family = FamilyOf(result.info.kind);
+    if (family == Family::Text && !text) text = &result;
+    else if (family != Family::Text && family != Family::None && !other) other = &result;
+  }
+  if (!text || !other) return;
+  const bool textFirst = text < other;
+  const char* expected = textFirst ? "CHAR" : FamilyName(FamilyOf(other->info.kind));
+  const char* got = textFirst ? FamilyName(FamilyOf(other->info.kind)) : "CHAR";
+  Fail(std::string("ORA-00932: tipos de dados inconsistentes: esperado ") + expected + " obtido " + got + " em CASE",
+       932);
+}
+
 Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
   std::string name = JoinName(expr.parts);
   if (expr.parts.size() > 1 || ServerObjects::Instance().FindFunction(name)) {
@@ -511,6 +628,7 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
         Fail("ORA-00904: " + name + " is a table function; use it in FROM", 904);
       Fail("ORA-00904: " + name + ": invalid identifier (no such server function)", 904);
     }
+    out_.callsWritingFunction |= function->writes;
     std::vector<Value> args = EmitArgs(expr, scope);
     if (Pg()) return PgServerCall(*function, args);
     std::string sql = "ORA_CALL(" + QuoteString(function->name);
@@ -593,7 +711,15 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
              fn == "REGEXP_REPLACE") {
     kind = ColumnKind::Text;
   }
+  const Alternatives alternatives = ConvertAlternatives(expr, fn, args);
   if (Pg()) return PgCall(expr, fn, args, kind, scope);
+  // A conversion that may fail runs only for the value given, as PostgreSQL's COALESCE runs it
+  // (the library's NVL and COALESCE take every value).
+  if (alternatives.lazy) {
+    std::string sql = "CASE";
+    for (size_t i = 0; i + 1 < args.size(); ++i) sql += " WHEN " + args[i].sql + " IS NOT NULL THEN " + args[i].sql;
+    return Value{sql + " ELSE " + args.back().sql + " END", KindOnly(kind)};
+  }
   if (!expr.withinGroup.empty()) {
     if (fn != "LISTAGG") Fail("ORA-00900: WITHIN GROUP is only supported for LISTAGG", 900);
     // ORA_LISTAGG(value, delimiter, key1, 'ASC|DESC NULLS FIRST|LAST', key2, ...)
@@ -614,6 +740,7 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
   if (expr.distinct) sql += "DISTINCT ";
   sql += JoinSql(args) + ")";
   if (expr.over) sql += EmitOver(*expr.over, scope);
+  if (!alternatives.converter.empty()) sql = alternatives.converter + "(" + sql + ")";
   return Value{sql, KindOnly(kind)};
 }
 
@@ -980,6 +1107,7 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
       continue;
     }
     Value value = Emit(expr, scope);
+    if (expr.kind == ExprKind::Param) TypelessUse(value.sql);
     std::string name = item.hasAlias ? item.alias.name
                        : expr.kind == ExprKind::Column ? expr.parts.back().name
                                                        : item.sourceText;
@@ -1086,17 +1214,39 @@ ScopeTable Translator::TargetTable(const TableRef& ref, std::string& sqlName) {
   return table;
 }
 
-std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
-  // The column as Oracle's message names it: "SCHEMA"."TABLE"."COLUMN".
+namespace {
+
+// The column as Oracle's messages name it: "SCHEMA"."TABLE"."COLUMN".
+std::string MessageName(const ColumnInfo& column, const ScopeTable& table) {
   std::string nome;
   for (size_t from = 0; from <= table.fullName.size();) {
     const size_t dot = std::min(table.fullName.find('.', from), table.fullName.size());
     nome += "\"" + table.fullName.substr(from, dot - from) + "\".";
     from = dot + 1;
   }
-  nome += "\"" + AsciiUpper(column.name) + "\"";
+  return nome + "\"" + AsciiUpper(column.name) + "\"";
+}
+
+}  // namespace
+
+std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) {
   const std::string call = Pg() ? "korva_ora.\"ora_fit_column\"" : "ORA_FIT_COLUMN";
-  return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(nome) + ")";
+  TypelessUse(sql);
+  return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(MessageName(column, table)) + ")";
+}
+
+std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) {
+  const std::string call = Pg() ? "korva_ora.\"ora_fit_number\"" : "ORA_FIT_NUMBER";
+  TypelessUse(sql);
+  return call + "(" + sql + ", " + std::to_string(column.precision) + ", " + std::to_string(column.scale) + ", " +
+         QuoteString(MessageName(column, table)) + ")";
+}
+
+std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) {
+  if (NeedsNumberFit(column, value.info, expr)) return NumberFitted(value.sql, column, table);
+  if (Pg()) value.sql = PgAssigned(value, column);
+  if (NeedsLengthCheck(column, expr)) value.sql = LengthChecked(value.sql, column, table);
+  return value.sql;
 }
 
 Translation Translator::EmitInsert(const ast::Statement& statement) {
@@ -1128,12 +1278,8 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     std::string values;
     for (size_t i = 0; i < row.size(); ++i) {
       Hint(*row[i], columns[i]->kind);
-      Value value = Coerce(*row[i], Emit(*row[i], scope), columns[i]->kind);
-      // PostgreSQL's numeric column keeps a value rounded to its scale by itself.
-      if (Pg()) value.sql = PgAssigned(value, *columns[i]);
-      else if (NeedsScaling(*columns[i], value.info.kind, row[i].get())) value.sql = Scaled(value.sql, *columns[i]);
-      if (NeedsLengthCheck(*columns[i], row[i].get())) value.sql = LengthChecked(value.sql, *columns[i], table);
-      values += (i ? ", " : "") + value.sql;
+      const Value value = Coerce(*row[i], Emit(*row[i], scope), columns[i]->kind);
+      values += (i ? ", " : "") + Assigned(value, row[i].get(), *columns[i], table);
     }
     sql += " VALUES (" + values + ")";
   } else {
@@ -1143,19 +1289,21 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
         if (core.items[i].expr) Hint(*core.items[i].expr, columns[i]->kind);
     QueryResult query = EmitSelect(*statement.select, nullptr);
     // The selected rows go through a named source whose columns are renamed by position, so
-    // each can be rounded to its target column's scale and checked against its length.
-    const auto scales = [&](size_t i) { return !Pg() && NeedsScaling(*columns[i], query.columns[i].kind, nullptr); };
-    bool scaling = false;
+    // each can be held as its target column holds it: a number fitted to its precision and
+    // scale, a text checked against its length.
+    const auto fits = [&](size_t i) { return NeedsNumberFit(*columns[i], query.columns[i], nullptr); };
+    bool checking = false;
     if (query.exact && query.columns.size() == columns.size())
       for (size_t i = 0; i < columns.size(); ++i)
-        scaling = scaling || scales(i) || NeedsLengthCheck(*columns[i], nullptr);
-    if (scaling) {
+        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr);
+    if (checking) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {
         const std::string name = "c" + std::to_string(i + 1);
         names += (i ? ", " : "") + name;
-        std::string value = scales(i) ? Scaled(name, *columns[i]) : name;
-        if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
+        std::string value = name;
+        if (fits(i)) value = NumberFitted(name, *columns[i], table);
+        else if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
         selected += (i ? ", " : "") + value;
       }
       sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +
@@ -1185,11 +1333,8 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
         if (info.name == assignment.columns[0].name) found = &info;
       if (!found) Fail("ORA-00904: \"" + assignment.columns[0].name + "\": invalid identifier", 904);
       Hint(*assignment.value, found->kind);
-      Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
-      if (Pg()) value.sql = PgAssigned(value, *found);
-      else if (NeedsScaling(*found, value.info.kind, assignment.value.get())) value.sql = Scaled(value.sql, *found);
-      if (NeedsLengthCheck(*found, assignment.value.get())) value.sql = LengthChecked(value.sql, *found, table);
-      sql += QuoteIdent(found->name) + " = " + value.sql;
+      const Value value = Coerce(*assignment.value, Emit(*assignment.value, scope), found->kind);
+      sql += QuoteIdent(found->name) + " = " + Assigned(value, assignment.value.get(), *found, table);
     } else {
       std::string names;
       for (const auto& column : assignment.columns) names += (names.empty() ? "" : ", ") + QuoteIdent(column.name);
@@ -1203,6 +1348,26 @@ Translation Translator::EmitUpdate(const ast::Statement& statement) {
 }
 
 // The WHERE of a partial index: its condition on the table's own columns, written bare.
+// The entries of an index: columns, and expressions of the row's columns (written without the
+// table's name, as an index's own columns are).
+std::string Translator::IndexColumns(const ast::Statement& statement) {
+  std::string target;
+  Scope scope;
+  scope.tables.push_back(TargetTable(statement.table, target));
+  scope.tables.back().qualifier.clear();
+  std::string columns;
+  for (size_t i = 0; i < statement.columns.size(); ++i) {
+    const ast::Expr* expression = i < statement.indexExpressions.size() ? statement.indexExpressions[i].get() : nullptr;
+    std::string entry = QuoteIdent(statement.columns[i].name);
+    if (expression != nullptr) {
+      entry = Emit(*expression, scope).sql;
+      if (Pg()) entry = "(" + entry + ")";
+    }
+    columns += (i ? ", " : "") + entry + (statement.indexDescending[i] ? " DESC" : "");
+  }
+  return columns;
+}
+
 std::string Translator::IndexCondition(const ast::Statement& statement) {
   if (!statement.where) return "";
   std::string target;
@@ -1312,12 +1477,9 @@ Translation Translator::EmitDdl(const ast::Statement& statement) {
     case StatementKind::CreateIndex: {
       Name indexName = statement.objectName;
       if (indexName.size() == 1 && statement.table.name.size() == 2) indexName.insert(indexName.begin(), statement.table.name[0]);
-      std::string columns;
-      for (size_t i = 0; i < statement.columns.size(); ++i)
-        columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             SqliteTableName(indexName) + " ON " + SqliteTableName(statement.table.name) + " (" +
-                            columns + ")" + IndexCondition(statement));
+                            IndexColumns(statement) + ")" + IndexCondition(statement));
       break;
     }
     case StatementKind::Drop: {

@@ -108,21 +108,33 @@ struct Scope {
   }
 };
 
-// A value written to a NUMBER(p,s) column, as Oracle stores it: rounded to the column's scale.
-// Integers need nothing for a scale of zero or more, nor does a literal with no more decimals.
-inline bool NeedsScaling(const ColumnInfo& column, ColumnKind valueKind, const Expr* literal) {
-  if (!IsNumberKind(column.kind) || column.precision == 0) return false;
-  if (valueKind == ColumnKind::Integer && column.scale >= 0) return false;
-  if (literal && literal->kind == ExprKind::Null) return false;
-  if (literal && literal->kind == ExprKind::Number) {
-    ScaledDecimal decimal;
-    if (ExactDecimalOf(std::strtod(literal->text.c_str(), nullptr), decimal) && decimal.scale <= column.scale) return false;
-  }
-  return true;
-}
-
+// What CAST(x AS NUMBER(p,s)) keeps of a value: rounded to the type's scale.
 inline std::string Scaled(const std::string& sql, const ColumnInfo& column) {
   return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
+}
+
+// A value written to a NUMBER column, as Oracle holds it (ORA_FIT_NUMBER, the same on both
+// engines): a NUMBER(p,s) column rounds it to its scale and refuses more integer digits than it
+// has; any NUMBER column refuses a text that writes no number. Nothing is needed for NULL, for a
+// number literal the column keeps as written, for a column of a type the target holds whole
+// (no more integer digits, no more decimals), nor for what is no text written to a NUMBER of no
+// precision (a bound value is converted as it is bound).
+inline bool NeedsNumberFit(const ColumnInfo& column, const ColumnInfo& value, const Expr* expr) {
+  if (!IsNumberKind(column.kind)) return false;
+  if (expr && expr->kind == ExprKind::Null) return false;
+  const bool text = value.kind == ColumnKind::Text || value.kind == ColumnKind::Memo;
+  if (column.precision <= 0) return text;
+  const int digits = column.precision - column.scale;
+  if (expr && expr->kind == ExprKind::Number) {
+    const double number = std::strtod(expr->text.c_str(), nullptr);
+    ScaledDecimal decimal;
+    if (ExactDecimalOf(number, decimal) && decimal.scale <= column.scale && std::fabs(number) < std::pow(10.0, digits))
+      return false;
+  }
+  if (!text && IsNumberKind(value.kind) && !value.declaredType.empty() && value.precision > 0 &&
+      value.scale <= column.scale && value.precision - value.scale <= digits)
+    return false;
+  return true;
 }
 
 // A value written to a text column of declared length, which Oracle refuses when it is longer
@@ -156,6 +168,26 @@ class Translator {
   std::string NumberSql(double value) const;
   std::string DateSql(double day) const;
   std::string ParamSql(int index) const { return (Pg() ? "$" : "?") + std::to_string(index + 1); }
+  // A parameter written into the statement (its uses counted); and a written value met where
+  // PostgreSQL cannot tell a parameter's type (Translation::paramTypeless).
+  std::string ParamUse(int index) {
+    const size_t at = static_cast<size_t>(index);
+    if (paramUses_.size() <= at) paramUses_.resize(at + 1, {0, 0});
+    ++paramUses_[at].first;
+    NoteTypeless(at);
+    return ParamSql(index);
+  }
+  void TypelessUse(const std::string& sql) {
+    if (!Pg() || sql.size() < 2 || sql[0] != '$' || sql.find_first_not_of("0123456789", 1) != std::string::npos) return;
+    const size_t at = static_cast<size_t>(std::stoi(sql.substr(1)) - 1);
+    if (at >= paramUses_.size()) return;
+    ++paramUses_[at].second;
+    NoteTypeless(at);
+  }
+  void NoteTypeless(size_t at) {
+    out_.paramTypeless.resize(std::max(out_.paramTypeless.size(), at + 1), false);
+    out_.paramTypeless[at] = paramUses_[at].first > 0 && paramUses_[at].first == paramUses_[at].second;
+  }
   // A table as FROM, INSERT INTO, UPDATE and DELETE name it (without its alias).
   std::string TableSql(const std::string& sqliteName, const std::string& link);
 
@@ -240,6 +272,20 @@ class Translator {
                         const std::vector<std::string>* outputNames);
   std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
 
+  // NVL, COALESCE, NVL2 and DECODE: the values one of them gives take the type of the first, as
+  // Oracle converts them between texts and numbers or dates (a number and a date are left as
+  // they are). NVL and COALESCE convert every value: a text literal is read here, and refused here
+  // when it writes no number or date; NVL2 and DECODE convert the value they give, when they give
+  // it. PostgreSQL's writing converts the values itself; on SQLite the conversions are written here.
+  struct Alternatives {
+    bool lazy = false;       // NVL or COALESCE with a conversion that may fail, which runs only
+                             // for the value given
+    std::string converter;   // NVL2 or DECODE on SQLite: the conversion of the value given
+  };
+  Alternatives ConvertAlternatives(const Expr& expr, const std::string& fn, std::vector<Value>& args);
+  // Every value a CASE gives is of one type, as Oracle requires (ORA-00932 otherwise).
+  void CheckCaseResults(const std::vector<Value>& results) const;
+
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);
   Value PgServerCall(const ServerFunction& function, const std::vector<Value>& args);
@@ -275,7 +321,12 @@ class Translator {
   // PostgreSQL would refuse the assignment (a text to a BLOB, a NUMBER or a DATE column).
   std::string PgAssigned(const Value& value, const ColumnInfo& column) const;
   // The value written to a text column of declared length of `table`, refused when longer.
-  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const;
+  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
+  // The value written to a NUMBER column of `table`, as the column holds it (NeedsNumberFit).
+  std::string NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
+  // A value of `expr` written to `column` of `table`, in the engine's SQL: converted, rounded and
+  // checked as Oracle holds it in that column.
+  std::string Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table);
 
   // queries
   struct QueryResult {
@@ -294,6 +345,7 @@ class Translator {
   Translation EmitInsert(const ast::Statement& statement);
   Translation EmitUpdate(const ast::Statement& statement);
   Translation EmitDelete(const ast::Statement& statement);
+  std::string IndexColumns(const ast::Statement& statement);
   std::string IndexCondition(const ast::Statement& statement);
   Translation EmitCreateTable(const ast::Statement& statement, const std::vector<const ast::ColumnDef*>& added = {});
   std::string AddedColumn(const ast::ColumnDef& column);
@@ -305,6 +357,7 @@ class Translator {
   const VariableResolver* variables_;
   Translation out_;
   std::map<std::string, int> paramIndex_;
+  std::vector<std::pair<int, int>> paramUses_;  // by index: uses, and those PostgreSQL cannot type
   int sequenceSlot_ = 0;
   std::set<std::string> nextvalDrawn_;  // PostgreSQL: sequences the statement drew from already
   std::set<std::string> declaredTypes_;  // PostgreSQL: the domains of sized types the DDL makes

@@ -63,6 +63,8 @@ bool IsNativeAggregate(const std::string& fn) {
 std::string Translator::PgAsText(const Value& value) const {
   if (IsText(value.info.kind) || value.sql == "NULL") return value.sql;
   if (value.info.kind == ColumnKind::Integer) return "CAST(" + value.sql + " AS text)";
+  // A date as the session's date format writes it (TO_CHAR would take its day number).
+  if (value.info.kind == ColumnKind::Date) return Extension("ORA_TO_CHAR_DATE") + "(" + value.sql + ")";
   return Extension("TO_CHAR") + "(" + value.sql + ")";
 }
 
@@ -106,6 +108,7 @@ Value Translator::PgConcat(const std::vector<Value>& operands) {
   for (const Value& operand : operands)
     plain = plain && (IsText(operand.info.kind) || operand.info.kind == ColumnKind::Integer || operand.sql == "NULL");
   if (plain) return Value{"NULLIF(pg_catalog.concat(" + Join(operands) + "), '')", KindOnly(ColumnKind::Text)};
+  for (const Value& operand : operands) TypelessUse(operand.sql);
   return Value{Extension("ORA_CONCAT") + "(" + Join(operands) + ")", KindOnly(ColumnKind::Text)};
 }
 
@@ -150,14 +153,20 @@ Value Translator::PgSequence(const std::string& key, const std::string& pseudo) 
 
 Value Translator::PgServerCall(const ServerFunction& function, const std::vector<Value>& args) {
   std::string sql = ServerCallFunction(function.resultKind) + "(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   return Value{sql + ")", KindOnly(function.resultKind)};
 }
 
 std::string Translator::PgTableFunction(const ServerTableFunction& function, const std::vector<Value>& args,
                                         const std::string& alias) {
   std::string sql = "korva_ora.table_call(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   std::string columns;
   for (const auto& column : function.columns)
     columns += (columns.empty() ? "" : ", ") + QuoteIdent(AsciiUpper(column.name)) + " " + PgTypeOfKind(column.kind);
@@ -211,7 +220,10 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
   }
   if (fn == "NVL2") {
     if (args.size() != 3) Fail("ORA-00909: invalid number of arguments", 909);
-    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + args[2].sql + " END)", kind);
+    // The third value takes the second one's type, as Oracle converts it.
+    const std::string otherwise = args[1].sql == "NULL" ? args[2].sql : PgConverted(args[2], args[1].info.kind);
+    return value("(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + otherwise + " END)",
+                 kind);
   }
   if (fn == "DECODE") {
     if (args.size() < 3) Fail("ORA-00909: invalid number of arguments", 909);
@@ -258,6 +270,7 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     if (static_cast<int>(args.size()) < library->minArgs ||
         (library->maxArgs >= 0 && static_cast<int>(args.size()) > library->maxArgs))
       Fail("ORA-00909: invalid number of arguments: " + fn, 909);
+    for (const Value& arg : args) TypelessUse(arg.sql);
     return value(Extension(fn) + "(" + Join(args) + ")", kind);
   }
   // A function PostgreSQL has under the same name.
@@ -359,12 +372,9 @@ Translation Translator::PgDdl(const ast::Statement& statement) {
     case StatementKind::CreateIndex: {
       const std::string table = bareName(statement.table.name);
       const Ident& index = statement.objectName.back();
-      std::string columns;
-      for (size_t i = 0; i < statement.columns.size(); ++i)
-        columns += (i ? ", " : "") + QuoteIdent(statement.columns[i].name) + (statement.indexDescending[i] ? " DESC" : "");
       out_.script.push_back(std::string("CREATE ") + (statement.unique ? "UNIQUE " : "") + "INDEX " +
                             QuoteIdent(index.quoted ? index.name : AsciiLower(index.name)) + " ON " +
-                            PgObjectName(table, IsTemporaryTable(table)) + " (" + columns + ")" +
+                            PgObjectName(table, IsTemporaryTable(table)) + " (" + IndexColumns(statement) + ")" +
                             IndexCondition(statement));
       break;
     }

@@ -1,5 +1,7 @@
 #include "platform/ui/db_controls.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
 
@@ -38,7 +40,25 @@ bool ValueMatch(const std::string& values, const std::string& text) {
 
 // --- TFieldDataLink ------------------------------------------------------------------------------
 
+namespace {
+
+// Never freed: forms owned by objects of static lifetime free their controls at exit.
+std::vector<TFieldDataLink*>& LiveLinks() {
+  static auto* links = new std::vector<TFieldDataLink*>;
+  return *links;
+}
+
+}  // namespace
+
+const std::vector<TFieldDataLink*>& TFieldDataLink::Links() { return LiveLinks(); }
+
+TFieldDataLink::~TFieldDataLink() {
+  auto& links = LiveLinks();
+  links.erase(std::remove(links.begin(), links.end(), this), links.end());
+}
+
 TFieldDataLink::TFieldDataLink(TComponent& control) : control_(control) {
+  LiveLinks().push_back(this);
   auto changed = [this] {
     if (OnDataChange) OnDataChange();
   };

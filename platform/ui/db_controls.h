@@ -7,6 +7,7 @@
 // as the user chooses.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/string_list.h"
 #include "platform/base/variant.h"
@@ -21,6 +22,12 @@ namespace korva {
 class TFieldDataLink {
  public:
   explicit TFieldDataLink(TComponent& control);
+  ~TFieldDataLink();
+  TFieldDataLink(const TFieldDataLink&) = delete;
+  TFieldDataLink& operator=(const TFieldDataLink&) = delete;
+  // Every link alive, in the order they were made (the controls of the forms that exist).
+  static const std::vector<TFieldDataLink*>& Links();
+  TComponent& Control() const { return control_; }
   data::DataSource* DataSource() const { return link_.GetDataSource(); }
   void SetDataSource(data::DataSource* source);
   const std::string& FieldName() const { return fieldName_; }

@@ -1,5 +1,7 @@
 #include "platform/ui/edits.h"
 
+#include <cctype>
+
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
@@ -285,10 +287,25 @@ void TDateEdit::DoExit() {
   std::string t = Trim(text_);
   if (!Trim(ReplaceStr(t, "/", "")).empty()) {
     TDateTime ignored;
-    if (!TryStrToDate(t, ignored)) throw EConvertError("'" + t + "' is not a valid date");
+    if (!TryStrToDate(t, ignored))
+      throw EConvertError("'" + t + "' não é uma data válida. Digite o dia, o mês e o ano como DD/MM/AAAA.");
   }
   TCustomEdit::DoExit();
 }
+
+namespace {
+
+// The edit's time format as a clerk reads it: "hh:nn" as "HH:MM".
+std::string FormatoDigitado(const std::string& formato) {
+  std::string texto;
+  for (size_t i = 0; i < formato.size(); ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(formato[i])));
+    texto += c == 'n' ? 'M' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return texto;
+}
+
+}  // namespace
 
 TDateTime TTimeEdit::Time() const {
   std::string t = Trim(text_);
@@ -304,7 +321,7 @@ void TTimeEdit::DoExit() {
     try {
       StrToTime(t);
     } catch (const EConvertError&) {
-      throw EConvertError("'" + t + "' is not a valid time");
+      throw EConvertError("'" + t + "' não é uma hora válida. Digite a hora como " + FormatoDigitado(Format) + ".");
     }
   }
   TCustomEdit::DoExit();

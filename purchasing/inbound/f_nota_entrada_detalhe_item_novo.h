@@ -241,6 +241,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void ReiniciaLiberado(TDBCheckBox* caixa);
   void dbCheckImprimeObsLivrosClick(TObject* Sender);
   void HabilitaObsLivros(bool habilita);
+  // The books' observation box after the ICMS situation (or, in IVA mode, the Rubro) changed from
+  // `anterior` to `novo`: into a taxed situation (tax type 1) the box is ticked, or cleared when
+  // `bloqueia`; out of one, or from none, its click handler runs.
+  void RegraObsLivros(const std::string& anterior, const std::string& novo, bool bloqueia);
   void DBEditCSTOBSExit(TObject* Sender);
   void b_cst_obsicmsClick(TObject* Sender);
   // IVA mode: the "Rubro" (the ICMS situation), base, rate and value of the IVA, "Inciso" and

@@ -476,6 +476,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The operation of the reclassification the save in progress posted, "" when none.
   std::string reclassificacaoEnviada_;
   std::string ErroChaveAcessoSefaz;
+  // The state of a key whose check failed midway (a service down, its settings missing).
+  static constexpr const char* kChaveNaoVerificada = "NÃO VERIFICADA";
+  // Why the key could not be checked, told when the save refuses it ("NÃO VERIFICADA").
+  std::string MotivoChaveNaoVerificada;
   std::string v_ChaveAcessoNfe;
   int sincronizaChaveSefaz = 0;
 
@@ -970,6 +974,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void ConfiguraConexaoEDoc();
   void SincronizaDocumentosSefaz();
   void ConsultaSituacaoChave();
+  // A check that failed midway: the key is held as not verified, which the save refuses, and a
+  // failure of the service is told as the clerk's line naming it; raises in every case.
+  [[noreturn]] void ChaveNaoVerificada(const std::string& servico, const std::exception& erro);
   void SBConsultaSEFAZClick(TObject* Sender);
   void SBSinconizaSEFAZClick(TObject* Sender);
 

@@ -283,10 +283,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
            "de Manutenção Nota Entrada! ");
   // 2.
   const std::string chave = nota.FieldByName("CHAVE_ACESSO_NFE").AsString();
+  // A key whose check failed midway is refused as well: it was never seen authorised.
   const std::string sefaz = Trim(d.ErroChaveAcessoSefaz);
-  if ((sefaz == "CANCELADA" || sefaz == "NÃO LOCALIZADA") && !Trim(chave).empty())
+  const bool naoVerificada = sefaz == TF_Nota_Entrada_Detalhe_Novo::kChaveNaoVerificada;
+  if ((sefaz == "CANCELADA" || sefaz == "NÃO LOCALIZADA" || naoVerificada) && !Trim(chave).empty())
     Recusa("Não é permitido gravar essa Nota com a Chave de acesso " + chave + " pois ela se encontra com a situação " +
-           sefaz + ", na SEFAZ! Por favor,verifique! ");
+           sefaz + ", na SEFAZ! Por favor,verifique! " + (naoVerificada ? d.MotivoChaveNaoVerificada : ""));
   // 3.
   const std::string serie = Trim(nota.FieldByName("SERIE").AsString());
   if (d.vNFE_Produtor_Rural == 1 && !serie.empty()) {

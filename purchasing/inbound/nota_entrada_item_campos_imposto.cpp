@@ -305,6 +305,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject* /*
   if (IsModal()) HabilitaObsLivros(dbCheckImprimeObsLivros->Checked());
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::RegraObsLivros(const std::string& anterior, const std::string& novo,
+                                                        bool bloqueia) {
+  const auto tipoDe = [](const std::string& cst) {
+    return BuscaValor("korva_fis.situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria", "",
+                      Variant(cst))
+        .AsString();
+  };
+  const std::string tipoAntigo = anterior.empty() ? std::string() : tipoDe(anterior);
+  const std::string tipoNovo = tipoDe(novo);
+  if (anterior.empty() || (tipoAntigo == "1" && tipoNovo != "1")) {
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  } else if (tipoAntigo != "1" && tipoNovo == "1") {
+    detalhe_.Q_Item_Entrada.FieldByName("IMPRIME_OBS_LIVROS").SetAsInteger(bloqueia ? 0 : 1);
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  }
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObsLivros(bool habilita) {
   for (TControl* controle : std::initializer_list<TControl*>{DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed,
                                                               DBEditObsBase, DBEditObsValor, b_cst_obsicms}) {
@@ -361,6 +378,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject* /*Sender*/) {
   const bool mudou = sit_trib_New != sit_trib_Old;
   if (detalhe_.Lista().Q_Nota_Entrada.FieldByName("SITUACAO").AsString().substr(0, 1) != "F") {
     dbCheckImprimeObsLivros->Enabled = !DBEditAliquotaIVA->Enabled;
+    // The rate edit open means the rate is typed, as vHabilitaCheck does for the ICMS situation.
+    if (mudou) RegraObsLivros(sit_trib_Old, sit_trib_New, DBEditAliquotaIVA->Enabled);
   } else {
     dbCheckImprimeObsLivros->Enabled = false;
   }

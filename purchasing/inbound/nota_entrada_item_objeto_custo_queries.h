@@ -1,8 +1,8 @@
 #pragma once
 // Statements of an inbound item's financial distribution: its lines (shared by the items of one
-// material and warehouse on the invoice), their totals, the trip expenses a line took, the
-// reception-warehouse check, the industrial service orders the invoice's purchases name, the
-// warehouses and remittance notes the item may take.
+// material and warehouse on the invoice; a trip expense's line may have no commitment), their
+// totals, the trip expenses a line took, the reception-warehouse check, the industrial service
+// orders the invoice's purchases name, the warehouses and remittance notes the item may take.
 namespace korva::purchasing {
 
 inline constexpr const char* kSqlObjetoCustoEmpenho = R"(/*PRG #1757*/
@@ -19,7 +19,7 @@ SELECT X.ID_OBJETO_CUSTO_ITEM_ENTRADA, X.CODIGO_MATERIAL, X.CODIGO_ALMOXARIFADO,
                NVL(TO_CHAR(OSF.DATA_ABERTURA, 'DD/MM/YYYY'), OSM.DESCRICAO) DESC_ORDEM_SERVICO,
                NVL(OSF.NUMERO_ORDEM_SERVICO, OSM.SEQUENCIAL_ORDEM_SERVICO) NUM_OS_SERVICO
           FROM korva_mat.OBJETO_CUSTO_ITEM_ENTRADA O
-               INNER JOIN korva_ger.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO
+               LEFT JOIN korva_ger.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO
                LEFT JOIN korva_ger.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
                LEFT JOIN korva_fis.BEM B ON B.ID_BEM = O.ID_BEM
                LEFT JOIN korva_man.ORDEM_SERVICO OSM ON OSM.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL

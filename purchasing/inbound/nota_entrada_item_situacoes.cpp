@@ -250,21 +250,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject* /*Sender*/) {
   // 7. The books' observation box follows a change between taxed and untaxed situations.
   if (nota.FieldByName("SITUACAO").AsString().substr(0, 1) != "F") {
     dbCheckImprimeObsLivros->Enabled = !vHabilitaCheck;
-    if (mudou) {
-      const auto tipoDe = [](const std::string& cst) {
-        return BuscaValor("korva_fis.situacao_tributaria", "codigo_tipo_tributacao", "codigo_situacao_tributaria", "",
-                          Variant(cst))
-            .AsString();
-      };
-      const std::string tipoAntigo = anterior.empty() ? std::string() : tipoDe(anterior);
-      const std::string tipoNovo = tipoDe(sit_trib_New);
-      if (anterior.empty() || (tipoAntigo == "1" && tipoNovo != "1")) {
-        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-      } else if (tipoAntigo != "1" && tipoNovo == "1") {
-        item.FieldByName("IMPRIME_OBS_LIVROS").SetAsInteger(vHabilitaCheck ? 0 : 1);
-        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
-      }
-    }
+    if (mudou) RegraObsLivros(anterior, sit_trib_New, vHabilitaCheck);
   } else {
     dbCheckImprimeObsLivros->Enabled = false;
   }

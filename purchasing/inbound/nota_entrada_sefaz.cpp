@@ -3,11 +3,14 @@
 // the search in the store of received documents — with its result beside the key field.
 #include <memory>
 
+#include "frame/falha_servico.h"
+#include "edoc/service/edoc_client.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/net/net_error.h"
 #include "platform/net/url_encoder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hour_glass.h"
@@ -33,11 +36,29 @@ constexpr const char* kSqlParametrosEDoc = R"(SELECT P.XML_HOST,
 constexpr const char* kSqlConsultaAtiva =
     "SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM korva_mat.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
+constexpr const char* kManagerEDoc = edoc::kServicoDocumentos;
+constexpr const char* kRepositorioXml = "O repositório de XML (IZOR)";
+
+// A failed check already told as the clerk's line: the steps around it pass it on unchanged.
+class EChaveNaoVerificada : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 std::string Substitui(std::string texto, const std::string& de, const std::string& para) {
   if (de.empty()) return texto;
   for (size_t posicao = texto.find(de); posicao != std::string::npos; posicao = texto.find(de, posicao + para.size()))
     texto.replace(posicao, de.size(), para);
   return texto;
+}
+
+// An error answer of the service ("EXCEPTION" + d + its class + d + its text) as the clerk reads
+// it: the text alone, without the service's class name.
+std::string TextoDoErro(const std::string& resposta, const std::string& d) {
+  const std::string prefixo = "EXCEPTION" + d;
+  if (d.empty() || resposta.rfind(prefixo, 0) != 0) return resposta;
+  const size_t fimDaClasse = resposta.find(d, prefixo.size());
+  return fimDaClasse == std::string::npos ? resposta : resposta.substr(fimDaClasse + d.size());
 }
 
 }  // namespace
@@ -149,8 +170,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
     const net::HttpResponse resposta = Http_.Post(ServerURL + "/ManagerAPIWeb/nfe/envia",
                                                   "arquivo=" + net::UrlEncode("Documento=dfe"),
                                                   "application/x-www-form-urlencoded");
-    if (!resposta.IsSuccess()) throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
-    const std::string retorno = resposta.body;
+    const std::string retorno = edoc::CorpoDaResposta(resposta);
     sincronizaChaveSefaz = 1;
     const std::string d = Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString();
     lblResultadoSefaz->Caption.clear();
@@ -168,14 +188,20 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
     } else {
       lblResultadoSefaz->Font.Color = clRed;
       lblResultadoSefaz->Caption = retorno.find("EXCEPTION") != std::string::npos
-                                       ? Substitui(retorno, "EXCEPTION,EspdAPIWebAuthenticationException,", "")
+                                       ? TextoDoErro(Substitui(retorno, "EXCEPTION,EspdAPIWebAuthenticationException,", ""), d)
                                        : Substitui(retorno, d, "\r");
       imgSefazInvalida->Visible = true;
       imgSefazValida->Visible = false;
     }
-  } catch (...) {
+  } catch (const EChaveNaoVerificada&) {
     religaTimer();
     throw;
+  } catch (const EAbort&) {
+    religaTimer();
+    throw;
+  } catch (const std::exception& erro) {
+    religaTimer();
+    ChaveNaoVerificada(kManagerEDoc, erro);
   }
   religaTimer();
 }
@@ -241,11 +267,36 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoChave() {
         SincronizaDocumentosSefaz();
       }
     }
-  } catch (...) {
+  } catch (const EChaveNaoVerificada&) {
     TimerSefaz->Enabled = true;
     throw;
+  } catch (const EAbort&) {
+    TimerSefaz->Enabled = true;
+    throw;
+  } catch (const std::exception& erro) {
+    TimerSefaz->Enabled = true;
+    ChaveNaoVerificada(kRepositorioXml, erro);
   }
   TimerSefaz->Enabled = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ChaveNaoVerificada(const std::string& servico, const std::exception& erro) {
+  ErroChaveAcessoSefaz = kChaveNaoVerificada;
+  if (!FalhaDeComunicacao(erro)) {
+    // The check's own refusal (its settings missing …) keeps its message and its label.
+    MotivoChaveNaoVerificada = std::string(erro.what()) + " A chave de acesso não pôde ser verificada.";
+    throw EChaveNaoVerificada(erro.what());
+  }
+  imgSefazValida->Visible = false;
+  imgSefazInvalida->Visible = true;
+  lblResultadoSefaz->Visible = true;
+  lblResultadoSefaz->Font.Color = clRed;
+  const std::string falha = FalhaServico(servico, erro);
+  lblResultadoSefaz->Caption = "Chave de acesso não verificada: " + falha + ".";
+  MotivoChaveNaoVerificada = falha +
+                             ": a chave de acesso não pôde ser verificada. Consulte-a novamente pelo botão "
+                             "\"Sincronizar com SEFAZ\" quando o serviço estiver ativo.";
+  throw EChaveNaoVerificada(MotivoChaveNaoVerificada + " A nota não será gravada enquanto a chave não for verificada.");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject* /*Sender*/) {

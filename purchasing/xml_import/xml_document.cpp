@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/net/xml_nodes.h"
+#include "purchasing/xml_import/xml_numeros.h"
 
 namespace korva::purchasing {
 
@@ -147,7 +148,10 @@ ElementoXml VinculaDocumento(const TXMLDocument& xml, const std::string& raiz, c
   if (NomeLocal(root) != raiz || NamespaceDe(root) != namespaceUri)
     throw EXmlDocumentError(fmt::format("Documento XML inválido: elemento raiz '{}' no lugar de '{}' ({})", root.name(),
                                         raiz, namespaceUri));
-  return ElementoXml(root, namespaceUri).Filho(documento);
+  ElementoXml vinculado = ElementoXml(root, namespaceUri).Filho(documento);
+  if (vinculado.Existe())
+    ConfereNumerosDoLeiaute(vinculado.No(), namespaceUri, namespaceUri == kNamespaceCTe ? "CT-e" : "NF-e");
+  return vinculado;
 }
 
 }  // namespace korva::purchasing

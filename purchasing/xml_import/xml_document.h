@@ -90,7 +90,8 @@ std::string NomeLocal(const pugi::xml_node& node);
 
 // Binds an active document to a published layout: the root must be `raiz` in `namespaceUri`
 // (EXmlDocumentError otherwise); the result is the root's child `documento` (nfeProc/NFe,
-// cteProc/CTe), empty when the root lacks it.
+// cteProc/CTe), empty when the root lacks it. A document whose numbers do not fit the layout's
+// formats is refused naming the tag (ConfereNumerosDoLeiaute).
 ElementoXml VinculaDocumento(const TXMLDocument& xml, const std::string& raiz, const std::string& documento,
                              const std::string& namespaceUri);
 

@@ -3,11 +3,12 @@
 -- (company 9) Mercado Bom Preço sent back, on the branch's inbound note 37 of yesterday, 4 kg of
 -- the picanha and 2 kg of the alcatra of note 1 (order 9101), carried by Transportes Rápidos. The
 -- return's nature of operation is 1201, the reverse of the sale's 5101. The return is not printed
--- yet; the branch's paper form has printed note 1.
+-- yet; the branch's paper forms are printed up to number 36, so that the return's inbound note 37
+-- is also the next form whichever return layout prints it.
 INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
   VALUES (1201, 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO', 'E', 'DE');
 UPDATE korva_mat.natureza_operacao SET codigo_natureza_reversa = 1201 WHERE codigo_natureza_operacao = 5101;
-INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (9, 1);
+INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (9, 36);
 
 -- What note 1 of the branch carried: the two products of order 9101.
 INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,

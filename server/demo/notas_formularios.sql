@@ -4,15 +4,17 @@
 -- the banks that collect them (korva-host run … --empresa 10 or 11). This morning the invoicing
 -- package, as the invoicing run does, invoiced the forms branch's load list 95 (Transportes
 -- Rápidos, truck ABC1D23, seal 000950) into note 9501, Mercado Bom Preço's picanha and alcatra
--- weighed in five boxes, collected in its portfolio (a duplicata), and the boleto branch's load
--- lists 90 to 94, marked for distribution, into one note each whose one receivable is a boleto
--- collected by Bradesco (90), Banco do Brasil (91), Real (92), Credinosp (93) or Sicoob (94), each
--- bank printing on its own form (the invoiced notes of the load list's distribution, "Boleto":
--- the dialog prints on the form of the last listed note's bank). Their orders, items
--- and boxes take high fixed keys (the boleto branch's orders 9503 to 9507, which number their
--- receivables); what the invoicing writes takes its keys from 9501 on. Run after
--- every branch's file and before the sequences are set past the demo's keys (its name sorts
--- between them).
+-- weighed in five boxes, collected in its portfolio (a duplicata). The boleto branch's load lists
+-- 90 to 94, marked for distribution, are sealed and ready to invoice, one approved order each whose
+-- collection species is a boleto of its own bank: Bradesco (90), Banco do Brasil (91), Real (92),
+-- Credinosp (93) or Sicoob (94), each bank printing on its own form. The clerk invoices one, and
+-- the distribution the run then offers leads to its invoiced notes and their "Boleto" (the
+-- dialog prints on the form of the last listed note's bank). Their orders, items and boxes take
+-- high fixed keys (the boleto branch's orders 9503 to 9507); what the morning's invoicing writes
+-- takes its keys from 9501 on. Both branches print on paper forms, so a note takes its NF-e's
+-- number as the invoicing writes it, and its receivable is numbered after it: the forms branch's
+-- note 9501 is number 1 (the next of its forms) with receivable 1-1. Run after every branch's file
+-- and before the sequences are set past the demo's keys (its name sorts between them).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)
@@ -36,10 +38,34 @@ INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto, imprime_b
   SELECT c, 0, 0 FROM (SELECT 10 c FROM dual UNION ALL SELECT 11 FROM dual);
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
   SELECT c, 0 FROM (SELECT 10 c FROM dual UNION ALL SELECT 11 FROM dual);
--- The boleto branch's boletos are collected on the company's Bradesco account, each receivable
--- then handed to the bank that collects it.
+-- The boleto branch collects each boleto on the account of the bank whose form prints it, one
+-- collection species each (the invoicing gives a receivable its species' account and that
+-- account's bank): Bradesco on the company's collection account (species 2), Banco do Brasil,
+-- Real, Credinosp and Sicoob on collection accounts of their own, each numbering its boletos from
+-- the range the bank assigned (the pre-printed forms need no approval of the boleto printing).
 INSERT INTO korva_fin.conta_corrente_especie (id_especie_cobranca, codigo_empresa, sequencial_conta_corrente)
   VALUES (2, 11, 10);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
+  SELECT 91, 356, '0751', '2', 'Birigui' FROM dual UNION ALL SELECT 92, 89, '0042', '7', 'Birigui' FROM dual;
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito_conta, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, aceite_cobranca, ativa,
+                                      numero_boleto, nosso_numero_ini, nosso_numero_fim, flag_mensagem,
+                                      quantidade_resta_msg)
+  SELECT c, DECODE(c, 91, 6, 92, 91, 93, 92, 8), TO_CHAR(c * 1000 + 11), TO_CHAR(c - 90),
+         DECODE(c, 91, 'Cobrança Banco do Brasil', 92, 'Cobrança Real', 93, 'Cobrança Credinosp', 'Cobrança Sicoob'),
+         11, TO_CHAR(7654320 + c - 90), TO_CHAR(c - 90), 'N', 'S', 0, 1, 99999, 1, 100
+    FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual UNION ALL SELECT 94 FROM dual);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, sequencial_especie_titulo,
+                                        codigo_empenho, codigo_banco)
+  SELECT c, 'CO', DECODE(c, 91, 'Boleto Banco do Brasil', 92, 'Boleto Real', 93, 'Boleto Credinosp', 'Boleto Sicoob (formulário)'),
+         '09', 1, 3101, DECODE(c, 91, 1, 92, 356, 93, 89, 756)
+    FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual UNION ALL SELECT 94 FROM dual);
+INSERT INTO korva_fin.conta_corrente_especie (id_especie_cobranca, codigo_empresa, sequencial_conta_corrente)
+  SELECT c, 11, c FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual
+                        UNION ALL SELECT 94 FROM dual);
+INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo)
+  SELECT e.id_especie_cobranca, r.codigo_representante, 0 FROM korva_fin.especie_cobranca e, korva_fin.representante r
+   WHERE e.id_especie_cobranca BETWEEN 91 AND 94;
 
 -- The banks that print boletos on their own pre-printed forms: each names its form's layout.
 UPDATE korva_fin.banco SET procedure_imprime_boleto = 'ex_imprime_boletos_nota_saida_bradesco' WHERE codigo_banco = 237;
@@ -52,11 +78,11 @@ INSERT INTO korva_fin.banco (codigo_banco, nome, nome_banco, procedure_imprime_b
   VALUES (89, 'Credinosp', 'Credinosp', 'ex_imprime_boletos_nota_saida_credinosp');
 
 -- The load lists of the morning and their orders, the carrier's on each order as on the load list;
--- the boleto branch's are marked for distribution and not sealed yet.
+-- the boleto branch's are marked for distribution and sealed, ready to invoice.
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
                                 numero_lacre, sequencial_transportadora, codigo_veiculo, codigo_motorista,
                                 codigo_modalidade_frete, frete, observacoes, distribuir)
-  SELECT r, DECODE(r, 95, 10, 11), TRUNC(SYSDATE) + 6 / 24, 'A', 'ABC1D23', 'SP', DECODE(r, 95, '000950'), 1, 61, 41, 0, 'E',
+  SELECT r, DECODE(r, 95, 10, 11), TRUNC(SYSDATE) + 6 / 24, 'A', 'ABC1D23', 'SP', '000' || r || '0', 1, 61, 41, 0, 'E',
          'Entrega pela manhã', DECODE(r, 95, NULL, 'C')
     FROM (SELECT 95 r FROM dual UNION ALL SELECT 90 FROM dual UNION ALL SELECT 91 FROM dual
           UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual UNION ALL SELECT 94 FROM dual);
@@ -67,8 +93,8 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
                               codigo_representante, sequencial_regiao_venda, sequencial_transportadora)
   SELECT DECODE(n, 1, 9501, 9501 + n), DECODE(n, 1, 10, 11), DECODE(n, 1, 9501, 9501 + n), 'A', DECODE(n, 1, 95, 88 + n), 0, 1, c, e, TRUNC(SYSDATE), 1, 1,
          DECODE(c, 12, 6101, 5101), 1, 0, n, 3, 3, 1
-    FROM (SELECT 1 n, 11 c, 1 e FROM dual UNION ALL SELECT 2, 13, 2 FROM dual UNION ALL SELECT 3, 13, 2 FROM dual
-          UNION ALL SELECT 4, 11, 2 FROM dual UNION ALL SELECT 5, 13, 2 FROM dual UNION ALL SELECT 6, 11, 2 FROM dual);
+    FROM (SELECT 1 n, 11 c, 1 e FROM dual UNION ALL SELECT 2, 13, 2 FROM dual UNION ALL SELECT 3, 13, 91 FROM dual
+          UNION ALL SELECT 4, 11, 92 FROM dual UNION ALL SELECT 5, 13, 93 FROM dual UNION ALL SELECT 6, 11, 94 FROM dual);
 -- Mercado Bom Preço's picanha (30 kg) and alcatra (20 kg); the boleto orders one product each.
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_faturar, quantidade_peso, quantidade_expedido, valor_unitario,
@@ -102,11 +128,6 @@ DROP SEQUENCE korva_fin.sq_titulo_receber;
 CREATE SEQUENCE korva_fin.sq_titulo_receber START WITH 9501 INCREMENT BY 1 NOCACHE;
 BEGIN
   korva_ven.pkg_nota_saida.faturamento(95);
-  korva_ven.pkg_nota_saida.faturamento(90);
-  korva_ven.pkg_nota_saida.faturamento(91);
-  korva_ven.pkg_nota_saida.faturamento(92);
-  korva_ven.pkg_nota_saida.faturamento(93);
-  korva_ven.pkg_nota_saida.faturamento(94);
 END;
 /
 -- The weighing of Mercado Bom Preço's items: the boxes of each item, as the items' lots.
@@ -117,12 +138,4 @@ INSERT INTO korva_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_it
     FROM korva_ven.item_pedido_lote l, korva_ven.item_saida_produto i, korva_mat.nota_saida n
    WHERE i.sequencial_item_pedido = l.sequencial_item_pedido AND n.sequencial_nota_saida = i.sequencial_nota_saida
      AND n.codigo_empresa = 10;
--- Each boleto receivable is collected by its own bank.
-UPDATE korva_fin.titulo_receber t
-   SET codigo_banco = DECODE((SELECT r.sequencial_pedido FROM korva_fin.relacionamento_titulo_receber r
-                               WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber),
-                             9503, 237, 9504, 1, 9505, 356, 9506, 89, 9507, 756)
- WHERE t.codigo_empresa = 11 AND t.id_especie_cobranca = 2;
--- The boleto branch's load lists are being distributed: each order has its note, built as the
--- distribution builds them (by hand, its order still approved), and no load list is closed yet.
-UPDATE korva_ven.pedido SET situacao = 'A' WHERE sequencial_romaneio BETWEEN 90 AND 94;
+

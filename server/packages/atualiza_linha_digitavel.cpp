@@ -3,7 +3,8 @@
 // notes. For every note of the company of the load list and of its children whose related
 // receivables carry a typed line (korva_fin.titulo_receber.linha_digitavel_boleto), the
 // electronic note's complementary information gets "Linha Digitável: " followed by those lines
-// (separated by " / ", in receivable order), after what it held. It does not commit.
+// (separated by " / ", in receivable order), after what it held, cut to the 4000 characters
+// the column holds. It does not commit.
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -38,8 +39,9 @@ void AtualizaLinhaDigitavel(sql::Connection& connection, std::vector<Variant>& a
   }
   for (const auto& [id, linhas] : notas)
     connection.Execute(
-        "UPDATE korva_nfe.nota_fiscal SET informacoes_complementares = TRIM(informacoes_complementares || ' ' || "
-        ":linhas) WHERE id_nota_fiscal = :id",
+        "UPDATE korva_nfe.nota_fiscal "
+        "SET informacoes_complementares = SUBSTR(TRIM(informacoes_complementares || ' ' || :linhas), 1, 4000) "
+        "WHERE id_nota_fiscal = :id",
         {{"LINHAS", Variant("Linha Digitável: " + linhas)}, {"ID", id}});
 }
 

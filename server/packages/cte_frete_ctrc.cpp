@@ -17,7 +17,10 @@
 // one document per carried note (korva_pec.frete_ctrc_nota): an own NF-e by its outbound note (its
 // key, and its electronic note so that the key follows an authorisation, InstallNotaSaidaEmitida),
 // another issuer's NF-e by the key typed, a paper note (model 1A) by its number and values.
-// A bill that already has a CT-e keeps it.
+// A bill that already has a CT-e keeps it. Texts longer than the CT-e's layout holds them are
+// cut to it (names, street, nature of the operation and of the cargo to 60 characters, a
+// document's series to 3, RENAVAM to 11, insurer to 30, policy to 20), the issuer's state
+// registration given by its digits, as the ERP's database writes the document.
 //
 // Back for change (liberado set back to 0), the bill's CT-e still in typing goes with every row
 // that hangs from it. And a CT-e of a bill passes its situation on to the bill (SITUACAO_CTE), so
@@ -54,11 +57,12 @@ void InsereCTe(sql::Connection& connection, const Variant& id, const Variant& fr
       "       1, 1, 0, 0, "
       "       (SELECT MIN(g.id_categoria_cte) FROM korva_fis.categoria_cte g WHERE NVL(g.documento_manual, 0) = 0 "
       "           AND NVL(g.documento_emitido_fora_sistema, 0) = 0), "
-      "       TRUNC(f.codigo_natureza_operacao), NVL(n.nome, 'PRESTACAO DE SERVICO DE TRANSPORTE'), "
+      "       TRUNC(f.codigo_natureza_operacao), NVL(SUBSTR(n.nome, 1, 60), 'PRESTACAO DE SERVICO DE TRANSPORTE'), "
       "       DECODE(NVL(f.quempaga, 0), 0, 0, 3), 1, SYSDATE, "
       "       (SELECT MIN(en.id_entidade) FROM korva_ven.entidade en "
       "         WHERE korva.so_numero(en.cpf_cnpj) = korva.so_numero(e.cgc)), "
-      "       e.razao_social, e.nome_fantasia, korva.so_numero(e.cgc), e.inscricao_estadual, e.endereco, e.numero, "
+      "       SUBSTR(e.razao_social, 1, 60), SUBSTR(e.nome_fantasia, 1, 60), korva.so_numero(e.cgc), "
+      "       korva.so_numero(e.inscricao_estadual), SUBSTR(e.endereco, 1, 60), e.numero, "
       "       e.bairro, "
       "       (SELECT MAX(ci.codigo_municipio_ibge) FROM korva_fin.cidade ci "
       "         WHERE UPPER(ci.descricao) = UPPER(e.cidade) AND ci.uf = e.uf), "
@@ -67,7 +71,7 @@ void InsereCTe(sql::Connection& connection, const Variant& id, const Variant& fr
       "       co.codigo_municipio_ibge, co.descricao, co.uf, ce.codigo_municipio_ibge, ce.descricao, ce.uf, "
       "       NVL(f.valor_total, 0), NVL(f.valor_total, 0), NVL(f.valor_total, 0), NVL(f.total_fatura, 0), '00', "
       "       NVL(f.base_calculo, 0), NVL(f.aliquota, 0), ROUND(NVL(f.valor_icms, 0), 2), "
-      "       NVL(nc.descricao, 'CARGA'), f.observacao, f.numero_rntrc, f.data_previsao_entrega, 1 "
+      "       NVL(SUBSTR(nc.descricao, 1, 60), 'CARGA'), f.observacao, f.numero_rntrc, f.data_previsao_entrega, 1 "
       "  FROM korva_pec.frete_ctrc f, korva_fis.empresa e, korva_ven.parametros p, korva_ven.entidade r, "
       "       korva_ven.entidade d, korva_fin.cidade co, korva_fin.cidade ce, korva_mat.natureza_operacao n, "
       "       korva_pec.natureza_carga nc "
@@ -94,7 +98,7 @@ void InsereDocumentos(sql::Connection& connection, const Variant& id, const Vari
         "  data_emissao, valor_base_icms, valor_icms, valor_base_icms_st, valor_icms_st, valor_produtos, valor_nota, "
         "  cfop, nfe_chave_acesso, emitente_cpf_cnpj) "
         "SELECT :chave, :id, DECODE(NVL(t.nota_fiscal_propria, 1), 1, s.id_nota_fiscal), "
-        "       DECODE(t.modelo_nf, '1A', 1, 55), t.serie, t.numero_documento, t.data_emissao, "
+        "       DECODE(t.modelo_nf, '1A', 1, 55), SUBSTR(t.serie, 1, 3), t.numero_documento, t.data_emissao, "
         "       NVL(t.base_calculo_icms, 0), NVL(t.valor_icms, 0), NVL(t.base_calculo_icms_st, 0), NVL(t.valor_icms_st, 0), "
         "       NVL(t.valor_produtos, 0), NVL(t.valor_total_nf, 0), TRUNC(t.codigo_natureza_operacao), "
         "       DECODE(t.modelo_nf, '1A', NULL, NVL(DECODE(NVL(t.nota_fiscal_propria, 1), 1, s.chave_acesso_nfe), "
@@ -116,14 +120,16 @@ void InsereTransporte(sql::Connection& connection, const Variant& id, const Vari
       "INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, codigo_interno, placa, uf, renavam, tara, "
       "  capacidade_kg, tipo_proprietario, tipo_veiculo, tipo_rodado, tipo_carroceria) "
       "SELECT :chave, :id, f.codigo_veiculo, REPLACE(NVL(f.placa, q.numero_placa), '-', ''), NVL(f.uf_placa, q.uf_placa), "
-      "       q.renavam, q.tara_kg, q.capacidade_carga, 'P', '0', NVL(q.tipo_rodado, '03'), NVL(q.tipo_carroceria, '02') "
+      "       SUBSTR(q.renavam, 1, 11), q.tara_kg, q.capacidade_carga, 'P', '0', NVL(q.tipo_rodado, '03'), "
+      "       NVL(q.tipo_carroceria, '02') "
       "  FROM korva_pec.frete_ctrc f, korva_fro.equipamento q "
       " WHERE f.id_frete_ctrc = :frete AND q.codigo_equipamento (+) = f.codigo_veiculo "
       "   AND NVL(f.placa, q.numero_placa) IS NOT NULL",
       {{"CHAVE", ProximaChave(connection, "korva_fis.cte_veiculo", "id_cte_veiculo")}, {"ID", id}, {"FRETE", frete}});
   connection.Execute(
       "INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf, rg, fone, cidade, uf) "
-      "SELECT :chave, :id, NVL(en.razao_social, m.nome), korva.so_numero(en.cpf_cnpj), en.rg_inscricao, en.fone, "
+      "SELECT :chave, :id, SUBSTR(NVL(en.razao_social, m.nome), 1, 60), korva.so_numero(en.cpf_cnpj), en.rg_inscricao, "
+      "       en.fone, "
       "       en.cidade, en.uf "
       "  FROM korva_pec.frete_ctrc f, korva_rh.funcionario m, korva_ven.entidade en "
       " WHERE f.id_frete_ctrc = :frete AND m.id_funcionario = f.codigo_motorista AND en.id_entidade (+) = m.id_entidade",
@@ -131,7 +137,7 @@ void InsereTransporte(sql::Connection& connection, const Variant& id, const Vari
   connection.Execute(
       "INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, nome_seguradora, numero_apolice, "
       "  numero_averbacao, valor_carga) "
-      "SELECT :chave, :id, NVL(f.responsavel_seguro, 4), f.seguradora, f.numero_apolice, f.averbacao, "
+      "SELECT :chave, :id, NVL(f.responsavel_seguro, 4), SUBSTR(f.seguradora, 1, 30), SUBSTR(f.numero_apolice, 1, 20), f.averbacao, "
       "       NVL(f.total_fatura, 0) "
       "  FROM korva_pec.frete_ctrc f WHERE f.id_frete_ctrc = :frete AND f.numero_apolice IS NOT NULL",
       {{"CHAVE", ProximaChave(connection, "korva_fis.cte_seguro", "id_cte_seguro")}, {"ID", id}, {"FRETE", frete}});

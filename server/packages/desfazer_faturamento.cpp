@@ -5,7 +5,9 @@
 // the invoiced-notes list deletes a note's), their electronic notes still being typed (situation
 // 'D') and the documents they were to a trip's CT-e still in typing; their
 // orders' distributed lots are free again and the orders are approved ('A') again. An order with
-// a printed note (situation 'I') is refused with ORA-20001 and nothing changes. It does not commit.
+// a printed note (situation 'I'), or a note whose NF-e is authorised or in processing at the
+// document service, is refused with ORA-20001 and nothing changes: both are read in the caller's
+// transaction, under its write lock. It does not commit.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
@@ -27,6 +29,24 @@ void DesfazerFaturamento(sql::Connection& connection, std::vector<Variant>& args
     impressa->Bind("P", pedido);
     if (impressa->Step())
       throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " possui nota impressa.", 20001);
+  }
+  {
+    // Read under the write lock the caller's block took: a note whose NF-e was authorised, or is
+    // with the document service, since the clerk's list was read is not deleted.
+    auto enviada = connection.Prepare(
+        "SELECT NVL(TO_CHAR(f.numero_documento), TO_CHAR(n.nota_saida)), f.situacao FROM korva_mat.nota_saida n, "
+        "korva_nfe.nota_fiscal f WHERE n.sequencial_nota_saida IN (" + std::string(kNotasDoPedido) + ") "
+        "AND f.id_nota_fiscal = n.id_nota_fiscal AND f.situacao IN ('A', 'P') ORDER BY 1");
+    enviada->Bind("R", romaneio);
+    enviada->Bind("P", pedido);
+    if (enviada->Step()) {
+      const std::string numero = enviada->Value(0).AsString();
+      const bool autorizada = enviada->Value(1).AsString() == "A";
+      throw EDatabaseError("ORA-20001: A NF-e " + numero + " do romaneio " + romaneio.AsString() +
+                               (autorizada ? " está autorizada" : " está em Processamento") +
+                               ": o faturamento não pode ser desfeito.",
+                           20001);
+    }
   }
   const std::vector<std::pair<std::string, Variant>> chaves{{"R", romaneio}, {"P", pedido}};
   connection.Execute("UPDATE korva_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL "

@@ -31,19 +31,25 @@ std::string SoDigitos(const std::string& text) {
 
 namespace {
 
+// The parties' texts as the NF-e's layout holds them: names, street, number, district and town
+// of at most 60 characters each, a longer one cut to its first 60, as the ERP's database writes
+// them into the note.
 constexpr const char* kEmitente =
-    "SELECT tipo_pessoa, cgc, razao_social, nome_fantasia, endereco, numero, bairro, cidade, uf, cep, fone, "
-    "       inscricao_estadual "
+    "SELECT tipo_pessoa, cgc, SUBSTR(razao_social, 1, 60) razao_social, SUBSTR(nome_fantasia, 1, 60) nome_fantasia, "
+    "       SUBSTR(endereco, 1, 60) endereco, SUBSTR(numero, 1, 60) numero, SUBSTR(bairro, 1, 60) bairro, "
+    "       SUBSTR(cidade, 1, 60) cidade, uf, cep, fone, inscricao_estadual "
     "  FROM korva_fis.empresa WHERE codigo_empresa = :empresa";
 
 constexpr const char* kCliente =
-    "SELECT id_entidade, cgc, razao_social, endereco, numero, bairro, cidade, uf, cep, inscricao_estadual, "
-    "       e_mail, NVL(consumidor_final, 0) consumidor_final "
+    "SELECT id_entidade, cgc, SUBSTR(razao_social, 1, 60) razao_social, SUBSTR(endereco, 1, 60) endereco, "
+    "       SUBSTR(numero, 1, 60) numero, SUBSTR(bairro, 1, 60) bairro, SUBSTR(cidade, 1, 60) cidade, uf, cep, "
+    "       inscricao_estadual, e_mail, NVL(consumidor_final, 0) consumidor_final "
     "  FROM korva_fin.cliente WHERE codigo_cliente = :codigo";
 
 constexpr const char* kFornecedor =
-    "SELECT f.id_entidade, f.cgc, f.razao_social, f.endereco, en.numero, f.bairro, f.cidade, f.uf, f.cep, "
-    "       f.inscricao_estadual, NULL e_mail, 0 consumidor_final "
+    "SELECT f.id_entidade, f.cgc, SUBSTR(f.razao_social, 1, 60) razao_social, SUBSTR(f.endereco, 1, 60) endereco, "
+    "       SUBSTR(en.numero, 1, 60) numero, SUBSTR(f.bairro, 1, 60) bairro, SUBSTR(f.cidade, 1, 60) cidade, f.uf, "
+    "       f.cep, f.inscricao_estadual, NULL e_mail, 0 consumidor_final "
     "  FROM korva_mat.fornecedor f, korva_ven.entidade en "
     " WHERE f.codigo_fornecedor = :codigo AND en.id_entidade (+) = f.id_entidade";
 

@@ -143,7 +143,8 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
       FirstValue(connection, "SELECT codigo_regiao_uf FROM korva_mat.estado WHERE uf = :uf", {{"UF", c.at("DEST_UF")}});
   const std::vector<Linha> transportadoras =
       LinhasNota(connection,
-                 "SELECT cgc, razao_social, inscricao_estadual, endereco, cidade, uf, rntrc FROM korva_ven.transportadora "
+                 "SELECT cgc, SUBSTR(razao_social, 1, 60) razao_social, inscricao_estadual, SUBSTR(endereco, 1, 60) "
+                 "endereco, SUBSTR(cidade, 1, 60) cidade, uf, rntrc FROM korva_ven.transportadora "
                  "WHERE sequencial_transportadora = :transportadora",
                  {{"TRANSPORTADORA", c.at("SEQUENCIAL_TRANSPORTADORA")}});
   const Linha transportadora = transportadoras.empty() ? Linha{} : transportadoras.front();
@@ -280,8 +281,7 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   connection.Execute(
       "INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
       "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado) "
-      "SELECT NVL(MAX(sequencial_tributacao_saida), 0) + 1, :nota, :cfop, 1, 1, :base, :aliquota, :icms "
-      "FROM korva_fis.tributacao_saida",
+      "VALUES (korva_fis.sq_tributacao_saida.NEXTVAL, :nota, :cfop, 1, 1, :base, :aliquota, :icms)",
       {{"NOTA", notaSaida},
        {"CFOP", cfop},
        {"BASE", Variant(Round2(baseIcms))},

@@ -121,7 +121,7 @@ void GerarNotaEntradaCartaFrete(sql::Connection& connection, std::vector<Variant
       "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_cliente, nota_entrada, "
       "serie, especie, data_emissao, data_entrada, valor_total, situacao, sequencial_carta_frete) "
       "SELECT korva_mat.sq_nota_entrada.NEXTVAL, c.codigo_empresa, f.subcontratado_id_entidade, c.numero_documento, "
-      "c.serie, 'CF', NVL(f.data_emissao, SYSDATE), TRUNC(SYSDATE), NVL(f.total_subcontratacao, 0), 'A', "
+      "SUBSTR(c.serie, 1, 3), 'CF', NVL(f.data_emissao, SYSDATE), TRUNC(SYSDATE), NVL(f.total_subcontratacao, 0), 'A', "
       "f.sequencial_carta_frete FROM korva_fis.cte_carta_frete f, korva_fis.cte c "
       "WHERE f.id_cte = :id AND c.id_cte = f.id_cte AND NOT EXISTS (SELECT 1 FROM korva_mat.nota_entrada n "
       "WHERE n.sequencial_carta_frete = f.sequencial_carta_frete)",

@@ -11,7 +11,9 @@
 //   list (model type 3, or 4 for a note without electronic note, unloaded in the recipient's
 //   town) with the totals of value, gross weight
 //   and count. The loading town is the issuer's; the first state is the issuer's, the last the
-//   state of the notes unloaded outside it (the issuer's when all stay in). It does not commit.
+//   state of the notes unloaded outside it (the issuer's when all stay in). The issuer's trade
+//   name (the carrier's name when the carrier issues) is cut to the 60 characters the layout
+//   holds, a document's series to 3. It does not commit.
 // korva_fis.pkg_mdfe.descricao_situacao(letter), descricao_forma_emissao(code) and
 //   descricao_tipo_emitente(code): the texts the manager lists.
 // korva_fis.chave_acesso_mdfe(id_mdfe): the manifest's 44-digit key from its issuer's state and
@@ -55,7 +57,7 @@ SELECT :id, r.codigo_empresa, r.sequencial_romaneio, 'D', 'F',
        korva.so_numero(DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.cgc, t.cgc)),
        korva.so_numero(DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.inscricao_estadual, t.inscricao_estadual)),
        DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.razao_social, t.razao_social),
-       DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.nome_fantasia, t.razao_social),
+       SUBSTR(DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.nome_fantasia, t.razao_social), 1, 60),
        DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.endereco, t.endereco),
        DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.numero, t.numero),
        DECODE(NVL(t.gerar_conhecimento_transporte, 0), 0, e.bairro, t.bairro),
@@ -91,7 +93,7 @@ INSERT INTO korva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, sequencial_not
                                       destinatario_id_entidade, municipio_descarregamento_id)
 SELECT korva_fis.sq_mdfe_documento.NEXTVAL, :id, ns.sequencial_nota_saida, nf.id_nota_fiscal, NVL2(nf.id_nota_fiscal, 3, 4),
        nf.chave_acesso,
-       NVL(nf.numero_documento, ns.nota_saida), NVL(TO_CHAR(nf.serie), ns.serie), NVL(nf.data_emissao, ns.data_emissao),
+       NVL(nf.numero_documento, ns.nota_saida), SUBSTR(NVL(TO_CHAR(nf.serie), ns.serie), 1, 3), NVL(nf.data_emissao, ns.data_emissao),
        ns.valor_total, DECODE(nf.id_nota_fiscal, NULL, korva.so_numero(e.cgc), NULL),
        NVL(nf.id_entidade_dest, ns.codigo_cliente),
        (SELECT MIN(c.id_cidade) FROM korva_fin.cidade c

@@ -10,7 +10,8 @@
 // below. A company that prints its notes on pre-printed paper forms
 // (korva_ven.parametros.utiliza_nfe 0) has no processing step: its notes get their series and
 // number as they are written, so that the clerk can match them with the form's number before
-// printing; they get no access key. A note entering processing without a model is an NF-e of
+// printing, and the outbound notes they stand for take that number at once; they get no access
+// key. A note entering processing without a model is an NF-e of
 // model 55, and is stored so; a numbered note is given the environment of the company's document
 // service (tipo_ambiente), in which its number is unique (korva_nfe.ux_nota_fiscal_numero).
 //
@@ -25,14 +26,20 @@
 // korva_nfe.pkg_nota_fiscal:
 //   validaregratransportadora(p_id_nota): the carrier rule of a note before it enters a batch;
 //     the stand-in has no carrier rule configured, so every note passes.
-//   denegar_nfe_facade(p_id_nota): the note becomes denied (situacao 'G').
+//   denegar_nfe_facade(p_id_nota): the note becomes denied (situacao 'G'), only from typing or
+//     processing (or denied already); a note authorised or cancelled meanwhile is refused with
+//     ORA-20001 and keeps its state.
 //   cancelar_nfe(id, reimprime, justificativa, data, motivo, id_recepcao_fisica,
 //     sequencia_pedido_destino): records the cancellation's reasons on the note and the user
-//     named by korva.pkg_korva.set_usuario; the outbound notes of the electronic note become
-//     cancelled (situacao 'C' with the date and user). An electronic note the document service is
-//     not processing (situacao other than 'P': one transmitted outside the system) becomes 'C'
-//     with the date too; one in processing keeps its state for the manager, which records the
-//     service's answer. Calling it again for a cancelled note only writes the same values again.
+//     named by korva.pkg_korva.set_usuario. An electronic note the document service is not
+//     processing (situacao other than 'P': one transmitted outside the system) becomes 'C' with
+//     the date; one in processing keeps its state for the manager, which records the service's
+//     answer. The outbound notes of the electronic note become cancelled (situacao 'C' with the
+//     date and user) only once it is cancelled: never while the service may still authorise it.
+//     Calling it again for a cancelled note only writes the same values again.
+// Cancellation of outbound notes: when an electronic note becomes cancelled ('C', as the manager
+// records the service's confirmation), the outbound notes it stands for become cancelled too,
+// keeping a date and user already recorded. A trigger on korva_nfe.nota_fiscal.
 // korva_nfe.descricao_forma_emissao(code): the name of an NF-e emission form.
 // korva_nfe.monta_chave_acesso(uf, data, cnpj, modelo, serie, numero, forma, codigo): a key from
 //   its parts (see MontaChave).
@@ -67,18 +74,16 @@ Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& a
   return ProximoNumeroNFe(connection, args.at(0), args.at(1), args.at(2));
 }
 
-// korva_nfe.numera_nota_saida(p_id_nota): a company that issues electronic notes numbers its
-// outbound notes with their NF-e's number: once the NF-e is numbered, the outbound notes it stands
-// for take its number, and the receivables that carried the note's former number (the invoicing
-// numbers them after the note: "<note>-<instalment>", "ICMS Antecipado / <note>-…", a manual note's
-// "<note>/<instalment>") carry the new one. Returns how many notes took it.
+// korva_nfe.numera_nota_saida(p_id_nota): the outbound notes of an NF-e carry its number: once the
+// NF-e is numbered (entering processing, or as it is written for a paper-form company), the
+// outbound notes it stands for take its number, and the receivables that carried the note's former
+// number (the invoicing numbers them after the note: "<note>-<instalment>", "ICMS Antecipado /
+// <note>-…", a manual note's "<note>/<instalment>") carry the new one. Returns how many notes took
+// it.
 Variant NumeraNotaSaida(sql::Connection& connection, const std::vector<Variant>& args) {
   const Variant id = args.at(0);
-  const Variant numero = FirstValue(connection,
-                                    "SELECT f.numero_documento FROM korva_nfe.nota_fiscal f, korva_ven.parametros p "
-                                    " WHERE f.id_nota_fiscal = :id AND p.codigo_empresa (+) = f.codigo_empresa "
-                                    "   AND NVL(p.utiliza_nfe, 1) = 1",
-                                    {{"ID", id}});
+  const Variant numero = FirstValue(
+      connection, "SELECT numero_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"ID", id}});
   if (numero.IsNullOrEmpty()) return Variant(static_cast<int64_t>(0));
   std::vector<std::pair<Variant, Variant>> notas;  // key and former number
   {
@@ -147,8 +152,15 @@ Variant ChaveAcesso(sql::Connection& connection, const std::vector<Variant>& arg
   return Variant(key);
 }
 
+// Only a note the service could deny: in typing, in processing, or denied already (an answer
+// recorded twice). One another session recorded authorised or cancelled meanwhile keeps its state.
 void DenegarNfe(sql::Connection& connection, std::vector<Variant>& args) {
-  connection.Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'G' WHERE id_nota_fiscal = :id", {{"ID", args.at(0)}});
+  const int64_t denegadas = connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET situacao = 'G' WHERE id_nota_fiscal = :id AND NVL(situacao, 'D') IN ('D', 'P', 'G')",
+      {{"ID", args.at(0)}});
+  if (denegadas == 0)
+    throw EDatabaseError("ORA-20001: A NF-e não está em digitação nem em processamento: sua denegação não foi registrada.",
+                         20001);
 }
 
 Variant UsuarioSessao(sql::Connection& connection) {
@@ -174,9 +186,12 @@ void CancelarNfe(sql::Connection& connection, std::vector<Variant>& args) {
       "UPDATE korva_nfe.nota_fiscal SET situacao = 'C', data_cancelamento = NVL(:data, SYSDATE) "
       "WHERE id_nota_fiscal = :id AND NVL(situacao, '-') <> 'P'",
       {{"DATA", args.at(3)}, {"ID", args.at(0)}});
+  // The outbound notes follow their electronic note only once it is cancelled: one the service
+  // is processing may still come back authorised.
   connection.Execute(
       "UPDATE korva_mat.nota_saida SET situacao = 'C', data_cancelamento = NVL(:data, SYSDATE), "
-      "usuario_cancelamento = NVL(:usuario, usuario_cancelamento) WHERE id_nota_fiscal = :id",
+      "usuario_cancelamento = NVL(:usuario, usuario_cancelamento) WHERE id_nota_fiscal = :id "
+      "AND EXISTS (SELECT 1 FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = :id AND f.situacao = 'C')",
       {{"DATA", args.at(3)}, {"USUARIO", UsuarioSessao(connection)}, {"ID", args.at(0)}});
 }
 
@@ -241,10 +256,12 @@ void RegisterPkgNotaFiscalTransmissao() {
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_NUMERACAO", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
                             ":NEW_SITUACAO = 'P' AND (:NEW_NUMERO_DOCUMENTO IS NULL OR :NEW_CHAVE_ACESSO IS NULL)",
                             numeraChave});
+  std::vector<std::string> numeraFormulario = numera;
+  numeraFormulario.push_back("SELECT korva_nfe.numera_nota_saida(:NEW_ID_NOTA_FISCAL) FROM dual");
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_NUMERACAO_FORMULARIO", "KORVA_NFE.NOTA_FISCAL", false, "INSERT", {},
                             ":NEW_NUMERO_DOCUMENTO IS NULL AND EXISTS (SELECT 1 FROM korva_ven.parametros p "
                             "WHERE p.codigo_empresa = :NEW_CODIGO_EMPRESA AND NVL(p.utiliza_nfe, 1) = 0)",
-                            numera});
+                            numeraFormulario});
   // A numbered note's environment, which its number is unique in (korva_nfe.ux_nota_fiscal_numero).
   const std::string ambiente =
       "UPDATE korva_nfe.nota_fiscal SET tipo_ambiente = NVL((SELECT p.identificacao_ambiente_nfe "
@@ -265,6 +282,13 @@ void RegisterPkgNotaFiscalTransmissao() {
         "UPDATE korva_fis.cte_documento SET nfe_chave_acesso = :NEW_CHAVE_ACESSO, "
         "numero = NVL(TO_CHAR(:NEW_NUMERO_DOCUMENTO), numero), serie = NVL(TO_CHAR(:NEW_SERIE), serie), "
         "data_emissao = NVL(:NEW_DATA_EMISSAO, data_emissao) WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL"}});
+  registry.RegisterTrigger(
+      {"KORVA_NFE.TG_NOTA_FISCAL_CANCELADA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
+       ":NEW_SITUACAO = 'C' AND NVL(:OLD_SITUACAO, ' ') <> 'C'",
+       {"UPDATE korva_mat.nota_saida SET situacao = 'C', "
+        "data_cancelamento = NVL(data_cancelamento, NVL(:NEW_DATA_CANCELAMENTO, SYSDATE)), "
+        "usuario_cancelamento = NVL(usuario_cancelamento, :NEW_USUARIO_CANCELAMENTO) "
+        "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND NVL(situacao, ' ') <> 'C'"}});
 }
 
 void InstallNotaFiscalNumeracao(sql::Connection& connection) {
@@ -309,6 +333,7 @@ void InstallNotaFiscalNumeracao(sql::Connection& connection) {
       "     SET numero_documento = ORA_CALL('KORVA_NFE.PROXIMO_NUMERO_NFE', codigo_empresa, serie, "
       "                                     COALESCE(codigo_modelo_documento, '55')) "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
+      "  SELECT ORA_CALL('KORVA_NFE.NUMERA_NOTA_SAIDA', NEW.id_nota_fiscal); "
       "END;";
   InstallNative(connection, ddlFormulario, "the numbering of paper-form notes");
 }
@@ -331,6 +356,17 @@ void InstallNotaSaidaEmitida(sql::Connection& connection) {
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal; "
       "END;";
   InstallNative(connection, ddl, "the issue of outbound notes");
+  const char* cancelada =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_cancelada\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'C' AND OLD.situacao IS NOT 'C' "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_saida\" SET situacao = 'C', "
+      "         data_cancelamento = COALESCE(data_cancelamento, NEW.data_cancelamento, ORA_SYSDATE()), "
+      "         usuario_cancelamento = COALESCE(usuario_cancelamento, NEW.usuario_cancelamento) "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND situacao IS NOT 'C'; "
+      "END;";
+  InstallNative(connection, cancelada, "the cancellation of outbound notes");
 }
 
 }  // namespace korva::server

@@ -3,8 +3,9 @@
 // faturamento(p_sequencial_romaneio [, p_data_faturamento]): invoices the approved orders
 //   (situation 'A') of one load list that still have an item to invoice: per order one outbound
 //   note (korva_mat.nota_saida, origin 'A', situation 'G', numbered with its key until its NF-e is
-//   numbered (pkg_nota_fiscal_transmissao.cpp), departure date = the invoicing date, or today when
-//   none is given) with its electronic note
+//   numbered, which for a company that prints its notes on paper forms is as the NF-e is written
+//   (pkg_nota_fiscal_transmissao.cpp), departure date = the invoicing date, or today when none is
+//   given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
 //   (see GeraTitulosReceber), the load list's note-item row of the order and its note
@@ -33,8 +34,9 @@ namespace {
 // The receivables of an invoiced order's note: the order's value in the instalments of the order's
 // payment condition (titulo_receber_padrao.h: each due its days after the invoicing day, in cash
 // on the invoicing day when the order has no condition), of the order's collection species and
-// the account the company collects it on, numbered after the order ("<order>-<instalment>") and
-// related to the order and the note. What the ERP's database fills and the receivables list, the
+// the account the company collects it on, numbered after the note ("<note>-<instalment>", so
+// that they follow the note when its NF-e number renames it) and related to the order and the
+// note. What the ERP's database fills and the receivables list, the
 // receipt screen and the note's receivables read: the company is also the local company;
 // commitment, species and currency as titulo_receber_padrao.h says; no charges, nothing received,
 // the bank title number "."; approved ('A') by the invoicing user now, since an invoiced
@@ -62,7 +64,7 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "valor, multa, mora_diaria, desconto, abatimento, despesas, comissao, valor_recebido, numero_titulo_banco, "
         "codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, sequencial_romaneio, situacao_aprovacao, "
         "situacao_duplicata, usuario_criacao, data_criacao) "
-        "SELECT :titulo, p.sequencial_pedido || '-' || :parcela, p.codigo_empresa, p.codigo_empresa, p.codigo_cliente, "
+        "SELECT :titulo, n.nota_saida || '-' || :parcela, p.codigo_empresa, p.codigo_empresa, p.codigo_cliente, "
         "       p.codigo_representante, "
         "       :empenho, :especie, p.id_especie_cobranca, :indice, "
         "       'F', 0, :data, :vencimento, :vencimento, :valor, "
@@ -75,7 +77,8 @@ void GeraTitulosReceber(sql::Connection& connection, const Variant& nota, const 
         "       (SELECT MIN(ce.sequencial_conta_corrente) FROM korva_fin.conta_corrente_especie ce "
         "         WHERE ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa), "
         "       :nota, p.sequencial_romaneio, 'A', 'G', USER, SYSDATE "
-        "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
+        "  FROM korva_ven.pedido p, korva_mat.nota_saida n "
+        " WHERE p.sequencial_pedido = :pedido AND n.sequencial_nota_saida = :nota",
         {{"TITULO", titulo},
          {"PARCELA", Variant(static_cast<int64_t>(i + 1))},
          {"EMPENHO", padrao.empenho},
@@ -161,13 +164,6 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
     const Variant nota = FirstValue(connection, "SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual", {});
     const Variant idNota = ProximoIdNotaFiscal(connection);
     connection.Execute(
-        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
-        "situacao, forma_emissao, especie, id_entidade_dest, data_emissao, data_saida_entrada, data_criacao) "
-        "SELECT :id, :empresa, :nota, 'S', 1, 'D', 1, 'NFE', c.id_entidade, SYSDATE, :data, SYSDATE "
-        "  FROM korva_ven.pedido p, korva_fin.cliente c "
-        " WHERE p.sequencial_pedido = :pedido AND c.codigo_cliente (+) = p.codigo_cliente",
-        {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}, {"PEDIDO", pedido}});
-    connection.Execute(
         "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, "
         "sequencial_romaneio, codigo_cliente, sequencial_categoria_pedido, id_especie_cobranca, situacao, origem, "
         "data_saida, id_nota_fiscal) "
@@ -175,6 +171,15 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
         "       p.id_especie_cobranca, 'G', 'A', :data, :id "
         "  FROM korva_ven.pedido p WHERE p.sequencial_pedido = :pedido",
         {{"NOTA", nota}, {"EMPRESA", empresa}, {"PEDIDO", pedido}, {"R", romaneio}, {"DATA", data}, {"ID", idNota}});
+    // The electronic note after the note it stands for: a paper-form company's is numbered as it
+    // is written, and the note takes its number then.
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+        "situacao, forma_emissao, especie, id_entidade_dest, data_emissao, data_saida_entrada, data_criacao) "
+        "SELECT :id, :empresa, :nota, 'S', 1, 'D', 1, 'NFE', c.id_entidade, SYSDATE, :data, SYSDATE "
+        "  FROM korva_ven.pedido p, korva_fin.cliente c "
+        " WHERE p.sequencial_pedido = :pedido AND c.codigo_cliente (+) = p.codigo_cliente",
+        {{"ID", idNota}, {"EMPRESA", empresa}, {"NOTA", nota}, {"DATA", data}, {"PEDIDO", pedido}});
     PreencheNotaEletronica(connection, nota);
     // What the load list carries of the order: its note (the load list's note-item row).
     connection.Execute("INSERT INTO korva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido, "

@@ -161,9 +161,12 @@ CREATE TABLE korva_fis.tipo_imposto (
 );
 
 -- Manual invoices' tax lines: 'A' marks a line the server generated from the note's lines; hand
--- entered lines leave it null. Keys of hand-entered lines come from sq_tributacao_saida.
+-- entered lines leave it null. Every tax line's key comes from sq_tributacao_saida, whoever writes
+-- it (the screens, the manual notes' and the invoicing's packages).
 ALTER TABLE korva_fis.tributacao_saida ADD origem VARCHAR2(1);
 CREATE SEQUENCE korva_fis.sq_tributacao_saida START WITH 1000 INCREMENT BY 1 NOCACHE;
+-- A note's tax lines (its print, its NF-e and its edition read them by note).
+CREATE INDEX korva_fis.ix_tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 
 -- Tax kinds charged on outbound notes (saida 1).
 ALTER TABLE korva_fis.tipo_imposto ADD saida NUMBER(1);
@@ -916,6 +919,11 @@ ALTER TABLE korva_fis.cte ADD (
   data_cancelamento             DATE
 );
 CREATE INDEX korva_fis.ix_cte_viagem ON korva_fis.cte (id_cte_viagem);
+-- The company's own CT-e are numbered once per species ('CTe', 'CT' on paper) and series; the CT-e
+-- of other carriers imported into it keep their issuers' numbers.
+CREATE UNIQUE INDEX korva_fis.ux_cte_numero
+  ON korva_fis.cte (codigo_empresa, NVL(especie, ' '), NVL(serie, ' '), numero_documento)
+  WHERE NVL(cte_importado_terceiro, 0) = 0;
 
 -- CT-e categories: documento_manual 1 for a category whose CT-e are printed on the module's own
 -- form and never go to the document service; documento_emitido_fora_sistema 1 for CT-e issued by

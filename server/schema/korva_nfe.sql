@@ -170,6 +170,12 @@ CREATE TABLE korva_nfe.nota_fiscal (
 -- number is refused. The next number of a series is drawn from there too.
 CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
   ON korva_nfe.nota_fiscal (codigo_empresa, serie, codigo_modelo_documento, numero_documento, tipo_ambiente);
+-- A note without series is of a series of its own (no series), and one without model of a model
+-- of its own: a null never lets a number through twice.
+CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero_sem_serie
+  ON korva_nfe.nota_fiscal (codigo_empresa, NVL(serie, -1), NVL(codigo_modelo_documento, ' '), numero_documento,
+                            tipo_ambiente)
+  WHERE serie IS NULL OR codigo_modelo_documento IS NULL;
 
 -- The keys of the electronic notes the invoicing packages create.
 CREATE SEQUENCE korva_nfe.sq_nota_fiscal START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -20,6 +20,15 @@ void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto
   if (erro) throw std::runtime_error("não foi possível gravar " + arquivo.string() + ": " + erro.message());
 }
 
+bool NomeSimples(const std::string& nome) {
+  return !nome.empty() && nome != "." && nome != ".." && nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+void GravaNaPasta(const std::filesystem::path& pasta, const std::string& nome, const std::string& texto) {
+  if (!NomeSimples(nome)) throw std::invalid_argument("nome de arquivo recusado: \"" + nome + "\"");
+  GravaInteiro(pasta / nome, texto);
+}
+
 std::string LeArquivo(const std::filesystem::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   std::ostringstream texto;

@@ -11,4 +11,12 @@ namespace korva::services {
 void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto);
 std::string LeArquivo(const std::filesystem::path& arquivo);
 
+// Whether `nome` names a file right inside a folder: not empty, neither "." nor "..", and without
+// a path separator or a NUL, so that the folder joined with it stays that folder's.
+bool NomeSimples(const std::string& nome);
+
+// Writes `texto` whole (GravaInteiro) as the file `nome` right inside `pasta`. A name that is not
+// a plain file name (NomeSimples) is refused with std::invalid_argument and nothing is written.
+void GravaNaPasta(const std::filesystem::path& pasta, const std::string& nome, const std::string& texto);
+
 }  // namespace korva::services

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "services/common/agora.h"
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
+#include "services/edoc/distribuicao_dfe.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfse_emitida.h"
@@ -121,9 +121,35 @@ std::map<std::string, std::string> Login(const RecordedRequest& request) {
   return campos;
 }
 
+// A file of the folder; a name that would leave it is refused (GravaNaPasta), though every name
+// written here is built from keys and numbers the batches' checks already let through.
 void Grava(const std::string& pasta, const std::string& nome, const std::string& texto) {
   if (pasta.empty()) return;
-  std::ofstream(fs::path(pasta) / nome, std::ios::binary) << texto;
+  GravaNaPasta(pasta, nome, texto);
+}
+
+bool Digitos(const std::string& texto, size_t minimo, size_t maximo) {
+  return texto.size() >= minimo && texto.size() <= maximo && texto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Why a batch's names cannot be the service's: a batch number that is not a number (NumLote,
+// idLote: up to 15 digits) or an access key that is not 44 digits; an RPS is known by its
+// integration code, letters, digits, '.', '_' and '-' (the service numbers RPS batches itself).
+// "" when all are sound.
+std::string NomeRecusado(const Lote& lote, const std::string& nomeModelo) {
+  if (lote.kind != "nfse" && !lote.numero.empty() && !Digitos(lote.numero, 1, 15))
+    return "Número de lote inválido: \"" + lote.numero + "\" (até 15 dígitos)";
+  for (const LoteDocumento& documento : lote.documentos) {
+    if (lote.kind == "nfse") {
+      const bool simples = NomeSimples(documento.chave) && documento.chave.front() != '.' &&
+                           documento.chave.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz._-") ==
+                               std::string::npos;
+      if (!simples) return "Código de integração inválido: \"" + documento.chave + "\" (NFS-e)";
+    } else if (!Digitos(documento.chave, 44, 44)) {
+      return "Chave de acesso inválida: \"" + documento.chave + "\" (" + nomeModelo + "): a chave de acesso tem 44 dígitos";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -177,6 +203,19 @@ struct DocumentService::State {
   std::vector<std::string> emails;
   std::vector<Inutilizacao> inutilizacoes;
   long long protocolos = 0;
+  DistribuicaoDFe dfe;
+
+  // The documents the authority addressed to the login's company, handed to the XML store.
+  std::string SincronizaDFe(const std::string& cnpj) {
+    if (!dfe.TemRepositorio())
+      return Erro("EspdManDFeException",
+                  "O serviço não tem repositório de XML configurado para guardar os documentos destinados.");
+    try {
+      return dfe.Sincroniza(cnpj, delimitador, static_cast<long long>(std::time(nullptr)));
+    } catch (const std::exception& falha) {
+      return Erro("EspdManDFeException", std::string("Não foi possível guardar os documentos destinados: ") + falha.what());
+    }
+  }
 
   std::string Erro(const std::string& classe, const std::string& texto) const {
     return "EXCEPTION" + delimitador + classe + delimitador + texto;
@@ -272,6 +311,7 @@ struct DocumentService::State {
     std::map<std::string, std::string> estado = {{"protocolos", std::to_string(protocolos)},
                                                  {"handles", std::to_string(handles)}};
     for (const auto& [kind, modo] : modos) estado["modo." + kind] = modo;
+    dfe.Guarda(estado);
     atuais["servico.estado"] = TextoValores(estado);
     for (const auto& [nome, texto] : gravados)
       if (!atuais.count(nome)) fs::remove(fs::path(pasta) / nome);
@@ -306,6 +346,7 @@ struct DocumentService::State {
           if (campo == "protocolos") protocolos = std::atoll(valor.c_str());
           else if (campo == "handles") handles = std::atoll(valor.c_str());
           else if (campo.rfind("modo.", 0) == 0) modos[campo.substr(5)] = valor;
+          else dfe.Recupera(campo, valor);
         }
       }
     }
@@ -390,6 +431,9 @@ struct DocumentService::State {
         return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (" + modelo.nome + " " +
                                                nota.chave + ")");
     }
+    // The names the batch gives its files are checked before anything is written.
+    if (const std::string recusa = NomeRecusado(lote, modelo.nome); !recusa.empty())
+      return Erro("EspdManTx2Exception", recusa);
     Grava(pasta, "lote-" + lote.kind + "-" + lote.numero + ".tx2", lote.texto);
     // An MDF-e sent in contingency is registered, to be authorised once the service is back in
     // normal mode; its batch answer names each manifest by its key.
@@ -615,6 +659,7 @@ struct DocumentService::State {
       if (!ausente.empty())
         return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (NFS-e " + rps.chave + ")");
     }
+    if (const std::string recusa = NomeRecusado(lote, "NFS-e"); !recusa.empty()) return Erro("EspdManTx2Exception", recusa);
     Grava(pasta, "lote-nfse-" + std::to_string(lotes.size()) + ".tx2", lote.texto);
     std::string texto;
     for (const LoteDocumento& rps : lote.documentos) {
@@ -785,6 +830,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     fs::create_directories(state_->pasta);
     state_->Carrega();
   }
+  state_->dfe.SetPastas(state_->pasta.empty() ? "" : (fs::path(state_->pasta) / "destinadas").string(), "");
   auto state = state_;
   // Each route answers after the scripted delay; all but the PDF download need the login. What a
   // post or a mode change did is kept in the folder before the answer leaves.
@@ -865,6 +911,10 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       if (SameNoCase(FormField(request.body, "DOCUMENTO"), "CCE")) {
         if (state->operacoes.count("envia")) return state->Operacao("envia");
         return state->CartaCorrecao(request);
+      }
+      if (kind == "nfe" && SameNoCase(Trim(FormField(request.body, "arquivo")), "Documento=dfe")) {
+        if (state->operacoes.count("envia")) return state->Operacao("envia");
+        return state->SincronizaDFe(Login(request)["cnpj"]);
       }
       state->lotes.push_back(LerLoteTx2(kind, FormField(request.body, "arquivo")));
       if (kind == "nfse" && !state->operacoes.count("envia"))
@@ -1131,6 +1181,11 @@ void DocumentService::PerderProximasRespostas(int quantidade) {
 void DocumentService::SetAtraso(std::chrono::milliseconds atraso) {
   std::lock_guard lock(state_->mutex);
   state_->atraso = atraso;
+}
+
+void DocumentService::SetRepositorioXml(const std::string& pasta) {
+  std::lock_guard lock(state_->mutex);
+  state_->dfe.SetPastas(state_->pasta.empty() ? "" : (fs::path(state_->pasta) / "destinadas").string(), pasta);
 }
 
 void DocumentService::SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha) {

@@ -33,6 +33,17 @@
 //                                    key + d + "999" + d + "Contingência: …", the manifest being
 //                                    REGISTRADA until the MDF-e mode is set back to Normal, when
 //                                    the service authorises what it registered
+//                                    A batch whose number is not a number (up to 15 digits), one
+//                                    of whose keys is not 44 digits, or whose RPS integration code
+//                                    is not a plain name, is refused before anything is written.
+//   POST nfe/envia  arquivo=Documento=dfe
+//                                    the synchronisation of the documents the tax authority
+//                                    addressed to the login's company (distribuicao_dfe.h): those
+//                                    of "destinadas/" in its folder are handed to the XML store's
+//                                    folder (SetRepositorioXml), answered "138" + d + text; "137"
+//                                    + d + text when there is nothing new; "656" + d + text when
+//                                    asked again within an hour of a 137; an error answer when no
+//                                    store was set
 //   POST nfse/envia  arquivo=…       a batch of RPS ("INCLUIRRPS" … of the generic layout or of
 //                                    BIRIGUI's), each known by its idIntegracao: refused whole
 //                                    when one lacks a required field (nfse_emitida.h); one the
@@ -126,15 +137,17 @@
 //                                    the scripted answer of C, else one registration found and
 //                                    enabled (cStat 111, cSit 1)
 // Every other request needs the login cookie "ManagerAPIWeb=cnpj=…&grupo=…&usuario=…&senha=…"
-// with all four fields (and, when credentials were set, those); without it the answer is
-// "EXCEPTION|EspdManLoginException|…". Error answers are "EXCEPTION" + d + class + d + text.
+// with all four fields (and, when credentials were set, those: korva-host edoc-service always
+// sets them); without it the answer is "EXCEPTION|EspdManLoginException|…". Error answers are
+// "EXCEPTION" + d + class + d + text.
 //
-// With a folder it keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
+// With a folder it reads in its "destinadas" the documents the tax authority holds for the
+// companies (the synchronisation above), and keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
 // ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each CT-e
 // cancellation event ("<key>-procEventoCTe.xml"), each DANFE or DACTE ("<key>.pdf"), each
 // correction letter ("<key>-cce-<N>.xml", its print "<key>-cce.pdf"), and what it answers for
-// each document ("<key>.resposta", its letters "<key>.cartas", its counters and modes
-// "servico.estado"). Started again on that folder it answers from them as the real service
+// each document ("<key>.resposta", its letters "<key>.cartas", its counters, modes and when each
+// company's last synchronisation found nothing, "servico.estado"). Started again on that folder it answers from them as the real service
 // does after a restart: a batch it authorised before is found by its keys, consulted, resolved
 // and printed.
 //
@@ -199,6 +212,12 @@ struct DocumentEvent {
 
 class DocumentService {
  public:
+  // The login of the demonstration's companies (korva_nfe.parametros of the demo), which
+  // korva-host edoc-service checks unless told other credentials.
+  static constexpr const char* kGrupoDemonstracao = "KorvaDemo";
+  static constexpr const char* kUsuarioDemonstracao = "demonstracao";
+  static constexpr const char* kSenhaDemonstracao = "demonstracao";
+
   // Port 0 takes a free port; raises std::runtime_error when the port cannot be had. An empty
   // folder keeps nothing on disk.
   explicit DocumentService(std::string delimitador = "|", int port = 0, std::string pasta = "");
@@ -242,6 +261,9 @@ class DocumentService {
   void SetAtraso(std::chrono::milliseconds atraso);
   // The login the cookie must carry besides the CNPJ (unset: any complete cookie is accepted).
   void SetCredenciais(const std::string& grupo, const std::string& usuario, const std::string& senha);
+  // The XML store's folder (korva-host mde-service --dir), into whose "notas" the synchronisation
+  // of the documents addressed to the companies hands them.
+  void SetRepositorioXml(const std::string& pasta);
   // The events the store holds for a key, replacing the stand-in's own.
   void SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos);
   // The taxpayer-registration answer for a CNPJ (as the query sends it).

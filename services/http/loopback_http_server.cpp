@@ -39,6 +39,11 @@ std::string DecodeQueryText(const std::string& text) {
   return out;
 }
 
+// Workers of a server, and how long one waits for the next bytes of a request (or for the next
+// request on a kept-alive connection).
+constexpr size_t kWorkers = 64;
+constexpr std::chrono::seconds kReadTimeout{1};
+
 // httplib adds the peer's addresses to the header map; they were not sent by the client.
 bool IsPseudoHeader(const std::string& name) {
   return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
@@ -120,6 +125,7 @@ struct LoopbackHttpServer::State {
   httplib::Server server;
   std::thread thread;
   int port = 0;
+  int listening = -1;  // the listening socket
   mutable std::mutex mutex;
   std::condition_variable stopped;
   bool stopping = false;
@@ -138,8 +144,9 @@ struct LoopbackHttpServer::State {
   void ServeWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
     std::string body;
     std::vector<RecordedPart> parts;
+    bool whole = false;
     if (in.is_multipart_form_data()) {
-      reader(
+      whole = reader(
           [&parts](const httplib::MultipartFormData& file) {
             parts.push_back({file.name, file.filename, file.content_type, ""});
             return true;
@@ -149,10 +156,17 @@ struct LoopbackHttpServer::State {
             return true;
           });
     } else {
-      reader([&body](const char* data, size_t length) {
+      whole = reader([&body](const char* data, size_t length) {
         body.append(data, length);
         return true;
       });
+    }
+    // A body that never came whole (the client stopped sending) is no request to answer: half a
+    // document batch must not be taken for a batch.
+    if (!whole) {
+      out.status = 400;
+      out.set_header("Connection", "close");
+      return;
     }
     Serve(in, out, std::move(body), std::move(parts));
   }
@@ -212,9 +226,17 @@ LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State
   // An answer goes out at once: its header and body are written apart, and Nagle's wait for the
   // client's delayed acknowledgement would hold the body back some 40 ms.
   state.server.set_tcp_nodelay(true);
-  state.server.set_socket_options([](int sock) {
+  // A connection that sends nothing (kept alive after an answer, or opened and left idle) or
+  // sends half a request holds a worker only for a short while, and there are workers enough for
+  // many such connections at once: the next client is answered at once, and a malformed request
+  // gets its 400 without a wait.
+  state.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  state.server.set_read_timeout(kReadTimeout);
+  state.server.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kReadTimeout).count());
+  state.server.set_socket_options([&state](int sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    state.listening = sock;
   });
   if (port == 0) {
     state.port = state.server.bind_to_any_port("127.0.0.1");
@@ -224,6 +246,9 @@ LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State
       throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + " (port in use?)");
     state.port = port;
   }
+  // The library listens with a backlog of five: clients connecting in a burst would wait for the
+  // system's retransmission (a second, then three) while the workers are free.
+  listen(state.listening, SOMAXCONN);
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });
   while (!state.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -83,12 +83,33 @@ TEST_F(AverbacaoDemoRunTest, TheTripCTeIsEndorsedWhenSentAndItsEndorsementCancel
   EXPECT_EQ(run.output.find(services::AverbacaoService::kSenhaDemonstracao), std::string::npos);
 }
 
-TEST_F(AverbacaoDemoRunTest, TheInsurerDownIsToldAndTheInsuranceRowIsLeftAsItWas) {
+// Told as the endorsement's failure after the CT-e's authorisation; the insurer back, "Averbar
+// Seguro" endorses it.
+TEST_F(AverbacaoDemoRunTest, TheInsurerDownIsToldAsTheEndorsementsFailureAndAverbarSeguroEndorsesItOnceBack) {
+  const int porta = seguradora_.Port();
   seguradora_.Stop();
-  const auto run = EnviaCTe("Falha na comunicação com");
+  const auto run = EnviaCTe("Averbação Seguro. CTe 1. Erro: O serviço de averbação do seguro não respondeu: o CT-e "
+                            "não foi averbado. Verifique se o serviço está ativo e clique em \"Averbar Seguro\" para "
+                            "tentar novamente.");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("Falha na comunicação com"), std::string::npos) << run.output;
   EXPECT_EQ(Seguro(), "-|-|-|-|-");
   EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_fis.cte WHERE id_cte = 101"), "A");
+
+  services::AverbacaoService deVolta(porta);
+  const auto averba = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                              test::RomaneioAutorizadoNoGerenciador(1) +
+                              "page PageControl1 = Viagem\n"
+                              "grid cxGridDBTViagem mark 1\n"
+                              "click btnAverbarSeguroManual\n"
+                              "expect RichProgresso ~ Averbação Seguro. CTe 1 Averbado com Sucesso! Protocolo "
+                              "Averbação:\n"
+                              "close\n"
+                              "form TF_Faturamento\n"
+                              "close\n");
+  ASSERT_EQ(averba.exitCode, 0) << averba.output;
+  EXPECT_EQ(Seguro().substr(0, 4), "A|A|");
+  EXPECT_EQ(deVolta.Chamadas(), 1u);
 }
 
 TEST_F(AverbacaoDemoRunTest, AnAccountTheInsurerRefusesIsToldWithItsCodeAndLeavesTheEndorsementPending) {

@@ -34,8 +34,8 @@ class BoletoComplementarRunTest : public testing::Test {
 
 TEST_F(BoletoComplementarRunTest, TheBatchBoletoStoresTheHomologationKeyAndTheSubstituteIsGeneratedAndUndone) {
   auto lote = Run(
-      // The demo's open receivables (company 9's, the forms and boleto branches' six) and Frigo Sul's.
-      "expect view_TituloReceber = 8\n"
+      // The demo's open receivables (company 9's, the forms branch's) and Frigo Sul's.
+      "expect view_TituloReceber = 3\n"
       "grid view_TituloReceber mark where colNumero = 9000-1\n"
       "click B_Boleto\n"
       "message Yes Confirma a geração do boleto do Título selecionado?\n"

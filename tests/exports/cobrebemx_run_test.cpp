@@ -232,11 +232,11 @@ TEST_P(CobreBemXRunTest, TheInvoicingRunKeepsItsNotesPrintsTheComponentsBoletoAn
                        "click b_faturar\n"
                        "message Yes Confirma a geração do Faturamento ?\n"
                        "message OK Processamento Concluído!\n"
-                       "message-containing OK O faturamento do romaneio 1 foi concluído. O boleto do título 2-1 foi "
-                       "impresso pelo componente de boletos da conta, que não o guarda no sistema.\n"
+                       "message-containing OK O faturamento do romaneio 1 foi concluído. O boleto do título "
+                       "10001-1 foi impresso pelo componente de boletos da conta, que não o guarda no sistema.\n"
                        "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("O boleto do título 3-1 não foi gerado: a geração dos boletos do romaneio termina no "
+  EXPECT_NE(run.output.find("O boleto do título 10002-1 não foi gerado: a geração dos boletos do romaneio termina no "
                             "boleto impresso pelo componente."),
             std::string::npos)
       << run.output;
@@ -251,13 +251,14 @@ TEST_P(CobreBemXRunTest, TheInvoicingRunKeepsItsNotesPrintsTheComponentsBoletoAn
   EXPECT_EQ(codigos[0].substr(0, 3), "756");
   ExpectText(impressos[0], {test::TypedLineOf(codigos[0]), "Sicoob 756-0", "Frigo Sul Distribuidora Ltda",
                             "0000001-1"});
-  // The notes and receivables are kept; 2-1 has the number its printed boleto carries and no
-  // stored boleto, 3-1 none.
+  // The notes and receivables are kept, the receivables numbered after their notes (their keys
+  // until their NF-e are numbered); 10001-1 has the number its printed boleto carries and no
+  // stored boleto, 10002-1 none.
   EXPECT_EQ(Sql("SELECT COUNT(*) n FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "N\n3\n");
   EXPECT_EQ(Sql("SELECT t.numero_titulo, NVL(t.numero_titulo_banco, '.') nn, (SELECT COUNT(*) FROM "
                 "korva_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber) "
-                "boletos FROM korva_fin.titulo_receber t WHERE t.numero_titulo IN ('2-1', '3-1') ORDER BY 1"),
-            "NUMERO_TITULO\tNN\tBOLETOS\n2-1\t1\t0\n3-1\t.\t0\n");
+                "boletos FROM korva_fin.titulo_receber t WHERE t.numero_titulo IN ('10001-1', '10002-1') ORDER BY 1"),
+            "NUMERO_TITULO\tNN\tBOLETOS\n10001-1\t1\t0\n10002-1\t.\t0\n");
 }
 
 TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedOneAndTellsTheClerk) {
@@ -304,10 +305,9 @@ TEST_P(CobreBemXRunTest, TheBatchPrintsEachBoletoAndKeepsWhyTheComponentRefusedO
             // batch's end and finds why on the receivable's row.
             "message OK " + aviso + "\n"
             "form TF_Titulo_Receber_Novo\n"
-            // The demo's own receivables (the returns branch's, then the forms and boleto branches'
-            // six) come first.
-            "expect view_TituloReceber = 9\n"
-            "grid view_TituloReceber button 8 colGerado\n"
+            // The demo's own receivables (the returns branch's, then the forms branch's) come first.
+            "expect view_TituloReceber = 4\n"
+            "grid view_TituloReceber button 3 colGerado\n"
             "form TF_Titulo_Receber_Inconsistencias\n"
             "expect cxGridInconsistenciasDBBandedTableView1 = 1\n"
             "click B_Sair\n"

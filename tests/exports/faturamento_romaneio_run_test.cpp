@@ -141,7 +141,6 @@ TEST_F(FaturamentoRomaneioRunTest, AnAuthorisedLoadListGetsItsCargoManifest) {
                      "expect grdMDFeDBTableView1 ~ Aberto\n"
                      "grid grdMDFeDBTableView1 mark 1\n"
                      "click b_eDocMDFe\n"
-                     "message-containing OK Não foi possível localizar o certificado digital\n"
                      "form TF_eDoc\n"
                      "expect cxGridDBTVMDFe = 1\n"
                      "close\n"

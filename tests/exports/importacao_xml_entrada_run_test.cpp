@@ -4,6 +4,7 @@
 // learned codes and the whole XML. A document whose grid is not complete writes nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "importacao_xml_run_fixture.h"
@@ -353,6 +354,34 @@ TEST_F(ImportacaoXmlEntradaRunTest, ADocumentForACompanyTheUserMayNotUseIsRefuse
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), std::string::npos) << run.output;
   EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+}
+
+// A document whose numbers do not fit what the NF-e's layout (and the inbound invoice's columns)
+// hold is refused as it is opened, naming the tag, before its screen opens: a 20-digit number
+// and an item's product value of 1e308 are no numbers of the layout.
+TEST_F(ImportacaoXmlEntradaRunTest, ADocumentWhoseNumbersDoNotFitTheLayoutIsRefusedNamingTheTag) {
+  const std::string original = test::Xml(NFe());
+  const struct {
+    std::string de, para, dito;
+  } casos[] = {
+      {"<nNF>12347</nNF>", "<nNF>100000000000000000000</nNF>",
+       "o valor \"100000000000000000000\" da tag nNF não cabe no que o leiaute da NF-e admite (até 9 dígitos)."},
+      {"<vProd>100.00</vProd><vDesc>10.00</vDesc>\n", "<vProd>1e308</vProd><vDesc>10.00</vDesc>\n",
+       "o valor \"1e308\" da tag vProd não cabe no que o leiaute da NF-e admite (até 13 dígitos e 2 decimais)."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.para);
+    std::string hostil = original;
+    ASSERT_NE(hostil.find(caso.de), std::string::npos);
+    hostil.replace(hostil.find(caso.de), caso.de.size(), caso.para);
+    std::ofstream(xml_) << hostil;
+    auto run = db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada",
+                       "open " + xml_ + "\nerror O documento não pode ser importado: " + caso.dito + "\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), std::string::npos) << run.output;
+    EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "0\n");
+    EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.item_entrada"), "0\n");
+  }
 }
 
 }  // namespace

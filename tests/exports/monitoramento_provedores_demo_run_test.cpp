@@ -97,18 +97,21 @@ TEST_F(MonitoramentoProvedoresDemoRunTest, RavexTakesTheInvoicedTripWithItsDeliv
 TEST_F(MonitoramentoProvedoresDemoRunTest, RefusedCredentialsAndAProviderThatIsDownAreTold) {
   struct Caso {
     const char* layout;
-    const char* recusa;   // what the provider answers for another password
-    const char* caminho;  // where it is reached first, named when it is down
+    const char* nome;
+    const char* recusa;  // what the clerk reads of the provider's refusal of another password
   };
-  const Caso casos[] = {{"P", R"({"message":"Invalid credentials."})", "/pathfind/login"},
-                        {"X", R"("error_description":"Usuário ou senha inválidos.")", "/ravex/token"}};
+  const Caso casos[] = {{"P", "Pathfind", "recusou o usuário ou a senha (HTTP 401)"},
+                        {"X", "Ravex", "recusou o usuário ou a senha (HTTP 400)"}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.layout);
     Provedor(caso.layout);
     db_.Sql("UPDATE korva_mat.integracao_api SET senha = 'outra-senha' WHERE nome IN ('Pathfind', 'Ravex')");
-    auto run = Run(std::string("click btn_Envia\nexpect memoRetorno ~ Erro ao executar\nexpect memoRetorno ~ ") +
-                   caso.recusa + "\n");
+    auto run = Run(std::string("click btn_Envia\nexpect memoRetorno ~ Erro ao executar o login: ") + caso.nome + " " +
+                   caso.recusa + ". Verifique as Credenciais no Cadastro de API.\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The provider's own answer stays in the log, not on the screen.
+    EXPECT_EQ(run.output.find("Invalid credentials"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("invalid_grant"), std::string::npos) << run.output;
     EXPECT_EQ(db_.Valor("SELECT situacao FROM korva_mat.integracao_log ORDER BY id_integracao_log"),
               "Integração Pendente (Falha)");
     EXPECT_EQ(Romaneio("NVL(status_monitoramento, 0)"), "0");
@@ -122,8 +125,8 @@ TEST_F(MonitoramentoProvedoresDemoRunTest, RefusedCredentialsAndAProviderThatIsD
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.layout);
     Provedor(caso.layout);
-    const auto run = Run("click btn_Envia\nexpect memoRetorno ~ Erro ao executar Falha na comunicação com " +
-                         servico_.BaseUrl() + caso.caminho + ": Failed to connect\n");
+    const auto run = Run(std::string("click btn_Envia\nexpect memoRetorno ~ Erro ao executar o login: ") + caso.nome +
+                         " não respondeu. Verifique se o serviço está ativo e tente novamente.\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Romaneio("NVL(status_monitoramento, 0)"), "0");
   }

@@ -60,7 +60,8 @@ TEST_F(MultiCTeDemoRunTest, TheLoadListIsSentResolvedAndCancelled) {
 TEST_F(MultiCTeDemoRunTest, AServiceDownEndsTheSendWithTheTransportsError) {
   servico_.Stop();
   const auto run = Run("click btnEnviarNFe\n"
-                       "expect RichProgresso ~ Erro no envio da Carga.\n");
+                       "expect RichProgresso ~ Erro no envio da Carga.\n"
+                       "expect RichProgresso ~ o serviço não está no ar nesse endereço (a conexão foi recusada)\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.item_multicte"), "0");
 }

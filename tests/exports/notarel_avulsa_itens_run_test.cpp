@@ -29,7 +29,7 @@ class NotarelAvulsaItensRunTest : public testing::Test {
                          "VALUES (2, '01', 0)"),
              std::string("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, "
                          "id_modelo_documento_efd, operacao) VALUES (1, 'Venda', 2, 'S')"),
-             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) "
+             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) "
                          "VALUES (1, '0201.30.00')"),
              std::string("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1)"),
              std::string("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) "

@@ -23,7 +23,7 @@ class NotarelDevolucaoRunTest : public testing::Test {
              std::string("INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (1)"),
              std::string("INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 0)"),
              std::string("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')"),
-             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) "
+             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) "
                          "VALUES (1, '0201.30.00')"),
              std::string("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1)"),
              std::string("INSERT INTO korva_fis.pais_tipo_imposto (sequencial_pais, codigo_tipo_imposto, saida) "

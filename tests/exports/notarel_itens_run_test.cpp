@@ -32,7 +32,7 @@ class NotarelItensRunTest : public testing::Test {
              std::string("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, "
                          "id_modelo_documento_efd, operacao) VALUES (1, 'Venda', 2, 'S')"),
              // Product P7, picanha by the kilogram, with its NCM; ICMS and IPI are the output taxes.
-             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) "
+             std::string("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) "
                          "VALUES (1, '0201.30.00')"),
              std::string("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, "
                          "codigo_unidade_medida, codigo_material) VALUES (7, 'P7', 'Picanha', 'KG', 55)"),
@@ -184,6 +184,31 @@ TEST_F(NotarelItensRunTest, LinhaDeTributacaoAdicionada) {
       "imposto_debitado, aliquota_icms_correspondente FROM korva_fis.tributacao_saida "
       "WHERE sequencial_tributacao_saida <> 1");
   EXPECT_NE(linha.find("5101\t1\t2\t50\t0\t0\t12"), std::string::npos) << linha;
+}
+
+// On the demo company as shipped: the forms branch's note 9501 opened in Notarel and its first
+// item saved unchanged, its NCM found among the fiscal classifications.
+TEST(NotarelNotaDemoRunTest, TheFormsBranchNotesItemIsSavedUnchanged) {
+  test::HostDatabase db(true);
+  const auto run = db.Run(test::NotarelLibrary(), "Ex_F_NotasFiscais",
+                          "form TF_NotasFiscais\n"
+                          "check CkbEmEmissao on\n"
+                          "check CkbEmitidas on\n"
+                          "click B_Localiza\n"
+                          "grid DBGrid1 row 1\n"
+                          "click B_Altera\n"
+                          "form TF_NotasFiscaisDetalhe\n"
+                          "page PageControl1 = Itens\n"
+                          "click b_ModificaItemFaturamento\n"
+                          "form TF_NotasFiscaisFaturamentoItensDetalhe\n"
+                          "click B_Grava\n"
+                          "form TF_NotasFiscaisDetalhe\n"
+                          "click B_Grava\n"
+                          "form TF_NotasFiscais\n"
+                          "close\n",
+                          {"--empresa", "10"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("NCM desconhecido"), std::string::npos) << run.output;
 }
 
 }  // namespace

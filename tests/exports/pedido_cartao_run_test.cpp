@@ -25,9 +25,13 @@ class PedidoCartaoRunTest : public testing::Test {
   }
 
   // The journey's salesperson types his order collected by the card (species 6) and closes it;
-  // `fechamento` is what the closing shows.
-  test::ProcessResult FechaPedido(const std::string& fechamento) {
+  // `fechamento` is what the closing shows. `semPreco`: the item's price is left empty.
+  test::ProcessResult FechaPedido(const std::string& fechamento, bool semPreco = false) {
     std::string roteiro = test::Roteiro("jornada1/pedido.txt");
+    if (semPreco) {
+      roteiro.erase(roteiro.find("type DBEdit3 = 42,50\n"), 21);
+      roteiro.replace(roteiro.find("expect cxGridItens = 1"), 22, "expect cxGridItens = 0");
+    }
     roteiro.replace(roteiro.find("type DBEdit11 = 1"), 17, "type DBEdit11 = 6");
     roteiro.replace(roteiro.find("expect DBText5 = Carteira"), 25,
                     "expect DBText5 = Cartão de crédito (link de pagamento)");
@@ -85,10 +89,28 @@ TEST_F(PedidoCartaoRunTest, TheClosedOrdersLinkIsPaidByTheCustomerAndVoidedWhenT
             numero + "|sem link|CC");
 }
 
+// An item whose price was left empty is not kept (leaving the item form without a price saves
+// nothing): the order, with no item to charge, is refused before the checkout is asked for a link.
+TEST_F(PedidoCartaoRunTest, AnOrderWithoutAPricedItemAsksTheCheckoutForNoLink) {
+  const auto run = FechaPedido("message OK Atenção! É Necessário informar os itens do pedido.\n"
+                               "form TF_DigitacaoPedidoDetalhe\nclose\n",
+                               true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Pedido("NVL(id_link, 'sem link') || '|' || NVL(fechado, 0)"), "sem link|0");
+  EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_mat.integracao_log"), "0");
+  EXPECT_EQ(run.output.find("The price field"), std::string::npos) << run.output;
+}
+
+// Stopped, or dying while it holds the request, the checkout is told in the clerk's words, with no
+// raw error JSON and no false "404".
 TEST_F(PedidoCartaoRunTest, AServiceDownStopsTheClosingWithTheMessage) {
   checkout_.Stop();
   const auto run = FechaPedido("error Erro ao comunicar com a Cielo\nform TF_DigitacaoPedidoDetalhe\nclose\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("o checkout de cartão não respondeu. Verifique se o serviço está ativo e tente novamente."),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("errorCode"), std::string::npos) << run.output;
   EXPECT_EQ(Pedido("NVL(id_link, 'sem link')"), "sem link");
   EXPECT_EQ(db_.Valor("SELECT COUNT(*) FROM korva_ven.historico_transacao_cartao"), "0");
 }

@@ -3,7 +3,8 @@
 // stand-in: the document manager sends the notes and then Frigo Sul Distribuidora's order 1002,
 // whose record (its boxes, and the animal behind its boning batch) goes through the project's own
 // DLLSafeTrace.dll beside korva-host. With the service down or the login refused the load list
-// waits ("P"), the notice is queued with the answer and the manager shows no success line.
+// waits ("P"), the notice is queued with the answer, the manager tells the failure and how to send
+// it again, and "Envia" on the authorised notes sends it once the service is back.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -39,22 +40,25 @@ class SafeTraceDemoRunTest : public testing::Test {
     db_.Sql("UPDATE korva_ven.parametros SET url_safe_trace = REPLACE(url_safe_trace, ':18550', ':" +
             std::to_string(porta) + "') WHERE codigo_empresa = 1");
   }
-  // The demo's send of load list 1 up to the traceability send's start line.
-  test::ProcessResult Envia() {
+  // The demo's send of load list 1 up to the traceability send's start line, then `depois`.
+  test::ProcessResult Envia(const std::string& depois = "") {
     return db_.Run(test::FaturelLibrary(), "executa_faturamento",
                    test::FaturaPrimeiroRomaneioNoGerenciador() +
                        "click btnEnvia\n"
                        "expect RichProgresso ~ Autorizado o uso da NF-e\n"
-                       "expect RichProgresso ~ Iniciando o envio do XML da Safe Trace... Romaneio: 1\n"
+                       "expect RichProgresso ~ Iniciando o envio do XML da Safe Trace... Romaneio: 1\n" + depois +
                        "close\n"
                        "form TF_Faturamento\n"
                        "close\n");
   }
   // The failure path of the send: the load list waits, the order's text is stored, the notice is
-  // queued with the library's answer, and the manager drops the failure without a line, so the
-  // clerk sees the send start and no success.
+  // queued with the library's answer, and the manager tells the clerk the failure and the way to
+  // send it again, with no success line.
   void EsperaPendente(const std::string& resposta) {
-    const auto run = Envia();
+    const auto run = Envia("expect RichProgresso ~ Safe Trace, Romaneio 1: Falha no envio do XML. Erro: " + resposta +
+                           "\n"
+                           "expect RichProgresso ~ O Romaneio 1 ficou pendente na Safe Trace: selecione suas notas e "
+                           "clique em Envia para enviá-lo novamente.\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("Envio do XML Concluído!"), std::string::npos) << run.output;
     EXPECT_EQ(db_.Valor("SELECT situacao || '|' || NVL2(data_envio, 'enviado', '-') FROM korva_ven.safetrace "
@@ -142,12 +146,43 @@ TEST_F(SafeTraceDemoRunTest, TheManagersSendDeliversTheOrdersBoxesAndAnimalAndTh
   EXPECT_EQ(servico_->Recebidos(), std::vector<std::string>{texto});
 }
 
-TEST_F(SafeTraceDemoRunTest, AServiceDownLeavesTheLoadListPendingWithTheNotice) {
+TEST_F(SafeTraceDemoRunTest, AServiceDownLeavesTheLoadListPendingWithTheNoticeAndEnviaSendsItOnceBack) {
   const int porta = servico_->Port();
   servico_.reset();
   AponteSafeTrace(porta);
   EsperaPendente("FALHA na comunicação com o serviço Safe Trace (http://127.0.0.1:" + std::to_string(porta) +
-                 "/safetrace/envioXML): ");
+                 "/safetrace/envioXML): o serviço não respondeu.");
+
+  // The service back: "Envia" on the load list's authorised notes, ticked, offers the pending send.
+  servico_.emplace(porta, pasta_);
+  const auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                           test::RomaneioAutorizadoNoGerenciador(1) +
+                           "grid DBTVRomaneio mark 1\n"
+                           "grid DBTVRomaneio mark 2\n"
+                           "grid DBTVRomaneio mark 3\n"
+                           "click btnEnvia\n"
+                           "message Yes A rastreabilidade (Safe Trace) do(s) Romaneio(s) 1 ficou pendente no último "
+                           "envio. Deseja enviá-la novamente?\n"
+                           "expect RichProgresso ~ Envio do XML Concluído!\n"
+                           "close\n"
+                           "form TF_Faturamento\n"
+                           "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(db_.Valor("SELECT situacao || '|' || NVL2(data_envio, 'enviado', '-') FROM korva_ven.safetrace "
+                      "WHERE sequencial_romaneio = 1"),
+            "E|enviado");
+  EXPECT_EQ(servico_->Recebidos().size(), 1u);
+  // Sent, the load list is not offered again: "Envia" on authorised notes only warns.
+  const auto depois = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                              test::RomaneioAutorizadoNoGerenciador(1) +
+                              "grid DBTVRomaneio mark 2\n"
+                              "click btnEnvia\n"
+                              "message-containing OK Somente é permitido enviar NFe em Digitação!\n"
+                              "close\n"
+                              "form TF_Faturamento\n"
+                              "close\n");
+  ASSERT_EQ(depois.exitCode, 0) << depois.output;
+  EXPECT_EQ(servico_->Recebidos().size(), 1u);
 }
 
 TEST_F(SafeTraceDemoRunTest, ARefusedLoginLeavesTheLoadListPendingWithTheNotice) {

@@ -2,9 +2,10 @@
 // integrations' checkout-service, webhooks-service, multicte-service, mde-service, cep-service,
 // monitoramento-service and averbacao-service): each
 // serves on the port it names first until it is stopped, and refuses what it cannot serve: a
-// port in use, a wrong command line. (scripts/demo starts and stops them for real; the demo test
+// port in use, a wrong command line; the document service checks the login it was given. (scripts/demo starts and stops them for real; the demo test
 // runs that.)
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ struct Comando {
 const Comando kComandos[] = {
     {"edoc-service",
      [](const test::TempDir& dir) { return std::vector<std::string>{"--dir", dir.File("edoc")}; },
-     {{"--port", "abc", "--dir", "x"}, {"--port", "80"}, {"--dir", "x"}, {"--port", "70000", "--dir", "x"}},
+     {{"--port", "abc", "--dir", "x"},
+      {"--port", "80"},
+      {"--dir", "x"},
+      {"--port", "70000", "--dir", "x"},
+      {"--port", "0", "--dir", "x", "--senha", ""}},
      "edoc-service: encerrado (0 requisição(ões))"},
     {"boleto-service",
      [](const test::TempDir& dir) { return std::vector<std::string>{"--dir", dir.File("boletos")}; },
@@ -89,6 +94,38 @@ TEST(ServiceCommands, EachServesUntilStoppedAndRefusesAPortInUseAndAWrongCommand
       EXPECT_NE(run.output.find(std::string("uso: korva-host ") + comando.nome), std::string::npos) << run.output;
     }
   }
+}
+
+// The document service served checks every login against one group, user and password: the
+// demonstration's when started without any, the ones given otherwise; a login it does not hold is
+// refused as the service refuses it.
+TEST(ServiceCommands, TheDocumentServiceChecksTheLoginItWasGivenOrTheDemonstrations) {
+  const auto status = [](const std::string& saida, const std::string& grupo, const std::string& usuario,
+                         const std::string& senha) {
+    const size_t porta = saida.find("edoc-service: http://127.0.0.1:");
+    httplib::Client cliente("127.0.0.1", std::stoi(saida.substr(porta + 31)));
+    auto resposta = cliente.Get("/ManagerAPIWeb/nfe/status",
+                                httplib::Headers{{"Cookie", "ManagerAPIWeb=cnpj=11222333000181&grupo=" + grupo +
+                                                                "&usuario=" + usuario + "&senha=" + senha + ";"}});
+    return resposta ? resposta->body : std::string("sem resposta");
+  };
+  const std::string recusado = "EXCEPTION|EspdManLoginException|Usuário, senha ou grupo inválidos.";
+  test::TempDir dir;
+  {
+    test::ChildProcess servico({test::HostProgram(), "edoc-service", "--port", "0", "--dir", dir.File("demo")});
+    ASSERT_TRUE(servico.WaitForOutput("edoc-service: http://127.0.0.1:")) << servico.Output();
+    EXPECT_EQ(status(servico.Output(), "G", "U", "S"), recusado);
+    EXPECT_EQ(status(servico.Output(), "KorvaDemo", "demonstracao", "demonstracao").rfind("AMBIENTE=", 0), 0u);
+    servico.Terminate();
+    EXPECT_EQ(servico.Wait(), 0) << servico.Output();
+  }
+  test::ChildProcess servico({test::HostProgram(), "edoc-service", "--port", "0", "--dir", dir.File("outro"), "--grupo",
+                              "G", "--usuario", "U", "--senha", "S"});
+  ASSERT_TRUE(servico.WaitForOutput("edoc-service: http://127.0.0.1:")) << servico.Output();
+  EXPECT_EQ(status(servico.Output(), "KorvaDemo", "demonstracao", "demonstracao"), recusado);
+  EXPECT_EQ(status(servico.Output(), "G", "U", "S").rfind("AMBIENTE=", 0), 0u);
+  servico.Terminate();
+  EXPECT_EQ(servico.Wait(), 0) << servico.Output();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Credit-limit change requests played through the shipped libfaturel.so with korva-host run on
 // the demo company: the day's requests are listed, a new one is asked for the person client, the
-// approved request opens locked, and the database holds the new pending request as written.
+// approved request opens locked, and the database holds the new pending request as written; a
+// day that does not exist is told in Portuguese.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,20 @@ TEST(SolicitaLimiteCreditoRunTest, ARequestIsAskedForAndTheApprovedOneCannotChan
   EXPECT_EQ(db.Sql("SELECT codigo_cliente || '/' || valor_solicitado || '/' || situacao || '/' || origem || '/' || "
                    "usuario r FROM korva_fin.limite_solicitacao WHERE motivo = 'Primeira compra a prazo'"),
             "R\n13/5000/P/MA/KORVA\n");
+}
+
+// A period's first day that does not exist, typed on the list: the clerk reads in Portuguese what
+// is wrong and how to type it.
+TEST(SolicitaLimiteCreditoRunTest, ADayThatDoesNotExistIsToldInPortuguese) {
+  test::HostDatabase db(true);
+  auto run = db.Run(test::FaturelLibrary(), "ex_solicita_alteracao_limite_credito",
+                    "form TF_Solicita_Alteracao_Limite_Credito\n"
+                    "type edtDataInicial = 31/02/2026\n"
+                    "error '31/02/2026' não é uma data válida. Digite o dia, o mês e o ano como DD/MM/AAAA.\n"
+                    "type edtDataInicial = 01/02/2026\n"
+                    "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("is not a valid"), std::string::npos) << run.output;
 }
 
 }  // namespace

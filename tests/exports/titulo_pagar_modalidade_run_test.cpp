@@ -17,6 +17,8 @@ namespace {
 // wrong first-field check digit.
 constexpr const char* kLinha = "00190000090123456700400000011171115000000050000";
 constexpr const char* kLinhaErrada = "00190000000123456700400000011171115000000050000";
+// The fields' digits right, the general digit (the bar code's) wrong.
+constexpr const char* kLinhaDigitoGeralErrado = "00190000090123456700400000011171215000000050000";
 
 class TituloPagarModalidadeRunTest : public testing::Test {
  protected:
@@ -58,6 +60,10 @@ TEST_F(TituloPagarModalidadeRunTest, ABoletoIsPaidByItsTypedLine) {
                              "expect lblCodBarBB = Linha Digitável\n"
                              "type edtCodBarBB = ") +
                  kLinhaErrada +
+                 "\n"
+                 "message-containing OK Dac´s da Linha Digitável não conferem!\n"
+                 "type edtCodBarBB = " +
+                 kLinhaDigitoGeralErrado +
                  "\n"
                  "message-containing OK Dac´s da Linha Digitável não conferem!\n"
                  "type edtCodBarBB = " +

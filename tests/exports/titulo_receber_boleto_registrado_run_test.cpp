@@ -19,34 +19,41 @@
 namespace korva {
 namespace {
 
+// The clerk types Frigo Sul's receivable of the species "Boleto registrado" (Santander's
+// registered collection), opens it again and asks its boleto from the "Boleto" tab with a
+// justification ("&Visualiza"). The script then stands on the boleto form.
+std::string VisualizaBoletoDoTituloDigitado() {
+  return "form TF_Titulo_Receber_Novo\n"
+         "click B_Novo\n"
+         "form TF_Titulo_Receber_Novo_Detalhe\n"
+         "type DBEditCliente = 12\n"
+         "type DBEditEmpenho = 3102\n"
+         "type DBEditEspecie = DUP\n"
+         "type DBEditNumero = 901-1\n"
+         "type DBEditValor = 480,50\n"
+         "type DBEditVencimentoOriginal = 01/03/2027\n"
+         "type DBEditEspecieCobranca = 3\n"
+         "expect DBTextNomeBanco = Santander\n"
+         "expect DBEditNumeroConta = 13000456\n"
+         "click B_Grava\n"
+         "form TF_Titulo_Receber_Novo\n"
+         "click B_Altera\n"
+         "form TF_Titulo_Receber_Novo_Detalhe\n"
+         "page PageControl1 = Boleto\n"
+         "click btnVisualizaBoleto\n"
+         "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
+         "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
+         "type mmJustificativa = Boleto pedido pelo cliente\n"
+         "click B_Visualiza\n";
+}
+
 TEST(TituloReceberBoletoRegistradoRunTest, TheTypedReceivablesBoletoIsRegisteredAtTheServiceAndKeptByTheTitle) {
   services::BoletoRegistrationService service;
   test::HostDatabase db(true);
   db.Sql("UPDATE korva_fin.parametros_plugboleto SET url_registro = '" + service.BaseUrl() + "', url_impressao = '" +
          service.BaseUrl() + "'");
   auto run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
-                    "form TF_Titulo_Receber_Novo\n"
-                    "click B_Novo\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe\n"
-                    "type DBEditCliente = 12\n"
-                    "type DBEditEmpenho = 3102\n"
-                    "type DBEditEspecie = DUP\n"
-                    "type DBEditNumero = 901-1\n"
-                    "type DBEditValor = 480,50\n"
-                    "type DBEditVencimentoOriginal = 01/03/2027\n"
-                    "type DBEditEspecieCobranca = 3\n"
-                    "expect DBTextNomeBanco = Santander\n"
-                    "expect DBEditNumeroConta = 13000456\n"
-                    "click B_Grava\n"
-                    "form TF_Titulo_Receber_Novo\n"
-                    "click B_Altera\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe\n"
-                    "page PageControl1 = Boleto\n"
-                    "click btnVisualizaBoleto\n"
-                    "message Yes ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?\n"
-                    "form TF_Titulo_Receber_Novo_Detalhe_Boleto\n"
-                    "type mmJustificativa = Boleto pedido pelo cliente\n"
-                    "click B_Visualiza\n"
+                    VisualizaBoletoDoTituloDigitado() +
                     "click B_Sair\n"
                     "form TF_Titulo_Receber_Novo_Detalhe\n"
                     "expect DBGridBoleto = 1\n" +
@@ -86,6 +93,52 @@ TEST(TituloReceberBoletoRegistradoRunTest, TheTypedReceivablesBoletoIsRegistered
                    "FROM korva_fin.titulo_receber_boleto b, korva_fin.titulo_receber t "
                    "WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber AND t.numero_titulo = '901-1'"),
             "ORIGEM\tJUSTIFICATIVA\tARQUIVO\tCONTEUDO\nM\tBoleto pedido pelo cliente\t_PB1.pdf\tpdf\n");
+}
+
+// A boleto the service does not make is told where the clerk is looking and nothing is opened as
+// if it were printed: a payer document it refuses field by field, the integrator's token it
+// refuses, and the service down. The title keeps no registration and no boleto file.
+TEST(TituloReceberBoletoRegistradoRunTest, ABoletoTheServiceDoesNotMakeIsToldAndNothingIsOpened) {
+  struct Caso {
+    const char* nome;
+    std::string sql;
+    bool parado;
+    std::string passo;
+  };
+  const Caso casos[] = {
+      {"o documento do pagador", "UPDATE korva_fin.cliente SET cgc = '123' WHERE codigo_cliente = 12", false,
+       "message-containing OK Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ do pagador inválido\"\n"},
+      {"o token do integrador", "UPDATE korva_fin.parametros_plugboleto SET token_sh = 'recusado'", false,
+       "message-containing OK O serviço de registro de boletos (PlugBoleto) recusou o CNPJ ou o token do integrador "
+       "(HTTP 401): verifique os parâmetros do PlugBoleto.\n"},
+      {"o serviço parado", "", true,
+       "message OK O serviço de registro de boletos (PlugBoleto) não respondeu: verifique se o serviço está ativo e "
+       "tente novamente.\n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    services::BoletoRegistrationService service;
+    test::HostDatabase db(true);
+    db.Sql("UPDATE korva_fin.parametros_plugboleto SET url_registro = '" + service.BaseUrl() + "', url_impressao = '" +
+           service.BaseUrl() + "'");
+    if (!caso.sql.empty()) db.Sql(caso.sql);
+    if (caso.parado) service.Stop();
+    auto run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
+                      VisualizaBoletoDoTituloDigitado() + caso.passo +
+                          "click B_Sair\n"
+                          "form TF_Titulo_Receber_Novo_Detalhe\n"
+                          "expect DBGridBoleto = 0\n"
+                          "click B_Sair\n"
+                          "form TF_Titulo_Receber_Novo\n"
+                          "close\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("QUORIVELPlugBoleto.pdf"), std::string::npos) << run.output;
+    EXPECT_TRUE(service.Registrados().empty());
+    EXPECT_EQ(db.Sql("SELECT NVL(id_integracao_plugboleto, '-') id, (SELECT COUNT(*) FROM "
+                     "korva_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber) "
+                     "boletos FROM korva_fin.titulo_receber t WHERE numero_titulo = '901-1'"),
+              "ID\tBOLETOS\n-\t0\n");
+  }
 }
 
 }  // namespace

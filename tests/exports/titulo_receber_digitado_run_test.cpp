@@ -29,8 +29,8 @@ TEST(TituloReceberDigitadoRunTest, StaysOnItsCreatorsListAndItsDueDateIsExtended
                     "type DBEditVencimentoOriginal = 01/03/2027\n"
                     "click B_Grava\n"
                     "form TF_Titulo_Receber_Novo\n"
-                    // Beside the six the demo's invoicing wrote this morning.
-                    "expect view_TituloReceber = 7\n"
+                    // Beside the one the demo's invoicing wrote this morning.
+                    "expect view_TituloReceber = 2\n"
                     "close\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(db.Sql("SELECT usuario_criacao, situacao_aprovacao, TRUNC(data_criacao) - TRUNC(SYSDATE) dias "
@@ -43,7 +43,7 @@ TEST(TituloReceberDigitadoRunTest, StaysOnItsCreatorsListAndItsDueDateIsExtended
   run = db.Run(test::FaturelLibrary(), "ex_titulo_receber",
                "form TF_Titulo_Receber_Novo\n"
                "click B_Pesquisa\n"
-               "expect view_TituloReceber = 7\n"
+               "expect view_TituloReceber = 2\n"
                "grid view_TituloReceber row where colNumero = 900-1\n"
                "click B_Altera\n"
                "form TF_Titulo_Receber_Novo_Detalhe\n"

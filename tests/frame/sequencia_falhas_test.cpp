@@ -19,7 +19,7 @@
 #include "platform/data/database.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
-#include "server/database_setup.h"
+#include "support/engine_schema_database.h"
 #include "support/postgres_database.h"
 #include "support/schema_database.h"
 #include "support/temp_dir.h"
@@ -42,20 +42,14 @@ enum class Motor { SQLite, PostgreSQL };
 class SequenciaFalhasTest : public testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    endereco_ = dir_.File("sequencias.db");
-    if (GetParam() == Motor::PostgreSQL) {
-      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-      servidor_.emplace(/*withDialect=*/false);
-      endereco_ = servidor_->Address();
-      server::CreateDatabase(endereco_, false);
-    } else {
-      test::CreateSchemaDatabase(endereco_, false);
-    }
+    if (GetParam() == Motor::PostgreSQL && !test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+    base_.emplace(GetParam() == Motor::PostgreSQL, dir_.File("sequencias.db"));
+    endereco_ = base_->Address();
     banco_.Open(endereco_);
   }
 
   test::TempDir dir_;
-  std::optional<test::PostgresDatabase> servidor_;
+  std::optional<test::EngineSchemaDatabase> base_;
   std::string endereco_;
   data::Database banco_{"Data_Base"};
 };
@@ -110,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, SequenciaFalhasTest, testing::Values(Motor::SQ
                          });
 
 // A disk that refuses the draw's write (the largest file this process may write is smaller than
-// the database's log, which SQLite meets as a failed write): the clerk is told of the disk's
-// error, not of a missing sequence.
+// the database's log, which SQLite meets as a failed write): the clerk is told of the disk without
+// room it amounts to, not of a missing sequence.
 TEST(SequenciaDiscoTest, ADrawWhoseWriteTheDiskRefusesIsToldAsTheDisksError) {
   test::TempDir dir;
   const std::string arquivo = dir.File("disco.db");
@@ -128,7 +122,7 @@ TEST(SequenciaDiscoTest, ADrawWhoseWriteTheDiskRefusesIsToldAsTheDisksError) {
   const std::string falha = Falha("korva.sq_preferencia_usuario");
   setrlimit(RLIMIT_FSIZE, &anterior);
   std::signal(SIGXFSZ, sinal);
-  EXPECT_EQ(falha, sql::DiskIoError().what());
+  EXPECT_EQ(falha, sql::DiskFullError().what());
   EXPECT_EQ(Falha("korva.sq_preferencia_usuario"), "");
 }
 

@@ -127,17 +127,20 @@ TEST_F(EtapasTest, TitulosRecebemONumeroDaNotaSalvoComArquivoTextoOuSemAmbienteN
   RomaneioDoCliente(1, "AA");
   Romaneio({.romaneio = 2, .mestre = 1});
   driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
-  // An NF-e text file written for the first note (by the server, as it invoices) keeps its number.
+  // An NF-e text file written for the first note (by the server, as it invoices) keeps its
+  // receivable's number, here one the server gave after the order.
   auto& registro = sql::ServerObjects::Instance();
   const sql::ServerProcedure original = *registro.FindProcedure("KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO");
   sql::ServerProcedure comArquivo = original;
   comArquivo.run = [original](sql::Connection& connection, std::vector<Variant>& args) {
     original.run(connection, args);
+    const std::string doPedido = "WHERE sequencial_titulo_receber IN (SELECT sequencial_titulo_receber FROM "
+                                 "korva_fin.relacionamento_titulo_receber WHERE sequencial_pedido = ";
     connection.Execute("INSERT INTO korva_mat.arquivo_texto_nfe (id_arquivo_texto_nfe, sequencial_nota_saida) "
                        "SELECT 1, sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = 100 "
                        "AND NOT EXISTS (SELECT 1 FROM korva_mat.arquivo_texto_nfe)");
-    connection.Execute("UPDATE korva_fin.titulo_receber SET valor_icmsst_antecipado = valor "
-                       "WHERE numero_titulo = '101-1'");
+    connection.Execute("UPDATE korva_fin.titulo_receber SET numero_titulo = '100-1' " + doPedido + "100)");
+    connection.Execute("UPDATE korva_fin.titulo_receber SET valor_icmsst_antecipado = valor " + doPedido + "101)");
   };
   registro.RegisterProcedure(comArquivo);
   Fatura(1);
@@ -164,11 +167,16 @@ TEST_F(EtapasTest, TitulosRecebemONumeroDaNotaSalvoComArquivoTextoOuSemAmbienteN
   EXPECT_EQ(Scalar("SELECT valor FROM korva_fin.titulo_receber WHERE numero_titulo = '100-1'").AsDouble(), 150);
 }
 
-TEST_F(EtapasTest, SemAmbienteNfeOsTitulosGuardamONumeroDoPedido) {
+// Without the renumbering of a company in production, the receivable keeps the number the
+// invoicing gave it: its note's, not its order's.
+TEST_F(EtapasTest, SemAmbienteNfeOsTitulosGuardamONumeroDaNota) {
   RomaneioDoCliente(1);
   driver_.ExpectMessage(kConfirma, mrYes).ExpectMessage(kConcluido, mrOk);
   Fatura(1);
-  EXPECT_EQ(Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber").AsString(), "100-1");
+  EXPECT_EQ(Scalar("SELECT s.nota_saida || ' ' || t.numero_titulo FROM korva_fin.titulo_receber t, "
+                   "korva_mat.nota_saida s WHERE s.sequencial_nota_saida = t.sequencial_nota_saida")
+                .AsString(),
+            "1 1-1");
 }
 
 class MarchantTest : public EtapasTest {

@@ -2,6 +2,10 @@
 // demo database of either engine: a load list is invoiced once and its notes leave once, the
 // other clerks are told why, nobody is told the database is busy, and no note is left in
 // processing.
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "reliability/clerks_engines.h"
 #include "services/safetrace/safetrace_service.h"
 #include "support/fakes/document_service_fake.h"
@@ -16,8 +20,9 @@ constexpr const char* kRomaneio1 = "SELECT 1 FROM korva_ven.romaneio WHERE \"SEQ
 // The first note enters processing (SQLite); the notes' rows (PostgreSQL).
 constexpr const char* kNumeracao = "SET \"SITUACAO\" = 'P'";
 constexpr const char* kNotasEmpresa1 = "SELECT 1 FROM korva_nfe.nota_fiscal WHERE \"CODIGO_EMPRESA\" = 1 FOR UPDATE";
-// A clerk of the manager has read its notes in typing and draws its batch number.
-constexpr const char* kNumeroDoLote = "SQ_NUMERO_LOTE";
+// A clerk of the manager has read its notes in typing and begins the transaction that draws its
+// batch number, the send's first write.
+constexpr const char* kNumeroDoLote = "BEGIN IMMEDIATE";
 constexpr const char* kAutorizadas = "expect RichProgresso ~ Autorizado o uso da NF-e\n";
 constexpr const char* kOcupado = "em uso por outro usuário";
 
@@ -51,7 +56,49 @@ class ClerksAtOnceTest : public ClerksEnginesTest {
 };
 
 using SendsAtOnceTest = ClerksAtOnceTest;
-using ServerLostSendTest = ClerksAtOnceTest;
+
+class ServerLostSendTest : public ClerksAtOnceTest {
+ protected:
+  void SetUp() override {
+    ClerksAtOnceTest::SetUp();
+    if (IsSkipped()) return;
+    FaturaEAbreOGerenciador(1);
+    banco_ = PostgresSession(database_).Value("SELECT current_database()");
+    administrador_.emplace(*PostgresServer());
+  }
+  // The server ends the database's sessions and takes no new ones.
+  void Derruba() {
+    administrador_->Execute("ALTER DATABASE " + banco_ + " ALLOW_CONNECTIONS false");
+    administrador_->Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco_ + "'");
+  }
+  void Reabre() { administrador_->Execute("ALTER DATABASE " + banco_ + " ALLOW_CONNECTIONS true"); }
+  // The clerk sends the first load list's notes and loses the server: it is told which notes
+  // stayed in processing (on its progress log too when `noProgresso`), and each screen then tells
+  // what it could not do as it closes.
+  std::unique_ptr<ChildProcess> ClerkQuePerdeOServidor(bool noProgresso) {
+    const std::string aviso = "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
+    return Clerk("form TF_Faturamento\n"
+                 "check cbAptosFaturar on\n"
+                 "check cbFaturados on\n"
+                 "click B_Localiza\n"
+                 "grid cxGrid1DBTableView1 mark 1\n"
+                 "click b_eDoc\n"
+                 "form TF_eDoc\n"
+                 "click btnEnvia\n"
+                 "message OK " + aviso + "\n"
+                 "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n" +
+                     (noProgresso ? "expect RichProgresso ~ " + aviso + "\n" : std::string()) +
+                     "close\n"
+                     "message-containing OK Não foi possível gravar a preferência de impressão.\n"
+                     "error Não foi possível conectar ao banco de dados\n"
+                     "form TF_Faturamento\n"
+                     "close\n",
+                 Espera());
+  }
+
+  std::string banco_;
+  std::optional<PostgresSession> administrador_;
+};
 
 TEST_P(ClerksAtOnceTest, TheSameLoadListIsInvoicedOnceAndTheOtherClerksAreTold) {
   Retido primeiro = ClerkRetido(RoteiroFaturamento(1), kGeracaoDasNotas, kRomaneio1);
@@ -129,42 +176,35 @@ TEST_P(SendsAtOnceTest, DifferentLoadListsSentAtOnceAreAllAuthorised) {
 }
 
 // The server goes away while the send's batch is on its way (the clerk's session is ended and the
-// database takes no new ones): the clerk still reads which notes are in processing and that
+// database takes no new ones): the clerk is still shown which notes are in processing and that
 // "Resolve" settles them, and nothing that follows a send is queued.
 TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedStillTellsItsNotesAreInProcessing) {
-  FaturaEAbreOGerenciador(1);
-  const std::string banco = PostgresSession(database_).Value("SELECT current_database()");
-  PostgresSession administrador(*PostgresServer());
-  const auto derruba = [&] {
+  service_.PerderProximosLotes(1, [&] {
     try {
-      administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS false");
-      administrador.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco + "'");
+      Derruba();
     } catch (const std::exception& erro) {
       ADD_FAILURE() << erro.what();
     }
-  };
-  service_.PerderProximosLotes(1, derruba);
+  });
   // The server stays away until the clerk has closed its screens, each telling what it could not
   // do.
-  auto clerk = Clerk("form TF_Faturamento\n"
-                     "check cbAptosFaturar on\n"
-                     "check cbFaturados on\n"
-                     "click B_Localiza\n"
-                     "grid cxGrid1DBTableView1 mark 1\n"
-                     "click b_eDoc\n"
-                     "form TF_eDoc\n"
-                     "click btnEnvia\n"
-                     "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n"
-                     "expect RichProgresso ~ As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para "
-                     "concluí-las.\n"
-                     "close\n"
-                     "message-containing OK Não foi possível gravar a preferência de impressão.\n"
-                     "error Não foi possível conectar ao banco de dados\n"
-                     "form TF_Faturamento\n"
-                     "close\n",
-                     Espera());
+  auto clerk = ClerkQuePerdeOServidor(true);
   ExpectFinished(*clerk);
-  administrador.Execute("ALTER DATABASE " + banco + " ALLOW_CONNECTIONS true");
+  Reabre();
+  EXPECT_EQ(Notas("P"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
+}
+
+// The server goes away once the batch has reached the service, as the send records the service's
+// answers: the clerk still reads which notes are in processing and that "Resolve" settles them.
+TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedAsItsAnswersWereRecordedStillTellsItsNotesAreInProcessing) {
+  service_.SetAtraso(std::chrono::milliseconds(1500));
+  auto clerk = ClerkQuePerdeOServidor(false);
+  for (int i = 0; i < 6000 && service_.Lotes().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(service_.Lotes().size(), 1u) << clerk->Output();
+  Derruba();
+  ExpectFinished(*clerk);
+  Reabre();
   EXPECT_EQ(Notas("P"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
 }

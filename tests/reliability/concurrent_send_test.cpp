@@ -9,8 +9,9 @@ namespace korva::test {
 namespace {
 
 constexpr const char* kAutorizadas = "expect RichProgresso ~ Autorizado o uso da NF-e\n";
-// The batch number is drawn just before the notes enter processing.
-constexpr const char* kNumeroDoLote = "SQ_NUMERO_LOTE";
+// The batch number is drawn just before the notes enter processing, in the send's first write
+// transaction.
+constexpr const char* kNumeroDoLote = "BEGIN IMMEDIATE";
 
 class ConcurrentSendTest : public ClerkFixture {
  protected:
@@ -18,6 +19,8 @@ class ConcurrentSendTest : public ClerkFixture {
     Execute("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(service_.Port()) +
             " WHERE codigo_empresa = 1");
     RunClerk(RoteiroFaturamento(1));
+    // The clerks' preferences of the manager are kept, so that opening it writes nothing.
+    RunClerk(RoteiroGerenciador("btnAtualizaStatus"));
   }
 
   DocumentServiceFake service_;

@@ -4,7 +4,9 @@
 // told the number their note got, and the notes' NF-e carry distinct numbers); a note is closed
 // once: a clerk closing it from what it read before another clerk closed it is refused with
 // nothing written, and the note keeps its state and its one receivable; the screen opens while
-// another clerk holds the write lock.
+// another clerk holds the write lock. A note's close and its receivable are one transaction, and a
+// save never writes back a state another clerk changed since it was read. Manual notes and the
+// invoicing draw tax lines' keys from one source.
 #include "platform/base/exceptions.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
@@ -79,6 +81,24 @@ class ManualNotesClerksTest : public ClerksEnginesTest {
         .AsString();
   }
   int Titulos() { return Count("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 1"); }
+  // A note saved in typing; a second clerk reads it, types a remark and presses `botao`, held
+  // before `parada` while the first clerk closes the note and generates its receivable; the second
+  // one is then refused, with nothing written.
+  void OutroClerkFechaANotaAntes(const std::string& botao, const char* parada) {
+    RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
+    auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
+                                      "type DBMemo1 = Entregar pela manhã\n"
+                                      "click " + botao + "\n"
+                                      "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
+                                      "close\n"
+                                      "message No Dados alterados. Deseja gravar o registro?\n"
+                                      "form TF_Nota_Avulsa\n"
+                                      "close\n",
+                                  parada);
+    RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
+    segundo->Continue();
+    ExpectFinished(*segundo);
+  }
 };
 
 TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAreToldTheNumberTheyGot) {
@@ -112,25 +132,53 @@ TEST_P(ManualNotesClerksTest, NotesSavedAtOnceTakeDistinctNumbersAndTheClerksAre
 }
 
 TEST_P(ManualNotesClerksTest, AClerkClosingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
-  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
-  // The second clerk read the note in typing, typed a remark and pressed "Fechar" …
-  auto segundo = ClerkStoppedAt(std::string(kAbreNota) +
-                                    "type DBMemo1 = Entregar pela manhã\n"
-                                    "click b_conferir_nota\n"
-                                    "error O registro foi alterado por outro usuário. Feche e abra novamente.\n"
-                                    "close\n"
-                                    "message No Dados alterados. Deseja gravar o registro?\n"
-                                    "form TF_Nota_Avulsa\n"
-                                    "close\n",
-                                kVerificacaoDaNota);
-  // … as the first one closed it and generated its receivable.
-  RunClerk(std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n");
-  segundo->Continue();
-  ExpectFinished(*segundo);
+  // The second clerk read the note in typing, typed a remark and pressed "Fechar" as the first
+  // one closed it and generated its receivable.
+  OutroClerkFechaANotaAntes("b_conferir_nota", kVerificacaoDaNota);
 
   EXPECT_EQ(Nota(), "G|-");
   EXPECT_EQ(Titulos(), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1"), 1);
+}
+
+// A clerk who saves a remark on a note another clerk closed since it was read is refused: the
+// save never writes back the state it read (the note would be back in typing with its NF-e and
+// receivable).
+TEST_P(ManualNotesClerksTest, AClerkSavingANoteAnotherClerkClosedSinceItWasReadIsRefusedWithNothingWritten) {
+  OutroClerkFechaANotaAntes("B_Grava", kInicioDaGravacao);
+
+  EXPECT_EQ(Nota(), "G|-");
+  EXPECT_EQ(Titulos(), 1);
+}
+
+// The close and the receivable it generates are one transaction: a clerk killed as the receivable
+// is written leaves the note in typing, without receivable, and the next clerk closes it whole.
+TEST_P(ManualNotesClerksTest, AClerkKilledBetweenTheCloseAndItsReceivableLeavesNeither) {
+  RunClerk(NotaDigitada() + "click B_Grava\n" + kSemTitulo);
+  const std::string fecha =
+      std::string(kAbreNota) + "click b_conferir_nota\n" + kGeraTitulo + "form TF_Nota_Avulsa\nclose\n";
+  Retido fechando = ClerkRetido(fecha, "INSERT INTO \"korva_fin.titulo_receber\"",
+                                "LOCK TABLE korva_fin.titulo_receber IN SHARE MODE");
+  fechando.clerk->Kill();
+  if (Postgres()) fechando.guarda->Execute("ROLLBACK");
+  EXPECT_EQ(Nota(), "-|-");
+  EXPECT_EQ(Titulos(), 0);
+
+  RunClerk(fecha);
+  EXPECT_EQ(Nota(), "G|-");
+  EXPECT_EQ(Titulos(), 1);
+}
+
+// Manual notes and the invoicing draw the tax lines' key from one sequence: a manual note closed
+// with its item, a load list invoiced, and the next manual note's item is saved.
+TEST_P(ManualNotesClerksTest, AManualNotesItemIsSavedAfterAnInvoicingWroteItsTaxLines) {
+  RunClerk(RoteiroNota());
+  Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  RunClerk(RoteiroNota());
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M' "
+                  "AND situacao = 'G'"),
+            2);
+  EXPECT_EQ(Count("SELECT COUNT(*) - COUNT(DISTINCT sequencial_tributacao_saida) FROM korva_fis.tributacao_saida"), 0);
 }
 
 // Opening the screen only reads (the state boxes' captions and colours come from a stored

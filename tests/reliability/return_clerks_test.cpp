@@ -66,17 +66,17 @@ TEST_F(ReturnClerksTest, TwoFormsNumberedAtOnceTakeNumbersOneAfterTheOther) {
   primeiro->Continue();
   ExpectFinished(*primeiro);
   ExpectFinished(*segundo);
-  EXPECT_EQ(Numero("9201"), "I/2");
-  EXPECT_EQ(Numero("9202"), "I/3");
-  EXPECT_EQ(Sequencia(), 3);
+  EXPECT_EQ(Numero("9201"), "I/37");
+  EXPECT_EQ(Numero("9202"), "I/38");
+  EXPECT_EQ(Sequencia(), 38);
 }
 
 TEST_F(ReturnClerksTest, OneAfterTheOtherEachFormHasItsNumber) {
   ExpectFinished(*Devolucao("9201"));
   ExpectFinished(*Devolucao("9202"));
-  EXPECT_EQ(Numero("9201"), "I/2");
-  EXPECT_EQ(Numero("9202"), "I/3");
-  EXPECT_EQ(Sequencia(), 3);
+  EXPECT_EQ(Numero("9201"), "I/37");
+  EXPECT_EQ(Numero("9202"), "I/38");
+  EXPECT_EQ(Sequencia(), 38);
 }
 
 }  // namespace

@@ -174,6 +174,56 @@ TEST_F(SessionLocksTest, ALockHeldPastTheWaitSaysTheDatabaseIsInUseAndLeavesNoth
   EXPECT_EQ(Valor(*outro, "SELECT valor FROM contador"), 41);
 }
 
+// A query that draws a key, outside any transaction, as a screen draws its new row's key (from a
+// table it reads, or from DUAL): it waits for another session's write lock and then draws, instead of being told
+// the database is busy as soon as it comes to write after that session committed; and past its
+// wait it is told so.
+TEST_F(SessionLocksTest, AQueryThatDrawsAKeyWaitsForAnotherSessionsLockInsteadOfBeingToldBusyAtOnce) {
+  Open()->Execute("CREATE SEQUENCE sq_espera START WITH 1 INCREMENT BY 1 NOCACHE");
+  const std::vector<std::string> consultas = {"SELECT sq_espera.NEXTVAL FROM contador WHERE id = 1",
+                                              "SELECT sq_espera.NEXTVAL FROM dual",
+                                              "SELECT valor, sq_espera.NEXTVAL FROM contador"};
+  long long esperado = 0;
+  for (const std::string& consulta : consultas) {
+    SCOPED_TRACE(consulta);
+    auto dono = Open();
+    dono->StartTransaction();
+    dono->Execute("UPDATE contador SET valor = valor + 1 WHERE id = 1");
+    std::thread fim([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      dono->Commit();
+    });
+    auto outro = Open(kEsperaLonga);
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      auto statement = outro->Prepare(consulta);
+      ASSERT_TRUE(statement->Step());
+      EXPECT_EQ(statement->Value(statement->ColumnCount() - 1).AsInt64(), ++esperado);
+    } catch (const EDatabaseError& erro) {
+      ADD_FAILURE() << erro.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(250));
+    EXPECT_FALSE(outro->InTransaction());
+    fim.join();
+  }
+  auto dono = Open();
+  dono->StartTransaction();
+  dono->Execute("UPDATE contador SET valor = 0 WHERE id = 1");
+  auto outro = Open(50);
+  const auto inicio = std::chrono::steady_clock::now();
+  try {
+    Valor(*outro, consultas.front());
+    ADD_FAILURE() << "the draw did not wait for the lock";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_STREQ(erro.what(), kEmUso);
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(50));
+  EXPECT_FALSE(outro->InTransaction());
+  dono->Rollback();
+  // The number the refused draw never took is still the next one.
+  EXPECT_EQ(Valor(*outro, consultas.front()), esperado + 1);
+}
+
 // A session opening while another holds the whole database, as a session closing does while it
 // merges its log into the file: the opening session waits from its first statement on, and a
 // lock held past the wait says so in Portuguese, never in SQLite's words.

@@ -1,11 +1,13 @@
 // A database file whose disk is full, or refuses a write: the clerk is told in Portuguese (never
 // SQLite's text nor the statement), nothing of the work is written, and the file stays whole for
-// the next clerk. Without a file system of their own: the session's largest page count (SQLite's
-// own limit, told as the disk full that a file system without room is), or the largest file the
-// clerk's process may write (its file-size limit, which SQLite meets as a failed write).
+// the next clerk. The writes meet the session's largest page count (SQLite's own limit, told as
+// the disk full that a file system without room is) or the largest file the clerk's process may
+// write (its file-size limit, a write past which is told as the same); the opening of a database
+// meets a small file system of its own, full.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -13,7 +15,9 @@
 #include "platform/sql/sql_error.h"
 #include "platform/sql/sqlite_handle.h"
 #include "reliability/clerk_fixture.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 namespace korva::test {
 namespace {
@@ -21,9 +25,6 @@ namespace {
 constexpr const char* kDiscoCheio =
     "O disco do banco de dados está cheio: nada foi gravado. Libere espaço nesse disco (ou chame o responsável pelo "
     "servidor) e repita a operação.";
-constexpr const char* kErroDeDisco =
-    "Houve um erro de leitura ou gravação no disco do banco de dados: nada foi gravado. Chame o responsável pelo "
-    "servidor para verificar o disco antes de repetir a operação.";
 
 std::string Pragma(sql::Connection& connection, const std::string& pragma) {
   std::string value;
@@ -65,12 +66,37 @@ TEST(SqliteFullDiskTest, AWriteThatFindsTheDatabaseFullIsToldAndLeavesTheFileAsI
   EXPECT_EQ(count->Value(0).AsInteger(), 20);
 }
 
+// A database file on a disk with no room left, opened: its write-ahead log and the shared memory
+// beside it cannot be made, which SQLite tells as an I/O error; the system said the disk was
+// full, and so is the clerk told. The disk is a small file system of the opening's own, in a
+// mount namespace of its own.
+TEST(SqliteFullDiskTest, ADatabaseOpenedOnAFullDiskIsToldAsAFullDisk) {
+  TempDir dir;
+  const std::string arquivo = dir.File("base.db");
+  {
+    auto db = sql::Connection::Open(arquivo);
+    db->Execute("CREATE TABLE nota (id NUMBER PRIMARY KEY)");
+  }
+  const std::string disco = dir.File("disco");
+  std::filesystem::create_directories(disco);
+  const ProcessResult aberto = RunProcess(
+      {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
+       "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; cp \"$2\" \"$1\"/ || exit 78; "
+       "dd if=/dev/zero of=\"$1\"/cheio bs=4k 2>/dev/null; exec \"$3\" sql \"$1\"/base.db \"SELECT 1 FROM DUAL\"",
+       "sh", disco, arquivo, HostProgram()});
+  if (aberto.exitCode == 77) GTEST_SKIP() << "no file system of its own may be mounted here: " << aberto.output;
+  EXPECT_NE(aberto.exitCode, 0);
+  EXPECT_NE(aberto.output.find(std::string("korva-host sql: ") + kDiscoCheio), std::string::npos) << aberto.output;
+}
+
 class SqliteFullDiskClerkTest : public ClerkFixture {};
 
-TEST_F(SqliteFullDiskClerkTest, AClerkWhoseDiskRefusesTheRunsWritesIsToldAndTheNextClerkInvoicesOnce) {
-  // 64 KiB of the file's log: the run's transaction needs more; the file itself is only read.
-  auto clerk = Clerk(RoteiroFaturamento(1, std::string("error ") + kErroDeDisco + "\n"), {},
-                     {"/bin/bash", "-c", "ulimit -f 64 && trap '' XFSZ && exec \"$@\"", "bash"});
+// The clerk's process may write files of 64 KiB at most (ulimit -f, the signal of a write past
+// it left as the shell leaves it): the run's transaction needs more of the file's log, which is
+// told as the full disk it amounts to, and the file itself is only read.
+TEST_F(SqliteFullDiskClerkTest, AClerkWhoseFileSizeLimitRefusesTheRunsWritesIsToldAndTheNextClerkInvoicesOnce) {
+  auto clerk = Clerk(RoteiroFaturamento(1, std::string("error ") + kDiscoCheio + "\n"), {},
+                     {"/bin/bash", "-c", "ulimit -f 64 && exec \"$@\"", "bash"});
   ExpectFinished(*clerk);
 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);

@@ -22,6 +22,20 @@ struct Cadastro {
 };
 
 const Cadastro kCadastros[] = {
+    {"no order still approved with a note the invoicing made (the credit panel counts an approved order as "
+     "pending and its receivable as debit: such an order would count twice)",
+     "SELECT COUNT(*) FROM korva_ven.pedido p WHERE p.situacao = 'A' AND EXISTS (SELECT 1 FROM korva_mat.nota_saida n "
+     " WHERE n.sequencial_pedido = p.sequencial_pedido AND NVL(n.origem, 'X') <> 'M')",
+     "0"},
+    {"the boleto branch's load lists, sealed and ready to invoice, each order's boleto collected on its bank's account",
+     "SELECT r.sequencial_romaneio, r.numero_lacre, p.situacao, a.codigo_banco "
+     "  FROM korva_ven.romaneio r, korva_ven.pedido p, korva_fin.conta_corrente_especie ce, korva_fin.conta_corrente cc, "
+     "       korva_fin.agencia a "
+     " WHERE r.codigo_empresa = 11 AND p.sequencial_romaneio = r.sequencial_romaneio "
+     "   AND ce.id_especie_cobranca = p.id_especie_cobranca AND ce.codigo_empresa = p.codigo_empresa "
+     "   AND cc.sequencial_conta_corrente = ce.sequencial_conta_corrente AND a.sequencial_agencia = cc.sequencial_agencia "
+     " ORDER BY 1",
+     "90/000900/A/237;91/000910/A/1;92/000920/A/356;93/000930/A/89;94/000940/A/756"},
     {"the receipt screen's write-off types, each of its kind letter",
      "SELECT codigo_tipo_baixa, tipo FROM korva_fin.tipo_baixa WHERE receber = 1 ORDER BY 1",
      "1/D;2/B;3/C;4/V;5/F;6/N"},

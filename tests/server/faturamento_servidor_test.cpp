@@ -54,11 +54,22 @@ TEST_F(FaturamentoServidorTest, ReceivablesFollowTheOrdersPaymentCondition) {
   connection_->Execute("UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = 2 WHERE sequencial_pedido = 1");
   connection_->Execute("UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_pedido = 2");
   Fatura();
-  EXPECT_EQ(Linhas("SELECT t.numero_titulo || '|' || t.valor || '|' || (t.data_vencimento - t.data_emissao) || '|' || "
-                   "(t.data_vencimento_original - t.data_emissao) || '|' || r.sequencial_pedido "
-                   "FROM korva_fin.titulo_receber t, korva_fin.relacionamento_titulo_receber r "
-                   "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND t.sequencial_romaneio = 1 "
-                   "ORDER BY t.sequencial_titulo_receber"),
+  const std::string titulos =
+      "SELECT t.numero_titulo || '|' || t.valor || '|' || (t.data_vencimento - t.data_emissao) || '|' || "
+      "(t.data_vencimento_original - t.data_emissao) || '|' || r.sequencial_pedido "
+      "FROM korva_fin.titulo_receber t, korva_fin.relacionamento_titulo_receber r "
+      "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND t.sequencial_romaneio = 1 "
+      "ORDER BY t.sequencial_titulo_receber";
+  // Numbered after their notes, which carry their keys until their NF-e are numbered, and then
+  // after the NF-e's numbers.
+  EXPECT_EQ(Linhas(titulos),
+            "10000-1|3940,98|28|28|1\n"
+            "10000-2|3940,98|56|56|1\n"
+            "10000-3|3940,99|84|84|1\n"
+            "10001-1|7500|0|0|2\n"
+            "10002-1|293,58|28|28|3\n");
+  for (const char* pedido : {"1", "2", "3"}) Autoriza(pedido);
+  EXPECT_EQ(Linhas(titulos),
             "1-1|3940,98|28|28|1\n"
             "1-2|3940,98|56|56|1\n"
             "1-3|3940,99|84|84|1\n"
@@ -118,8 +129,9 @@ TEST_F(FaturamentoServidorTest, UndoingAnOrdersInvoicingTakesItsNotesLoadListRow
         "   AND i.sequencial_pedido = p.sequencial_pedido AND i.sequencial_nota_saida = n.sequencial_nota_saida "
         "   AND i.tipo_item = 'GE') || '|' || "
         "(SELECT LISTAGG(t.situacao_duplicata, ',') WITHIN GROUP (ORDER BY t.sequencial_titulo_receber) "
-        "   FROM korva_fin.titulo_receber t WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE "
-        "   p.sequencial_pedido || '-%') || '|' || "
+        "   FROM korva_fin.titulo_receber t, korva_fin.relacionamento_titulo_receber rt "
+        "  WHERE t.sequencial_romaneio = 1 AND rt.sequencial_titulo_receber = t.sequencial_titulo_receber "
+        "    AND rt.sequencial_pedido = p.sequencial_pedido) || '|' || "
         "(SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = "
         "   p.sequencial_pedido) || '|' || p.situacao "
         "FROM korva_ven.pedido p WHERE p.sequencial_romaneio = 1 ORDER BY p.sequencial_pedido");

@@ -1,7 +1,9 @@
 // The NF-e numbers of the demo company 1 (series 1, homologation) on either engine: the numbering
 // of the manual notes and of the invoiced notes draw from one series, an invoiced note's number
 // becomes its NF-e's once the NF-e is numbered (and its receivables follow), and no NF-e number is
-// stored twice in a company's model, series and environment.
+// stored twice in a company's model, series and environment; a paper-form company's notes carry
+// their number as they are written; the states the database changes around an NF-e check the
+// state they change.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -80,14 +82,10 @@ TEST_P(NumeracaoNFeTest, ManualAndInvoicedNotesDrawFromOneSeries) {
 
 TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow) {
   Fatura();
-  // As the invoicing of a company in production numbers them: after the note.
-  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = (SELECT s.nota_saida || '-1' "
-                       "FROM korva_mat.nota_saida s WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
-                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '1-%'");
-  connection_->Execute("UPDATE korva_fin.titulo_receber t SET numero_titulo = 'ICMS Antecipado / ' || "
-                       "(SELECT s.nota_saida || '-1' FROM korva_mat.nota_saida s "
-                       "  WHERE s.sequencial_nota_saida = t.sequencial_nota_saida) "
-                       "WHERE t.sequencial_romaneio = 1 AND t.numero_titulo LIKE '2-%'");
+  // The invoicing numbers the receivables after their notes; one of ICMS paid in advance says so.
+  connection_->Execute("UPDATE korva_fin.titulo_receber SET numero_titulo = 'ICMS Antecipado / ' || numero_titulo "
+                       "WHERE sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+                       "FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = 2)");
   Numera("1");
   Numera("2");
   EXPECT_EQ(Valor("SELECT LISTAGG(s.nota_saida || '=' || n.numero_documento, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
@@ -96,7 +94,37 @@ TEST_P(NumeracaoNFeTest, AnInvoicedNoteTakesItsNFeNumberAndItsReceivablesFollow)
             "1=1,2=2,10002=");
   EXPECT_EQ(Valor("SELECT LISTAGG(numero_titulo, ',') WITHIN GROUP (ORDER BY sequencial_titulo_receber) "
                   "FROM korva_fin.titulo_receber WHERE sequencial_romaneio = 1"),
-            "1-1,ICMS Antecipado / 2-1,3-1");
+            "1-1,ICMS Antecipado / 2-1,10002-1");
+}
+
+// The day's second load list (orders 4 and 5) invoiced first: its notes, their NF-e and their
+// receivables carry one number each, the NF-e's, in the order the NF-e are numbered and whatever
+// their orders' numbers.
+TEST_P(NumeracaoNFeTest, ANoteItsNFeAndItsReceivablesCarryTheNFeNumberWhateverTheOrders) {
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
+  const std::string numeros =
+      "SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || NVL(TO_CHAR(n.numero_documento), '-') || "
+      "       ':' || t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+      "  FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n, korva_fin.titulo_receber t "
+      " WHERE n.id_nota_fiscal = s.id_nota_fiscal AND t.sequencial_nota_saida = s.sequencial_nota_saida "
+      "   AND s.sequencial_romaneio = 2";
+  EXPECT_EQ(Valor(numeros), "4:10000:-:10000-1,5:10001:-:10001-1");
+  Numera("4");
+  Numera("5");
+  EXPECT_EQ(Valor(numeros), "4:1:1:1-1,5:2:2:2-1");
+}
+
+// A company that prints its notes on paper forms has its NF-e numbered as the invoicing writes
+// them: the notes and their receivables carry that number from the start.
+TEST_P(NumeracaoNFeTest, APaperFormCompanysInvoicedNotesCarryTheirNumberAsTheyAreWritten) {
+  connection_->Execute("UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1");
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
+  EXPECT_EQ(Valor("SELECT LISTAGG(s.sequencial_pedido || ':' || s.nota_saida || ':' || n.numero_documento || ':' || "
+                  "       t.numero_titulo, ',') WITHIN GROUP (ORDER BY s.sequencial_pedido) "
+                  "  FROM korva_mat.nota_saida s, korva_nfe.nota_fiscal n, korva_fin.titulo_receber t "
+                  " WHERE n.id_nota_fiscal = s.id_nota_fiscal AND t.sequencial_nota_saida = s.sequencial_nota_saida "
+                  "   AND s.sequencial_romaneio = 2"),
+            "4:1:1:1-1,5:2:2:2-1");
 }
 
 TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnvironment) {
@@ -121,6 +149,73 @@ TEST_P(NumeracaoNFeTest, AnNFeNumberIsStoredOnceInItsCompanyModelSeriesAndEnviro
   EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
                     "tipo_ambiente) VALUES (992, 1, 1, 1, 1)"),
             "(aceito)");
+}
+
+// A note without series is of a series of its own, and one without model of a model of its own:
+// neither lets a number be stored twice.
+TEST_P(NumeracaoNFeTest, AnNFeWithoutSeriesOrModelIsNumberedOnceAsWell) {
+  Fatura();
+  Numera("1");
+  const std::string recusa =
+      "Este número de NF-e já foi utilizado por outra nota da empresa, no mesmo modelo, série e ambiente: nada foi "
+      "gravado. Verifique a numeração da nota e tente novamente.";
+  const std::string primeira = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  const std::string segunda = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL WHERE id_nota_fiscal = " + primeira), "(aceito)");
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = NULL, numero_documento = 1, tipo_ambiente = "
+                    "(SELECT tipo_ambiente FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + primeira +
+                    ") WHERE id_nota_fiscal = " + segunda),
+            recusa);
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET serie = 1, codigo_modelo_documento = NULL WHERE id_nota_fiscal = " +
+                    primeira),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento) "
+                    "VALUES (993, 1, 1, 1)"),
+            recusa);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 AND numero_documento = 1"), "1");
+  // Of its own: the same number in series 1 and without series, of model 55 and without model,
+  // stand apart.
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (994, 1, 1, 1, '55')"),
+            "(aceito)");
+  EXPECT_EQ(Refusal("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+                    "codigo_modelo_documento) VALUES (995, 1, NULL, 1, '55')"),
+            "(aceito)");
+}
+
+// The states the database changes around an NF-e check the state they change. A cancellation
+// recorded while the service still processes the NF-e leaves its note as it is, which becomes
+// cancelled once the NF-e is; a denial is refused for an NF-e authorised meanwhile; undoing an
+// invoicing is refused while a note's NF-e is in processing, with nothing changed.
+TEST_P(NumeracaoNFeTest, StateChangesOfTheDatabaseCheckTheStateTheyChange) {
+  Fatura();
+  Numera("1");
+  const std::string nota = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 1)";
+  const auto situacoes = [&] {
+    return Valor("SELECT n.situacao || '|' || f.situacao FROM korva_mat.nota_saida n, korva_nfe.nota_fiscal f "
+                 "WHERE f.id_nota_fiscal = n.id_nota_fiscal AND n.sequencial_pedido = 1");
+  };
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.cancelar_nfe(" + nota +
+                    ", 0, 'Erro na Digitação da Nota Fiscal', SYSDATE, NULL, NULL, NULL); END;"),
+            "(aceito)");
+  EXPECT_EQ(situacoes(), "G|P");
+  EXPECT_EQ(Refusal("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 1); END;"),
+            "A NF-e 1 do romaneio 1 está em Processamento: o faturamento não pode ser desfeito.");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "3");
+  // The manager records the service's confirmation.
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = " + nota), "(aceito)");
+  EXPECT_EQ(situacoes(), "C|C");
+
+  Numera("2");
+  const std::string segunda = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 2)";
+  EXPECT_EQ(Refusal("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + segunda), "(aceito)");
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.denegar_nfe_facade(" + segunda + "); END;"),
+            "A NF-e não está em digitação nem em processamento: sua denegação não foi registrada.");
+  EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + segunda), "A");
+  Numera("3");
+  const std::string terceira = "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = 3)";
+  EXPECT_EQ(Refusal("BEGIN korva_nfe.pkg_nota_fiscal.denegar_nfe_facade(" + terceira + "); END;"), "(aceito)");
+  EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + terceira), "G");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NumeracaoNFeTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),

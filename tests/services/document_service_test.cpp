@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,49 @@ TEST_F(DocumentServiceTest, WhatTheServiceRefuses) {
             "EXCEPTION|EspdManNFeException|Nota " + errada + " não está autorizada");
   EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=123&url=1&ModoImpressao=PDF"),
             "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada");
+}
+
+// The files a batch makes are named after its number and its keys (an RPS's integration code):
+// a name that is not the service's, one that would lead out of its folder, is refused before
+// anything is written.
+TEST(DocumentServiceNamesTest, ABatchWhoseNamesWouldLeaveTheFolderIsRefusedAndNothingIsWritten) {
+  test::TempDir raiz;
+  const std::filesystem::path pasta = raiz.Path() / "servico";
+  DocumentService service("|", 0, pasta.string());
+  httplib::Client client("127.0.0.1", service.Port());
+  const auto envia = [&](const std::string& kind, const std::string& lote) {
+    auto result = client.Post("/ManagerAPIWeb/" + kind + "/envia", httplib::Headers{{"Cookie", kCookie}},
+                              "arquivo=" + Encode(lote), "application/x-www-form-urlencoded");
+    return result ? result->body : std::string("sem resposta");
+  };
+  const std::string fora = "../fora" + NotaTx2{}.Chave().substr(7);
+  const std::string curta = NotaTx2{}.Chave().substr(1);
+  const struct {
+    const char* caso;
+    std::string kind, lote, resposta;
+  } casos[] = {
+      {"a key that climbs out of the folder", "nfe", "NumLote=1\r\n" + NotaTx2{.chave = fora}.Texto(),
+       "EXCEPTION|EspdManTx2Exception|Chave de acesso inválida: \"" + fora + "\" (NF-e): a chave de acesso tem 44 dígitos"},
+      {"a key of 43 digits", "nfe", "NumLote=2\r\n" + NotaTx2{.chave = curta}.Texto(),
+       "EXCEPTION|EspdManTx2Exception|Chave de acesso inválida: \"" + curta + "\" (NF-e): a chave de acesso tem 44 dígitos"},
+      {"a batch number that climbs out", "nfe", "NumLote=../fora\r\n" + NotaTx2{}.Texto(),
+       "EXCEPTION|EspdManTx2Exception|Número de lote inválido: \"../fora\" (até 15 dígitos)"},
+      {"an RPS integration code that climbs out", "nfse",
+       "formato=tx2\r\nINCLUIRRPS\r\nNUMERORPS=7\r\nSERIERPS=5\r\nDATAEMISSAO=2026-03-15T10:30:00\r\n"
+       "CPFCNPJTOMADOR=98765432000110\r\nIDINTEGRACAO=../fora\r\nSALVARRPS\r\n",
+       "EXCEPTION|EspdManTx2Exception|Código de integração inválido: \"../fora\" (NFS-e)"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    EXPECT_EQ(envia(caso.kind, caso.lote), caso.resposta);
+    std::vector<std::string> naRaiz, naPasta;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz.Path()))
+      naRaiz.push_back(std::filesystem::relative(entrada.path(), raiz.Path()).string());
+    std::sort(naRaiz.begin(), naRaiz.end());
+    // Only the service's own state file, in its folder.
+    EXPECT_EQ(naRaiz, (std::vector<std::string>{"servico", "servico/servico.estado"}));
+  }
+  EXPECT_TRUE(service.Resposta(fora).situacao.empty());
 }
 
 // As the authority does: a number of an issuer's model and series is authorised once; a second

@@ -236,6 +236,7 @@ class Walker {
     if (!Once(holder, name, text)) return;
     std::optional<std::vector<std::string>> columns = Check(holder, name, text);
     if (!columns) return;
+    result_.checked.push_back({holder, name, text, ""});
     // Fields declared before opening must be columns of the result.
     if (!query.Active()) {
       for (int i = 0; i < query.FieldCount(); ++i) {
@@ -259,6 +260,7 @@ class Walker {
       const std::string component = name + "." + label;
       if (!Once(holder, component, text) || !Check(holder, component, text)) continue;
       data::Query* dataSet = update.GetDataSet();
+      result_.checked.push_back({holder, component, text, dataSet ? dataSet->SQL.Text() : ""});
       auto columns = dataSet ? fields_.find(dataSet) : fields_.end();
       if (columns == fields_.end()) continue;
       std::unique_ptr<sql::Statement> statement = Database().Connection().Prepare(text);
@@ -363,6 +365,8 @@ sql::Connection& TextDatabase(WalkEngine engine) {
 }
 
 }  // namespace
+
+sql::Connection& StatementConnection(WalkEngine engine) { return TextDatabase(engine); }
 
 std::string CheckStatementText(const std::string& statement, WalkEngine engine) {
   try {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sql/connection.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva::test {
@@ -21,8 +22,17 @@ struct StatementFailure {
   std::string error;
 };
 
+// A statement the walk checked, with the statement of the query an update object writes for.
+struct WalkedStatement {
+  std::string form;
+  std::string component;
+  std::string statement;
+  std::string writtenFor;  // an update object's query's statement; "" for any other component
+};
+
 struct StatementWalk {
   std::vector<StatementFailure> failures;
+  std::vector<WalkedStatement> checked;  // every statement that prepared, once per component
   // Components with no statement, as "TF_Class.Q_Name" (queries) or "TF_Class.SP_Name" (stored
   // procedures with no procedure name).
   std::set<std::string> empty;
@@ -48,5 +58,7 @@ StatementWalk WalkClasses(const std::vector<const FormClass*>& classes);
 // demo rows and the work tables the code creates for itself (its CREATE TABLE statements); the
 // error, or "" when it prepares.
 std::string CheckStatementText(const std::string& statement, WalkEngine engine = WalkEngine::SQLite);
+// The session CheckStatementText checks on (the schema, the demo rows and the work tables).
+sql::Connection& StatementConnection(WalkEngine engine = WalkEngine::SQLite);
 
 }  // namespace korva::test

@@ -99,7 +99,7 @@ const std::vector<FormCase>& ClerkPaths() {
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar\nclose\n"},
       {"TF_Nota_Entrada_Novo", "faturel", "ex_nota_entrada"},
       // A received NF-e the inbound-invoice screen imported, in the document manager: its print
-      // label and its three buttons on one row.
+      // label and its three buttons on one row, and the received note on its page.
       {.form = "TF_eDoc", .library = "faturel", .entry = "ex_nota_entrada",
        .script = "form TF_Nota_Entrada_Novo\nclick btnLocaliza\ngrid view_NotasEntrada row 1\nclick BtneDoc\n"
                  "form TF_eDoc\nclose\nform TF_Nota_Entrada_Novo\nclose\n",
@@ -110,8 +110,9 @@ const std::vector<FormCase>& ClerkPaths() {
                "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
                "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
                "codigo_indice, importada, valor_total, total_produtos, id_nota_fiscal) VALUES (9701, 1, 4521, '1', 'NFE', "
-               "'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 10, 1, 1, 100, 100, 9701)"},
+               "'A', 'M', TRUNC(SYSDATE), TRUNC(SYSDATE), 1, 61, 1, 1, 100, 100, 9701)"},
        .state = "DocumentoRecebido", .documentService = true,
+       .texts = {{"DBTextDFeDocumento", "4521"}, {"DBTextDFeRazaoSocial", "Frigorífico Boi Gordo Ltda"}},
        .rows = {{"LblDanfeDacte", "btnImprime", "btnPreview", "btnExporta"}}},
       {.form = "TF_Nota_Entrada_Detalhe_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = "form TF_Nota_Entrada_Novo\nclick B_Novo\nform TF_Nota_Entrada_Detalhe_Novo\nclose\n"

@@ -17,16 +17,39 @@ inline std::string Roteiro(const std::string& caminho) {
 }
 
 // On the invoicing screen (executa_faturamento): the ready and the invoiced load lists listed, the
-// first one invoiced. The script then stands on TF_Faturamento.
-inline std::string FaturaPrimeiroRomaneio() {
+// one the grid's `marca` names ("1", "where COLUMN = text") invoiced. The script then stands on
+// TF_Faturamento.
+inline std::string FaturaRomaneioMarcado(const std::string& marca) {
   return "form TF_Faturamento\n"
          "check cbAptosFaturar on\n"
          "check cbFaturados on\n"
          "click B_Localiza\n"
-         "grid cxGrid1DBTableView1 mark 1\n"
+         "grid cxGrid1DBTableView1 mark " + marca + "\n"
          "click b_faturar\n"
          "message Yes Confirma a geração do Faturamento ?\n"
          "message OK Processamento Concluído!\n";
+}
+
+// The first one invoiced.
+inline std::string FaturaPrimeiroRomaneio() { return FaturaRomaneioMarcado("1"); }
+
+// Load list `romaneio` invoiced, then opened in the electronic-document manager. The script then
+// stands on TF_eDoc.
+inline std::string FaturaRomaneioNoGerenciador(int romaneio) {
+  const std::string marca = "where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio);
+  return FaturaRomaneioMarcado(marca) +
+         "grid cxGrid1DBTableView1 mark " + marca + "\n"
+         "click b_eDoc\n"
+         "form TF_eDoc\n";
+}
+
+// On the manager: the listed notes sent, the progress log telling them authorised, and the manager
+// closed. The script then stands on TF_Faturamento.
+inline std::string EnviaNotasDoGerenciador() {
+  return "click btnEnvia\n"
+         "expect RichProgresso ~ Autorizado o uso da NF-e\n"
+         "close\n"
+         "form TF_Faturamento\n";
 }
 
 // The same, then that load list opened in the electronic-document manager ("eDoc"). The script
@@ -34,6 +57,18 @@ inline std::string FaturaPrimeiroRomaneio() {
 inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
   return FaturaPrimeiroRomaneio() +
          "grid cxGrid1DBTableView1 mark 1\n"
+         "click b_eDoc\n"
+         "form TF_eDoc\n";
+}
+
+// On the invoicing screen: the authorised load list `romaneio` listed, marked and opened in the
+// electronic-document manager. The script then stands on TF_eDoc.
+inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+  return "form TF_Faturamento\n"
+         "check cbAutorizados on\n"
+         "click B_Localiza\n"
+         "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio) +
+         "\n"
          "click b_eDoc\n"
          "form TF_eDoc\n";
 }

@@ -36,12 +36,14 @@ bool ReadPlacement(const std::string& row, PrintedText& text) {
 }
 
 void ReadDump(const fs::path& path, PrintedForms& forms) {
-  static const std::regex kPage(R"(^=== page (\d+) of \d+: .* standard ([\d.]+) cpi ===$)");
+  static const std::regex kPage(
+      R"(^=== page (\d+) of \d+: (\d+) lines x (\d+) columns, .* standard ([\d.]+) cpi ===$)");
   std::istringstream rows(ReadFile(path));
   for (std::string row; std::getline(rows, row);) {
     std::smatch match;
     if (std::regex_match(row, match, kPage)) {
-      forms.pages.push_back({path.filename().string(), std::stoi(match[1]), std::stod(match[2]), {}});
+      forms.pages.push_back({path.filename().string(), std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                             std::stod(match[4]), {}});
       continue;
     }
     PrintedText text;

@@ -17,6 +17,8 @@ struct PrintedText {
 struct PrintedPage {
   std::string file;     // the dump it was read from
   int number = 0;       // 1-based within its job
+  int lines = 0;        // the page's size as its job set it
+  int columns = 0;
   double standardCpi = 10;
   std::vector<PrintedText> texts;  // the printed ones, dropped texts left out
 };

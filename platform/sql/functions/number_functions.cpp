@@ -1,8 +1,13 @@
 // Numeric functions: TRUNC, ROUND (of numbers; a date unit as second argument truncates a date),
-// ABS, MOD, FLOOR, CEIL, SIGN, POWER, SQRT, EXP, LN, LOG, BITAND.
+// ABS, MOD, FLOOR, CEIL, SIGN, POWER, SQRT, EXP, LN, LOG, BITAND, and ORA_FIT_NUMBER for what a
+// NUMBER(p,s) column keeps of a value written to it.
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/base/decimal_arithmetic.h"
 
 #include "platform/sql/functions/date_arithmetic.h"
 #include "platform/sql/functions/decimal_number.h"
@@ -141,6 +146,55 @@ void BitAnd(Result& ctx, Args& args) {
   ResultNumber(ctx, Number::Integer(args.Int(0) & args.Int(1)));
 }
 
+// ORA_FIT_NUMBER(value, precision, scale, column): what a NUMBER(precision, scale) column keeps
+// of a value written to it, as Oracle stores it: rounded to the scale (halves away from zero),
+// then refused when it has more integer digits than precision − scale leave (ORA-01438); a text
+// is read as a number under the session's decimal comma (a point is taken too) and refused when
+// it is none (ORA-01722). A precision of 0 (NUMBER, INTEGER, FLOAT) takes any number. `column`
+// names the column as the messages do ("SCHEMA"."TABLE"."COLUMN").
+void FitNumber(Result& ctx, Args& args) {
+  if (args.IsNull(0)) return ResultNull(ctx);
+  const auto column = [&args] { return args.Text(3); };
+  Number value;
+  if (args.IsText(0)) {
+    const std::string text = args.Text(0);
+    std::optional<Number> parsed = TryParseNumberText(text);
+    if (!parsed) parsed = TryParseNumberText(text, '.');
+    if (!parsed) throw OracleError("ORA-01722: número inválido para a coluna " + column());
+    value = *parsed;
+  } else if (args.IsNumeric(0)) {
+    value = args.Num(0);
+  } else {
+    throw OracleError("ORA-01722: número inválido para a coluna " + column());
+  }
+  const int64_t precision = args.Int(1), scale = std::clamp<int64_t>(args.Int(2), -84, 127);
+  const auto tooLarge = [&] {
+    return OracleError("ORA-01438: valor maior que a precisão especificada usado para esta coluna " + column() +
+                       " (precisão: " + std::to_string(precision) + ", escala: " + std::to_string(scale) + ")");
+  };
+  if (!value.isInteger && !std::isfinite(value.real)) throw tooLarge();
+  if (precision <= 0) return ResultNumber(ctx, value);
+  if (!value.isInteger || scale < 0) {
+    const double rounded = RoundNumber(value.AsDouble(), static_cast<int>(scale));
+    value = scale <= 0 && std::fabs(rounded) < 9.2e18 ? Number::Integer(static_cast<int64_t>(rounded))
+                                                      : Number::Real(rounded);
+  }
+  // The integer digits the column leaves: |value| < 10^(precision − scale).
+  const int64_t digits = precision - scale;
+  bool fits;
+  if (value.isInteger) {
+    const uint64_t magnitude =
+        value.integer < 0 ? 0 - static_cast<uint64_t>(value.integer) : static_cast<uint64_t>(value.integer);
+    uint64_t limit = 1;
+    for (int64_t i = 0; i < digits && limit <= std::numeric_limits<uint64_t>::max() / 10; ++i) limit *= 10;
+    fits = digits <= 0 ? magnitude == 0 : (digits >= 20 || magnitude < limit);
+  } else {
+    fits = std::fabs(value.real) < std::pow(10.0, static_cast<double>(digits));
+  }
+  if (!fits) throw tooLarge();
+  ResultNumber(ctx, value);
+}
+
 }  // namespace
 
 const std::vector<ScalarFunction>& NumberFunctions() {
@@ -158,6 +212,7 @@ const std::vector<ScalarFunction>& NumberFunctions() {
       {"LN", 1, 1, Ln, ResultKind::Number},
       {"LOG", 2, 2, Log, ResultKind::Number},
       {"BITAND", 2, 2, BitAnd, ResultKind::Number},
+      {"ORA_FIT_NUMBER", 4, 4, FitNumber, ResultKind::Number},
   };
   return functions;
 }

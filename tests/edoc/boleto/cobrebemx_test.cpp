@@ -139,6 +139,9 @@ const Recusa kRecusas[] = {
      "Não é possível imprimir o boleto: a conta corrente 12345-6 não tem a agência informada."},
     {"AccountWithoutCedenteCode", "UPDATE korva_fin.banco SET codigo_empresa_banco = NULL, digito_empresa_banco = NULL",
      "Não é possível imprimir o boleto: a conta corrente 12345-6 não tem o código do cedente informado."},
+    // The code's check digit alone formats to "0": no beneficiary either.
+    {"AccountWithTheCedenteDigitOnly", "UPDATE korva_fin.banco SET codigo_empresa_banco = NULL, digito_empresa_banco = '0'",
+     "Não é possível imprimir o boleto: a conta corrente 12345-6 não tem o código do cedente informado."},
     {"NossoNumeroWithLetters", "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '12A'",
      "Não é possível imprimir o boleto do documento 4567: o nosso número \"12A\" deve ter somente dígitos."},
     {"NossoNumeroWithLettersAndItsDigit", "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '0000000A1018'",

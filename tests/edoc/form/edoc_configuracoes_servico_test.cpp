@@ -143,9 +143,9 @@ TEST_F(EdocConfiguracoesServicoTest, TheStartUpCheckAsksThePageKindsMode) {
   EXPECT_FALSE(form.pnlStatusComunicacaoManager->Visible);
 }
 
+// The service down is what the clerk is told, not the certificate it could not be asked about.
 TEST_F(EdocConfiguracoesServicoTest, AServiceDownAtStartUpLeavesTheFormWithoutControl) {
   service_.Stop();
-  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital.", mrOk);
   driver_.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", mrOk);
   NoGerenciador([](TF_eDoc& form) {
     EXPECT_TRUE(form.FSemControle);

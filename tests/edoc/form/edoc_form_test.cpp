@@ -88,6 +88,40 @@ TEST_F(EDocFormTest, DocumentoRecebidoMostraSoPreviewImprimeEExportacao) {
   EXPECT_EQ(form_->Height, 531);
 }
 
+// The received-document page shows the received note: its species, number and key, and the
+// inbound invoice written from it with its supplier, date and value.
+TEST_F(EDocFormTest, DocumentoRecebidoMostraANotaRecebidaEOFornecedor) {
+  const std::string chave = "35261211222333000181550010000045211000000701";
+  Execute("INSERT INTO korva_nfe.nota_destinada VALUES (70, 1, 1, 'nfe', '" + chave + "')");
+  Execute("INSERT INTO korva.empresas_permitidas VALUES (1)");
+  Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (8, 'Frigorífico Boi Gordo')");
+  Execute("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+          "nota_entrada, serie, data_emissao, valor_total, id_nota_fiscal) VALUES (900, 1, 8, 4521, '1', "
+          "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1234.5, 70)");
+  form_->vIdentificador = edoc::kIdentificadorNotaEntrada;
+  std::vector<std::pair<std::string, std::string>> campos;
+  bool naPagina = true;
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    for (TDBText* campo : {form.DBTextDFeEspecie, form.DBTextDFeDocumento, form.DBTextDFeSerie, form.DBTextDFeChave,
+                           form.DBTextDFeRazaoSocial, form.DBTextDFeDataEmissao, form.DBTextDFeValor}) {
+      campos.emplace_back(campo->Name(), campo->DisplayText());
+      naPagina = naPagina && campo->Parent() == form.TabSheetDFe;
+    }
+    form.Close();
+  });
+
+  form_->gerenciarNFe(70);
+
+  EXPECT_TRUE(naPagina);
+  EXPECT_EQ(campos, (std::vector<std::pair<std::string, std::string>>{{"DBTextDFeEspecie", "nfe"},
+                                                                      {"DBTextDFeDocumento", "4521"},
+                                                                      {"DBTextDFeSerie", "1"},
+                                                                      {"DBTextDFeChave", chave},
+                                                                      {"DBTextDFeRazaoSocial", "Frigorífico Boi Gordo"},
+                                                                      {"DBTextDFeDataEmissao", "20/12/2026"},
+                                                                      {"DBTextDFeValor", "1.234,50"}}));
+}
+
 TEST_F(EDocFormTest, NotaOcultaSoAparaceParaOPais5860) {
   NotaRomaneio(7, 10);
   Execute("UPDATE korva_nfe.nota_fiscal SET visualizar = 0");

@@ -1,5 +1,6 @@
 // The carriers' e-mail notice of a load list's notes: one notification per carrier address and
-// group of at most ten notes, queued in korva.notificacao with the template filled.
+// group of at most ten notes, queued in korva.notificacao with the template filled; the e-mails'
+// re-send notifies the carriers only when the clerk re-sent them.
 #include "edoc/lifecycle/manager_fixture.h"
 #include "frame/korva_clausula_in.h"
 
@@ -149,6 +150,23 @@ TEST_F(EmailTransportadoraTest, ACarrierThatAsksForNoNoticeIsLeftOut) {
   Enviar({1});
   EXPECT_TRUE(Coluna("id_notificacao").empty());
   EXPECT_TRUE(Log().empty());
+}
+
+// "Reenvia Email" on the load-list page notifies the carriers only when the clerk had the notes'
+// e-mails re-sent: answered No, nothing follows.
+TEST_F(EmailTransportadoraTest, TheResendNotifiesTheCarriersOnlyWhenTheNotesEmailsWereResent) {
+  Romaneio(1);
+  for (const auto resposta : {mrNo, mrYes}) {
+    Romaneios({10});
+    driver_.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?", resposta);
+    driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+      form.b_SelecionarTodos->Click();
+      form.btnReenvia->Click();
+      form.Close();
+    });
+    form_->gerenciarRomaneio();
+    EXPECT_EQ(Coluna("destinatario").size(), resposta == mrYes ? 2u : 0u) << (resposta == mrYes ? "Yes" : "No");
+  }
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(MonitoramentoTest, TheButtonAsksFirstAndDoesNothingWhileDisabled) {
   EXPECT_EQ(envios_.at(0).empresa, 1);
 }
 
-TEST_F(MonitoramentoTest, TraceabilityGoesForTheCustomersThatTakePartAndItsFailuresAreTheClientsToReport) {
+// A load list whose send failed is told in red with the way to send it again; the next goes on.
+TEST_F(MonitoramentoTest, TraceabilityGoesForTheCustomersThatTakePartAndItsFailuresAreTold) {
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, ativo_safe_trace) VALUES (10, 1)");
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, ativo_safe_trace) VALUES (11, 1)");
   Execute("INSERT INTO korva_fin.cliente (codigo_cliente, ativo_safe_trace) VALUES (12, 0)");
@@ -187,9 +188,12 @@ TEST_F(MonitoramentoTest, TraceabilityGoesForTheCustomersThatTakePartAndItsFailu
   form_->enviarXMLSafeTrace();
 
   EXPECT_EQ(enviados, (std::vector<double>{10, 11}));
-  EXPECT_EQ(Log(), (std::vector<std::string>{" ", "Iniciando o envio do XML da Safe Trace... Romaneio: 10", " ",
-                                             "Iniciando o envio do XML da Safe Trace... Romaneio: 11",
-                                             "Envio do XML Concluído!"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       " ", "Iniciando o envio do XML da Safe Trace... Romaneio: 10",
+                       "Safe Trace, Romaneio 10: Falha no envio do XML. Erro: FALHA",
+                       "O Romaneio 10 ficou pendente na Safe Trace: selecione suas notas e clique em Envia para "
+                       "enviá-lo novamente.",
+                       " ", "Iniciando o envio do XML da Safe Trace... Romaneio: 11", "Envio do XML Concluído!"}));
 
   form_->limparLog();
   TF_eDoc::Integracoes().EnviaSafeTrace = nullptr;

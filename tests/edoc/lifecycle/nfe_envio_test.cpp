@@ -342,7 +342,6 @@ TEST_F(NFeEnvioTest, ServicoInacessivelAoAbrirRecusaOEnvio) {
   NotaRomaneio(1, 10);
   Romaneios({10});
   Execute("UPDATE korva_nfe.parametros SET edoc_porta = '1'");
-  driver_.ExpectMessageContaining("Não foi possível localizar o certificado digital.", mrOk);
   driver_.ExpectMessage("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", mrOk);
   bool envioDesabilitado = false;
   std::string aviso;

@@ -1,6 +1,6 @@
 // Two clerks sending the same manifest at once: the other clerk takes it for sending after this
-// clerk's selection was read in typing (as this clerk draws its batch number); this clerk sends
-// nothing of it and says so.
+// clerk's selection was read in typing (as this clerk checks the notes of the manifest's load
+// list); this clerk sends nothing of it and says so.
 #include "edoc/mdfe/mdfe_fixture.h"
 #include "support/other_clerk.h"
 #include "support/sql_meeting_point.h"
@@ -18,7 +18,8 @@ TEST_F(MDFeEnvioConcorrenteTest, AManifestTheOtherClerkTookMeanwhileIsNotSentAga
   const int id = RomaneioComManifesto();
   Listar({id});
   OtherClerk outro(dir_.File("manager.db"));
-  SqlMeetingPoint encontro(sql::SqliteHandle(database_->Handle()), "sq_mdfe_numero_lote", [&] {
+  const char* const notasDoRomaneio = R"("korva_mat.nota_saida" as "ns", "korva_nfe.nota_fiscal" as "nf")";
+  SqlMeetingPoint encontro(sql::SqliteHandle(database_->Handle()), notasDoRomaneio, [&] {
     outro.Execute("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P', usuario_transmissao = 'MARIA' WHERE id_mdfe = " +
                   std::to_string(id));
   });

@@ -108,7 +108,7 @@ TEST_F(MDFeViagemTest, WhatTheHandOffLeavesOut) {
   // already registered is not sent again.
   NotaAutorizada(81, 601, 8);
   Execute("UPDATE korva_ven.romaneio SET transbordo_carga = 1, sequencial_romaneio_mestre = 7 WHERE sequencial_romaneio = 8");
-  NotaAutorizada(91, 701, 9);
+  NotaAutorizada(91, 901, 9);
   Execute("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 91");
   NotaAutorizada(61, 801, 6);
   Execute("UPDATE korva_ven.romaneio SET status_monitoramento = 'A' WHERE sequencial_romaneio = 6");

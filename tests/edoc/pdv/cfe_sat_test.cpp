@@ -10,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/net/url_encoder.h"
 #include "services/edoc/sat_service.h"
+#include "support/fakes/dropping_server.h"
 
 namespace korva::test {
 namespace {
@@ -196,8 +197,51 @@ TEST_F(CFeSATTest, ARefusedSendIsRedAndReturnedInTheAnswer) {
             "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rProblema ao Enviar CFe ao SAT: 77|" +
                 std::string(44, '0') + "|06001|Código de ativação inválido");
   EXPECT_EQ(CorNaFita("Código de ativação inválido"), clRed);
-  EXPECT_EQ(Situacao(kCupomSAT), "P");
+  // The SAT refused it: no CF-e was issued, and the coupon can be mended and sent again.
+  EXPECT_EQ(Situacao(kCupomSAT), "D");
+  EXPECT_EQ(CorNaFita("O CFe 201 voltou para Digitação e pode ser enviado novamente."), clRed);
   EXPECT_TRUE(FitaContem("Término do Envio da CFe ao SAT"));
+}
+
+// Nothing reached the SAT: the coupon is back in typing, and the send once the SAT is up issues it.
+TEST_F(CFeSATTest, ASatThatIsDownLeavesTheCouponInTypingAndTheNextSendIssuesIt) {
+  const int porta = sat_.Port();
+  sat_.Stop();
+  EXPECT_EQ(Enviar(fita_).descricaoRetorno,
+            "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rO SAT do ponto de venda não "
+            "respondeu.");
+  EXPECT_EQ(CorNaFita("O SAT do ponto de venda não respondeu."), clRed);
+  EXPECT_EQ(Situacao(kCupomSAT), "D");
+  EXPECT_EQ(CorNaFita("O CFe 201 voltou para Digitação e pode ser enviado novamente."), clRed);
+
+  services::SatService deVolta("|", porta);
+  EXPECT_EQ(Enviar(fita_).situacao, "A");
+  EXPECT_EQ(deVolta.Cupons().size(), 1u);
+  EXPECT_EQ(Situacao(kCupomSAT), "A");
+}
+
+// The SAT's service died while it held the request: only the SAT knows whether it issued the
+// coupon, so the coupon waits in processing, the send refuses it and says so, and the re-send
+// asks the SAT first and sends it.
+TEST_F(CFeSATTest, ASendCutOffMidwayWaitsForTheResendWhichAsksTheSat) {
+  DroppingServer morto;
+  Execute("UPDATE korva_pdv.pdv SET sat_porta = '" + std::to_string(morto.Port()) + "' WHERE sequencial_pdv = 2");
+  EXPECT_EQ(Enviar(fita_).descricaoRetorno,
+            "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rO SAT do ponto de venda não "
+            "respondeu.");
+  EXPECT_EQ(morto.Dropped(), 1);
+  EXPECT_EQ(Situacao(kCupomSAT), "P");
+  EXPECT_EQ(CorNaFita("O CFe 201 ficou em Processamento: utilize a opção Reenviar, que consulta o SAT e conclui o "
+                      "envio."),
+            clRed);
+  EXPECT_NE(Enviar(fita_).descricaoRetorno.find("Um CFe que ficou em Processamento é concluído pela opção Reenviar"),
+            std::string::npos);
+  EXPECT_EQ(morto.Dropped(), 1);
+
+  Execute("UPDATE korva_pdv.pdv SET sat_porta = '" + std::to_string(sat_.Port()) + "' WHERE sequencial_pdv = 2");
+  EXPECT_TRUE(form_->ReenviarCFe(fita_, edoc::TFormaEmissao{}, kCupomSAT));
+  EXPECT_EQ(sat_.Cupons().size(), 1u);
+  EXPECT_EQ(Situacao(kCupomSAT), "A");
 }
 
 // A send the SAT answers as cancelled is a failure in normal emission and the contingency's

@@ -29,7 +29,8 @@ class CupomEnvioConcorrenteTest : public PdvFixture {
 };
 
 TEST_F(CupomEnvioConcorrenteTest, AnNfceTheOtherPointOfSaleTookMeanwhileIsNotSentAgain) {
-  auto encontro = OutroToma(kCupomDinheiro, "sq_numero_lote_nfce");
+  // As this one stamps the coupon's emission date, after reading the coupon and before its send.
+  auto encontro = OutroToma(kCupomDinheiro, "SET \"DATA_EMISSAO\"");
   edoc::TFormaEmissao normal;
   normal.codigo = 1;
   normal.descricao = "Normal";
@@ -52,6 +53,22 @@ TEST_F(CupomEnvioConcorrenteTest, ACfeTheOtherPointOfSaleTookMeanwhileIsNotSentT
   EXPECT_NE(retorno.descricaoRetorno.find("O(s) CFe 201 já foi(ram) enviado(s) por outro usuário"), std::string::npos)
       << retorno.descricaoRetorno;
   EXPECT_EQ(CorNaFita("O(s) CFe 201 já foi(ram) enviado(s) por outro usuário"), clRed);
+}
+
+// A send that failed gives the coupon back to typing only while it is still in the processing it
+// put it in: the other point of sale's re-send, which had it issued meanwhile, is not undone.
+TEST_F(CupomEnvioConcorrenteTest, AFailedSendDoesNotGiveBackACouponTheOtherPointOfSaleIssuedMeanwhile) {
+  sat_.Stop();
+  SqlMeetingPoint encontro(sql::SqliteHandle(database_->Handle()), "SET \"SITUACAO\" = 'D'", [this] {
+    other_.Execute("UPDATE korva_pdv.cupom SET situacao = 'A' WHERE id_cupom = " +
+                   std::to_string(static_cast<long long>(kCupomSAT)));
+  });
+  edoc::TRetornoManager retorno;
+  form_->EnviarCFeSAT(fita_, edoc::TFormaEmissao{}, retorno, TTipoEnvioNFCe::TeCFE, kCupomSAT);
+
+  ASSERT_TRUE(encontro.Met());
+  EXPECT_EQ(Situacao(kCupomSAT), "A");
+  EXPECT_FALSE(FitaContem("voltou para Digitação"));
 }
 
 }  // namespace

@@ -156,8 +156,24 @@ TEST_F(ClientePlugBoletoTest, AcceptedAnswerWithoutSuccessGivesTheErrorDetails) 
                                   "FROM korva_fin.titulo_receber T WHERE T.SEQUENCIAL_TITULO_RECEBER = 1"));
   titulos_.Open();
   IncluirBoletosPlugBoleto(titulos_, observacao_, log);
-  ASSERT_EQ(log->Lines.Count(), 1);
-  EXPECT_EQ(log->Lines[0], R"(Ocorreu um erro:"CedenteContaNumero":"obrigatório")");
+  ASSERT_EQ(log->Lines.Count(), 2);
+  EXPECT_EQ(log->Lines[0], "Boleto com título nosso número 0001 não foi incluído: O serviço de registro de boletos "
+                           "(PlugBoleto) recusou o documento.");
+  EXPECT_EQ(log->Lines[1], R"(Ocorreu um erro:"CedenteContaNumero":"obrigatório")");
+  EXPECT_EQ(Integracao(1), "-/-");
+}
+
+// Without a rich edit (the receivable's boleto screen) the refusal field by field is shown too.
+TEST_F(ClientePlugBoletoTest, AFieldByFieldRefusalWithoutRichEditIsShown) {
+  servico_.FailRegistration("0001", R"({"SacadoCPFCNPJ":"CPF ou CNPJ do pagador inválido"})");
+  titulos_.SQL.SetText(ReplaceStr(titulos_.SQL.Text(), "FROM korva_fin.titulo_receber T",
+                                  "FROM korva_fin.titulo_receber T WHERE T.SEQUENCIAL_TITULO_RECEBER = 1"));
+  titulos_.Open();
+  driver_.ExpectMessage("Boleto com título nosso número 0001 não foi incluído: O serviço de registro de boletos "
+                        "(PlugBoleto) recusou o documento.\rOcorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ do pagador "
+                        "inválido\"",
+                        mrOk);
+  IncluirBoletosPlugBoleto(titulos_, observacao_, nullptr);
   EXPECT_EQ(Integracao(1), "-/-");
 }
 
@@ -170,9 +186,35 @@ TEST_F(ClientePlugBoletoTest, RefusalsWithoutRichEditGoToMessageBoxes) {
                         "e/ou Cedente Convenio Número. Campos Obrigatórios.",
                         mrOk);
   driver_.ExpectMessage(" Boleto 0002 não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ", mrOk);
+  // Any other refusal is told as well, with the service's reason.
+  driver_.ExpectMessage("Boleto com título nosso número 0003 não foi incluído: O serviço de registro de boletos "
+                        "(PlugBoleto) recusou a solicitação (HTTP 500): Registro recusado.",
+                        mrOk);
   titulos_.Open();
   IncluirBoletosPlugBoleto(titulos_, observacao_, nullptr);
   EXPECT_EQ(Integracao(3), "-/-");
+}
+
+// The service down ends the run with its name; a token it refuses is told once and stops the run.
+TEST_F(ClientePlugBoletoTest, AServiceDownOrARefusedTokenIsToldByName) {
+  titulos_.Open();
+  db_.Execute("UPDATE korva_fin.parametros_plugboleto SET token_sh = 'ffffffffffffffffffffffffffffffff'");
+  driver_.ExpectMessage("Boleto com título nosso número 0001 não foi incluído: O serviço de registro de boletos "
+                        "(PlugBoleto) recusou o CNPJ ou o token do integrador (HTTP 401): verifique os parâmetros do "
+                        "PlugBoleto.",
+                        mrOk);
+  IncluirBoletosPlugBoleto(titulos_, observacao_, nullptr);
+  EXPECT_EQ(servico_.Server().RequestCount(), 1u);
+
+  servico_.Server().Stop();
+  try {
+    IncluirBoletosPlugBoleto(titulos_, observacao_, nullptr);
+    FAIL() << "no error";
+  } catch (const Exception& erro) {
+    EXPECT_EQ(std::string(erro.what()), "O serviço de registro de boletos (PlugBoleto) não respondeu: verifique se o "
+                                        "serviço está ativo e tente novamente.");
+  }
+  EXPECT_EQ(Integracao(1), "-/-");
 }
 
 TEST_F(ClientePlugBoletoTest, AnswerThatIsNoJsonEndsTheRunAndEarlierTitlesStayRegistered) {
@@ -202,8 +244,9 @@ TEST_F(ClientePlugBoletoTest, WrongTokenReachesTheCallerWithoutShowingIt) {
   try {
     ImprimirBoletosRegistrados(impressao_, "FINANCEIRO", "TITULOS_RECEBER", "");
     FAIL() << "no error";
-  } catch (const net::ENetError& erro) {
-    EXPECT_NE(std::string(erro.what()).find("401"), std::string::npos);
+  } catch (const Exception& erro) {
+    EXPECT_EQ(std::string(erro.what()), "O serviço de registro de boletos (PlugBoleto) recusou o CNPJ ou o token do "
+                                        "integrador (HTTP 401): verifique os parâmetros do PlugBoleto.");
     EXPECT_EQ(std::string(erro.what()).find("ffff"), std::string::npos);
   }
 }
@@ -241,8 +284,12 @@ TEST_F(ClientePlugBoletoTest, DatabaseRefusingTheRecordIsShownAndTheNextTitleGoe
   servico_.AddBoleto("PB1", "EMITIDO");
   servico_.AddBoleto("PB2", "EMITIDO");
   db_.Execute("DROP TABLE korva_fin.titulo_receber_boleto");
-  driver_.ExpectMessageContaining("titulo_receber_boleto", mrOk);
-  driver_.ExpectMessageContaining("titulo_receber_boleto", mrOk);
+  // Told in Portuguese; the engine's text, naming the table, goes to the technical log.
+  const std::string semTabela =
+      "A operação usa uma tabela que não existe no banco de dados ou a que o usuário não tem acesso. Chame o suporte "
+      "técnico informando o erro ORA-00942.";
+  driver_.ExpectMessage(semTabela, mrOk);
+  driver_.ExpectMessage(semTabela, mrOk);
   impressao_.Open();
   ImprimirBoletosRegistrados(impressao_, "FINANCEIRO", "TITULOS_RECEBER", "");
   EXPECT_EQ(servico_.PrintRequests().size(), 2u);
@@ -321,11 +368,32 @@ TEST_F(ClientePlugBoletoTest, BatchWithUnknownBoletosWarnsInTheRichEdit) {
   EXPECT_TRUE(shell.Calls().empty());
 }
 
+// Registered boletos none of which the service can print: told why, no batch asked, nothing opened.
+TEST_F(ClientePlugBoletoTest, ABatchWithNothingPrintableIsToldAndOpensNothing) {
+  Registrados({{1, "PB1"}});
+  servico_.AddBoleto("PB1", "REJEITADO", "CPF ou CNPJ do pagador inválido");
+  test::TempDir pasta;
+  os::ScopedShellRecorder shell;
+  driver_.ExpectMessage("Não foi possível solicitar os Boletos: o boleto está na situação REJEITADO (CPF ou CNPJ do "
+                        "pagador inválido).",
+                        mrOk);
+  ImprimirLoteBoletosPlugBoleto(&impressao_, "Open", os::IncludeTrailingSeparator(pasta.Path().string()), nullptr);
+  EXPECT_TRUE(servico_.PrintRequests().empty());
+  EXPECT_TRUE(esperas_.empty());
+  EXPECT_TRUE(shell.Calls().empty());
+}
+
 TEST_F(ClientePlugBoletoTest, BatchRefusals) {
   struct Caso {
     int status;
     bool aviso;
-  } casos[] = {{400, true}, {401, true}, {403, true}, {404, true}, {500, false}, {503, false}};
+    const char* recusa;  // what the warning tells after its start
+  } casos[] = {{400, true, "recusou a solicitação (HTTP 400)."},
+               {401, true, "recusou o CNPJ ou o token do integrador (HTTP 401): verifique os parâmetros do PlugBoleto."},
+               {403, true, "recusou a solicitação (HTTP 403)."},
+               {404, true, "recusou a solicitação (HTTP 404)."},
+               {500, false, ""},
+               {503, false, ""}};
   Registrados({{1, "PB1"}});
   servico_.AddBoleto("PB1", "EMITIDO");
   for (const Caso& caso : casos) {
@@ -337,7 +405,10 @@ TEST_F(ClientePlugBoletoTest, BatchRefusals) {
       ImprimirLoteBoletosPlugBoleto(&impressao_, "Print", os::IncludeTrailingSeparator(pasta.Path().string()), nullptr);
     };
     if (caso.aviso) {
-      driver_.ExpectMessage("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mrOk);
+      driver_.ExpectMessage(std::string("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. O serviço de "
+                                        "registro de boletos (PlugBoleto) ") +
+                                caso.recusa,
+                            mrOk);
       EXPECT_THROW(imprimir(), EAbort);
     } else {
       EXPECT_NO_THROW(imprimir());

@@ -516,7 +516,7 @@ TEST_F(PaginasBancoTest, ABoletoWhoseBankHasNoBarcodeTypeIsNotSplitIntoNothing) 
     banco->OnExit(banco);
     EXPECT_TRUE(Nulo(m, "ID_TIPO_CODBAR"));
     auto* codigo = Controle<TEdit>(m, "edtCodBarBB");
-    codigo->SetText("23793381288600820000790120000048702975870000002");
+    codigo->SetText("23793381288600820000790120000048902975870000002");
     Controle<TRadioGroup>(m, "rgTipoLayoutBB")->SetItemIndex(1);
     driver_.ExpectMessage("Atenção! Informe o Tipo Código Barra do banco do boleto para que o código de barras seja "
                           "separado!",
@@ -540,7 +540,7 @@ TEST_F(PaginasBancoTest, ABoletoWhoseBarcodeWasNotSplitIsNotSavedWithoutIt) {
     Escolhe(m, "dbFormaLancamento", "Pagamento de Títulos de outros Bancos");
     Poe(m, "CODIGO_BANCO_FORNECEDOR", "237");
     m.Linha().FieldByName("VALOR").SetValue(Variant(1.0));
-    Controle<TEdit>(m, "edtCodBarBB")->SetText("23793381288600820000790120000048702975870000002");
+    Controle<TEdit>(m, "edtCodBarBB")->SetText("23793381288600820000790120000048902975870000002");
     driver_.ExpectMessage("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", mrOk);
     EXPECT_THROW(m.Grava(), EAbort);
     EXPECT_EQ(m.Linha().State(), data::dsInsert);

@@ -1,4 +1,4 @@
-// The receipt work table: created again over an old one, emptied, and rows written with the
+// The receipt work table: made once and found again, emptied, and rows written with the
 // account keys of the typed numbers (NULL beside a zero amount) and the date truncated.
 #include <gtest/gtest.h>
 

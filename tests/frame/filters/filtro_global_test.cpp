@@ -93,11 +93,13 @@ TEST_F(FiltroGlobalTest, ParametersAreKeptAndAppliedToTheTest) {
   EXPECT_EQ(dialogo->ParametersValues[1].Valor.AsInteger(), 13);
 }
 
-// A condition the database refuses is told with the filter's own message: neither the database's
-// text nor the statement reaches the clerk.
+// A condition the database refuses is told with the filter's own message and its reason in
+// Portuguese: neither the database's text nor the statement reaches the clerk.
 TEST_F(FiltroGlobalTest, AFaultyConditionShowsTheFiltersMessageAlone) {
   dialogo->MemoWhere->SetText("nome = = 1");
-  driver.ExpectMessage("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.", mrOk);
+  driver.ExpectMessage("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\nO critério não é uma "
+                       "condição válida: confira os nomes dos campos, os operadores e os parênteses.",
+                       mrOk);
   EXPECT_THROW(dialogo->Filtro(query, true), EAbort);
 }
 

@@ -88,10 +88,15 @@ TEST(CheckDigits, TypedLineValidation) {
     changed[position] = changed[position] == '9' ? '0' : static_cast<char>(changed[position] + 1);
     EXPECT_FALSE(ValidaLinhaDigitavel(changed)) << "changed at " << position + 1;
   }
-  // Fields 4 and 5 carry no check digit of the typed line.
-  std::string lastFields = kTypedLine;
-  lastFields[40] = '5';
-  EXPECT_TRUE(ValidaLinhaDigitavel(lastFields));
+  // Field 4 is the bar code's general digit, which field 5 (due factor and amount) and the free
+  // field weigh in: a wrong one, or an amount it was not computed for, is refused.
+  for (size_t position : {32u, 40u, 46u}) {
+    std::string changed = kTypedLine;
+    changed[position] = changed[position] == '9' ? '0' : static_cast<char>(changed[position] + 1);
+    EXPECT_FALSE(ValidaLinhaDigitavel(changed)) << "changed at " << position + 1;
+  }
+  // The line of a bar code whose digit is 1 by the rule of a remainder of 0, 1 or 10.
+  EXPECT_TRUE(ValidaLinhaDigitavel("23790000090123456789701234567897110000000000003"));
   EXPECT_FALSE(ValidaLinhaDigitavel("00190.00009 01234.567897 01234.567897 6 10000000012345"));
   EXPECT_FALSE(ValidaLinhaDigitavel(std::string(kTypedLine) + "0"));
 }

@@ -177,7 +177,8 @@ TEST_F(CieloCheckoutTest, UnknownLinkWhileTheAuthorisationHoldsIsAnError) {
   f.SetValidToken();
   f.AddHistory("A", 50.0, "SYSDATE + 1");
   EXPECT_EQ(checkout.ConsultarPagamentoIDLink("100", retorno),
-            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar a requisição: o checkout de cartão não )"
+            R"(encontrou o registro pedido (HTTP 404)."})");
   EXPECT_EQ(Pedido("cartao_situacao"), "P");
 }
 
@@ -203,7 +204,11 @@ TEST_F(CieloCheckoutTest, RejectedCredentialsFailTheRenewalWithoutShowingTheSecr
   f.Fake().SetCredentials(CheckoutFixture::kClientId, "outro");
   f.AddHistory("F", 80.0);
   const std::string resultado = checkout.CapturarTransacao("100", retorno);
-  EXPECT_EQ(resultado, "Falha ao gerar novo token.");
+  // The cause in the clerk's words, never the secret nor the token endpoint's answer.
+  EXPECT_EQ(resultado, "Falha ao gerar novo token. Erro ao executar a requisição: o checkout de cartão recusou o "
+                       "usuário ou a senha (HTTP 401). Verifique o cadastro da API.");
+  EXPECT_EQ(resultado.find("outro"), std::string::npos);
+  EXPECT_EQ(resultado.find("invalid_client"), std::string::npos);
   EXPECT_EQ(f.Text("SELECT NVL(token, 'nulo') FROM korva_mat.integracao_api"), "nulo");
 }
 
@@ -363,8 +368,10 @@ TEST_F(CieloCriarLinkTest, ALinkRefusedByTheApiIsAnErrorAndRecordsNothing) {
   // Nothing to pre-authorise: the API takes no link of price 0.
   f.Db().Execute("UPDATE korva_ven.item_pedido SET valor_unitario = 0");
   const std::string resultado = checkout.CriarLinkPagamento("100", retorno);
-  EXPECT_NE(resultado.find("Erro ao executar "), std::string::npos) << resultado;
-  EXPECT_NE(resultado.find("productRequest.price"), std::string::npos) << resultado;
+  EXPECT_NE(resultado.find("Erro ao executar a requisição: o checkout de cartão recusou o documento (HTTP 400): "
+                           "verifique valor."),
+            std::string::npos)
+      << resultado;
   EXPECT_EQ(Pedido("NVL(id_link, 'nulo')"), "nulo");
   EXPECT_EQ(Historicos(), 0.0);
 }

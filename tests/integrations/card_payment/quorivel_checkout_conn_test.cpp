@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "checkout_fixture.h"
+#include "support/fakes/dropping_server.h"
+#include "support/fakes/http_fake.h"
 #include "integrations/rest/integracao_registro.h"
 #include "integrations/rest/quorivel_checkout_conn.h"
 
@@ -48,7 +50,8 @@ TEST_F(QuorivelCheckoutConnTest, BearerAfterBasicSendsOnlyTheToken) {
 TEST_F(QuorivelCheckoutConnTest, HttpErrorIsTheErrorJsonAndAPendingLogRow) {
   f.SetValidToken();
   const std::string resultado = Chama("ConsultarPagamentoCheckoutOrderNumber", "ORD-X", TAutenticacao::OAUTH2);
-  EXPECT_EQ(resultado, R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+  EXPECT_EQ(resultado, R"({"errorCode":"404","status":"Erro","message":"Erro ao executar a requisição: o checkout de )"
+                       R"(cartão não encontrou o registro pedido (HTTP 404)."})");
   EXPECT_EQ(status, 404);
   EXPECT_EQ(f.Text("SELECT situacao || '/' || resolve_integracao || '/' || identificador FROM korva_mat.integracao_log"),
             "Integração Pendente (Cliente)/1/CONSULTA");
@@ -68,8 +71,57 @@ TEST_F(QuorivelCheckoutConnTest, RefusedConnectionKeepsTheStatus) {
   f.Fake().Server().Stop();
   status = 123;
   EXPECT_EQ(Chama("CapturarTransacao", "ORD-1", TAutenticacao::OAUTH2),
-            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})");
+            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar a requisição: o checkout de cartão não )"
+            R"(respondeu. Verifique se o serviço está ativo e tente novamente."})");
   EXPECT_EQ(status, 123);
+}
+
+// What the clerk reads of each failure, in Portuguese, while the log keeps the checkout's answer.
+TEST_F(QuorivelCheckoutConnTest, EachFailureReadsAsTheClerksMessage) {
+  f.SetValidToken();
+  struct Caso {
+    const char* nome;
+    int status;
+    std::string corpo;
+    TAutenticacao autenticacao;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {"documento recusado", 400,
+       R"({"message":"The request is invalid.","modelState":{"productRequest.price":["The price field must be a )"
+       R"(whole number of cents greater than 0."],"productRequest.name":["The name field is required."]}})",
+       TAutenticacao::OAUTH2,
+       "Erro ao executar a requisição: o checkout de cartão recusou o documento (HTTP 400): verifique valor, nome."},
+      {"token recusado", 401, R"({"message":"Authorization has been denied for this request."})", TAutenticacao::OAUTH2,
+       "Erro ao executar a requisição: o checkout de cartão recusou o token de acesso (HTTP 401). Verifique o cadastro "
+       "da API."},
+      {"usuário recusado", 401, R"({"error":"invalid_client"})", TAutenticacao::BASIC,
+       "Erro ao executar a requisição: o checkout de cartão recusou o usuário ou a senha (HTTP 401). Verifique o "
+       "cadastro da API."},
+      {"erro do checkout", 500, "Internal Server Error", TAutenticacao::OAUTH2,
+       "Erro ao executar a requisição: o checkout de cartão respondeu com erro (HTTP 500). Tente novamente mais tarde."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    f.Fake().Server().On("GET", std::string("/") + CheckoutFake::kOrdersPath + "/ORD-X",
+                         FakeReply::Json(caso.corpo, caso.status));
+    const std::string resultado = Chama("ConsultarPagamentoCheckoutOrderNumber", "ORD-X", caso.autenticacao);
+    EXPECT_EQ(integrations::MensagemDoResultado(resultado), caso.mensagem);
+    EXPECT_EQ(retorno, caso.corpo);
+    EXPECT_NE(f.Text("SELECT json_retorno FROM korva_mat.integracao_log ORDER BY id_integracao_log DESC")
+                  .find(caso.mensagem + " Resposta: "),
+              std::string::npos);
+  }
+}
+
+// A checkout that dies while it holds the request is told as not answering, not as a false 404.
+TEST_F(QuorivelCheckoutConnTest, ACheckoutCutOffMidwayDidNotAnswer) {
+  DroppingServer morto;
+  f.Db().Execute("UPDATE korva_mat.integracao_api SET url = 'http://127.0.0.1:" + std::to_string(morto.Port()) + "'");
+  EXPECT_EQ(integrations::MensagemDoResultado(Chama("CapturarTransacao", "ORD-1", TAutenticacao::OAUTH2)),
+            "Erro ao executar a requisição: o checkout de cartão não respondeu. Verifique se o serviço está ativo e "
+            "tente novamente.");
+  EXPECT_EQ(morto.Dropped(), 1);
 }
 
 TEST_F(QuorivelCheckoutConnTest, ResourceLookUps) {

@@ -214,6 +214,27 @@ TEST_F(NotaFaturadaFontesTest, DuplicataSourcesOpenWithTheLayoutsSelection) {
   EXPECT_EQ(form_->Q_Impressao_Duplicata_Olmatra.FieldByName("VALOR_NOTA_SAIDA").AsFloat(), 250);
 }
 
+// Olmatra's duplicata is sent to the payer's billing street and number, or to its own street and
+// number when it has no billing street.
+TEST_F(NotaFaturadaFontesTest, OlmatrasPayerAddressIsTheBillingStreetElseTheCustomersOwn) {
+  Titulo(1, "1234-1", 2, 100);
+  Execute("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, 1)");
+  struct Caso {
+    const char* rua;
+    const char* numero;
+    const char* endereco;
+  };
+  for (const Caso& caso : {Caso{"NULL", "NULL", "Rua A 1"}, Caso{"NULL", "'77'", "Rua A 1"},
+                           Caso{"'Rua da Cobrança'", "'77'", "Rua da Cobrança 77"}}) {
+    Execute(std::string("UPDATE korva_fin.cliente SET endereco_cobranca = ") + caso.rua +
+            ", numero_cobranca = " + caso.numero);
+    data::Query& olmatra = form_->Q_Impressao_Duplicata_Olmatra;
+    olmatra.Close();
+    olmatra.Open();
+    EXPECT_EQ(olmatra.FieldByName("ENDERECO_COBRANCA").AsString(), caso.endereco) << caso.rua << ", " << caso.numero;
+  }
+}
+
 TEST_F(NotaFaturadaFontesTest, EveryOtherSourceOpensForANote) {
   Execute("INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9, 5, 14.5)");
   form_->Q_VerificaPauta.ParamByName("sequencial_tabela_preco").SetValue(Variant(9));

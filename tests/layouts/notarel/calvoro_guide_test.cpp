@@ -133,12 +133,14 @@ TEST_F(CalvoroGuideTest, CompositionLinesSplitAProductAndNotesAndDestinationsSpa
     EXPECT_EQ(TextAt(0, line, 96), AlinhaDireita(a ? "20,00" : "10,00", 9));
   }
   EXPECT_EQ(TextAt(0, 14, 76), AlinhaDireita("0,000", 15));
+  // One guide for both notes, of two customers in two cities: "DIVERSOS" for consignee and
+  // destination, never the consignee of one note with the destination of the other.
   EXPECT_EQ(TextAt(0, 27, 18), "123 a 125");
-  EXPECT_EQ(TextAt(0, 31, 84), "MERCADO CENTRAL");
-  EXPECT_EQ(TextAt(0, 34, 84), "MANAUS - AM");
+  EXPECT_EQ(TextAt(0, 31, 84), "DIVERSOS");
+  EXPECT_EQ(TextAt(0, 34, 84), "DIVERSOS");
 
-  // With more than one order selected and differing customers, consignee and destination print
-  // "DIVERSOS", the destination two columns further.
+  // With more than one order selected and differing customers, the form's DIVERSOS decision
+  // prints the destination two columns further.
   output->jobs.clear();
   form.Quantidade_Selecao = 2;
   form.ChecouDiversos = false;
@@ -146,6 +148,40 @@ TEST_F(CalvoroGuideTest, CompositionLinesSplitAProductAndNotesAndDestinationsSpa
   EXPECT_EQ(TextAt(0, 31, 84), "DIVERSOS");
   EXPECT_EQ(TextAt(0, 34, 86), "DIVERSOS");
   EXPECT_EQ(TextAt(0, 34, 84), std::nullopt);
+}
+
+// Two notes of two customers in other cities: consignee and destination both print "DIVERSOS",
+// whichever row the host's own report gave as its reference (its rows go by order, the guide's by
+// product, so the host's first row may be the guide's last); one customer's two notes print that
+// customer and its city.
+TEST_F(CalvoroGuideTest, TwoNotesOfTwoCustomersPrintDiversosForConsigneeAndDestination) {
+  struct Caso {
+    int clienteSegundaNota;
+    std::string consignatario, destino;
+    int colunaDestino;
+  };
+  for (const Caso& caso : {Caso{21, "DIVERSOS", "DIVERSOS", 86}, Caso{20, "MERCADO CENTRAL", "SAO PAULO - SP", 84}}) {
+    SCOPED_TRACE(caso.clienteSegundaNota);
+    output->jobs.clear();
+    db.Execute("DELETE FROM korva_ven.item_saida_produto");
+    db.Execute("DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 101");
+    AddNote(101, 124);
+    db.Execute("UPDATE korva_mat.nota_saida SET codigo_cliente = " + std::to_string(caso.clienteSegundaNota) +
+               " WHERE sequencial_nota_saida = 101");
+    AddProducts(1, 101);  // the first product code: the guide's first row
+    AddProducts(1);
+    form.Memo1.Text = "";
+    form.Quantidade_Selecao = 2;
+    form.ChecouDiversos = false;
+    form.ImprimeDiversos = false;
+    form.Consignatario_Ini = "MERCADO CENTRAL";
+    form.Destino_Ini = "SAO PAULO - SP";
+    Run();
+    ASSERT_EQ(Pages(), 1);
+    EXPECT_EQ(TextAt(0, 27, 18), "123 a 124");
+    EXPECT_EQ(TextAt(0, 31, 84), caso.consignatario);
+    EXPECT_EQ(TextAt(0, 34, caso.colunaDestino), caso.destino);
+  }
 }
 
 TEST_F(CalvoroGuideTest, SenderAndShipperFollowTheOverridesTheSplitAndThePlantRule) {

@@ -20,7 +20,7 @@ class NotasFiscaisDetalheFixture : public NotasFiscaisFixture {
     Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
             "codigo_unidade_medida, codigo_material) VALUES (7, 'P7', 'Picanha', 'Picanha Bovina', 'KG', 55)");
     // The NCM the items carry, and ICMS (1) and IPI (2) as the output taxes of company 1's country.
-    Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) VALUES (1, '0201.30.00')");
+    Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (1, '0201.30.00')");
     Execute("INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais) VALUES (1, 1058)");
     Execute("UPDATE korva_fis.empresa SET sequencial_pais = 1");
     for (const char* imposto : {"1, 'ICMS'", "2, 'IPI'", "3, 'ISS'"})

@@ -194,7 +194,7 @@ TEST_F(ItensFaturamentoTest, PesagensConferidasAoFecharNoMetodoC) {
 }
 
 TEST_F(ItensFaturamentoTest, GravaPeloDetalheComAsRegrasDoItem) {
-  Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo) VALUES (2, '0202.30.00')");
+  Execute("INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (2, '0202.30.00')");
   Edita([&](TF_NotasFiscaisFaturamentoItensDetalhe& e) {
     Digita(e, e.DBEditNCM, "02023000");
     Digita(e, e.DBEdit21, "7");

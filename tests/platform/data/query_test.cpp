@@ -177,12 +177,13 @@ TEST_F(QueryTest, ExpressionsTakeTheTypeOfTheirValues) {
   Query q;
   q.SQL.SetText(
       "select pedido * 2 dobro, cliente || '!' grito, "
-      "case when pedido = 1 then 1.5 else 'texto' end misto from korva_ven.pedido_teste order by pedido");
+      "decode(pedido, 0, null, 1, 1.5, 'texto') misto from korva_ven.pedido_teste order by pedido");
   q.Open();
   EXPECT_EQ(q.FieldByName("DOBRO").DataType(), ftFloat);
   EXPECT_EQ(q.FieldByName("DOBRO").AsFloat(), 2.0);
   EXPECT_EQ(q.FieldByName("GRITO").AsString(), "Ana!");
-  // Numbers and texts in one column: the column reads as text.
+  // Numbers and texts in one column (a DECODE whose first result is NULL gives either, as Oracle
+  // gives it a text): the column reads as text.
   EXPECT_EQ(q.FieldByName("MISTO").DataType(), ftString);
   EXPECT_EQ(q.FieldByName("MISTO").AsString(), "1,5");
   q.Next();

@@ -185,6 +185,9 @@ TEST(HttpClient, SilentServerTimesOutWithAClearError) {
     EXPECT_NE(message.find("Tempo limite esgotado"), std::string::npos) << message;
     EXPECT_NE(message.find(server.Url("/slow")), std::string::npos) << message;
     EXPECT_EQ(message.find("segredo"), std::string::npos) << message;
+    // What happened in Portuguese; the transfer library's own words go to the technical log.
+    EXPECT_NE(message.find(": o serviço não respondeu a tempo."), std::string::npos) << message;
+    EXPECT_EQ(message.find("timed out"), std::string::npos) << message;
   }
 }
 
@@ -203,6 +206,10 @@ TEST(HttpClient, FailedAuthenticatedRequestNamesNoSecret) {
   } catch (const ENetError& error) {
     EXPECT_FALSE(error.TimedOut());
     EXPECT_NE(error.Message().find("Falha na comunicação com http://127.0.0.1:"), std::string::npos) << error.Message();
+    EXPECT_NE(error.Message().find("/x: o serviço não está no ar nesse endereço (a conexão foi recusada)."),
+              std::string::npos)
+        << error.Message();
+    EXPECT_EQ(error.Message().find("connect"), std::string::npos) << error.Message();
     EXPECT_EQ(error.Message().find("Pa55word"), std::string::npos) << error.Message();
     EXPECT_EQ(error.Message().find("admin"), std::string::npos) << error.Message();
   }

@@ -169,6 +169,13 @@ Bytes Figura(const std::string& classe, const std::string& imagem, bool comTaman
   return Bytes(dados.begin(), dados.end());
 }
 
+// A picture's data whose first byte (a class name's length) is followed by bytes of no name.
+Bytes SemClasse() {
+  Bytes dados{250};
+  for (int i = 0; i < 300; ++i) dados.push_back(static_cast<uint8_t>(0x80 + i % 100));
+  return dados;
+}
+
 std::string Hexa(const Bytes& bytes) {
   static const char* digitos = "0123456789ABCDEF";
   std::string texto;
@@ -817,6 +824,20 @@ TEST_F(ReportTemplateTest, WhatTheReaderCannotDrawIsRefusedNamingTheTemplateTheC
                  "desenha."},
       {"more than one column", "  Columns = 2\n",
        prefixo + "o componente ppReport1 (TppReport) imprime em 2 colunas, que a impressão não desenha."},
+      {"a picture of a graphic class it does not draw",
+       "  object ppTitleBand1: TppTitleBand\n"
+       "    object ppImage1: TppImage\n"
+       "      Picture.Data = {" + Hexa(Figura("TGIFImage", "GIF89a\x01\x00\x01\x00", true)) + "}\n"
+       "    end\n"
+       "  end\n",
+       prefixo + "a imagem do componente ppImage1 (TppImage) é do tipo TGIFImage, que a impressão não desenha."},
+      {"a picture whose data names no graphic class: none of its bytes is told",
+       "  object ppTitleBand1: TppTitleBand\n"
+       "    object ppImage1: TppImage\n"
+       "      Picture.Data = {" + Hexa(SemClasse()) + "}\n"
+       "    end\n"
+       "  end\n",
+       prefixo + "a imagem do componente ppImage1 (TppImage) é de um tipo que a impressão não reconhece."},
       {"a template that is no report", "", ""},
   };
   for (const Recusa& recusa : recusas) {

@@ -381,6 +381,27 @@ TEST_P(StatementCasesOnEnginesTest, EachCallOfAServerFunctionKeepsItsOwnAnswer) 
   }
 }
 
+// A function that answers alike throughout a statement (an index's rate on a day), met with the
+// same arguments in several rows and with others in between: each row has the answer of its own
+// arguments.
+TEST_P(StatementCasesOnEnginesTest, EachArgumentsOfAFunctionThatAnswersAlikeHaveTheirOwnAnswer) {
+  server::RegisterServerPackages();
+  ExecAll({"CREATE TABLE korva_fin.indice_valor (codigo_indice NUMBER(10), data DATE, valor NUMBER(15,6))",
+           "INSERT INTO korva_fin.indice_valor VALUES (1, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 1)",
+           "INSERT INTO korva_fin.indice_valor VALUES (2, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 5)",
+           "INSERT INTO korva_fin.indice_valor VALUES (2, TO_DATE('01/02/2026', 'DD/MM/YYYY'), 5.5)",
+           "CREATE TABLE korva_fin.cotacao_teste (k NUMBER(3), indice NUMBER(10), dia DATE)",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (1, 1, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (2, 2, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (3, 2, TO_DATE('15/02/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (4, 2, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (5, 1, TO_DATE('10/02/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (6, 3, TO_DATE('10/02/2026', 'DD/MM/YYYY'))"});
+  EXPECT_EQ(Rows("SELECT k, korva_fin.valor_indice(indice, dia), korva_fin.valor_indice(indice, dia + 31) "
+                 "FROM korva_fin.cotacao_teste ORDER BY k"),
+            (std::vector<std::string>{"1|1|1", "2|5|5.5", "3|5.5|5.5", "4|5|5.5", "5|1|1", "6||"}));
+}
+
 // The filters' and searches' conditions: each value bound, a like pattern with its wildcards
 // escaped after ESCAPE '\' matching the text as typed; without ESCAPE a backslash is a plain
 // character, as on Oracle.
@@ -455,6 +476,107 @@ TEST_P(StatementCasesOnEnginesTest, ATextColumnRefusesAValueLongerThanItsDeclare
     EXPECT_EQ(Rows("SELECT numero, transportadora FROM korva_ven.entrega ORDER BY numero"), antes);
   }
   EXPECT_EQ(One("SELECT transportadora FROM korva_ven.entrega WHERE numero = 21"), acentos);
+}
+
+// A number column keeps its declared precision and scale as Oracle does, on every way a value
+// reaches it: rounded to its decimals (halves away from zero), refused with ORA-01438 naming the
+// column when more integer digits remain than it has, a text that writes no number refused with
+// ORA-01722 naming it too; what is refused writes nothing.
+TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
+  ExecAll({"CREATE TABLE korva_ven.medida (id NUMBER(10), peso NUMBER(7,3), lote NUMBER(4), taxa NUMBER(3,5), livre NUMBER)",
+           "INSERT INTO korva_ven.medida VALUES (1, 1, 1, 0, 1)"});
+  const auto coluna = [](const std::string& nome) { return "\"KORVA_VEN\".\"MEDIDA\".\"" + nome + "\""; };
+  const auto grande = [&](const std::string& nome, int precisao, int escala) {
+    return "ORA-01438: valor maior que a precisão especificada usado para esta coluna " + coluna(nome) +
+           " (precisão: " + std::to_string(precisao) + ", escala: " + std::to_string(escala) + ")";
+  };
+  const auto invalido = [&](const std::string& nome) { return "ORA-01722: número inválido para a coluna " + coluna(nome); };
+  const struct {
+    std::string sql;
+    Params valores;
+    std::string guardado;  // the row written, read back ("" when it is refused)
+    std::string recusa;    // the refusal's text
+  } casos[] = {
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (2, :v)", {{"V", Variant(9999.9994)}}, "2|9999.999|||", ""},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (3, :v)", {{"V", Variant(-12.3455)}}, "3|-12.346|||", ""},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (4, '12,5')", {}, "4|12.5|||", ""},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (5, :v)", {{"V", Variant("7,25")}}, "5|7.25|||", ""},
+      {"INSERT INTO korva_ven.medida (id, lote) VALUES (6, -9999)", {}, "6||-9999||", ""},
+      {"INSERT INTO korva_ven.medida (id, taxa) VALUES (7, :v)", {{"V", Variant(0.009994)}}, "7|||0.00999|", ""},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (8, :v)", {{"V", Variant(9999.9995)}}, "", grande("PESO", 7, 3)},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (8, :v)", {{"V", Variant(1e308)}}, "", grande("PESO", 7, 3)},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (8, -10000)", {}, "", grande("PESO", 7, 3)},
+      {"INSERT INTO korva_ven.medida (id, taxa) VALUES (8, 0.01)", {}, "", grande("TAXA", 3, 5)},
+      {"INSERT INTO korva_ven.medida (id) VALUES (:v)", {{"V", Variant(1e10)}}, "", grande("ID", 10, 0)},
+      {"INSERT INTO korva_ven.medida (id, peso) VALUES (8, 'doze')", {}, "", invalido("PESO")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, 'doze')", {}, "", invalido("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, lote) SELECT 8, codigo * 10000 FROM korva_ven.cliente WHERE codigo = 1", {}, "",
+       grande("LOTE", 4, 0)},
+      {"INSERT INTO korva_ven.medida (id, lote) SELECT 8, nome FROM korva_ven.cliente WHERE codigo = 1", {}, "",
+       invalido("LOTE")},
+      {"UPDATE korva_ven.medida SET lote = lote * 10000 WHERE id = 1", {}, "", grande("LOTE", 4, 0)},
+      {"UPDATE korva_ven.medida SET peso = :v WHERE id = 1", {{"V", Variant(123456.7)}}, "", grande("PESO", 7, 3)},
+      {"UPDATE korva_ven.medida SET lote = (SELECT nome FROM korva_ven.cliente WHERE codigo = 1) WHERE id = 1", {}, "",
+       invalido("LOTE")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    const std::vector<std::string> antes = Rows("SELECT * FROM korva_ven.medida ORDER BY id");
+    if (caso.recusa.empty()) {
+      EXPECT_EQ(Exec(caso.sql, caso.valores), 1);
+      const std::string id = caso.guardado.substr(0, caso.guardado.find('|'));
+      EXPECT_EQ(One("SELECT * FROM korva_ven.medida WHERE id = " + id), caso.guardado);
+      continue;
+    }
+    try {
+      Exec(caso.sql, caso.valores);
+      ADD_FAILURE() << "written";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa.substr(4, 5) == "01438" ? 1438 : 1722);
+      EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(Rows("SELECT * FROM korva_ven.medida ORDER BY id"), antes);
+  }
+}
+
+// NVL, COALESCE, NVL2, DECODE and CASE give the same value, or the same refusal, on both engines,
+// as Oracle gives them: the values take the type of the first one (a number written as its text
+// with the decimal comma, a text read as a number or a date under the session's settings), a
+// literal that cannot be converted is refused wherever it stands, a value converted only when it
+// is the one given; a CASE does not mix a text with a number.
+TEST_P(StatementCasesOnEnginesTest, ChoicesOfValuesConvertThemAsOracleDoes) {
+  const struct {
+    std::string sql;
+    std::vector<std::string> linhas;  // the codes 1, 2 and 3 of the customers, one row each
+    int recusa;                       // the refusal's Oracle code, 0 when it gives its rows
+  } casos[] = {
+      {"SELECT NVL(cadastro, 'aberto') FROM korva_ven.cliente", {}, 1858},
+      {"SELECT NVL(limite, '-') FROM korva_ven.cliente", {}, 1722},
+      {"SELECT NVL(limite, '0,5') FROM korva_ven.cliente", {"1000", "250.5", "0.5"}, 0},
+      {"SELECT COALESCE(cadastro, '01/01/2026') FROM korva_ven.cliente", {"10/03/2026", "11/03/2026 14:20:00", "01/01/2026"}, 0},
+      {"SELECT NVL(cidade, limite) FROM korva_ven.cliente", {"RECIFE", "250,5", "OLINDA"}, 0},
+      {"SELECT NVL(cidade, cadastro) FROM korva_ven.cliente WHERE codigo = 2", {"11/03/2026"}, 0},
+      {"SELECT NVL(limite, cidade) FROM korva_ven.cliente WHERE codigo < 3", {"1000", "250.5"}, 0},
+      {"SELECT NVL(limite, cidade) FROM korva_ven.cliente WHERE codigo = 3", {}, 1722},
+      {"SELECT NVL2(cidade, nome, limite) FROM korva_ven.cliente", {"ANA", "250,5", "CARLA"}, 0},
+      {"SELECT DECODE(codigo, 3, 'nenhum', limite) FROM korva_ven.cliente", {"1000", "250,5", "nenhum"}, 0},
+      {"SELECT DECODE(codigo, 1, limite, 2, cidade, '-') FROM korva_ven.cliente WHERE codigo < 3", {"1000", ""}, 0},
+      {"SELECT DECODE(codigo, 1, limite, 2, cidade, '-') FROM korva_ven.cliente", {}, 1722},
+      {"SELECT CASE WHEN codigo = 1 THEN limite ELSE nome END FROM korva_ven.cliente", {}, 932},
+      {"SELECT CASE codigo WHEN 1 THEN 'um' WHEN 2 THEN 2 END FROM korva_ven.cliente", {}, 932},
+      {"SELECT CASE WHEN codigo = 1 THEN limite WHEN codigo = 2 THEN NULL ELSE 0 END FROM korva_ven.cliente",
+       {"1000", "", "0"}, 0},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    try {
+      const std::vector<std::string> linhas = Rows(caso.sql + " ORDER BY codigo");
+      EXPECT_EQ(caso.recusa, 0) << "given";
+      EXPECT_EQ(linhas, caso.linhas);
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCasesOnEnginesTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
@@ -619,8 +741,8 @@ TEST_F(StatementCasesTest, ServerFunctionCallableInSql) {
 }
 
 // A function that answers alike throughout a statement is asked once a statement while its
-// arguments are constants of it (literals, bound values), once a row when an argument is a
-// column, and again by the next execution; a function without the mark is asked every row.
+// arguments are constants of it (literals, bound values), once for each value a column gives it,
+// and again by the next execution; a function without the mark is asked every row.
 TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceForConstantArguments) {
   int perguntas = 0;
   auto contador = [&perguntas](const char* name, bool sameWithinStatement) {
@@ -638,6 +760,8 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
   contador("KORVA.PKG_TESTE.VARIA", false);
   const int linhas = static_cast<int>(Rows("SELECT codigo FROM korva_ven.cliente").size());
   ASSERT_GT(linhas, 1);
+  const int paridades = static_cast<int>(Rows("SELECT DISTINCT MOD(codigo, 2) FROM korva_ven.cliente").size());
+  ASSERT_LT(paridades, linhas);
 
   struct Caso {
     const char* sql;
@@ -648,6 +772,7 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
       {"SELECT korva.pkg_teste.fixa(2) FROM korva_ven.cliente", {}, 1},
       {"SELECT korva.pkg_teste.fixa(:v) FROM korva_ven.cliente", {{"v", 3}}, 1},
       {"SELECT korva.pkg_teste.fixa(codigo) FROM korva_ven.cliente", {}, linhas},
+      {"SELECT korva.pkg_teste.fixa(MOD(codigo, 2)) FROM korva_ven.cliente", {}, paridades},
       {"SELECT korva.pkg_teste.varia(2) FROM korva_ven.cliente", {}, linhas},
   };
   for (const Caso& caso : casos) {

@@ -1,7 +1,9 @@
 // A clerk's typing on the desktop, key by key: every printable ASCII character and the Portuguese
 // letters reach an edit, a memo, a masked edit and a grid's cell whole, while the keys with a
-// meaning of their own (a handler's filter, Tab) keep it.
+// meaning of their own (a handler's filter, Tab) keep it; a date or time box left with what is no
+// date or time says so in Portuguese.
 #include "desktop_fixture.h"
+#include "support/scripted_driver_helpers.h"
 #include "platform/data/memory_dataset.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
@@ -44,6 +46,10 @@ class TF_Digitacao : public TForm {
     linhas.AppendRecord({Variant("")});
     linhas.First();
     fonte.SetDataSet(&linhas);
+    Add<TLabel>("L_Data")->Caption = "Data";
+    E_Data = Add<TDateEdit>("E_Data");
+    Add<TLabel>("L_Hora")->Caption = "Hora";
+    E_Hora = Add<TTimeEdit>("E_Hora");
     Grade = Add<TGridView>("Grade");
     Grade->SetDataSource(&fonte);
     auto* coluna = Add<TGridColumn>("GradeTEXTO", Grade);
@@ -54,6 +60,8 @@ class TF_Digitacao : public TForm {
   TMaskEdit* E_Mascara;
   TEdit* E_Digitos;
   TMemo* M_Texto;
+  TDateEdit* E_Data;
+  TTimeEdit* E_Hora;
   TGridView* Grade;
   data::MemoryDataSet linhas;
   data::DataSource fonte;
@@ -109,6 +117,31 @@ TEST_F(TypingTest, AKeyPressFilterStillTakesWhatItRefuses) {
   Focus(*form, *form->E_Digitos);
   Type(QString::fromUtf8("1a!2ç(3"));
   EXPECT_EQ(form->E_Digitos->Text(), "123");
+}
+
+// A date or a time that does not exist, typed and left: the clerk reads in Portuguese what is
+// wrong and how to type it, and the box keeps the focus with the text as typed.
+TEST_F(TypingTest, ADateOrATimeThatDoesNotExistIsToldInPortugueseWhenTheBoxIsLeft) {
+  const struct {
+    TCustomEdit* caixa;
+    const char* digitado;
+    const char* mensagem;
+  } casos[] = {
+      {form->E_Data, "31/02/2026", "'31/02/2026' não é uma data válida. Digite o dia, o mês e o ano como DD/MM/AAAA."},
+      {form->E_Hora, "25:61", "'25:61' não é uma hora válida. Digite a hora como HH:MM."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.digitado);
+    ExceptionRecorder erros;
+    Focus(*form, *caso.caixa);
+    Type(QString::fromUtf8(caso.digitado));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(erros.messages.size(), 1u);
+    EXPECT_EQ(erros.messages.front(), caso.mensagem);
+    EXPECT_EQ(form->ActiveControl(), caso.caixa);
+    EXPECT_EQ(caso.caixa->Text(), caso.digitado);
+    caso.caixa->SetText("");
+  }
 }
 
 }  // namespace

@@ -97,6 +97,36 @@ TEST_F(NotaEntradaItemCicloTest, EmpresaNoExteriorVeSoAPaginaDoIva) {
   EXPECT_TRUE(erros_.messages.empty());
 }
 
+// In IVA mode a change of the Rubro sets the books' observation box as a change of the ICMS
+// situation does, the IVA rate edit's state standing for the typed rate: into a taxed Rubro the
+// box is ticked (cleared while the rate is typed) and the observation fields follow it.
+TEST_F(NotaEntradaItemCicloTest, ARubroChangeSetsTheBooksObservationBox) {
+  Execute("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+  Execute("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+          "VALUES ('000', 'Tributada', 1)");
+  NotaComItem("A");
+  NoItem([](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query& linha) {
+    const auto muda = [&](const char* rubro, bool taxaDigitada) {
+      if (linha.State() == data::dsBrowse) linha.Edit();
+      item.DBEditRubroEnter(item.DBEditRubro);
+      linha.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(rubro);
+      item.DBEditAliquotaIVA->Enabled = taxaDigitada;
+      item.DBEditRubroExit(item.DBEditRubro);
+    };
+    muda("000", false);
+    EXPECT_EQ(linha.FieldByName("IMPRIME_OBS_LIVROS").AsInteger(), 1);
+    EXPECT_TRUE(item.DBEditObsAliq->Enabled);
+    EXPECT_TRUE(item.b_cst_obsicms->Enabled);
+
+    muda("040", false);
+    muda("000", true);
+    EXPECT_EQ(linha.FieldByName("IMPRIME_OBS_LIVROS").AsInteger(), 0);
+    EXPECT_FALSE(item.DBEditObsAliq->Enabled);
+    EXPECT_FALSE(item.b_cst_obsicms->Enabled);
+  });
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
 // A category that moves no stock locks and zeroes the quantities and prices unless the invoice
 // has return bulletins linked; whether the category asks for bulletins does not decide it.
 TEST_F(NotaEntradaItemCicloTest, CategoriaSemEstoqueTravaEZeraQuantidadesEPrecos) {

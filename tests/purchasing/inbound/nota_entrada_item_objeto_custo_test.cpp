@@ -146,26 +146,35 @@ TEST_F(NotaEntradaItemObjetoCustoTest, CategoriaQuePedeBemRecusaLinhaSemBemOuCom
   EXPECT_EQ(Linhas().AsString(), "0/0");
 }
 
+// A trip expense's line, with its account's commitment or without one (an account no commitment
+// names): listed and counted, opened, and deleted, which frees the expense.
 TEST_F(NotaEntradaItemObjetoCustoTest, ExcluirUmaLinhaLiberaSuaDespesaDeViagem) {
-  Execute("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
-          "codigo_material, codigo_almoxarifado, codigo_empenho, valor) VALUES (900, 1, 7, 1, 4102, 400)");
-  Execute("INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, "
-          "id_objeto_custo_item_entrada) VALUES (31, 3, 900)");
-  NoItem([&](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query&) {
-    Distribuicao(item);
-    // A line from the trip expenses opens locked.
-    driver_.OnShowModal<Dialogo>([&](Dialogo& dialogo) {
-      EXPECT_FALSE(dialogo.DBEdit2->Enabled);
-      EXPECT_FALSE(dialogo.b_empenho->Enabled);
-      dialogo.B_Sair->Click();
+  for (const std::string empenho : {"4102", "NULL"}) {
+    SCOPED_TRACE(empenho);
+    Execute("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, codigo_empenho, valor) VALUES (900, 1, 7, 1, " + empenho + ", 400)");
+    Execute("INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, "
+            "id_objeto_custo_item_entrada) VALUES (31, 3, 900)");
+    NoItem([&](TF_Nota_Entrada_Detalhe_Item_Novo& item, data::Query&) {
+      Distribuicao(item);
+      ASSERT_EQ(item.Q_Objeto_Custo_Empenho.RecordCount(), 1);
+      EXPECT_DOUBLE_EQ(item.Q_Total_Custo.FieldByName("VALOR_DISTRIBUIDO").AsFloat(), 400);
+      // A line from the trip expenses opens locked.
+      driver_.OnShowModal<Dialogo>([&](Dialogo& dialogo) {
+        EXPECT_DOUBLE_EQ(dialogo.MainTable->FieldByName("VALOR").AsFloat(), 400);
+        EXPECT_FALSE(dialogo.DBEdit2->Enabled);
+        EXPECT_FALSE(dialogo.b_empenho->Enabled);
+        dialogo.B_Sair->Click();
+      });
+      item.b_modify_obj_custo_empenho->Click();
+      driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+      item.b_exc_obj_custo_empenho->Click();
+      EXPECT_TRUE(item.CODIGO_MATERIAL->Enabled);
     });
-    item.b_modify_obj_custo_empenho->Click();
-    driver_.ExpectMessage("Deseja excluir registro?", mrYes);
-    item.b_exc_obj_custo_empenho->Click();
-    EXPECT_TRUE(item.CODIGO_MATERIAL->Enabled);
-  });
-  EXPECT_EQ(Linhas().AsString(), "0/0");
-  EXPECT_TRUE(Scalar("SELECT id_objeto_custo_item_entrada FROM korva_fis.cte_viagem_despesa").IsNull());
+    EXPECT_EQ(Linhas().AsString(), "0/0");
+    EXPECT_TRUE(Scalar("SELECT id_objeto_custo_item_entrada FROM korva_fis.cte_viagem_despesa").IsNull());
+    Execute("DELETE FROM korva_fis.cte_viagem_despesa");
+  }
 }
 
 TEST_F(NotaEntradaItemObjetoCustoTest, NotaRemessaDeOutroFornecedorNaoEEncontrada) {

@@ -3,6 +3,9 @@
 // the search of the key in the XML store of received documents.
 #include "nota_entrada_fixture.h"
 
+#include <functional>
+#include <memory>
+
 #include "integrations/registros_integracoes.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "support/fakes/document_service_fake.h"
@@ -51,6 +54,10 @@ TEST_F(NotaEntradaSefazTest, PainelSoParaNovaNFeESincronizacaoPeloServico) {
     detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz);
     EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Usuário inválido");
     EXPECT_TRUE(detalhe.imgSefazInvalida->Visible);
+    // The service's own refusal, with its fields parted by the delimiter: its text, not its class.
+    servico_.SetResposta("envia", "EXCEPTION|EspdManLoginException|Usuário, senha ou grupo inválidos.");
+    detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz);
+    EXPECT_EQ(detalhe.lblResultadoSefaz->Caption, "Usuário, senha ou grupo inválidos.");
 
     Execute("UPDATE korva_nfe.parametros SET xml_host = NULL");
     EXPECT_THROW(detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz), Exception);
@@ -124,6 +131,87 @@ TEST_F(NotaEntradaSefazTest, ChaveProcuradaNoRepositorioDeXml) {
   form_->B_Novo->Click();
   unsetenv("KORVA_IZOR_HOST");
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
+// A check that could not be made leaves the key not verified, which the save refuses with the
+// service's failure; once the check is made again the invoice is saved.
+TEST_F(NotaEntradaSefazTest, ChaveNaoVerificadaNaoGravaAteSerConsultadaDeNovo) {
+  Execute("INSERT INTO korva_mat.estado (uf, descricao, codigo_orgao_sefaz) VALUES ('PR', 'Paraná', 41)");
+  auto izor = std::make_unique<IzorFake>();
+  izor->SetGrupo("G");
+  const int porta = izor->Port();
+  setenv("KORVA_IZOR_HOST", izor->BaseUrl().c_str(), 1);
+  integrations::LigaServicosNotaEntrada();
+  // Supplier 10 of Paraná, its note 55 of series 1 issued in March 2026.
+  const std::string chave = "41260311111111000111550010000000551000000550";
+  const std::string recusa = "Não é permitido gravar essa Nota com a Chave de acesso " + chave +
+                             " pois ela se encontra com a situação NÃO VERIFICADA, na SEFAZ! Por favor,verifique! ";
+  Mostra();
+  driver_.OnShowModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    data::DataSet& nota = *detalhe.MainTable;
+    nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(1);
+    detalhe.DBEdit28Exit(detalhe.DBEdit28);
+    detalhe.DBEdit1->SetFocus();
+    nota.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(10);
+    nota.FieldByName("NOTA_ENTRADA").SetAsInteger(55);
+    nota.FieldByName("SERIE").SetAsString("1");
+    nota.FieldByName("DATA_ENTRADA").SetAsDateTime(EncodeDate(2026, 3, 20));
+    nota.FieldByName("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 3, 18));
+    nota.FieldByName("CHAVE_ACESSO_NFE").SetAsString(chave);
+    const auto falha = [&](const std::function<void()>& consulta) {
+      try {
+        consulta();
+      } catch (const Exception& erro) {
+        return std::string(erro.what());
+      }
+      return std::string("(nenhum erro)");
+    };
+
+    // The store down, answering an error, and the document service down: each named, each
+    // leaving the key not verified.
+    izor->Stop();
+    const std::string parado = falha([&] { detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz); });
+    EXPECT_EQ(parado.rfind("O repositório de XML (IZOR) não respondeu: a chave de acesso não pôde ser verificada.", 0),
+              0u)
+        << parado;
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "NÃO VERIFICADA");
+    EXPECT_EQ(detalhe.lblResultadoSefaz->Caption,
+              "Chave de acesso não verificada: O repositório de XML (IZOR) não respondeu.");
+    EXPECT_TRUE(detalhe.imgSefazInvalida->Visible);
+    EXPECT_FALSE(detalhe.imgSefazValida->Visible);
+    EXPECT_TRUE(detalhe.TimerSefaz->Enabled);
+    driver_.ExpectMessageContaining(recusa + "O repositório de XML (IZOR) não respondeu", mrOk);
+    detalhe.B_Grava->Click();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 0);
+
+    izor = std::make_unique<IzorFake>(porta);
+    izor->SetGrupo("OutroGrupo");
+    detalhe.ErroChaveAcessoSefaz = "N";
+    const std::string recusado = falha([&] { detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz); });
+    EXPECT_EQ(recusado.rfind("O repositório de XML (IZOR) recusou o pedido: Grupo não cadastrado", 0), 0u) << recusado;
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "NÃO VERIFICADA");
+
+    servico_.Stop();
+    detalhe.ErroChaveAcessoSefaz = "N";
+    const std::string semServico = falha([&] { detalhe.SBConsultaSEFAZClick(detalhe.btnConsultaSefaz); });
+    EXPECT_EQ(semServico.rfind("O serviço de documentos eletrônicos (Manager eDoc) não respondeu: a chave de acesso "
+                               "não pôde ser verificada.",
+                               0),
+              0u)
+        << semServico;
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "NÃO VERIFICADA");
+
+    // The store back: the key checked again is authorised and the invoice is saved.
+    izor->SetGrupo("G");
+    izor->SetNotas({{chave, "AUTORIZADA"}});
+    detalhe.SBSinconizaSEFAZClick(detalhe.btnSincronizaSefaz);
+    EXPECT_EQ(detalhe.ErroChaveAcessoSefaz, "N");
+    driver_.ExpectMessage("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mrYes);
+    detalhe.B_Grava->Click();
+  });
+  form_->B_Novo->Click();
+  unsetenv("KORVA_IZOR_HOST");
+  EXPECT_EQ(Scalar("SELECT chave_acesso_nfe FROM korva_mat.nota_entrada").AsString(), chave);
 }
 
 }  // namespace

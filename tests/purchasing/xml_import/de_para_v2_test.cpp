@@ -758,7 +758,7 @@ TEST_F(DeParaV2GravaTudo, AnItemOfDirectApplicationIsDistributedByTheOrdersReque
   data::Query custos;
   custos.SQL.SetText(
       "SELECT codigo_material || ':' || codigo_almoxarifado || ':' || codigo_empenho || ':' || "
-      "NVL(codigo_objeto_custo, '-') || ':' || valor FROM korva_mat.objeto_custo_item_entrada ORDER BY valor DESC");
+      "NVL(TO_CHAR(codigo_objeto_custo), '-') || ':' || valor FROM korva_mat.objeto_custo_item_entrada ORDER BY valor DESC");
   custos.Open();
   std::vector<std::string> linhas;
   for (; !custos.Eof(); custos.Next()) linhas.push_back(custos.Fields(0).AsString());

@@ -33,6 +33,47 @@ TEST(XmlImportDocumento, BindingRefusesAnotherRootOrNamespace) {
   EXPECT_TRUE(VinculaDocumento(*cte, "cteProc", "CTe", kNamespaceCTe).Existe());
 }
 
+// The layout's numeric tags are numbers of their formats: digits (leading zeros of the whole part
+// not counted) and at most the decimals the format has; anything else refuses the document naming
+// the tag. Tags of other namespaces are not the layout's.
+TEST(XmlImportDocumento, BindingRefusesNumbersThatDoNotFitTheLayout) {
+  const struct {
+    const char* elemento;
+    const char* recusa;  // "" when the document is taken
+  } casos[] = {
+      {"<ide><nNF>123456789</nNF></ide>", ""},
+      {"<ide><nNF>000000012</nNF></ide>", ""},
+      {"<ide><nNF>1234567890</nNF></ide>", "o valor \"1234567890\" da tag nNF não cabe no que o leiaute da NF-e admite "
+                                           "(até 9 dígitos)."},
+      {"<total><ICMSTot><vProd>9999999999999.99</vProd></ICMSTot></total>", ""},
+      {"<total><ICMSTot><vProd>10000000000000.00</vProd></ICMSTot></total>", "da tag vProd"},
+      {"<total><ICMSTot><vProd>1.001</vProd></ICMSTot></total>", "da tag vProd"},
+      {"<total><ICMSTot><vProd>1e308</vProd></ICMSTot></total>", "o valor \"1e308\" da tag vProd"},
+      {"<total><ICMSTot><vNF>-5.00</vNF></ICMSTot></total>", "da tag vNF"},
+      {"<total><ICMSTot><vNF>5.</vNF></ICMSTot></total>", "da tag vNF"},
+      {"<det nItem=\"1\"><prod><qCom>12345678901.1234</qCom><vUnCom>1.0123456789</vUnCom></prod></det>", ""},
+      {"<det nItem=\"1\"><prod><vUnCom>1.01234567891</vUnCom></prod></det>", "da tag vUnCom"},
+      {"<det nItem=\"1\"><prod><vProd></vProd></prod></det>", ""},
+      {"<x:total xmlns:x=\"urn:outro\"><x:vProd>muito</x:vProd></x:total>", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.elemento);
+    auto xml = Documento(std::string("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe>") +
+                         caso.elemento + "</infNFe></NFe></nfeProc>");
+    if (*caso.recusa == '\0') {
+      EXPECT_TRUE(VinculaDocumento(*xml, "nfeProc", "NFe", kNamespaceNFe).Existe());
+      continue;
+    }
+    try {
+      VinculaDocumento(*xml, "nfeProc", "NFe", kNamespaceNFe);
+      ADD_FAILURE() << "taken";
+    } catch (const EXmlDocumentError& erro) {
+      EXPECT_EQ(std::string(erro.what()).rfind("O documento não pode ser importado: ", 0), 0u) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
+    }
+  }
+}
+
 TEST(XmlImportDocumento, ElementsAreReadInTheLayoutNamespaceWhateverThePrefix) {
   auto xml = Documento(
       "<p:nfeProc xmlns:p=\"http://www.portalfiscal.inf.br/nfe\"><p:NFe><p:infNFe Id=\"NFe1\">"

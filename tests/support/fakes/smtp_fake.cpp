@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/net/base64.h"
+#include "support/fakes/loopback_listener.h"
 
 namespace korva::test {
 
@@ -184,20 +185,7 @@ struct SmtpFake::State {
 
 SmtpFake::SmtpFake() : state_(std::make_shared<State>()) {
   State& state = *state_;
-  state.listener = socket(AF_INET, SOCK_STREAM, 0);
-  if (state.listener < 0) throw std::runtime_error("SmtpFake: socket failed");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t length = sizeof address;
-  if (bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(state.listener, 1) != 0 ||
-      getsockname(state.listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    close(state.listener);
-    throw std::runtime_error("SmtpFake: cannot listen on 127.0.0.1");
-  }
-  state.port = ntohs(address.sin_port);
+  state.listener = ListenOnLoopback("SmtpFake", 1, state.port);
   state.thread = std::thread([&state] { state.Run(); });
 }
 

@@ -1,0 +1,111 @@
+// Finance clerks receiving the same receivable at once on the receipt screen, each a korva-host
+// run process on the demo database of either engine, the day's first load list invoiced (its
+// note 1's receivable, 10000, open for 11.822,95): the title is received once; a clerk who read it
+// open before another clerk's receipt was written is told it was settled, with nothing written;
+// a clerk killed while its receipt is being written leaves the receipt whole or absent, and the
+// title is still received once.
+#include "reliability/clerks_engines.h"
+
+namespace korva::test {
+namespace {
+
+// A cash receipt (write-off type 1) of a receivable, confirmed on the receipt detail with the
+// amount it shows.
+std::string Recebe(int titulo, const std::string& valor) {
+  return "form TF_Recebimento_Titulo\n"
+         "type Edit1 = " + std::to_string(titulo) + "\n"
+         "type Edit3 = 1\n"
+         "key Edit3 Tab\n"
+         "click b_baixar\n"
+         "form TF_Recebimento_Titulo_Banco_Detalhe\n"
+         "expect DBEdit6 ~ " + valor + "\n"
+         "click B_Grava\n";
+}
+std::string Recebido(int titulo, const std::string& valor) {
+  return Recebe(titulo, valor) + "form TF_Recebimento_Titulo\nexpect DBGrid3 = 0\nclose\n";
+}
+const std::string kRecebido = Recebido(10000, "11.822,95");
+const std::string kRecusado = Recebe(10000, "11.822,95") +
+                              "error Título receber inexistente nesta empresa ou já liquidado !\n"
+                              "form TF_Recebimento_Titulo\n"
+                              "close\n";
+
+// The receipt's check of its title, made once with no lock held and again as the receipt's
+// transaction begins.
+constexpr const char* kVerificacaoDoTitulo = "\"LIQUIDADO\"";
+// The receipt itself, inside its transaction.
+constexpr const char* kInsercaoDoRecebimento = "INSERT INTO \"korva_fin.recebimento_fatura\"";
+// On PostgreSQL the clerk is held as its receipt settles the title.
+constexpr const char* kTitulo = "SELECT 1 FROM korva_fin.titulo_receber WHERE \"SEQUENCIAL_TITULO_RECEBER\" = 10000 FOR UPDATE";
+
+class ReceiptsClerksTest : public ClerksEnginesTest {
+ protected:
+  void SetUp() override {
+    ClerksEnginesTest::SetUp();
+    if (IsSkipped()) return;
+    tela_ = "ex_recebimento_titulo";
+    Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  }
+  // The receipts of a receivable, what they add up to, and whether it is settled.
+  std::string Recebimentos(int titulo = 10000) {
+    const std::string chave = std::to_string(titulo);
+    return Scalar("SELECT COUNT(*) || '|' || NVL(SUM(r.valor_bruto), 0) || '|' || "
+                  "(SELECT NVL2(t.data_baixa, 'liquidado', 'aberto') || '|' || t.valor_recebido "
+                  "FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = " + chave + ") "
+                  "FROM korva_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber = " + chave)
+        .AsString();
+  }
+};
+
+TEST_P(ReceiptsClerksTest, TwoClerksReceivingOneTitleWriteOneReceiptAndTheOtherIsTold) {
+  if (!Postgres()) {
+    // The second clerk read the title open and confirmed its receipt; the first one holds the lock
+    // as its receipt begins, and the second then waits for it.
+    auto segundo = ClerkStoppedAt(kRecusado, kVerificacaoDoTitulo);
+    auto primeiro = ClerkStoppedAt(kRecebido, kVerificacaoDoTitulo, 2);
+    segundo->Continue();
+    primeiro->Continue();
+    ExpectFinished(*primeiro);
+    ExpectFinished(*segundo);
+  } else {
+    Retido primeiro = ClerkRetido(kRecebido, kInsercaoDoRecebimento, kTitulo);
+    auto outros = OutrosClerks({kRecusado}, "", primeiro);
+    primeiro.Solta();
+    ExpectFinished(*primeiro.clerk);
+    for (auto& clerk : outros) ExpectFinished(*clerk);
+  }
+  EXPECT_EQ(Recebimentos(), "1|11822,95|liquidado|11822,95");
+}
+
+TEST_P(ReceiptsClerksTest, AClerkKilledWhileItsReceiptIsWrittenLeavesItWholeOrAbsentAndTheTitleIsReceivedOnce) {
+  Retido primeiro = ClerkRetido(kRecebido, kInsercaoDoRecebimento, kTitulo);
+  // On PostgreSQL another clerk read the title open meanwhile and waits for the first one's lock.
+  std::vector<std::unique_ptr<ChildProcess>> outros;
+  if (Postgres()) outros = OutrosClerks({kRecebido}, "", primeiro);
+  primeiro.clerk->Kill();
+  if (Postgres()) {
+    primeiro.guarda->Execute("ROLLBACK");
+    for (auto& clerk : outros) ExpectFinished(*clerk);
+  } else {
+    EXPECT_EQ(Recebimentos(), "0|0|aberto|0");
+    RunClerk(kRecebido);
+  }
+  EXPECT_EQ(Recebimentos(), "1|11822,95|liquidado|11822,95");
+}
+
+// Each clerk's write-off rows are its session's own: another clerk opening the receipt screen and
+// receiving another title while this one's write-off is pending leaves them as they were.
+TEST_P(ReceiptsClerksTest, TwoClerksReceivingTwoTitlesAtOnceEachWriteTheirOwnReceipt) {
+  // The first clerk has written its work row and comes to read it back for the receipt detail.
+  auto primeiro = ClerkStoppedAt(kRecebido, "SELECT \"WORK_RECEBIMENTO\".");
+  RunClerk(Recebido(10001, "7.500,00"));
+  primeiro->Continue();
+  ExpectFinished(*primeiro);
+  EXPECT_EQ(Recebimentos(10000), "1|11822,95|liquidado|11822,95");
+  EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ReceiptsClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+
+}  // namespace
+}  // namespace korva::test
