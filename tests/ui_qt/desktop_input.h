@@ -33,6 +33,11 @@ void ClickControl(const RecordedControl& control);
 // Turns the mouse wheel `notches` times towards the user (down) at (x, y).
 void WheelDownAt(int x, int y, int notches);
 void PressKeys(const std::vector<std::string>& keys);
+// Types `text` on the keyboard into the window that has it, as a person does.
+void Type(const std::string& text);
+// Waits until no window whose title matches `title` is shown (a closed window over another: a
+// click must reach the one under it).
+bool WaitGone(const std::string& title, ChildProcess& host);
 
 // Waits for a message box with `text`.
 std::optional<MessageRecord> WaitMessage(const std::string& folder, const std::string& text, ChildProcess& host);
