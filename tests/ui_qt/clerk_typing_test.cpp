@@ -47,7 +47,6 @@ void AddPortugueseKeys(const TempDir& dir) {
   ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
 }
 
-
 // Every printable ASCII character, then the letters of Portuguese words.
 std::string EveryCharacter() {
   std::string text;
