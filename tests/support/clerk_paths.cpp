@@ -18,6 +18,23 @@ constexpr const char* kNotaEntradaDigitada =
     "form TF_Nota_Entrada_Detalhe_Novo\ntype DBEdit28 = 2\ntype DBEdit1 = 62\ntype DBEditNotaEntrada = 1534\n"
     "type DBEdit7 = 200\n";
 
+// The first load list of a slaughterhouse to be distributed to the butcher Silva (its agent 9, a
+// customer of his in a situation whose payment term 1 is allowed), by quantity ('A') or by weight
+// ('M').
+std::vector<std::string> MarchantDistribui(char modo) {
+  return {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
+          "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1",
+          std::string("UPDATE korva_ven.parametros SET distribuicao_marchant = '") + modo + "' WHERE codigo_empresa = 1",
+          "UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = 1",
+          "INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES "
+          "(9, 'Marchante Silva', 'Silva')",
+          "UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1",
+          "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, 9)",
+          "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13",
+          "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, sequencial_situacao_cliente) "
+          "VALUES (1, 5)"};
+}
+
 // A Faturel screen as the clerk leaves it after the script's steps, read before it closes.
 FormCase InState(const char* form, const char* entry, const std::string& steps, const char* state) {
   return {.form = form, .library = "faturel", .entry = entry, .script = steps + "close\n", .state = state};
@@ -296,19 +313,7 @@ const std::vector<FormCase>& ClerkPaths() {
                   "message-containing Yes Não foram distribuídos todos os itens deste Pedido.\n"
                   "message OK Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.\n"
                   "form TF_Faturamento\nclose\n",
-       .sql = {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
-               "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1",
-               "UPDATE korva_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 1",
-               "UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = "
-                "1",
-               "INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES "
-                "(9, 'Marchante Silva', 'Silva')",
-               "UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1",
-               "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, "
-                "9)",
-               "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13",
-               "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, "
-                "sequencial_situacao_cliente) VALUES (1, 5)"},
+       .sql = MarchantDistribui('A'),
        .state = "Quantidade",
        .shots = {"Marchant.Cliente"},
        .also = {"TF_DistribuicaoMarchantDetalhe"}},
@@ -326,19 +331,7 @@ const std::vector<FormCase>& ClerkPaths() {
                   "message-containing Yes Não foram distribuídos todos os itens deste Pedido.\n"
                   "message OK Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.\n"
                   "form TF_Faturamento\nclose\n",
-       .sql = {"UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.4 + sequencial_romaneio / 100",
-               "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1",
-               "UPDATE korva_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 1",
-               "UPDATE korva_ven.romaneio SET distribuir = 'C', numero_lacre = NULL WHERE sequencial_romaneio = "
-                "1",
-               "INSERT INTO korva_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES "
-                "(9, 'Marchante Silva', 'Silva')",
-               "UPDATE korva_ven.pedido SET codigo_representante = 9 WHERE sequencial_romaneio = 1",
-               "INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (13, "
-                "9)",
-               "UPDATE korva_fin.cliente SET sequencial_situacao_cliente = 5 WHERE codigo_cliente = 13",
-               "INSERT INTO korva_fin.condicao_situacao (sequencial_condicao_pagamento, "
-                "sequencial_situacao_cliente) VALUES (1, 5)"},
+       .sql = MarchantDistribui('M'),
        .shots = {"Marchant.Cliente"},
        .also = {"TF_DistribuicaoMarchantDetalhePeso"}},
       // The first load list weighed 1000 kg over its band: the weighing check and the supervisor's login.

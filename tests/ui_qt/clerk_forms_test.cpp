@@ -31,15 +31,21 @@ class ClerkFormsTest : public DesktopTest {
     if (!left) ADD_FAILURE() << "Tab from " << box << " went to " << ReadScreenRecord(folder, form)->focus << ", not " << next;
     return left;
   }
-  // Clicks the box, selects what it holds and types `text` over it, then leaves it by Tab.
+  // Clicks the box, selects what it holds and types `text` over it, then leaves it by Tab. A box
+  // its form has just moved (a page or panel filled in) is clicked again where it now stands.
   void TypeInto(const std::string& folder, const std::string& form, const std::string& box, const std::string& text,
                 ChildProcess& host) {
-    auto record = WaitRecord(folder, form, host);
-    ASSERT_TRUE(record.has_value()) << host.Output();
-    const RecordedControl* control = record->Find(box);
-    ASSERT_NE(control, nullptr) << box << " is not shown";
-    ClickControl(*control);
-    ASSERT_TRUE(WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.focus == box; })) << box;
+    bool focused = false;
+    for (int vez = 0; vez < 3 && !focused; ++vez) {
+      auto record = WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.Find(box) != nullptr; });
+      ASSERT_TRUE(record.has_value()) << box << " is not shown\n" << host.Output();
+      ClickControl(*record->Find(box));
+      focused = WaitFor<bool>([&]() -> std::optional<bool> {
+                  const auto now = ReadScreenRecord(folder, form);
+                  return now && now->focus == box ? std::optional<bool>(true) : std::nullopt;
+                }, host, std::chrono::seconds(5)).has_value();
+    }
+    ASSERT_TRUE(focused) << "a click does not put the keyboard in " << box;
     PressKeys({"ctrl+a"});
     Type(text);
     PressKeys({"Tab"});
@@ -123,9 +129,10 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   ASSERT_TRUE(WaitRecord(folder, modalidade, host, [](const ScreenRecord& r) {
     return r.Find("dbFormaLancamento")->model == "Pagamento de Títulos de outros Bancos";
   })) << ReadScreenRecord(folder, modalidade)->Find("dbFormaLancamento")->model;
-  TypeInto(folder, modalidade, "dbtTipoCodBarBB", "1", host);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, modalidade, "dbtTipoCodBarBB", "1", host));
   // The boleto's bar code of 500,00 (factor 1500), left by Tab: its fields are split into the row.
-  TypeInto(folder, modalidade, "edtCodBarBB", "00191150000000500000000001234567000000001117", host);
+  ASSERT_NO_FATAL_FAILURE(
+      TypeInto(folder, modalidade, "edtCodBarBB", "00191150000000500000000001234567000000001117", host));
   auto lida = WaitRecord(folder, modalidade, host, [](const ScreenRecord& r) {
     return r.Find("DBCtrlGrid3")->model.rfind("6 row(s)", 0) == 0;
   });
@@ -166,8 +173,8 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   std::tm dia{};
   localtime_r(&agora, &dia);
   std::strftime(hoje, sizeof hoje, "%d/%m/%Y", &dia);
-  TypeInto(folder, nota, "dbDataEmissao", hoje, host);
-  TypeInto(folder, nota, "DBEdit7", "450", host);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, nota, "dbDataEmissao", hoje, host));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, nota, "DBEdit7", "450", host));
   auto digitada = WaitRecord(folder, nota, host, [](const ScreenRecord& r) {
     return r.Find("DBText1") != nullptr && r.Find("DBText1")->model == "Embalagens Noroeste Ltda";
   });
@@ -179,7 +186,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   for (const auto& [box, text] : {std::pair{"CODIGO_MATERIAL", "202"}, std::pair{"CODIGO_ALMOXARIFADO", "1"},
                                   std::pair{"DBEdit18", "1102"}, std::pair{"DBEdit20", "090"},
                                   std::pair{"DBEdit3", "0,45"}, std::pair{"DBEdit13", "1000"}})
-    TypeInto(folder, item, box, text, host);
+    ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, box, text, host));
   auto valores = WaitRecord(folder, item, host, [](const ScreenRecord& r) {
     return r.Find("DBEdit14")->shown == "450,00" && r.Find("DBEdit20")->shown == "090";
   });
@@ -189,7 +196,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   for (const RecordedTab& tab : valores->tabs)
     if (tab.pages == "PageControl4" && tab.text == "IPI") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
   ASSERT_TRUE(WaitRecord(folder, item, host, [](const ScreenRecord& r) { return r.Find("DBEdit38") != nullptr; }));
-  TypeInto(folder, item, "DBEdit38", "03", host);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit38", "03", host));
   ClickControl(*ReadScreenRecord(folder, item)->Find("B_Grava"));
   ASSERT_TRUE(WaitGone("^Detalhes Item Entrada$", host)) << host.Output();
   auto comItem = WaitRecord(folder, nota, host, [](const ScreenRecord& r) {

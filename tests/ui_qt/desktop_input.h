@@ -12,11 +12,12 @@
 
 namespace korva::test {
 
-// Waits (at most 30 s) until `ready` holds, reading the host's output while it waits.
+// Waits (at most `within`) until `ready` holds, reading the host's output while it waits.
 template <class T>
-std::optional<T> WaitFor(const std::function<std::optional<T>()>& ready, ChildProcess& host) {
+std::optional<T> WaitFor(const std::function<std::optional<T>()>& ready, ChildProcess& host,
+                         std::chrono::milliseconds within = std::chrono::seconds(30)) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + within;
   while (std::chrono::steady_clock::now() < deadline) {
     if (auto value = ready()) return value;
     host.WaitForOutput("\x01", 25ms);
