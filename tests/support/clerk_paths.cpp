@@ -110,6 +110,10 @@ const std::vector<FormCase>& ClerkPaths() {
       InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Código Barras\n", "CodigoBarras"),
       InState("TF_Recebimento_Titulo", "ex_recebimento_titulo", "select ComboBox1 = Representante\n", "Representante"),
       {"TF_Titulo_Receber_Novo", "faturel", "ex_titulo_receber"},
+      {.form = "TF_Titulo_Receber_Novo_Detalhe", .library = "faturel", .entry = "ex_titulo_receber",
+       .script = "form TF_Titulo_Receber_Novo\nclick B_Novo\nform TF_Titulo_Receber_Novo_Detalhe\nclick B_Sair\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Receber_Novo\nclose\n",
+       .scrolls = true},
       {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
       {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
        .script = "form TF_Titulo_Pagar\nclick B_Novo\nform TF_Titulo_Pagar_Detalhe\nclick B_Sair\n"
