@@ -114,6 +114,13 @@ const std::vector<FormCase>& ClerkPaths() {
        .script = "form TF_Titulo_Receber_Novo\nclick B_Novo\nform TF_Titulo_Receber_Novo_Detalhe\nclick B_Sair\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Receber_Novo\nclose\n",
        .scrolls = true},
+      // The first receivable's new collection instruction.
+      {.form = "TF_Titulo_Receber_Novo_Detalhe_Instrucao", .library = "faturel", .entry = "ex_titulo_receber",
+       .script = "form TF_Titulo_Receber_Novo\ngrid view_TituloReceber row 1\nclick B_Altera\n"
+                 "form TF_Titulo_Receber_Novo_Detalhe\npage PageControl1 = Instruções\nclick B_AdicionaInstrucao\n"
+                 "form TF_Titulo_Receber_Novo_Detalhe_Instrucao\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Receber_Novo_Detalhe\nclose\n"
+                 "form TF_Titulo_Receber_Novo\nclose\n"},
       {"TF_Titulo_Pagar", "faturel", "ex_titulo_pagar"},
       {.form = "TF_Titulo_Pagar_Detalhe", .library = "faturel", .entry = "ex_titulo_pagar",
        .script = "form TF_Titulo_Pagar\nclick B_Novo\nform TF_Titulo_Pagar_Detalhe\nclick B_Sair\n"
