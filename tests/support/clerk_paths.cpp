@@ -114,6 +114,17 @@ const std::vector<FormCase>& ClerkPaths() {
        .script = "form TF_Titulo_Receber_Novo\nclick B_Novo\nform TF_Titulo_Receber_Novo_Detalhe\nclick B_Sair\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Receber_Novo\nclose\n",
        .scrolls = true},
+      // A new cost line of a stored payable.
+      {.form = "TF_Titulo_Pagar_Detalhe_Custo", .library = "faturel", .entry = "ex_titulo_pagar",
+       .script = "form TF_Titulo_Pagar\ngrid DBGrid1 row 1\nclick B_Altera\nform TF_Titulo_Pagar_Detalhe\n"
+                 "page PageControl1 = Distribuição Financeira\nclick b_adiciona\nform TF_Titulo_Pagar_Detalhe_Custo\n"
+                 "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Titulo_Pagar_Detalhe\nclose\n"
+                 "form TF_Titulo_Pagar\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+               "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, origem, data_emissao, "
+               "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, situacao_aprovacao, "
+               "valor_carteira) VALUES (900, 1, 1, 61, 'NF-900', 1, 'D', TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, "
+               "TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)"}},
       // The first receivable's new collection instruction.
       {.form = "TF_Titulo_Receber_Novo_Detalhe_Instrucao", .library = "faturel", .entry = "ex_titulo_receber",
        .script = "form TF_Titulo_Receber_Novo\ngrid view_TituloReceber row 1\nclick B_Altera\n"
