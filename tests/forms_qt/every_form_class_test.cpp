@@ -42,7 +42,7 @@ const std::set<std::string>& AwaitingAClerksWay() {
       "TF_PesquisaGlobal5Report", "TF_Preview", "TF_Recebimento_Titulo_Cheque_Detalhe",
       "TF_Recebimento_Titulo_Conversao_Detalhe", "TF_Rel_Nota_Avulsa_Certificado_Inspecao",
       "TF_Solicita_Alteracao_Limite_Credito_Detalhe", 
-      "TF_Titulo_Receber_Inconsistencias", 
+       
       "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", 
       "TF_Titulo_Receber_Novo_Observacao_Instrucao"};
   return forms;

@@ -125,6 +125,13 @@ const std::vector<FormCase>& ClerkPaths() {
                "data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, situacao_aprovacao, "
                "valor_carteira) VALUES (900, 1, 1, 61, 'NF-900', 1, 'D', TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, "
                "TRUNC(SYSDATE) + 20, 500, 1, USER, 'N', 500)"}},
+      // The inconsistencies the bank's batch found in the receivables, from the list's first row.
+      {.form = "TF_Titulo_Receber_Inconsistencias", .library = "faturel", .entry = "ex_titulo_receber",
+       .script = "form TF_Titulo_Receber_Novo\ngrid view_TituloReceber button 1 colGerado\n"
+                 "form TF_Titulo_Receber_Inconsistencias\nclick B_Sair\nform TF_Titulo_Receber_Novo\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, "
+               "sequencial_titulo_receber, mensagem) SELECT sequencial_titulo_receber, sequencial_titulo_receber, "
+               "'CEP do sacado inválido' FROM korva_fin.titulo_receber"}},
       // The first receivable's new collection instruction.
       {.form = "TF_Titulo_Receber_Novo_Detalhe_Instrucao", .library = "faturel", .entry = "ex_titulo_receber",
        .script = "form TF_Titulo_Receber_Novo\ngrid view_TituloReceber row 1\nclick B_Altera\n"
