@@ -132,6 +132,10 @@ const std::vector<FormCase>& ClerkPaths() {
        .sql = {"INSERT INTO korva_fin.titulo_receb_inconsistencia (id_titulo_receb_inconsistencia, "
                "sequencial_titulo_receber, mensagem) SELECT sequencial_titulo_receber, sequencial_titulo_receber, "
                "'CEP do sacado inválido' FROM korva_fin.titulo_receber"}},
+      // The receivables list printed, in the print preview.
+      {.form = "TF_Preview", .library = "faturel", .entry = "ex_titulo_receber",
+       .script = "form TF_Titulo_Receber_Novo\nclick B_Print\nform TF_Preview\nclick B_Sair\n"
+                 "form TF_Titulo_Receber_Novo\nclose\n"},
       // The first receivable's new collection instruction.
       {.form = "TF_Titulo_Receber_Novo_Detalhe_Instrucao", .library = "faturel", .entry = "ex_titulo_receber",
        .script = "form TF_Titulo_Receber_Novo\ngrid view_TituloReceber row 1\nclick B_Altera\n"
