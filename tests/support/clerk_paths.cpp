@@ -483,6 +483,21 @@ const std::vector<FormCase>& ClerkPaths() {
        .shots = {"Entrada.Novo", "Entrada.Categoria", "Entrada.Fornecedor", "Entrada.Valor"},
        .still = {{"Entrada.Categoria", "Entrada.Fornecedor"}, {"Entrada.Fornecedor", "Entrada.Valor"}},
        .scrolls = true},
+      // A new other tax and a new cost line of a note typed by hand.
+      {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = std::string(kNotaEntradaDigitada) +
+                 "page PageControl1 = Impostos\nclick b_add_tributacao\n"
+                 "form TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
+                 "form TF_Nota_Entrada_Detalhe_Novo\n"
+                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .sql = {"UPDATE korva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada = 2"}},
+      {.form = "TF_Nota_Entrada_Detalhe_Custo_Novo", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = std::string(kNotaEntradaDigitada) +
+                 "page PageControl1 = Financeiro\nclick b_AdicionaCusto\n"
+                 "form TF_Nota_Entrada_Detalhe_Custo_Novo\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
+                 "form TF_Nota_Entrada_Detalhe_Novo\n"
+                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .sql = {"UPDATE korva.config_korva SET data_sistema_custo_ne = TRUNC(SYSDATE) - 30"}},
       // A new manual note's first item, before and after its product is typed, on each tax page.
       {.form = "TF_Nota_Avulsa_Detalhe_Item",
        .library = "faturel",
