@@ -483,6 +483,13 @@ const std::vector<FormCase>& ClerkPaths() {
        .shots = {"Entrada.Novo", "Entrada.Categoria", "Entrada.Fornecedor", "Entrada.Valor"},
        .still = {{"Entrada.Categoria", "Entrada.Fornecedor"}, {"Entrada.Fornecedor", "Entrada.Valor"}},
        .scrolls = true},
+      // The first invoiced note's first item, in its editor.
+      {.form = "TF_NotasFiscaisFaturamentoItensDetalhe", .library = "notarel", .entry = "Ex_F_NotasFiscais",
+       .script = "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\n"
+                 "grid DBGrid1 row 1\nclick B_Altera\nform TF_NotasFiscaisDetalhe\npage PageControl1 = Itens\n"
+                 "click b_ModificaItemFaturamento\nform TF_NotasFiscaisFaturamentoItensDetalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
+       .invoiceFirst = true, .scrolls = true},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
