@@ -34,6 +34,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
                                                                            TF_Recebimento_Titulo_Cheque& dialogo)
     : TF_DetailGrid2(owner), tela_(tela), dialogo_(dialogo) {
   Caption = "Detalhe Recebimento Cheque";
+  Height = 350;
   DBEdit1 = Campo("DBEdit1", "CODIGO_BANCO", "Banco");
   b_banco = Add<TSpeedButton>("b_banco");
   DBText_Banco = Add<TDBText>("DBText_Banco");

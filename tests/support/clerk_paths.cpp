@@ -490,6 +490,16 @@ const std::vector<FormCase>& ClerkPaths() {
                  "click b_ModificaItemFaturamento\nform TF_NotasFiscaisFaturamentoItensDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
        .invoiceFirst = true, .scrolls = true},
+      // A receivable of Mercado Bom Preço received by post-dated cheque: the cheque's detail.
+      {.form = "TF_Recebimento_Titulo_Cheque_Detalhe", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "form TF_Recebimento_Titulo\ntype Edit1 = 10000\ntype Edit3 = 3\nkey Edit3 Tab\nclick b_baixar\n"
+                 "form TF_Recebimento_Titulo_Cheque\nclick SpeedButton1\nform TF_Recebimento_Titulo_Cheque_Detalhe\n"
+                 "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Recebimento_Titulo_Cheque\n"
+                 "close\nform TF_Recebimento_Titulo\nclose\n",
+       .sql = {"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+               "codigo_empresa_local, codigo_cliente, numero_titulo, sequencial_especie_titulo, origem, "
+               "data_emissao, data_vencimento, valor, id_especie_cobranca) VALUES (10000, 1, 1, 11, 'R-1', 1, 'D', "
+               "TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 100, 2)"}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +

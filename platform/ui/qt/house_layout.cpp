@@ -233,12 +233,16 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       const bool value = named && before.empty();
       const bool description = afterSearch && !between;
       const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
+      // A label after a read-only code that no field follows is the name the screen finds for
+      // the code (a cheque's customer): the code has no search button, but the name is its own.
+      const auto* code = before.empty() ? nullptr : dynamic_cast<const TWinControl*>(&before.back()->Control());
+      const bool name = named && code != nullptr && code->ReadOnlyBox() && !between;
       // A sign after a field is its unit ("%" after a rate), whatever follows it.
       const std::string& caption = item->Control().Caption;
       const bool unit = named && !before.empty() && EffectiveRole(*before.back()) == Role::Field && Length(caption) <= 2 &&
                         std::none_of(caption.begin(), caption.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-      if (value || description || word || unit) {
-        if (description) current->description = item;
+      if (value || description || name || word || unit) {
+        if (description || name) current->description = item;
         current->fields.push_back(item);
         currentWidth += SlotWidth(*current, item) + kInnerGap;
         continue;
