@@ -96,6 +96,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
   DBT_Situacao = texto("DBT_Situacao", gbEstaSolicitacao, "INFO_SITUACAO");
   rotulo("lblSolicitadoPor", gbEstaSolicitacao, "Solicitado Por");
   DBT_Usuario = texto("DBT_Usuario", gbEstaSolicitacao, "USUARIO");
+  rotulo("lblDataSituacao", gbEstaSolicitacao, "Data");
   DBT_DataSituacao = texto("DBT_DataSituacao", gbEstaSolicitacao, "DATA_SITUACAO");
   rotulo("lblAprovadoPor", gbEstaSolicitacao, "Aprovado Por");
   DBT_UsuarioAprovacao = texto("DBT_UsuarioAprovacao", gbEstaSolicitacao, "USUARIO_APROVACAO");
@@ -104,7 +105,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
 
   gbSituacaoCliente = Add<TGroupBox>("gbSituacaoCliente");
   gbSituacaoCliente->Caption = "Situação do Cliente";
-  rotulo("lblColunaCliente", gbSituacaoCliente, "Cliente");
+  TLabel* lblColunaCliente = rotulo("lblColunaCliente", gbSituacaoCliente, "Cliente");
   lblColunaRede = rotulo("lblColunaRede", gbSituacaoCliente, "Rede");
   const auto linha = [&](const std::string& nome, const char* legenda) {
     return Linha{rotulo(("lbl" + nome).c_str(), gbSituacaoCliente, legenda),
@@ -117,7 +118,30 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
   Debito = linha("Debito", "Débito");
   PedidosPendentes = linha("PedidosPendentes", "Pedidos Pendentes");
   Saldo = linha("Saldo", "Saldo");
+  TLabel* lblSituacaoCliente = rotulo("lblSituacaoCliente", gbSituacaoCliente, "Situação");
   lblDescricaoSituacao = rotulo("lblDescricaoSituacao", gbSituacaoCliente, "");
+  // The client's position is a table: a row per figure, the client's column and the network's
+  // under their titles, and the client's situation last.
+  constexpr int kLinha = 22, kTitulo = 130, kValor = 110, kMargem = 8;
+  const auto posiciona = [](TControl* controle, int left, int top, int width) {
+    controle->Left = left;
+    controle->Top = top;
+    controle->Width = width;
+    controle->Height = kLinha - 4;
+  };
+  const int colunaCliente = kMargem + kTitulo + kMargem, colunaRede = colunaCliente + kValor + kMargem;
+  posiciona(lblColunaCliente, colunaCliente, kMargem, kValor);
+  posiciona(lblColunaRede, colunaRede, kMargem, kValor);
+  int topo = kMargem + kLinha;
+  for (const Linha* l : {&LimiteCredito, &ToleranciaCategoria, &LimitePedido, &Debito, &PedidosPendentes, &Saldo}) {
+    posiciona(l->Titulo, kMargem, topo, kTitulo);
+    posiciona(l->Cliente, colunaCliente, topo, kValor);
+    posiciona(l->Rede, colunaRede, topo, kValor);
+    topo += kLinha;
+  }
+  posiciona(lblSituacaoCliente, kMargem, topo, kTitulo);
+  posiciona(lblDescricaoSituacao, colunaCliente, topo, 2 * kTitulo);
+  gbSituacaoCliente->Height = topo + kLinha + kMargem;
   FirstTabField = DBE_Codigo;
 }
 

@@ -490,6 +490,13 @@ const std::vector<FormCase>& ClerkPaths() {
                  "click b_ModificaItemFaturamento\nform TF_NotasFiscaisFaturamentoItensDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
        .invoiceFirst = true, .scrolls = true},
+      // A new credit limit request.
+      {.form = "TF_Solicita_Alteracao_Limite_Credito_Detalhe", .library = "faturel",
+       .entry = "ex_solicita_alteracao_limite_credito",
+       .script = "form TF_Solicita_Alteracao_Limite_Credito\nclick B_Novo\n"
+                 "form TF_Solicita_Alteracao_Limite_Credito_Detalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Solicita_Alteracao_Limite_Credito\n"
+                 "close\n"},
       // A receivable of Mercado Bom Preço received by post-dated cheque: the cheque's detail.
       {.form = "TF_Recebimento_Titulo_Cheque_Detalhe", .library = "faturel", .entry = "ex_recebimento_titulo",
        .script = "form TF_Recebimento_Titulo\ntype Edit1 = 10000\ntype Edit3 = 3\nkey Edit3 Tab\nclick b_baixar\n"
