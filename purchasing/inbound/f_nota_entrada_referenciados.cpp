@@ -30,6 +30,11 @@ TDBEdit* Campo(TForm& form, TWinControl* pagina, const std::string& nome, data::
   return edit;
 }
 
+// A field's caption, at its left.
+void Rotulo(TForm& form, TWinControl* pagina, const std::string& nome, const std::string& legenda) {
+  form.Add<TLabel>(nome, pagina)->Caption = legenda;
+}
+
 TSpeedButton* Lupa(TForm& form, TWinControl* pagina, const std::string& nome, const std::string& dica = "") {
   TSpeedButton* botao = form.Add<TSpeedButton>(nome, pagina);
   botao->Hint = dica;
@@ -70,74 +75,107 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
   TabCTe = pagina("TabCTe", "CT-e");
 
   // "Nota Entrada".
+  Rotulo(*this, ts_nota_entrada, "lblEmpresaNE", "Empresa");
   lbl_empresa_ne = Add<TLabel>("lbl_empresa_ne", ts_nota_entrada);
+  Rotulo(*this, ts_nota_entrada, "lblFornecedorClienteNE", "Fornecedor/Cliente");
   edt_fornecedor_cliente_ne = Campo(*this, ts_nota_entrada, "edt_fornecedor_cliente_ne", fonte, "CODIGO_FORNECEDOR");
   b_fornecedor_cliente_ne = Lupa(*this, ts_nota_entrada, "b_fornecedor_cliente_ne");
   dbt_cliente_fornecedor_ne = Texto(*this, ts_nota_entrada, "dbt_cliente_fornecedor_ne", fonte, "CLIENTE_FORNECEDOR");
+  Rotulo(*this, ts_nota_entrada, "lblNumeroNotaNE", "Nº Nota");
   edt_numero_nota_ne = Campo(*this, ts_nota_entrada, "edt_numero_nota_ne", fonte, "NUMERO_DOCUMENTO");
   b_numero_nota_ne = Lupa(*this, ts_nota_entrada, "b_numero_nota_ne");
+  Rotulo(*this, ts_nota_entrada, "lblSerieNE", "Série");
   edtSerieNE = Campo(*this, ts_nota_entrada, "edtSerieNE", fonte, "SERIE", true);
+  Rotulo(*this, ts_nota_entrada, "lblEspecieNE", "Espécie");
   edtEspecieNE = Campo(*this, ts_nota_entrada, "edtEspecieNE", fonte, "ESPECIE", true);
+  Rotulo(*this, ts_nota_entrada, "lblChaveNE", "Chave de Acesso");
   edtChaveNE = Campo(*this, ts_nota_entrada, "edtChaveNE", fonte, "CHAVE_ACESSO", true);
+  Rotulo(*this, ts_nota_entrada, "lblDataEntradaNE", "Data Entrada");
   edtDataEntradaNE = Campo(*this, ts_nota_entrada, "edtDataEntradaNE", fonte, "DATA_ENTRADA", true);
   lbl_valor_rateio = Add<TLabel>("lbl_valor_rateio", ts_nota_entrada);
   lbl_valor_rateio->Caption = "Valor Rateio";
   edt_valor_rateio = Campo(*this, ts_nota_entrada, "edt_valor_rateio", fonte, "VALOR_RATEIO");
 
   // "Nota Saída".
+  Rotulo(*this, ts_nota_saida, "lblEmpresaNS", "Empresa");
   lbl_empresa_ns = Add<TLabel>("lbl_empresa_ns", ts_nota_saida);
+  Rotulo(*this, ts_nota_saida, "lblRomaneioNS", "Romaneio");
   edt_romaneio_ns = Campo(*this, ts_nota_saida, "edt_romaneio_ns", fonte, "SEQUENCIAL_ROMANEIO");
   b_romaneio_ns = Lupa(*this, ts_nota_saida, "b_romaneio_ns");
+  Rotulo(*this, ts_nota_saida, "lblNumeroNotaNS", "Nº Nota");
   edt_numero_nota_ns = Campo(*this, ts_nota_saida, "edt_numero_nota_ns", fonte, "NUMERO_DOCUMENTO");
   b_numero_nota_ns = Lupa(*this, ts_nota_saida, "b_numero_nota_ns");
   lbl_cliente_ns = Add<TLabel>("lbl_cliente_ns", ts_nota_saida);
+  Rotulo(*this, ts_nota_saida, "lblSerieNS", "Série");
   edtSerieNS = Campo(*this, ts_nota_saida, "edtSerieNS", fonte, "SERIE", true);
+  Rotulo(*this, ts_nota_saida, "lblEspecieNS", "Espécie");
   edtEspecieNS = Campo(*this, ts_nota_saida, "edtEspecieNS", fonte, "ESPECIE", true);
+  Rotulo(*this, ts_nota_saida, "lblChaveNS", "Chave de Acesso");
   edtChaveNS = Campo(*this, ts_nota_saida, "edtChaveNS", fonte, "CHAVE_ACESSO", true);
 
   // "Recebimento de Gado".
+  Rotulo(*this, TabNFP, "lblEmpresaRG", "Empresa");
   lbl_empresa_rg = Add<TLabel>("lbl_empresa_rg", TabNFP);
+  Rotulo(*this, TabNFP, "lblFornecedorRG", "Fornecedor");
   edtforn = Campo(*this, TabNFP, "edtforn", fonte, "CODIGO_FORNECEDOR");
   b_forn = Lupa(*this, TabNFP, "b_forn");
   Texto(*this, TabNFP, "dbt_fornecedor_rg", fonte, "DESCRICAO_FORNECEDOR");
+  Rotulo(*this, TabNFP, "lblNotaRG", "Nota");
   EDTnfp = Campo(*this, TabNFP, "EDTnfp", fonte, "ID_NOTA_FISCAL_PRODUTOR");
   b_nfp = Lupa(*this, TabNFP, "b_nfp");
   Texto(*this, TabNFP, "dbt_nota_rg", fonte, "DESCRICAO_NOTA");
+  Rotulo(*this, TabNFP, "lblRecebimentoRG", "Recebimento");
   edtRecebimento = Campo(*this, TabNFP, "edtRecebimento", fonte, "ID_RECEBIMENTO_GADO");
   b_recebimento = Lupa(*this, TabNFP, "b_recebimento");
+  Rotulo(*this, TabNFP, "lblSerieRG", "Série");
   edtSerieRG = Campo(*this, TabNFP, "edtSerieRG", fonte, "SERIE", true);
+  Rotulo(*this, TabNFP, "lblValorRG", "Valor");
   edtValorRG = Campo(*this, TabNFP, "edtValorRG", fonte, "VALOR_TOTAL", true);
+  Rotulo(*this, TabNFP, "lblFreteRG", "Valor Frete");
   edtFreteRG = Campo(*this, TabNFP, "edtFreteRG", fonte, "VALOR_FRETE", true);
 
   // "Nota Fiscal Produtor".
   Q_modeloDocumentoFiscal.Name = "Q_modeloDocumentoFiscal";
   Q_modeloDocumentoFiscal.SQL.SetText(kSqlModeloDocumentoFiscal);
   DS_modeloDocumentoFiscal.SetDataSet(&Q_modeloDocumentoFiscal);
+  Rotulo(*this, TabNP, "lblModeloNP", "Modelo Documento Fiscal");
   cbModelo = Add<TDBLookupComboBox>("cbModelo", TabNP);
   cbModelo->SetDataSource(fonte);
   cbModelo->SetDataField("NP_MODELO_DOCUMENTO_FISCAL");
   cbModelo->ListSource = &DS_modeloDocumentoFiscal;
   cbModelo->KeyField = "CODIGO";
   cbModelo->ListField = "DESCRICAO";
+  Rotulo(*this, TabNP, "lblEspecieNP", "Espécie");
   edtEspecieNP = Campo(*this, TabNP, "edtEspecieNP", fonte, "ESPECIE");
+  Rotulo(*this, TabNP, "lblChaveNP", "Chave de Acesso");
   edtChaveNP = Campo(*this, TabNP, "edtChaveNP", fonte, "CHAVE_ACESSO");
+  Rotulo(*this, TabNP, "lblNumeroNP", "Número");
   edtNumeroNP = Campo(*this, TabNP, "edtNumeroNP", fonte, "NUMERO_DOCUMENTO");
   edtNumeroNP->MaxLength = 9;
+  Rotulo(*this, TabNP, "lblSerieNP", "Série / Sub-Série");
   edtSerieNP = Campo(*this, TabNP, "edtSerieNP", fonte, "SERIE");
+  Rotulo(*this, TabNP, "lblPecuaristaNP", "Pecuarista");
   DBEdit2 = Campo(*this, TabNP, "DBEdit2", fonte, "CODIGO_ENTIDADE");
   b_pecuarista = Lupa(*this, TabNP, "b_pecuarista", "Pesquisa Proprietários");
   Texto(*this, TabNP, "dbt_pecuarista", fonte, "CLIENTE_FORNECEDOR");
+  Rotulo(*this, TabNP, "lblPropriedadeNP", "Propriedade Rural");
   DBEdit3 = Campo(*this, TabNP, "DBEdit3", fonte, "NP_ID_PROPRIEDADE_RURAL");
   b_propriedade = Lupa(*this, TabNP, "b_propriedade", "Pesquisa Propriedades Rurais");
   Texto(*this, TabNP, "dbt_propriedade", fonte, "DESC_PROPRIEDADE_RURAL");
+  Rotulo(*this, TabNP, "lblDataEmissaoNP", "Data Emissão");
   edtDataEmissaoNP = Campo(*this, TabNP, "edtDataEmissaoNP", fonte, "DATA_EMISSAO");
 
   // "CT-e".
+  Rotulo(*this, TabCTe, "lblNumeroCTe", "CT-e");
   edtNumeroCTe = Campo(*this, TabCTe, "edtNumeroCTe", fonte, "ID_CTE");
   b_cte = Lupa(*this, TabCTe, "b_cte");
+  Rotulo(*this, TabCTe, "lblEspecieCTe", "Espécie");
   edtEspecieCTe = Campo(*this, TabCTe, "edtEspecieCTe", fonte, "ESPECIE", true);
+  Rotulo(*this, TabCTe, "lblSerieCTe", "Série");
   edtSerieCTe = Campo(*this, TabCTe, "edtSerieCTe", fonte, "SERIE", true);
+  Rotulo(*this, TabCTe, "lblDataEmissaoCTe", "Data Emissão");
   edtDataEmissaoCTe = Campo(*this, TabCTe, "edtDataEmissaoCTe", fonte, "DATA_EMISSAO", true);
+  Rotulo(*this, TabCTe, "lblChaveCTe", "Chave de Acesso");
   edtChaveCTe = Campo(*this, TabCTe, "edtChaveCTe", fonte, "CHAVE_ACESSO", true);
 
   // Handlers; every search button also answers F3 in its field.

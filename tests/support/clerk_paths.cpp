@@ -507,6 +507,15 @@ const std::vector<FormCase>& ClerkPaths() {
                "codigo_empresa_local, codigo_cliente, numero_titulo, sequencial_especie_titulo, origem, "
                "data_emissao, data_vencimento, valor, id_especie_cobranca) VALUES (10000, 1, 1, 11, 'R-1', 1, 'D', "
                "TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 100, 2)"}},
+      // A new related document of a note typed by hand, of a category that relates documents.
+      {.form = "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = std::string(kNotaEntradaDigitada) +
+                 "page PageControl1 = Documentos Relacionados\nclick b_addDocumentosRelacionados\n"
+                 "form TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Detalhe_Novo\n"
+                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .sql = {"UPDATE korva_mat.categoria_nota_entrada SET relacionar_documentos = 1 "
+               "WHERE sequencial_categoria_entrada = 2"}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
