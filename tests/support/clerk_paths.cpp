@@ -18,6 +18,16 @@ constexpr const char* kNotaEntradaDigitada =
     "form TF_Nota_Entrada_Detalhe_Novo\ntype DBEdit28 = 2\ntype DBEdit1 = 62\ntype DBEditNotaEntrada = 1534\n"
     "type DBEdit7 = 200\n";
 
+// A receivable of Mercado Bom Preço, received by post-dated cheque on the receipt screen up to
+// the new cheque's detail.
+constexpr const char* kTituloCheque =
+    "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+    "codigo_cliente, numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento, valor, "
+    "id_especie_cobranca) VALUES (10000, 1, 1, 11, 'R-1', 1, 'D', TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 100, 2)";
+constexpr const char* kChequeDetalhe =
+    "form TF_Recebimento_Titulo\ntype Edit1 = 10000\ntype Edit3 = 3\nkey Edit3 Tab\nclick b_baixar\n"
+    "form TF_Recebimento_Titulo_Cheque\nclick SpeedButton1\nform TF_Recebimento_Titulo_Cheque_Detalhe\n";
+
 // The first load list of a slaughterhouse to be distributed to the butcher Silva (its agent 9, a
 // customer of his in a situation whose payment term 1 is allowed), by quantity ('A') or by weight
 // ('M').
@@ -499,14 +509,10 @@ const std::vector<FormCase>& ClerkPaths() {
                  "close\n"},
       // A receivable of Mercado Bom Preço received by post-dated cheque: the cheque's detail.
       {.form = "TF_Recebimento_Titulo_Cheque_Detalhe", .library = "faturel", .entry = "ex_recebimento_titulo",
-       .script = "form TF_Recebimento_Titulo\ntype Edit1 = 10000\ntype Edit3 = 3\nkey Edit3 Tab\nclick b_baixar\n"
-                 "form TF_Recebimento_Titulo_Cheque\nclick SpeedButton1\nform TF_Recebimento_Titulo_Cheque_Detalhe\n"
+       .script = std::string(kChequeDetalhe) +
                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Recebimento_Titulo_Cheque\n"
                  "close\nform TF_Recebimento_Titulo\nclose\n",
-       .sql = {"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
-               "codigo_empresa_local, codigo_cliente, numero_titulo, sequencial_especie_titulo, origem, "
-               "data_emissao, data_vencimento, valor, id_especie_cobranca) VALUES (10000, 1, 1, 11, 'R-1', 1, 'D', "
-               "TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 100, 2)"}},
+       .sql = {kTituloCheque}},
       // A new related document of a note typed by hand, of a category that relates documents.
       {.form = "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
@@ -516,6 +522,13 @@ const std::vector<FormCase>& ClerkPaths() {
                  "close\nform TF_Nota_Entrada_Novo\nclose\n",
        .sql = {"UPDATE korva_mat.categoria_nota_entrada SET relacionar_documentos = 1 "
                "WHERE sequencial_categoria_entrada = 2"}},
+      // The title species search of a receipt's cheque.
+      {.form = "TF_PesquisaGlobal", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = std::string(kChequeDetalhe) +
+                 "click B_Especie\nform TF_PesquisaGlobal\nclose\nform TF_Recebimento_Titulo_Cheque_Detalhe\n"
+                 "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Recebimento_Titulo_Cheque\n"
+                 "close\nform TF_Recebimento_Titulo\nclose\n",
+       .sql = {kTituloCheque}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
