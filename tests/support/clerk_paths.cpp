@@ -529,6 +529,14 @@ const std::vector<FormCase>& ClerkPaths() {
                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Recebimento_Titulo_Cheque\n"
                  "close\nform TF_Recebimento_Titulo\nclose\n",
        .sql = {kTituloCheque}},
+      // A new tax line of the first invoiced note, at a company that keeps its notes' tax lines by
+      // hand (one that issues no NF-e).
+      {.form = "TF_NotasFiscaisTributacaoDetalhe", .library = "notarel", .entry = "Ex_F_NotasFiscais",
+       .script = "form TF_NotasFiscais\ncheck CkbEmEmissao on\ncheck CkbEmitidas on\nclick B_Localiza\n"
+                 "grid DBGrid1 row 1\nclick B_Altera\nform TF_NotasFiscaisDetalhe\npage PageControl1 = Valores\n"
+                 "click b_AdicionaTributacao\nform TF_NotasFiscaisTributacaoDetalhe\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
+       .invoiceFirst = true, .afterInvoice = {"UPDATE korva_ven.parametros SET utiliza_nfe = 0"}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +

@@ -28,6 +28,7 @@ struct FormCase {
   // The other forms the way passes through, each read as it closes and checked alike.
   std::vector<std::string> also = {};
   bool invoiceFirst = false;  // the day's first load list invoiced, sent and authorised first
+  std::vector<std::string> afterInvoice = {};  // what the host's side changes once it is invoiced
   bool documentService = false;  // the screen reaches the electronic-document service
   bool scrolls = false;     // holds more than a window shows at once
   std::vector<std::string> dividers = {};  // the tool bar's dividers

@@ -51,6 +51,7 @@ TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
     const ProcessResult invoiced =
         RunProcess(ShowCommand("faturel", "executa_faturamento", folder, arguments), "", dir_.Path().string());
     ASSERT_EQ(invoiced.exitCode, 0) << invoiced.output;
+    for (const std::string& statement : form.afterInvoice) Sql(statement);
   }
   const std::string script = dir_.File("roteiro.txt");
   std::ofstream(script) << form.script;
