@@ -537,6 +537,14 @@ const std::vector<FormCase>& ClerkPaths() {
                  "click b_AdicionaTributacao\nform TF_NotasFiscaisTributacaoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_NotasFiscaisDetalhe\nclose\nform TF_NotasFiscais\nclose\n",
        .invoiceFirst = true, .afterInvoice = {"UPDATE korva_ven.parametros SET utiliza_nfe = 0"}},
+      // The documents a new manual note of Mercado Bom Preço refers to, of a category that refers to
+      // NF-e.
+      {.form = "TF_Nota_Avulsa_Detalhe_Documentos_Referenciados", .library = "faturel", .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                 "type DBEdit17 = 2\npage PageControl1 = Documentos Referenciados\n"
+                 "click bAdicionaDocumentosReferenciados\nform TF_Nota_Avulsa_Detalhe_Documentos_Referenciados\n"
+                 "close\nform TF_Nota_Avulsa_Detalhe\nclose\nform TF_Nota_Avulsa\nclose\n",
+       .sql = {"UPDATE korva_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 2"}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
