@@ -33,11 +33,11 @@ const std::set<std::string>& AwaitingAClerksWay() {
   static const std::set<std::string> forms = {
       "TF_Faturamento_Detalhe_RomaneioPagamentoFrete", "TF_Faturamento_Nota_Saida_Item", "TF_Frete_CTRC_Nota",
       "TF_NotaAvulsaDetalheItemExportacaoRemessa", "TF_NotasFiscaisAvulsasItensDetalhe",
-      "TF_NotasFiscaisDevolucaoItensDetalhe", "TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo",
-      "TF_Nota_Entrada_Detalhe_Tributacao_Novo", "TF_Nota_Entrada_DE_PARA_Produtos",
-      "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Fiscal_Cancela", "TF_PesquisaGlobal5Report",
-      "TF_Recebimento_Titulo_Conversao_Detalhe", "TF_Rel_Nota_Avulsa_Certificado_Inspecao",
-      "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", "TF_Titulo_Receber_Novo_Observacao_Instrucao"};
+      "TF_NotasFiscaisDevolucaoItensDetalhe", "TF_Nota_Entrada_Detalhe_Tributacao_Novo",
+      "TF_Nota_Entrada_DE_PARA_Produtos", "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Fiscal_Cancela",
+      "TF_PesquisaGlobal5Report", "TF_Recebimento_Titulo_Conversao_Detalhe",
+      "TF_Rel_Nota_Avulsa_Certificado_Inspecao", "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar",
+      "TF_Titulo_Receber_Novo_Observacao_Instrucao"};
   return forms;
 }
 

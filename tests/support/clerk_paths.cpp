@@ -545,6 +545,19 @@ const std::vector<FormCase>& ClerkPaths() {
                  "click bAdicionaDocumentosReferenciados\nform TF_Nota_Avulsa_Detalhe_Documentos_Referenciados\n"
                  "close\nform TF_Nota_Avulsa_Detalhe\nclose\nform TF_Nota_Avulsa\nclose\n",
        .sql = {"UPDATE korva_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 2"}},
+      // A new cost object line of the first item of a note typed by hand, of a category that splits
+      // its items over cost objects.
+      {.form = "TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", .library = "faturel", .entry = "ex_nota_entrada",
+       .script = std::string(kNotaEntradaDigitada) +
+                 "click b_AdicionaItem\nform TF_Nota_Entrada_Detalhe_Item_Novo\n"
+                 "type CODIGO_MATERIAL = 202\ntype CODIGO_ALMOXARIFADO = 1\ntype DBEdit18 = 1556\n"
+                 "page PageControl1 = Distribuição Financeira\nclick b_add_obj_custo_empenho\n"
+                 "form TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Detalhe_Item_Novo\nclose\n"
+                 "form TF_Nota_Entrada_Detalhe_Novo\nclose\n"
+                 "form TF_Nota_Entrada_Novo\nclose\n",
+       .sql = {"UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 "
+               "WHERE sequencial_categoria_entrada = 2"}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
