@@ -35,9 +35,8 @@ const std::set<std::string>& AwaitingAClerksWay() {
       "TF_NotaAvulsaDetalheItemExportacaoRemessa", "TF_NotasFiscaisAvulsasItensDetalhe",
       "TF_NotasFiscaisDevolucaoItensDetalhe", "TF_Nota_Entrada_Detalhe_Tributacao_Novo",
       "TF_Nota_Entrada_DE_PARA_Produtos", "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "TF_Nota_Fiscal_Cancela",
-      "TF_PesquisaGlobal5Report", "TF_Recebimento_Titulo_Conversao_Detalhe",
-      "TF_Rel_Nota_Avulsa_Certificado_Inspecao", "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar",
-      "TF_Titulo_Receber_Novo_Observacao_Instrucao"};
+      "TF_PesquisaGlobal5Report", "TF_Rel_Nota_Avulsa_Certificado_Inspecao",
+      "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", "TF_Titulo_Receber_Novo_Observacao_Instrucao"};
   return forms;
 }
 

@@ -558,6 +558,13 @@ const std::vector<FormCase>& ClerkPaths() {
                  "form TF_Nota_Entrada_Novo\nclose\n",
        .sql = {"UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 "
                "WHERE sequencial_categoria_entrada = 2"}},
+      // The cheque case's receivable converted into a promissory note: the new receivable's detail.
+      {.form = "TF_Recebimento_Titulo_Conversao_Detalhe", .library = "faturel", .entry = "ex_recebimento_titulo",
+       .script = "form TF_Recebimento_Titulo\ntype Edit1 = 10000\ntype Edit3 = 4\nkey Edit3 Tab\nclick b_baixar\n"
+                 "form TF_Recebimento_Titulo_Conversao\nclick b_adiciona\nform TF_Recebimento_Titulo_Conversao_Detalhe\n"
+                 "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Recebimento_Titulo_Conversao\n"
+                 "close\nform TF_Recebimento_Titulo\nclose\n",
+       .sql = {kTituloCheque}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
        .script = std::string(kNotaEntradaDigitada) +
