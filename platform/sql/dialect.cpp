@@ -249,10 +249,16 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
   if (function->sameWithinStatement)
     if (const Variant* answer = site->answers.Find(args)) return ResultVariant(context, *answer);
+  DataAnswers* rowAnswers = function->sameForTheSameData ? state->RowAnswers() : nullptr;
+  const std::string key = rowAnswers != nullptr ? DataAnswers::Key(function->name, args) : std::string();
+  if (rowAnswers != nullptr)
+    if (const std::vector<Variant>* answer = rowAnswers->Find(key)) return ResultVariant(context, answer->front());
   try {
     Variant answer = function->run(state->Inner(), args);
     ResultVariant(context, answer);
     if (function->sameWithinStatement) site->answers.Keep(args, answer);
+    // Stamped again: what the function did is part of the state its answer stands for.
+    if (rowAnswers != nullptr && (rowAnswers = state->RowAnswers()) != nullptr) rowAnswers->Keep(key, {answer});
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }
@@ -380,9 +386,25 @@ ColumnCatalog& DialectState::Columns() { return *columns_; }
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   SequenceContext* previous = activeSequences;
   if (sequences != nullptr) activeSequences = sequences;
+  if (stepsRunning_++ == 0) {
+    ++rowsStepped_;
+    readingOnly_ = sqlite3_stmt_readonly(statement) != 0;
+  }
   const int rc = sqlite3_step(statement);
+  --stepsRunning_;
   activeSequences = previous;
   return rc;
+}
+
+// The same row of the same outermost step of a statement that writes nothing, with no change
+// written since (by the stand-ins' statements) and the same version of the database file (what
+// others committed), keeps its answers.
+DataAnswers* DialectState::RowAnswers() {
+  if (stepsRunning_ == 0 || !readingOnly_) return nullptr;
+  unsigned version = 0;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  rowAnswers_.Stamp({rowsStepped_, sqlite3_total_changes64(db_), static_cast<int64_t>(version)});
+  return &rowAnswers_;
 }
 
 Connection& DialectState::Inner() {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sql/server_objects.h"
 #include "platform/sql/session_state.h"
 
 struct sqlite3;
@@ -68,6 +69,10 @@ class DialectState : public SessionState {
   // sqlite3_step of `statement`, with `sequences` (nullptr when the statement uses no NEXTVAL) as
   // the active sequences while it runs; returns sqlite3_step's code.
   int Step(sqlite3_stmt* statement, SequenceContext* sequences);
+  // What the stand-ins read while the data stays as it is (DataAnswers), stamped for the row the
+  // outermost statement being stepped works on; null outside any step and for a statement that
+  // writes.
+  DataAnswers* RowAnswers();
 
   // The catalog (session_state.h), read from SQLite's schema tables (sqlite_catalog.cpp).
   std::shared_ptr<const std::vector<ColumnInfo>> TableColumns(const std::string& name, const std::string& link,
@@ -109,6 +114,12 @@ class DialectState : public SessionState {
   std::unique_ptr<ColumnCatalog> columns_;
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
+  // The steps running (a stand-in's statements step inside the statement calling it), and the
+  // outermost steps begun: one for each row a statement works on.
+  int stepsRunning_ = 0;
+  int64_t rowsStepped_ = 0;
+  bool readingOnly_ = false;
+  DataAnswers rowAnswers_;
 };
 
 // A statement of the layer's own taken from a state for one use and given back at the end.
