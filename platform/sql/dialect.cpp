@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/base/datetime.h"
 #include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -249,7 +250,7 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
   if (function->sameWithinStatement)
     if (const Variant* answer = site->answers.Find(args)) return ResultVariant(context, *answer);
-  DataAnswers* rowAnswers = function->sameForTheSameData ? state->RowAnswers() : nullptr;
+  DataAnswers* rowAnswers = function->sameForTheSameData ? state->SameDataAnswers() : nullptr;
   const std::string key = rowAnswers != nullptr ? DataAnswers::Key(function->name, args) : std::string();
   if (rowAnswers != nullptr)
     if (const std::vector<Variant>* answer = rowAnswers->Find(key)) return ResultVariant(context, answer->front());
@@ -258,7 +259,7 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
     ResultVariant(context, answer);
     if (function->sameWithinStatement) site->answers.Keep(args, answer);
     // Stamped again: what the function did is part of the state its answer stands for.
-    if (rowAnswers != nullptr && (rowAnswers = state->RowAnswers()) != nullptr) rowAnswers->Keep(key, {answer});
+    if (rowAnswers != nullptr && (rowAnswers = state->SameDataAnswers()) != nullptr) rowAnswers->Keep(key, {answer});
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }
@@ -386,25 +387,28 @@ ColumnCatalog& DialectState::Columns() { return *columns_; }
 int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   SequenceContext* previous = activeSequences;
   if (sequences != nullptr) activeSequences = sequences;
-  if (stepsRunning_++ == 0) {
-    ++rowsStepped_;
-    readingOnly_ = sqlite3_stmt_readonly(statement) != 0;
-  }
   const int rc = sqlite3_step(statement);
-  --stepsRunning_;
   activeSequences = previous;
   return rc;
 }
 
-// The same row of the same outermost step of a statement that writes nothing, with no change
-// written since (by the stand-ins' statements) and the same version of the database file (what
-// others committed), keeps its answers.
-DataAnswers* DialectState::RowAnswers() {
-  if (stepsRunning_ == 0 || !readingOnly_) return nullptr;
+// While the handle reads and writes nothing (a statement runs, whatever copy of the layer steps it:
+// a module library's steps the statements its screens open; none writes, nor does a transaction
+// in progress), the answers stand for the same day, no change written since (by this session's
+// statements, the stand-ins' included) and the same version of the database file (what others
+// committed).
+DataAnswers* DialectState::SameDataAnswers() {
+  if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_READ) return nullptr;
   unsigned version = 0;
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
-  rowAnswers_.Stamp({rowsStepped_, sqlite3_total_changes64(db_), static_cast<int64_t>(version)});
-  return &rowAnswers_;
+  // The day, read again once a second.
+  const std::time_t second = std::time(nullptr);
+  if (second != dayReadAt_) {
+    dayReadAt_ = second;
+    day_ = static_cast<int64_t>(std::floor(Now()));
+  }
+  sameData_.Stamp({day_, sqlite3_total_changes64(db_), static_cast<int64_t>(version)});
+  return &sameData_;
 }
 
 Connection& DialectState::Inner() {

@@ -31,7 +31,8 @@ struct ServerFunction {
   bool writes = false;
   // Reads the database and writes nothing, so that asked again with the same arguments while the
   // data it reads stays as it is it gives the same answer: the calls a statement makes of it for
-  // one row (from several of its columns) ask it once (DataAnswers).
+  // one row (from several of its columns) ask it once (DataAnswers). Answers the day may change
+  // (a delay counted to today) last the day.
   bool sameForTheSameData = false;
 };
 
@@ -100,10 +101,10 @@ class CallSiteAnswers {
 // What was read of the database while the data stayed as it is, by what was asked (Key: the
 // function or query and its arguments): the answers of the functions that answer alike for the
 // same data (ServerFunction::sameForTheSameData) and the rows the stand-ins read through
-// FirstRowOnce. The engine stamps the state of the data before each use (for SQLite: the row its
-// statement works on and the changes made since; for PostgreSQL's server: the statement and
-// command running); another stamp forgets every answer, as does a store grown past a few
-// thousand.
+// FirstRowOnce. The engine stamps the state of the data before each use (for SQLite: the day, the
+// changes the session made and the version of the file others commit to, while statements that
+// write nothing run; for PostgreSQL's server: the statement and command running); another stamp
+// forgets every answer, as does a store grown past a few thousand.
 class DataAnswers {
  public:
   static std::string Key(const std::string& asked, const std::vector<Variant>& args);

@@ -790,9 +790,9 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
   EXPECT_EQ(perguntas, 2);
 }
 
-// A function that answers alike for the same data is asked once a row however many columns ask
-// it, its answer read again by the others; a row of its own for each row of the statement; and
-// asked at every call by a statement that writes, whose rows change what it reads.
+// A function that answers alike for the same data is asked once for each arguments however many
+// columns and rows ask it, while nothing is written; again once a change is written; and at every
+// call by a statement that writes, whose rows change what it reads.
 TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeForTheSameDataIsAskedOnceARow) {
   int perguntas = 0;
   ServerFunction function;
@@ -812,7 +812,13 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeForTheSameDataIsAskedOnceARo
   EXPECT_EQ(Rows("SELECT korva.pkg_teste.limite(codigo), korva.pkg_teste.limite(codigo) + 1, "
                  "korva.pkg_teste.limite(1) FROM korva_ven.cliente WHERE codigo <= 2 ORDER BY codigo"),
             (std::vector<std::string>{"1000|1001|1000", "250.5|251.5|1000"}));
-  EXPECT_EQ(perguntas, 3);
+  EXPECT_EQ(perguntas, 2);
+  perguntas = 0;
+  EXPECT_EQ(One("SELECT korva.pkg_teste.limite(2) FROM dual"), "250.5");
+  EXPECT_EQ(perguntas, 0);
+  Exec("UPDATE korva_ven.cliente SET limite = 300 WHERE codigo = 2");
+  EXPECT_EQ(One("SELECT korva.pkg_teste.limite(2) FROM dual"), "300");
+  EXPECT_EQ(perguntas, 1);
 
   perguntas = 0;
   Exec("UPDATE korva_ven.cliente SET limite = korva.pkg_teste.limite(1) + 1 WHERE codigo <= 2");
