@@ -250,16 +250,16 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
   if (function->sameWithinStatement)
     if (const Variant* answer = site->answers.Find(args)) return ResultVariant(context, *answer);
-  DataAnswers* rowAnswers = function->sameForTheSameData ? state->SameDataAnswers() : nullptr;
-  const std::string key = rowAnswers != nullptr ? DataAnswers::Key(function->name, args) : std::string();
-  if (rowAnswers != nullptr)
-    if (const std::vector<Variant>* answer = rowAnswers->Find(key)) return ResultVariant(context, answer->front());
+  DataAnswers* sameData = function->sameForTheSameData ? state->SameDataAnswers() : nullptr;
+  const std::string key = sameData != nullptr ? DataAnswers::Key(function->name, args) : std::string();
+  if (sameData != nullptr)
+    if (const std::vector<Variant>* answer = sameData->Find(key)) return ResultVariant(context, answer->front());
   try {
     Variant answer = function->run(state->Inner(), args);
     ResultVariant(context, answer);
     if (function->sameWithinStatement) site->answers.Keep(args, answer);
     // Stamped again: what the function did is part of the state its answer stands for.
-    if (rowAnswers != nullptr && (rowAnswers = state->SameDataAnswers()) != nullptr) rowAnswers->Keep(key, {answer});
+    if (sameData != nullptr && (sameData = state->SameDataAnswers()) != nullptr) sameData->Keep(key, {answer});
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }

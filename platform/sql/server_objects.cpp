@@ -102,6 +102,7 @@ void CallSiteAnswers::Keep(const std::vector<Variant>& args, const Variant& answ
   constexpr size_t kMaximo = 4096;
   if (answers_.size() < kMaximo) answers_.emplace(Key(args), answer);
 }
+
 void DataAnswers::Stamp(const std::vector<int64_t>& stamp) {
   if (stamp == stamp_) return;
   stamp_ = stamp;

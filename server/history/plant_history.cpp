@@ -371,11 +371,13 @@ class Historico {
                         "desconto_diario, abatimento, despesas, valor_documento, valor_pago, data_baixa, usuario_baixa, "
                         "codigo_tipo_baixa, codigo_empenho, situacao_aprovacao, usuario_criacao, data_criacao, "
                         "sequencial_nota_entrada) "
-                        "SELECT {0} + 3 * g.n + a.t, 1, 1, f.codigo_fornecedor, (TRUNC(g.n / {6}) + 1) || '-' || (a.t + 1), "
+                        "SELECT {0} + 3 * g.n + a.t, 1, 1, f.codigo_fornecedor, "
+                        "(TRUNC(g.n / {6}) + 1) || '-' || (a.t + 1), "
                         "'.', 1, 'M', {1} - 1, {2}, {2}, {3}, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
                         "CASE WHEN {4} THEN {3} ELSE 0 END, CASE WHEN {4} THEN {2} END, CASE WHEN {4} THEN 'KORVA' END, "
                         "CASE WHEN {4} THEN 11 END, 4101 + MOD(g.n, 2), 'A', 'KORVA', {1}, {0} + g.n "
-                        "  FROM korva.historico_numero g, korva.historico_parcela_pagar a, korva.historico_fornecedor f "
+                        "  FROM korva.historico_numero g, korva.historico_parcela_pagar a, "
+                        "       korva.historico_fornecedor f "
                         " WHERE g.n < {5} AND f.f = MOD(g.n, {6})",
                         kBase, dia, vencimento, valor, pago, entradas_, fornecedores_),
             3LL * entradas_);
