@@ -119,7 +119,9 @@ const std::vector<Variant>* DataAnswers::Find(const std::string& key) const {
 }
 
 void DataAnswers::Keep(const std::string& key, std::vector<Variant> answer) {
-  constexpr size_t kMaximo = 4096;
+  // What a row's calls share is asked again at once: a small store serves them, and a list's
+  // thousands of rows do not keep the answers of the rows before.
+  constexpr size_t kMaximo = 256;
   if (answers_.size() >= kMaximo) answers_.clear();
   answers_.emplace(key, std::move(answer));
 }

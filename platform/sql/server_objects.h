@@ -104,7 +104,7 @@ class CallSiteAnswers {
 // FirstRowOnce. The engine stamps the state of the data before each use (for SQLite: the day, the
 // changes the session made and the version of the file others commit to, while statements that
 // write nothing run; for PostgreSQL's server: the statement and command running); another stamp
-// forgets every answer, as does a store grown past a few thousand.
+// forgets every answer, as does a store grown past a few hundred.
 class DataAnswers {
  public:
   static std::string Key(const std::string& asked, const std::vector<Variant>& args);
