@@ -118,7 +118,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMS() {
   DBEdit47 = Campo(TabICMS, "DBEdit47", "SITUACAO_TRIBUTARIA_ICMS", "Situação Tributária ICMS");
   b_SituacaoICMS = BotaoPesquisa(*this, TabICMS, "b_SituacaoICMS");
   DBTextSituacaoICMS = Texto(TabICMS, "DBTextSituacaoICMS", "DESCRICAO_SITUACAO_TRIBUTARIA");
-  DBTextSituacaoICMS->Width = 249;
+  DBTextSituacaoICMS->Width = 399;
   LabelBaseICMS = Rotulo(TabICMS, "LabelBaseICMS", "Base Cálculo");
   DBEditBaseICMS = Campo(TabICMS, "DBEditBaseICMS", "BASE_CALCULO_ICMS", "");
   SomenteLeitura(DBEditBaseICMS);

@@ -19,7 +19,7 @@ double Positivo(double valor) { return valor > 0 ? valor : 0; }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool visivel) {
   Width = visivel ? 781 : 643;
-  DBTextSituacaoICMS->Width = visivel ? 189 : 249;
+  DBTextSituacaoICMS->Width = visivel ? 189 : 399;
   Pn_TributacaoMonofasica->Visible = visivel;
   LegendasICMS();
   if (visivel) HabilitaCamposMonofasicos(SufixoCST(texto("SITUACAO_TRIBUTARIA_ICMS")));

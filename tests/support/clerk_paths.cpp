@@ -18,6 +18,13 @@ constexpr const char* kNotaEntradaDigitada =
     "form TF_Nota_Entrada_Detalhe_Novo\ntype DBEdit28 = 2\ntype DBEdit1 = 62\ntype DBEditNotaEntrada = 1534\n"
     "type DBEdit7 = 200\n";
 
+// A record editor that the typed note's detail opens by `steps`, left unsaved, and the note with it.
+std::string EditorDaNotaDigitada(const std::string& steps, const std::string& editor) {
+  return kNotaEntradaDigitada + steps + "form " + editor +
+         "\nclose\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Detalhe_Novo\nclose\n"
+         "form TF_Nota_Entrada_Novo\nclose\n";
+}
+
 // A receivable of Mercado Bom Preço, received by post-dated cheque on the receipt screen up to
 // the new cheque's detail.
 constexpr const char* kTituloCheque =
@@ -515,11 +522,8 @@ const std::vector<FormCase>& ClerkPaths() {
        .sql = {kTituloCheque}},
       // A new related document of a note typed by hand, of a category that relates documents.
       {.form = "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo", .library = "faturel", .entry = "ex_nota_entrada",
-       .script = std::string(kNotaEntradaDigitada) +
-                 "page PageControl1 = Documentos Relacionados\nclick b_addDocumentosRelacionados\n"
-                 "form TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo\nclose\n"
-                 "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Detalhe_Novo\n"
-                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .script = EditorDaNotaDigitada("page PageControl1 = Documentos Relacionados\nclick b_addDocumentosRelacionados\n",
+                                      "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),
        .sql = {"UPDATE korva_mat.categoria_nota_entrada SET relacionar_documentos = 1 "
                "WHERE sequencial_categoria_entrada = 2"}},
       // The title species search of a receipt's cheque.
@@ -554,8 +558,7 @@ const std::vector<FormCase>& ClerkPaths() {
                  "page PageControl1 = Distribuição Financeira\nclick b_add_obj_custo_empenho\n"
                  "form TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Entrada_Detalhe_Item_Novo\nclose\n"
-                 "form TF_Nota_Entrada_Detalhe_Novo\nclose\n"
-                 "form TF_Nota_Entrada_Novo\nclose\n",
+                 "form TF_Nota_Entrada_Detalhe_Novo\nclose\nform TF_Nota_Entrada_Novo\nclose\n",
        .sql = {"UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 "
                "WHERE sequencial_categoria_entrada = 2"}},
       // The cheque case's receivable converted into a promissory note: the new receivable's detail.
@@ -567,18 +570,12 @@ const std::vector<FormCase>& ClerkPaths() {
        .sql = {kTituloCheque}},
       // A new other tax and a new cost line of a note typed by hand.
       {.form = "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", .library = "faturel", .entry = "ex_nota_entrada",
-       .script = std::string(kNotaEntradaDigitada) +
-                 "page PageControl1 = Impostos\nclick b_add_tributacao\n"
-                 "form TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
-                 "form TF_Nota_Entrada_Detalhe_Novo\n"
-                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .script = EditorDaNotaDigitada("page PageControl1 = Impostos\nclick b_add_tributacao\n",
+                                      "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"),
        .sql = {"UPDATE korva_mat.categoria_nota_entrada SET conta_debito = 1 WHERE sequencial_categoria_entrada = 2"}},
       {.form = "TF_Nota_Entrada_Detalhe_Custo_Novo", .library = "faturel", .entry = "ex_nota_entrada",
-       .script = std::string(kNotaEntradaDigitada) +
-                 "page PageControl1 = Financeiro\nclick b_AdicionaCusto\n"
-                 "form TF_Nota_Entrada_Detalhe_Custo_Novo\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
-                 "form TF_Nota_Entrada_Detalhe_Novo\n"
-                 "close\nform TF_Nota_Entrada_Novo\nclose\n",
+       .script = EditorDaNotaDigitada("page PageControl1 = Financeiro\nclick b_AdicionaCusto\n",
+                                      "TF_Nota_Entrada_Detalhe_Custo_Novo"),
        .sql = {"UPDATE korva.config_korva SET data_sistema_custo_ne = TRUNC(SYSDATE) - 30"}},
       // A new manual note's first item, before and after its product is typed, on each tax page.
       {.form = "TF_Nota_Avulsa_Detalhe_Item",

@@ -36,6 +36,9 @@ struct Group {
   // The label after a code's search button that the screen fills with the code's description:
   // it has a slot of its own width, so that what it comes to read moves nothing after it.
   Binding* description = nullptr;
+  // The description's slot where the width the form gave it is more than its row has left: what
+  // is left, so that the name stands beside its code.
+  int descriptionWidth = 0;
   // Whether any of its controls is drawn: a group all hidden keeps its place on a row that shows
   // something, and a row that shows nothing takes no height.
   bool Shown() const {
@@ -173,7 +176,8 @@ int DescriptionSlot(Binding& label) { return label.Control().Width > 0 ? label.C
 // The width a field of `group` takes on its row: a code's description its slot, any other its
 // preferred width.
 int SlotWidth(const Group& group, Binding* field) {
-  return field == group.description ? DescriptionSlot(*field) : FieldWidth(*field);
+  if (field != group.description) return FieldWidth(*field);
+  return group.descriptionWidth > 0 ? group.descriptionWidth : DescriptionSlot(*field);
 }
 
 // The width `field` is drawn at from `x`, short of `right`: its slot, but a description that
@@ -282,8 +286,13 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     // A data-aware text right after a code's search button is the code's description (the name
     // the code finds): it has a slot of its own width, as a label there has.
     const bool describes = afterSearch && dynamic_cast<const TDBText*>(&item->Control()) != nullptr;
-    if (joins && current != nullptr && !current->closed && currentWidth + (describes ? DescriptionSlot(*item) : width) <= maxWidth) {
-      if (describes) current->description = item;
+    // A description wider than its row has left keeps to what is left, as long as that is the
+    // house's slot at least.
+    const int left = maxWidth - currentWidth;
+    const int slot = describes && DescriptionSlot(*item) > left && left >= kDescription ? left : 0;
+    if (joins && current != nullptr && !current->closed &&
+        currentWidth + (describes ? (slot > 0 ? slot : DescriptionSlot(*item)) : width) <= maxWidth) {
+      if (describes) current->description = item, current->descriptionWidth = slot;
       current->fields.push_back(item);
       currentWidth += SlotWidth(*current, item) + kInnerGap;
       continue;
