@@ -121,18 +121,12 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
   Modifica2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   Exclui2->OnClick = [this](TObject* s) { if (SpeedButton3->Enabled) SpeedButton3Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
   detalhe_titulo_ = CreateOwned<TF_Recebimento_Titulo_Banco_Detalhe>(*this, tela_);
   detalhe_ = CreateOwned<TF_Recebimento_Titulo_Cheque_Detalhe>(*this, tela_, *this);
 }
 
 TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() = default;
-
-void TF_Recebimento_Titulo_Cheque::IniciaTransacao() {
-  data::Database& database = tela_.Q_Cheque_Pre.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-}
 
 double TF_Recebimento_Titulo_Cheque::Soma(data::DataSet& dataSet, const char* campo) {
   double soma = 0;
@@ -146,7 +140,10 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   SpeedButton1->Enabled = true;
   SpeedButton3->Enabled = true;
   b_exclui->Enabled = true;
-  IniciaTransacao();
+  // No transaction is begun while the dialog is open: a transaction takes the whole database's
+  // write lock, and every other clerk's write would wait while this clerk types cheques. Each
+  // cheque is written and committed by its editor's save, the receipts by OK, each in a short
+  // transaction of its own; Cancel deletes the cheques saved.
   Q_Total.Close();
   Q_Total.Open();
   data::Query tipo("Data_Base");
@@ -163,11 +160,6 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   Edit3->Color = alteraConta ? clWindow : clBtnFace;
   b_conta->Enabled = alteraConta;
   TotalCheques();
-}
-
-void TF_Recebimento_Titulo_Cheque::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
-  data::Database& database = tela_.Q_Cheque_Pre.GetDatabase();
-  if (database.InTransaction()) database.Rollback();
 }
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(TObject* Sender) {
@@ -213,7 +205,6 @@ void TF_Recebimento_Titulo_Cheque::TotalCheques() {
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick(TObject* /*Sender*/) {
   if (!tela_.Q_Recebimento_Titulo.Active() || tela_.Q_Recebimento_Titulo.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_titulo_->AlteraRegistro(tela_.Q_Recebimento_Titulo);
   Q_Total.Close();
   Q_Total.Open();
@@ -221,7 +212,6 @@ void TF_Recebimento_Titulo_Cheque::b_modificaClick(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject* /*Sender*/) {
   if (!tela_.Q_Recebimento_Titulo.Active() || tela_.Q_Recebimento_Titulo.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_titulo_->ExcluiRegistro(tela_.Q_Recebimento_Titulo);
   Q_Total.Close();
   Q_Total.Open();
@@ -229,7 +219,6 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject* /*Sender*/) {
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(TObject* /*Sender*/) {
-  IniciaTransacao();
   operacao = "N";
   detalhe_->mostra_valor = !tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty();
   detalhe_->NovoRegistro(tela_.Q_Cheque_Pre);
@@ -239,7 +228,6 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(TObject* /*Sender*/) {
   if (!tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty()) return;
-  IniciaTransacao();
   operacao = "A";
   detalhe_->mostra_valor = false;
   detalhe_->B_Novo->Enabled = operacao_cheque == "N";
@@ -249,7 +237,6 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(TObject* /*Sender*/) {
   if (!tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_->ExcluiRegistro(tela_.Q_Cheque_Pre);
   RegraUmLado();
   TotalCheques();

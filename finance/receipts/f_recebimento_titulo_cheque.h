@@ -66,7 +66,6 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   TF_Recebimento_Titulo_Banco_Detalhe* DetalheTitulo() const { return detalhe_titulo_; }
 
   void FormShow(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
   void Edit3Exit(TObject* Sender);
   void b_contaClick(TObject* Sender);
   void b_modificaClick(TObject* Sender);
@@ -83,7 +82,6 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   void TotalCheques();
 
  private:
-  void IniciaTransacao();
   double Soma(data::DataSet& dataSet, const char* campo);
   TF_Recebimento_Titulo& tela_;
   TF_Recebimento_Titulo_Banco_Detalhe* detalhe_titulo_ = nullptr;

@@ -3,7 +3,8 @@
 // note 1's receivable, 10000, open for 11.822,95): the title is received once; a clerk who read it
 // open before another clerk's receipt was written is told it was settled, with nothing written;
 // a clerk killed while its receipt is being written leaves the receipt whole or absent, and the
-// title is still received once.
+// title is still received once; a clerk typing the cheques of a receipt keeps no other clerk from
+// writing.
 #include "reliability/clerks_engines.h"
 
 namespace korva::test {
@@ -103,6 +104,48 @@ TEST_P(ReceiptsClerksTest, TwoClerksReceivingTwoTitlesAtOnceEachWriteTheirOwnRec
   ExpectFinished(*primeiro);
   EXPECT_EQ(Recebimentos(10000), "1|11822,95|liquidado|11822,95");
   EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
+}
+
+// A receipt by post-dated cheque (write-off type 3) of a receivable: one cheque, typed by its CMC-7
+// line, of the whole amount the editor proposes, due on `vencimento`, and OK.
+std::string RecebeComCheque(int titulo, const std::string& valor, const std::string& vencimento) {
+  return "form TF_Recebimento_Titulo\n"
+         "type Edit1 = " + std::to_string(titulo) + "\n"
+         "type Edit3 = 3\n"
+         "key Edit3 Tab\n"
+         "click b_baixar\n"
+         "form TF_Recebimento_Titulo_Cheque\n"
+         "click SpeedButton1\n"
+         "form TF_Recebimento_Titulo_Cheque_Detalhe\n"
+         "expect DBEdit9 ~ " + valor + "\n"
+         "click B_CodigoBarra\n"
+         "type DBEdit4 = 237123446710001011234565555553\n"
+         "type DBDateEdit1 = " + vencimento + "\n"
+         "click B_Grava\n"
+         "form TF_Recebimento_Titulo_Cheque\n"
+         "click B_OK\n"
+         "form TF_Recebimento_Titulo\n"
+         "expect DBGrid3 = 0\n"
+         "close\n";
+}
+
+// One clerk has the cheque dialog open, its editor reading the cheque's bank, while another clerk
+// receives another title in cash: the other clerk's receipt goes through at once (it waits no
+// longer than the usual wait for the lock), and the cheque receipt is then written whole.
+TEST_P(ReceiptsClerksTest, AClerksOpenChequeDialogKeepsNoOtherClerksReceiptWaiting) {
+  const std::string vencimento = Scalar("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY') FROM DUAL").AsString();
+  auto cheque = ClerkStoppedAt(RecebeComCheque(10000, "11.822,95", vencimento), "korva_fin.banco");
+  RunClerk(Recebido(10001, "7.500,00"));
+  EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
+  cheque->Continue();
+  ExpectFinished(*cheque);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) || '|' || SUM(r.valor_liquido) || '|' || MIN(c.numero_cheque) || '|' || "
+                   "MIN(c.valor) FROM korva_fin.recebimento_titulo_cheque r, korva_fin.link_recebimento_cheque l, "
+                   "korva_fin.cheque_pre c WHERE l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque "
+                   "AND c.sequencial_cheque_pre = l.sequencial_cheque_pre AND r.sequencial_titulo_receber = 10000")
+                .AsString(),
+            "1|11822,95|101|11822,95");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.cheque_pre"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ReceiptsClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
