@@ -6,6 +6,7 @@
 // title is still received once; a clerk typing the cheques of a receipt keeps no other clerk from
 // writing.
 #include "reliability/clerks_engines.h"
+#include "support/host_scripts.h"
 
 namespace korva::test {
 namespace {
@@ -106,27 +107,12 @@ TEST_P(ReceiptsClerksTest, TwoClerksReceivingTwoTitlesAtOnceEachWriteTheirOwnRec
   EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
 }
 
-// A receipt by post-dated cheque (write-off type 3) of a receivable: one cheque, typed by its CMC-7
-// line, of the whole amount the editor proposes, due on `vencimento`, and OK.
-std::string RecebeComCheque(int titulo, const std::string& valor, const std::string& vencimento) {
-  return "form TF_Recebimento_Titulo\n"
-         "type Edit1 = " + std::to_string(titulo) + "\n"
-         "type Edit3 = 3\n"
-         "key Edit3 Tab\n"
-         "click b_baixar\n"
-         "form TF_Recebimento_Titulo_Cheque\n"
-         "click SpeedButton1\n"
-         "form TF_Recebimento_Titulo_Cheque_Detalhe\n"
-         "expect DBEdit9 ~ " + valor + "\n"
+// The cheque of a receipt by post-dated cheque: of the whole amount the editor proposes, typed by
+// its CMC-7 line.
+std::string ChequeDoValor(const std::string& valor) {
+  return "expect DBEdit9 ~ " + valor + "\n"
          "click B_CodigoBarra\n"
-         "type DBEdit4 = 237123446710001011234565555553\n"
-         "type DBDateEdit1 = " + vencimento + "\n"
-         "click B_Grava\n"
-         "form TF_Recebimento_Titulo_Cheque\n"
-         "click B_OK\n"
-         "form TF_Recebimento_Titulo\n"
-         "expect DBGrid3 = 0\n"
-         "close\n";
+         "type DBEdit4 = 237123446710001011234565555553\n";
 }
 
 // One clerk has the cheque dialog open, its editor reading the cheque's bank, while another clerk
@@ -134,7 +120,7 @@ std::string RecebeComCheque(int titulo, const std::string& valor, const std::str
 // longer than the usual wait for the lock), and the cheque receipt is then written whole.
 TEST_P(ReceiptsClerksTest, AClerksOpenChequeDialogKeepsNoOtherClerksReceiptWaiting) {
   const std::string vencimento = Scalar("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY') FROM DUAL").AsString();
-  auto cheque = ClerkStoppedAt(RecebeComCheque(10000, "11.822,95", vencimento), "korva_fin.banco");
+  auto cheque = ClerkStoppedAt(RecebeComCheque("10000", ChequeDoValor("11.822,95"), vencimento), "korva_fin.banco");
   RunClerk(Recebido(10001, "7.500,00"));
   EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
   cheque->Continue();
