@@ -3,13 +3,14 @@
 // behind it, server/history/plant_history.h, as korva-host init --grande builds it) are each
 // copied fresh three times; on each copy a clerk plays the daily actions of
 // tests/support/daily_actions.h, one korva-host run of the shipped libraries after the other (the
-// invoicing screen's and the order entry's "Localiza", the invoicing of a load list, the sending
-// of its notes, the MDF-e tab, Notarel's issued notes, the receivables list searched by customer
-// and by number). Each run's time is the
-// whole process's, as a clerk waits for it. For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>"
-// (PostgreSQL) print the median of the large database's three runs over the median of the
-// demo's. The scripts check what each screen shows, which is the same on both databases: the
-// history is dated before today.
+// invoicing screen's and the order entry's "Localiza", the order list of a customer's year, the
+// invoicing of a load list, the sending of its notes and their printing on the note form, the
+// MDF-e tab, Notarel's issued notes, the receivables list with its open receivables searched by
+// customer, by number and through its filter, the receipts screen by customer, the payables list
+// by supplier and by due date). Each run's time is the whole process's, as a clerk waits for it.
+// For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>" (PostgreSQL)
+// print the median of the large database's three runs over the median of the demo's. The scripts
+// check what each screen shows on the database it plays on.
 //
 // The PostgreSQL server is the one KORVA_POSTGRES names, or a cluster of the benchmark's own
 // (bench/pg_server.h).
@@ -146,11 +147,14 @@ void Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta,
   const std::string copia = bancos.Copia(banco);
   for (const test::DailyAction& acao : test::DailyActions()) {
     const std::string roteiro = pasta.File(acao.name + ".txt");
-    std::ofstream(roteiro) << acao.script([&](const std::string& sql) { return Valor(copia, sql); });
+    const auto valor = [&](const std::string& sql) { return Valor(copia, sql); };
+    std::ofstream(roteiro) << acao.script(valor);
+    std::vector<std::string> argumentos = {test::HostProgram(), "run",    copia,   test::LibraryOf(acao),
+                                           acao.entry,          "--modal", "--script", roteiro,
+                                           "--out",             pasta.File("saida")};
+    if (acao.notes) argumentos.insert(argumentos.end(), {"--notas", acao.notes(valor)});
     const auto inicio = std::chrono::steady_clock::now();
-    const test::ProcessResult run =
-        test::RunProcess({test::HostProgram(), "run", copia, test::LibraryOf(acao), acao.entry, "--modal", "--script",
-                          roteiro, "--out", pasta.File("saida")});
+    const test::ProcessResult run = test::RunProcess(argumentos);
     const double segundos = Segundos(inicio);
     if (run.exitCode != 0) throw std::runtime_error(acao.name + " failed:\n" + run.output);
     tempos[acao.name].push_back(segundos);
@@ -187,14 +191,19 @@ void Compara(Bancos& bancos, const std::string& prefixo) {
 // Both engines, or the one named: bench_large_database [sqlite|postgresql].
 int main(int argc, char** argv) {
   const std::string engine = argc > 1 ? argv[1] : "";
-  if (engine.empty() || engine == "sqlite") {
-    BancosSqlite sqlite;
-    Compara(sqlite, "large_");
-  }
-  if (engine.empty() || engine == "postgresql") {
-    bench::OwnPostgresServer servidor;
-    BancosPostgres postgres;
-    Compara(postgres, "large_pg_");
+  try {
+    if (engine.empty() || engine == "sqlite") {
+      BancosSqlite sqlite;
+      Compara(sqlite, "large_");
+    }
+    if (engine.empty() || engine == "postgresql") {
+      bench::OwnPostgresServer servidor;
+      BancosPostgres postgres;
+      Compara(postgres, "large_pg_");
+    }
+  } catch (const std::exception& erro) {
+    fmt::print(stderr, "bench_large_database: {}\n", erro.what());
+    return 1;
   }
   return 0;
 }

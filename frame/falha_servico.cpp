@@ -16,7 +16,7 @@ std::string OQueAconteceu(const std::exception& erro) {
     if (rede->NoAnswer()) return "não respondeu";
     const long status = rede->HttpStatus();
     if (status == 401 || status == 403) return "recusou o usuário ou a senha";
-    if (status >= 400) return "respondeu com erro (HTTP " + std::to_string(status) + ")";
+    if (status >= 400) return net::HttpStatusText(status);
     if (status > 0) return "respondeu algo que não pôde ser lido";
   }
   return std::string("falhou: ") + erro.what();

@@ -1,6 +1,7 @@
 #include "frame/korva_lookups.h"
 
 #include "frame/korva_sql_names.h"
+#include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 #include "platform/sql/sql_error.h"
@@ -110,6 +111,7 @@ std::string RetornaNomeParametros() {
 }
 
 std::string MensagemPkg(const std::string& mensagem) {
+  if (sql::IsEngineErrorText(mensagem)) LogTechnical("erro do banco de dados", mensagem);
   data::Query query(kDatabase);
   query.SQL.SetText("select korva.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual");
   query.ParamByName("mensagem").SetAsString(mensagem);

@@ -44,7 +44,8 @@ std::string RamoAtividadeEmpresa(double codigoEmpresa);
 // "<Todas>" for 0 or less; else the company's name in upper case (empty when there is none).
 std::string NomeEmpresa(double codigoEmpresa);
 std::string RetornaNomeParametros();
-// The package's translation of a message; the message itself when that is empty or blank.
+// The package's translation of a message; the message itself when that is empty or blank. An
+// engine's error is written to the technical log, its translation being what the clerk reads.
 std::string MensagemPkg(const std::string& mensagem);
 
 // The next value of a sequence (schema.sq_name). A sequence that does not exist, and a name that

@@ -94,13 +94,14 @@ constexpr const char* kModelo = R"(SELECT /*PRG# 4496*/ t.*,
            AND b.codigo_banco {BANCO_JUNCAO}= tr.codigo_banco
 {JUNCOES}
            {NOTA_JUNCAO}
-           /*CRITERIO-00(R) AND tr.sequencial_titulo_receber IN (SELECT numero FROM korva.clausula_in WHERE chave = 10) CRITERIO-00(R)*/
+{SELECAO_TR}
            /*CRITERIO-01(R) AND nf.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) CRITERIO-01(R)*/
        ) t)";
 
 // The laser text's note: an outer-joined sub-select by receivable, the relation's note or, when
-// the relation names none, a note of the related order; of the open receivables only, the only
-// ones the selection keeps (so that the sub-select reads their relations, not every one).
+// the relation names none, a note of the related order; of the open receivables the selection
+// chooses only (so that the sub-select reads their relations, not those of every receivable
+// still open).
 constexpr const char* kNotaLaser = R"((SELECT r.sequencial_titulo_receber,
                        MAX(n.nota_saida) nota_saida,
                        MAX(n.sequencial_nota_saida) sequencial_nota_saida,
@@ -111,12 +112,14 @@ constexpr const char* kNotaLaser = R"((SELECT r.sequencial_titulo_receber,
                    AND n.sequencial_nota_saida = NVL(r.sequencial_nota_saida,
                          (SELECT MAX(n2.sequencial_nota_saida) FROM korva_mat.nota_saida n2 WHERE n2.sequencial_pedido = r.sequencial_pedido))
                    AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
-                                                        WHERE a.data_baixa IS NULL)
+                                                        WHERE a.data_baixa IS NULL
+{SELECAO_A}
+                                                      )
                    /*CRITERIO-01(R) AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) CRITERIO-01(R)*/
                  GROUP BY r.sequencial_titulo_receber) nf)";
 
 // The avulso text's note: the note the relation names (inner), its order outer-joined; of the
-// open receivables only, as the laser text's.
+// receivables the selection chooses, as the laser text's.
 constexpr const char* kNotaAvulso = R"((SELECT r.sequencial_titulo_receber,
                        MAX(n.nota_saida) nota_saida,
                        MAX(n.sequencial_nota_saida) sequencial_nota_saida,
@@ -125,7 +128,9 @@ constexpr const char* kNotaAvulso = R"((SELECT r.sequencial_titulo_receber,
                  WHERE n.sequencial_nota_saida = r.sequencial_nota_saida
                    AND p.sequencial_pedido (+) = n.sequencial_pedido
                    AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
-                                                        WHERE a.data_baixa IS NULL)
+                                                        WHERE a.data_baixa IS NULL
+{SELECAO_A}
+                                                      )
                  GROUP BY r.sequencial_titulo_receber) nf)";
 
 }  // namespace
@@ -187,9 +192,24 @@ std::string PreencheSqlBoleto(std::string texto, const std::vector<std::pair<std
 
 namespace {
 
+// The receivables a switchable block chooses, as conditions on the receivable's alias: those of
+// IN-list 10, or those related to a note of IN-list 9 (through the relation's own note or its
+// order's: the receivables whose notes the text then reads, a few of those still open).
+std::string SelecaoTitulos(const std::string& alias) {
+  return "           /*CRITERIO-00(R) AND " + alias +
+         ".sequencial_titulo_receber IN (SELECT numero FROM korva.clausula_in WHERE chave = 10) CRITERIO-00(R)*/\n"
+         "           /*CRITERIO-01(R) AND " + alias +
+         ".sequencial_titulo_receber IN (SELECT r9.sequencial_titulo_receber "
+         "FROM korva_fin.relacionamento_titulo_receber r9, korva_mat.nota_saida n9 "
+         "WHERE n9.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) "
+         "AND (r9.sequencial_nota_saida = n9.sequencial_nota_saida OR r9.sequencial_pedido = n9.sequencial_pedido)) "
+         "CRITERIO-01(R)*/";
+}
+
 std::string Preenche(std::string texto, std::vector<std::pair<std::string, std::string>> marcas) {
   marcas.insert(marcas.begin(), {{"INICIO", kSqlBoletoInicio}, {"CARTEIRA", kSqlBoletoCarteiraConta},
                                  {"TABELAS", kSqlBoletoTabelasConta}, {"JUNCOES", kSqlBoletoJuncoesConta}});
+  marcas.insert(marcas.end(), {{"SELECAO_TR", SelecaoTitulos("tr")}, {"SELECAO_A", SelecaoTitulos("a")}});
   return PreencheSqlBoleto(std::move(texto), marcas);
 }
 
@@ -238,7 +258,8 @@ namespace {
 
 // The receivable (not settled), its species (the only inner join), customer, companies, bank,
 // accounts, wallet, postal code, the customer's collection instruction and the first note and
-// order of the receivable (read for the open receivables only, the only ones selected). An
+// order of the receivable (read for the receivables the caller's conditions on the receivable
+// choose, not for every one still open). An
 // account column comes from the receivable's own account (ct) when it has one, else from the
 // bank's default account (cc); `co` is that account.
 constexpr const char* kModeloPlugBoleto = R"(SELECT /*PRG #9070*/ t.*,
@@ -337,8 +358,9 @@ constexpr const char* kModeloPlugBoleto = R"(SELECT /*PRG #9070*/ t.*,
                   FROM korva_fin.relacionamento_titulo_receber r, korva_mat.nota_saida n, korva_ven.pedido p
                  WHERE n.sequencial_nota_saida (+) = r.sequencial_nota_saida
                    AND p.sequencial_pedido (+) = n.sequencial_pedido
-                   AND r.sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM korva_fin.titulo_receber a
-                                                        WHERE a.data_baixa IS NULL)
+                   AND r.sequencial_titulo_receber IN (SELECT tr.sequencial_titulo_receber FROM korva_fin.titulo_receber tr
+                                                        WHERE tr.data_baixa IS NULL
+{CRITERIO_TITULOS}                                                      )
                  GROUP BY r.sequencial_titulo_receber) nf
          WHERE tr.data_baixa IS NULL
            AND ec.id_especie_cobranca = tr.id_especie_cobranca
@@ -352,10 +374,11 @@ constexpr const char* kModeloPlugBoleto = R"(SELECT /*PRG #9070*/ t.*,
 
 }  // namespace
 
-std::string SqlBoletoPlugBoleto(const std::string& criterio) {
+std::string SqlBoletoPlugBoleto(const std::string& criterio, const std::string& criterioTitulos) {
   return PreencheSqlBoleto(
       kModeloPlugBoleto,
       {{"CRITERIO", criterio},
+       {"CRITERIO_TITULOS", criterioTitulos},
        {"INICIO", kSqlBoletoInicio},
        {"CARTEIRA", kSqlBoletoCarteiraConta},
        {"TABELAS", kSqlBoletoTabelasConta},

@@ -18,9 +18,10 @@ std::string SqlBoletoAvulsoLaser();
 // The registration data of the receivables for the boleto registration service (program 9070,
 // parameters OPCAO_VALOR and DATA_BASE): one row per open receivable with its customer, company
 // as beneficiary, bank, wallet and accounts (the default account's SEQ_CONTA_CORRENTE_DEFAULT),
-// its first note (NOTA_SAIDA) and order; `criterio` (lines of "AND …") chooses the receivables.
-// The outer alias is t.
-std::string SqlBoletoPlugBoleto(const std::string& criterio);
+// its first note (NOTA_SAIDA) and order; `criterio` (lines of "AND …") chooses the receivables,
+// and `criterioTitulos`, its conditions on the receivable alone (alias tr), the receivables whose
+// notes and orders are read. The outer alias is t.
+std::string SqlBoletoPlugBoleto(const std::string& criterio, const std::string& criterioTitulos);
 
 // Fragments shared with the invoiced-notes laser run's selection: the outer computed columns and
 // the title's own first columns, the wallet and first account columns, the tables and the joins of

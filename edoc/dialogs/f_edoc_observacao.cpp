@@ -1,6 +1,7 @@
 #include "edoc/dialogs/f_edoc_observacao.h"
 
 #include "edoc/manager/edoc_form.h"
+#include "frame/errors/mensagem_erro.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
@@ -102,7 +103,7 @@ void TF_eDocObservacao::gravar(data::Query& documentos, const std::string& sql, 
     if (propria) database.Commit();
   } catch (const Exception& erro) {
     if (propria && database.InTransaction()) database.Rollback();
-    MessageBox(std::string("Problemas ao gravar Observações!\r") + erro.what(), Caption, MB_OK + MB_ICONERROR);
+    MessageBox("Problemas ao gravar Observações!\r" + MensagemDoErro(erro), Caption, MB_OK + MB_ICONERROR);
   }
 }
 

@@ -3,6 +3,7 @@
 // the service's default printer). The choice is kept per user entity in
 // korva.usuario_preferencias, loaded when the form is shown and stored when it closes.
 #include "edoc/manager/edoc_form.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
@@ -141,7 +142,7 @@ void TF_eDoc::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // The manager still closes; the user learns the choice was not kept.
     if (Q_UsuarioPreferencias.Active() && EmEdicao(Q_UsuarioPreferencias)) Q_UsuarioPreferencias.Cancel();
     Q_UsuarioPreferencias.CancelUpdates();
-    MessageDlg(std::string("Não foi possível gravar a preferência de impressão.\r\n") + erro.what(), mtError, {mbOK});
+    MessageDlg("Não foi possível gravar a preferência de impressão.\r\n" + MensagemDoErro(erro), mtError, {mbOK});
   }
   limparLog();
 }

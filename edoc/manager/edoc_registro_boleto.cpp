@@ -25,8 +25,8 @@ constexpr int kClausulaRomaneiosBoleto = 13;
 constexpr const char* kCriterioPlugBoleto =
     "           /*CRITERIO-00(I)*/ AND tr.sequencial_titulo_receber IN (SELECT numero FROM korva.clausula_in"
     " WHERE chave = 10) /*CRITERIO-00(F)*/\n"
-    "           /*CRITERIO-01(I)*/ AND EXISTS (SELECT 1 FROM korva_fin.relacionamento_titulo_receber r9"
-    " WHERE r9.sequencial_titulo_receber = tr.sequencial_titulo_receber AND r9.sequencial_nota_saida IN"
+    "           /*CRITERIO-01(I)*/ AND tr.sequencial_titulo_receber IN (SELECT r9.sequencial_titulo_receber"
+    " FROM korva_fin.relacionamento_titulo_receber r9 WHERE r9.sequencial_nota_saida IN"
     " (SELECT numero FROM korva.clausula_in WHERE chave = 9)) /*CRITERIO-01(F)*/\n";
 
 // The notes of the load lists of IN-list 13 and of the load lists whose master is one of them (as
@@ -76,7 +76,7 @@ TClienteRegistroBoleto& TF_eDoc::ClienteRegistroBoleto() {
 }
 
 void TF_eDoc::construirPosAutorizacao() {
-  Q_ParametrosPlugBoleto.SQL.SetText(SqlBoletoPlugBoleto(kCriterioPlugBoleto));
+  Q_ParametrosPlugBoleto.SQL.SetText(SqlBoletoPlugBoleto(kCriterioPlugBoleto, kCriterioPlugBoleto));
   Q_ParametrosPlugBoleto.BeforeOpen = [this](data::DataSet&) {
     // The page's notes or titles into their IN-list, and only that block on.
     if (TabSheetRomaneio->TabVisible) {

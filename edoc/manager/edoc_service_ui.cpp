@@ -1,6 +1,7 @@
 // The manager's side of the document-service client: the coloured progress log, the settings
 // message, the status labels, the mode box and the contingency reasons.
 #include "edoc/manager/edoc_form.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
@@ -40,7 +41,7 @@ void TF_eDoc::ConfigurarParametrosEDoc(const Variant& cnpj) {
   try {
     edoc.ConfigurarParametrosEDoc(empresaAtiva(), cnpj);
   } catch (const Exception& erro) {
-    MessageBox(std::string(kPrefixoErroParametros) + erro.what(), Caption, MB_OK + MB_ICONERROR);
+    MessageBox(kPrefixoErroParametros + MensagemDoErro(erro), Caption, MB_OK + MB_ICONERROR);
   }
 }
 

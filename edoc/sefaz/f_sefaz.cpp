@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "edoc/sefaz/sefaz_cadastro.h"
+#include "edoc/service/edoc_client.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -172,8 +173,7 @@ void TF_SEFAZ::ConsultarCadastroSefaz(const std::string& CNPJ, const std::string
       const net::HttpResponse resposta =
           IdHTTP1.Get(base + "/ManagerAPIWeb/nfe/conscad?grupo=" + net::UrlEncode(grupo) + "&cnpj=" +
                       net::UrlEncode(cnpjEmpresa) + "&CNPJConsCad=" + net::UrlEncode(CNPJ) + "&UF=" + net::UrlEncode(UF));
-      if (!resposta.IsSuccess())
-        throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
+      CorpoDaResposta(resposta);  // an error status raises
       Cadastro.XML = resposta.Text();
       GuardaCadastro(CNPJ, UF, Cadastro.XML);
     }

@@ -114,11 +114,15 @@ void TEDocClient::ConfigurarServico(const std::string& host, const std::string& 
   cnpj_ = cnpj;
 }
 
+const std::string& CorpoDaResposta(const net::HttpResponse& resposta) {
+  if (!resposta.IsSuccess()) throw net::HttpStatusError(kServicoDocumentos, resposta.status, resposta.reason);
+  return resposta.body;
+}
+
 std::string TEDocClient::Texto(const net::HttpResponse& resposta, const std::string& endereco) const {
   if (!resposta.IsSuccess())
-    throw net::ENetError("Falha na comunicação com " + net::SafeUrl(endereco) + ": HTTP " +
-                             std::to_string(resposta.status) + " " + resposta.reason,
-                         net::NetFailure{.httpStatus = resposta.status});
+    throw net::HttpStatusError("Falha na comunicação com " + net::SafeUrl(endereco) + ": o serviço", resposta.status,
+                               resposta.reason);
   const std::string charset = Charset(resposta);
   if (charset == "utf-8" || charset == "utf8") return resposta.Text(net::TextEncoding::Utf8);
   if (charset == "iso-8859-1" || charset == "latin1") return resposta.Text(net::TextEncoding::Latin1);

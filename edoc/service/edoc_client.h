@@ -26,6 +26,13 @@ namespace korva::edoc {
 inline constexpr const char* kPrefixoErroParametros =
     "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r";
 
+// The document service as a clerk's message names it.
+inline constexpr const char* kServicoDocumentos = "O serviço de documentos eletrônicos (Manager eDoc)";
+
+// The body of an answer of the document service; an answer of error status raises the HTTP
+// status error naming the service (net::HttpStatusError).
+const std::string& CorpoDaResposta(const net::HttpResponse& resposta);
+
 // The settings the service cannot be reached without, in the order they are checked, each with
 // the message that names it.
 struct TParametroExigido {

@@ -1,6 +1,7 @@
 #include "finance/banks/f_copia_config_boleto.h"
 
 #include "finance/receivables/titulo_receber_detalhe_pesquisa.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
@@ -97,7 +98,7 @@ void TF_Copia_Config_Boleto::B_OKClick(TObject* Sender) {
     if (propria) database.Commit();
   } catch (const std::exception& erro) {
     if (propria && database.InTransaction()) database.Rollback();
-    MessageBox(std::string("Problemas ao Copiar Tipo. Processo Cancelado!\n\n") + erro.what(), ".:: Advertência ::.",
+    MessageBox("Problemas ao Copiar Tipo. Processo Cancelado!\n\n" + MensagemDoErro(erro), ".:: Advertência ::.",
                MB_ICONWARNING | MB_OK);
   }
   TFilter::B_OKClick(Sender);

@@ -1,5 +1,6 @@
 #include "finance/boleto_api/boleto_titulo.h"
 
+#include "frame/errors/mensagem_erro.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/query.h"
 #include "platform/ui/dialogs.h"
@@ -62,7 +63,7 @@ void GravarBoletoTitulo(const TDadosBoleto& dados, const std::string& modulo, co
     query.ParamByName("JUSTIFICATIVA").SetAsString(textoJustificativa);
     query.ExecSQL();
   } catch (const EDatabaseError& erro) {
-    ShowMessage(erro.what());
+    ShowMessage(MensagemDoErro(erro));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/receivables/telas_abertas.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
@@ -127,7 +128,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TObject* /*Sender*/)
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& erro) {
-    MessageDlg("Falha ao enviar o Título à Receber para Aprovação. Erro: " + std::string(erro.what()), mtError,
+    MessageDlg("Falha ao enviar o Título à Receber para Aprovação. Erro: " + MensagemDoErro(erro), mtError,
                {mbOK});
   }
 }

@@ -4,14 +4,16 @@
 
 namespace korva::finance {
 
-std::string SqlParametrosPlugBoleto() {
-  return edoc::SqlBoletoPlugBoleto("           AND tr.sequencial_titulo_receber = :TITULO_RECEBER\n");
-}
+namespace {
+
+constexpr const char* kTitulo = "           AND tr.sequencial_titulo_receber = :TITULO_RECEBER\n";
+
+}  // namespace
+
+std::string SqlParametrosPlugBoleto() { return edoc::SqlBoletoPlugBoleto(kTitulo, kTitulo); }
 
 std::string SqlParametrosPlugBoletoCobranca() {
-  return edoc::SqlBoletoPlugBoleto(
-      "           AND tr.sequencial_titulo_receber = :TITULO_RECEBER\n"
-      "           AND ec.tipo = 'CO'\n");
+  return edoc::SqlBoletoPlugBoleto(std::string(kTitulo) + "           AND ec.tipo = 'CO'\n", kTitulo);
 }
 
 const char* const kSqlObsBanco =

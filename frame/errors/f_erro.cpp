@@ -1,12 +1,12 @@
 #include "frame/errors/f_erro.h"
 
-#include <regex>
-
+#include "frame/errors/mensagem_erro.h"
 #include "frame/errors/processar_contabilizacao_inconsistencia.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/technical_log.h"
 #include "platform/data/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/field_captions.h"
 #include "platform/ui/form_classes.h"
 
 namespace korva {
@@ -29,32 +29,6 @@ void ExecutaBloco(const std::string& bloco) {
   data::Query query("Data_Base");
   query.SQL.Add(bloco);
   query.ExecSQL();
-}
-
-std::string MensagemDoBanco(const std::string& mensagem) {
-  data::Query query("Data_Base");
-  query.SQL.Add("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
-  query.ParamByName("1").SetAsString(mensagem);
-  query.Open();
-  return query.FieldByName("mensagem").AsString();
-}
-
-// The raw message with the column a refused value was written to told by the caption of the box
-// that shows it on screen, so that the translation names the field as the clerk knows it ("O
-// campo Observações aceita no máximo …"); the message as it stands when no box shows it. The
-// technical text keeps the column.
-std::string ComCaptionDoCampo(const std::string& mensagem) {
-  static const std::regex coluna(R"re(ORA-(?:12899|01438|01722): [^"]*((?:"[^"]+"\.)+)"([^"]+)")re");
-  std::smatch campo;
-  if (!std::regex_search(mensagem, campo, coluna)) return mensagem;
-  std::string tabela;
-  for (char c : campo[1].str())
-    if (c != '"') tabela += c;
-  tabela.pop_back();  // the dot before the column
-  const std::string caption = CaptionOfColumn(tabela, campo[2].str());
-  if (caption.empty() || caption.find('"') != std::string::npos) return mensagem;
-  const auto inicio = static_cast<size_t>(campo.position(2));
-  return mensagem.substr(0, inicio) + caption + mensagem.substr(inicio + static_cast<size_t>(campo.length(2)));
 }
 
 }  // namespace
@@ -101,9 +75,11 @@ void TF_Erro::Translate(TObject* /*Sender*/, const std::exception& E) {
 
 void TF_Erro::ShowTranslated(const std::string& mensagem) {
   sMensagemTecnica = mensagem;
+  // The engine's own words and the statement are for support: the log, and the copy item.
+  if (sql::IsEngineErrorText(mensagem)) LogTechnical("erro do banco de dados", mensagem);
   std::string traduzida;
   try {
-    traduzida = MensagemDoBanco(ComCaptionDoCampo(mensagem));
+    traduzida = TraducaoDoBanco(mensagem);
   } catch (const Exception& failure) {
     ShowRaw(mensagem, failure.what());
     return;
@@ -135,7 +111,8 @@ void TF_Erro::ProcessaInconsistenciasContabeis(const std::string& mensagem) {
 
 void TF_Erro::ShowRaw(const std::string& mensagem, const std::string& failure) {
   sMensagemTecnica = mensagem + "\r\n" + failure;
-  Memo1->SetText(mensagem);
+  LogTechnical("tradução do erro", failure);
+  Memo1->SetText(MensagemSemTraducao(mensagem));
   ShowModal();
 }
 

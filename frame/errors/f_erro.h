@@ -31,7 +31,9 @@ class TF_Erro : public TForm {
   std::string sMensagemTecnica;
 
   // The module's exception handler. Never raises: when the translation or the accounting blocks
-  // fail themselves, the form shows the raw message and keeps the failure in the technical text.
+  // fail themselves, the form shows the message untranslated (an engine's error as the general
+  // line that the database could not complete the operation) and keeps the failure in the
+  // technical text. An engine's error is written to the technical log.
   void Translate(TObject* Sender, const std::exception& E);
 
   // Closes the form with the OK result ("&OK" and "Fechar").
@@ -42,7 +44,7 @@ class TF_Erro : public TForm {
  private:
   void ShowTranslated(const std::string& mensagem);
   void ProcessaInconsistenciasContabeis(const std::string& mensagem);
-  // Shows `mensagem` as it stands, after `failure` kept the handler from doing its work.
+  // Shows `mensagem` untranslated, after `failure` kept the handler from doing its work.
   void ShowRaw(const std::string& mensagem, const std::string& failure);
 };
 

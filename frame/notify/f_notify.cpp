@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "frame/errors/mensagem_erro.h"
 #include "frame/files/shell_files.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
@@ -297,7 +298,7 @@ bool TF_Notify::notificar(const StringList& pListaNotificacoes) {
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& erro) {
-      MessageDlg("Erro ao gerar Notificação. Erro: " + std::string(erro.what()), mtError, {mbOK});
+      MessageDlg("Erro ao gerar Notificação. Erro: " + MensagemDoErro(erro), mtError, {mbOK});
       sucesso = false;
       continue;
     }
@@ -318,7 +319,7 @@ bool TF_Notify::notificar(const StringList& pListaNotificacoes) {
       } catch (const EAbort&) {
         throw;
       } catch (const std::exception& erro) {
-        MessageDlg("Erro ao gerar Anexo Notificação. Erro: " + std::string(erro.what()), mtError, {mbOK});
+        MessageDlg("Erro ao gerar Anexo Notificação. Erro: " + MensagemDoErro(erro), mtError, {mbOK});
         sucesso = false;
       }
     }
@@ -458,7 +459,7 @@ void TF_Notify::btnEnviarClick(TObject* /*Sender*/) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& erro) {
-    MessageDlg("Erro: " + std::string(erro.what()), mtError, {mbOK});
+    MessageDlg("Erro: " + MensagemDoErro(erro), mtError, {mbOK});
   }
 }
 

@@ -5,9 +5,10 @@
 // HTTP basic authentication of the login and password, and answers the service's reply text in
 // the same code page. Whatever keeps the record from being taken is answered as a text holding
 // "FALHA", which is what the export reads as a failure: the service's own refusal as it came, an
-// HTTP status without that word as "FALHA: o serviço Safe Trace respondeu HTTP N …", and no
-// answer at all (address refused, time-out, TLS) as "FALHA na comunicação com o serviço Safe
-// Trace (address): o serviço não respondeu.".
+// HTTP status without that word as "FALHA: o serviço Safe Trace respondeu com erro (HTTP N): …"
+// (the status line's English words in the technical log), and no answer at all (address refused,
+// time-out, TLS) as "FALHA na comunicação com o serviço Safe Trace (address): o serviço não
+// respondeu.".
 #include <chrono>
 #include <exception>
 #include <string>
@@ -39,7 +40,8 @@ std::string Envia(const std::string& url, const std::string& xml, const std::str
   }
   const std::string texto = resposta.Text();
   if (resposta.IsSuccess() || korva::UpperCase(texto).find("FALHA") != std::string::npos) return texto;
-  return "FALHA: o serviço Safe Trace respondeu HTTP " + std::to_string(resposta.status) + " " + resposta.reason +
+  return std::string("FALHA: ") +
+         korva::net::HttpStatusError("o serviço Safe Trace", resposta.status, resposta.reason).what() +
          (texto.empty() ? "" : ": " + texto);
 }
 

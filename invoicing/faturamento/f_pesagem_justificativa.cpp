@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/faturamento_queries.h"
 #include "platform/base/format.h"
@@ -129,7 +130,7 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(TObject* /*S
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
-    MessageDlg("Operação Cancelada! Erro ao gravar justificativa. \r" + std::string(erro.what()), mtError, {mbOK});
+    MessageDlg("Operação Cancelada! Erro ao gravar justificativa. \r" + MensagemDoErro(erro), mtError, {mbOK});
     return;
   }
   ModalResult = mrOk;

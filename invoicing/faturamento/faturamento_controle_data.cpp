@@ -2,6 +2,7 @@
 // procedures), and the panel that counts the company's notes of that day by electronic state,
 // each counter listing the notes behind it.
 #include "frame/korva_queries.h"
+#include "frame/errors/mensagem_erro.h"
 #include "invoicing/faturamento/f_documentos_inconsistentes.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_queries.h"
@@ -44,7 +45,7 @@ bool ExecutaProcedimentoDia(const char* sql, const Variant& empresa, TDateTime d
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
-    MessageDlg("Erro: " + std::string(erro.what()), mtInformation, {mbOK});
+    MessageDlg("Erro: " + MensagemDoErro(erro), mtInformation, {mbOK});
     return false;
   }
 }

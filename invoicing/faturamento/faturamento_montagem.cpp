@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame/korva_lookups.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_queries.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faturamento_controles.h"
@@ -503,7 +504,7 @@ void TF_Faturamento::btnAdicionarClick(TObject* /*Sender*/) {
       throw;
     } catch (const std::exception& erro) {
       if (Q_Pedido_RomaneioTMP.Locate("SEQUENCIAL_PEDIDO", chave)) Q_Pedido_RomaneioTMP.Delete();
-      MessageDlg(erro.what(), mtWarning, {mbOK});
+      MessageDlg(MensagemDoErro(erro), mtWarning, {mbOK});
     }
   }
 
@@ -531,7 +532,7 @@ void TF_Faturamento::btnRemoverClick(TObject* /*Sender*/) {
       } catch (const EAbort&) {
         throw;
       } catch (const std::exception& erro) {
-        MessageDlg(erro.what(), mtWarning, {mbOK});
+        MessageDlg(MensagemDoErro(erro), mtWarning, {mbOK});
       }
     }
     if (Q_Pedido_RomaneioTMP.Locate("SEQUENCIAL_PEDIDO", chave)) Q_Pedido_RomaneioTMP.Delete();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "edoc/boleto/regras_boleto.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "invoicing/faturamento/f_consulta_cliente_sefaz.h"
 #include "invoicing/faturamento/f_faturamento.h"
@@ -66,7 +67,7 @@ void TF_Faturamento::b_faturarClick(TObject* /*Sender*/) {
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
-    MessageDlg(erro.what(), mtError, {mbOK});
+    MessageDlg(MensagemDoErro(erro), mtError, {mbOK});
   }
   const bool antecipado = ContainerFaturamentoAntecipado(romaneio);
   if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {

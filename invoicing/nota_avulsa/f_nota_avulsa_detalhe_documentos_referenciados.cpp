@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa.h"
@@ -285,7 +286,7 @@ void TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::bConfirmarClick(TObject* /
     database.Commit();
   } catch (const std::exception& erro) {
     if (database.InTransaction()) database.Rollback();
-    MessageDlg(std::string("Problemas ao Inserir Documentos Referenciados\n") + erro.what(), mtError, {mbOK});
+    MessageDlg("Problemas ao Inserir Documentos Referenciados\n" + MensagemDoErro(erro), mtError, {mbOK});
     return;
   }
   Close();

@@ -1,5 +1,6 @@
 #include "notes/carta_correcao/f_carta_correcao_eletronica.h"
 
+#include "edoc/service/edoc_client.h"
 #include "frame/files/folders.h"
 #include "frame/files/shell_files.h"
 #include "frame/korva_lookups.h"
@@ -371,15 +372,6 @@ void TF_CartaCorrecaoEletronica::setarParametrosCookie() {
                                 "&senha=" + parametros.FieldByName("EDOC_SENHA").AsString() + ";");
 }
 
-namespace {
-
-std::string Resposta(const net::HttpResponse& resposta) {
-  if (!resposta.IsSuccess()) throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
-  return resposta.body;
-}
-
-}  // namespace
-
 void TF_CartaCorrecaoEletronica::validaException(const std::string& retorno) const {
   if (retorno.find("EXCEPTION") == std::string::npos) return;
   // The answer is UTF-8 already; the text after the class is raised as it is.
@@ -419,7 +411,7 @@ void TF_CartaCorrecaoEletronica::exibirLog(const std::string& texto, TColor cor)
 
 void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc() {
   setarParametrosCookie();
-  const std::string retorno = Resposta(http_.Get(
+  const std::string retorno = edoc::CorpoDaResposta(http_.Get(
       ServerURL_ +
       "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,"
       "dtAutorizacao&Filtro=chave=" +
@@ -478,8 +470,8 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject* /*Sender*/) {
         corpo += (corpo.empty() ? "" : "&") + nome + "=" + net::UrlEncode(valor);
       }
       corpo += "&arquivo=" + net::UrlEncode(texto);
-      retorno = Resposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/envia", corpo,
-                                    "application/x-www-form-urlencoded"));
+      retorno = edoc::CorpoDaResposta(
+          http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/envia", corpo, "application/x-www-form-urlencoded"));
       validaException(retorno);
       validaRetorno(retorno, "T");
     } catch (const EAbort&) {
@@ -576,8 +568,8 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail) 
       std::string texto;
       for (const auto& [nome, valor] : campos) texto += nome + "=" + net::UrlEncode(valor) + "\r\n";
       exibirLog("Enviando email...", clBlack);
-      validaException(Resposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/email", net::UrlEncode(texto),
-                                          "application/x-www-form-urlencoded")));
+      validaException(edoc::CorpoDaResposta(http_.Post(ServerURL_ + "/ManagerAPIWeb/nfe/email",
+                                                       net::UrlEncode(texto), "application/x-www-form-urlencoded")));
     }
     if (reenviandoEmail)
       MessageDlg(std::string("XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!") +
@@ -608,8 +600,8 @@ void TF_CartaCorrecaoEletronica::B_FiltroClick(TObject* /*Sender*/) {
     setarParametrosCookie();
     const std::string chave = Q_NFe.FieldByName("CHAVE_ACESSO").AsString();
     const std::string arquivo = os::SafeJoin(retornaPastaTemporaria(), chave + ".pdf");
-    const std::string endereco = Trim(Resposta(
-        http_.Get(ServerURL_ + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")));
+    const std::string endereco = Trim(edoc::CorpoDaResposta(http_.Get(
+        ServerURL_ + "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")));
     net::HttpClient download;
     download.Download(endereco, arquivo);
     AbreArquivo(arquivo);

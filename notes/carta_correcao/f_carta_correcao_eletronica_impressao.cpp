@@ -1,5 +1,6 @@
 #include "notes/carta_correcao/f_carta_correcao_eletronica_impressao.h"
 
+#include "edoc/service/edoc_client.h"
 #include "frame/files/folders.h"
 #include "frame/files/shell_files.h"
 #include "frame/forms/toolbar_strip.h"
@@ -13,15 +14,6 @@
 #include "platform/ui/form_classes.h"
 
 namespace korva::notes {
-
-namespace {
-
-std::string Resposta(const net::HttpResponse& resposta) {
-  if (!resposta.IsSuccess()) throw Exception("HTTP " + std::to_string(resposta.status) + " " + resposta.reason);
-  return resposta.body;
-}
-
-}  // namespace
 
 KORVA_REGISTER_FORM_ON(TF_CartaCorrecaoEletronicaImpressao, TF_CartaCorrecaoEletronica);
 
@@ -105,7 +97,7 @@ void TF_CartaCorrecaoEletronicaImpressao::B_PrintClick(TObject* /*Sender*/) {
                        "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0");
     } else {
       const std::string arquivo = os::SafeJoin(PastaTemporaria(), chave + ".pdf");
-      const std::string endereco = Trim(Resposta(tela_.Http().Get(base + "&url=1&ModoImpressao=PDF")));
+      const std::string endereco = Trim(edoc::CorpoDaResposta(tela_.Http().Get(base + "&url=1&ModoImpressao=PDF")));
       net::HttpClient download;
       download.Download(endereco, arquivo);
       ImprimeArquivo(arquivo);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/service/edoc_client.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "notes/eventos/eventos_nfe_resposta.h"
@@ -211,9 +212,7 @@ void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject* /*Sender*/) {
                   "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,"
                   "xmldestinatario&Visao=TspdVWEventos&Filtro=chavenota=" +
                   Q_NFe.FieldByName("CHAVE_ACESSO").AsString());
-    if (!resposta_http.IsSuccess())
-      throw Exception("HTTP " + std::to_string(resposta_http.status) + " " + resposta_http.reason);
-    resposta = resposta_http.body;
+    resposta = edoc::CorpoDaResposta(resposta_http);
   } catch (const std::exception& erro) {
     MessageDlg(std::string("Erro ao executar consulta:") + erro.what(), mtError, {mbOK});
     Abort();

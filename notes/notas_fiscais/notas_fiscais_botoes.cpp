@@ -1,6 +1,7 @@
 // The issued-notes list's buttons: the note detail, the change history, the correction letter,
 // the NF-e events and the electronic-document manager.
 #include "edoc/manager/edoc_form.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/forms/toolbar_strip.h"
 #include "notes/notas_fiscais/f_historico_alteracao_nf_saida.h"
 #include "notes/notas_fiscais/f_notas_fiscais.h"
@@ -44,7 +45,7 @@ void TF_NotasFiscais::btnCartaCorrecaoClick(TObject* /*Sender*/) {
     throw;
   } catch (const std::exception& erro) {
     if (MainTable.State() == data::dsEdit) MainTable.Cancel();
-    MessageBox(std::string("Problemas ao atualizar a quantidade de CCe´s!") + "\n" + erro.what(), "Atenção",
+    MessageBox(std::string("Problemas ao atualizar a quantidade de CCe´s!") + "\n" + MensagemDoErro(erro), "Atenção",
                MB_OK | MB_ICONWARNING);
   }
 }

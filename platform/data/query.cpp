@@ -221,7 +221,7 @@ void Query::ApplyRow(UpdateKind kind) {
     try {
       if (OnUpdateRecord) {
         OnUpdateRecord(*this, kind, action);
-        if (action == uaFail) DatabaseError("Update failed");
+        if (action == uaFail) DatabaseError(kRegistroAlteradoPorOutroUsuario);
       } else {
         if (!updateObject_) DatabaseError("Cannot modify a read-only dataset");
         updateObject_->Apply(kind);

@@ -39,7 +39,7 @@ int64_t UpdateSql::Apply(UpdateKind kind) {
   }
   statement->Execute();
   int64_t rows = statement->RowsAffected();
-  if (!statement->IsBlock() && rows != 1) throw EDatabaseError("Update failed");
+  if (!statement->IsBlock() && rows != 1) throw EDatabaseError(kRegistroAlteradoPorOutroUsuario);
   return rows;
 }
 

@@ -29,8 +29,8 @@ class UpdateSql {
   // Runs the statement of `kind` for the data set's row being written (inside ApplyUpdates or
   // a Post), with :FIELD and :OLD_FIELD bound from it. Returns the rows the statement
   // affected, 0 when the statement is empty. A parameter naming no field raises, and so does
-  // a plain DML statement that does not write exactly one row ("Update failed"): the row was
-  // changed or removed by someone else since it was read.
+  // a plain DML statement that does not write exactly one row (kRegistroAlteradoPorOutroUsuario):
+  // the row was changed or removed by someone else since it was read.
   int64_t Apply(UpdateKind kind);
 
   // The query this object writes for (set by Query::SetUpdateObject).
@@ -40,6 +40,12 @@ class UpdateSql {
   friend class Query;
   Query* dataSet_ = nullptr;
 };
+
+// What the clerk reads when a row could not be written as it was read: another clerk changed or
+// removed it meanwhile, or the data set's own update handler refused it.
+inline constexpr const char* kRegistroAlteradoPorOutroUsuario =
+    "O registro foi alterado ou excluído por outro usuário desde que foi lido: nada foi gravado. Feche e abra "
+    "novamente.";
 
 // True when the text holds nothing but blanks and comments.
 bool IsEmptyStatement(const std::string& sql);

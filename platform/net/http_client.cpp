@@ -179,9 +179,7 @@ HttpResponse HttpClient::Download(const std::string& url, const std::string& pat
   const bool written = std::fclose(transfer.file) == 0;
   if (!response.IsSuccess()) {
     std::remove(partial.c_str());
-    throw ENetError("O download de " + SafeUrl(url) + " falhou: HTTP " + std::to_string(response.status) + " " +
-                        response.reason,
-                    NetFailure{.httpStatus = response.status});
+    throw HttpStatusError("O download de " + SafeUrl(url) + " falhou: o serviço", response.status, response.reason);
   }
   std::error_code error;
   if (written) std::filesystem::rename(partial, path, error);

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/base/technical_log.h"
+
 namespace korva::net {
 
 std::string TransferFailureText(int curlCode) {
@@ -35,6 +37,13 @@ std::string TransferFailureText(int curlCode) {
       return "a comunicação falhou (erro " + std::to_string(curlCode) +
              " da biblioteca de transferência). Tente novamente; se persistir, chame o suporte.";
   }
+}
+
+std::string HttpStatusText(long status) { return "respondeu com erro (HTTP " + std::to_string(status) + ")"; }
+
+ENetError HttpStatusError(const std::string& servico, long status, const std::string& reason) {
+  LogTechnical("HTTP", servico + ": " + std::to_string(status) + " " + reason);
+  return ENetError(servico + " " + HttpStatusText(status), NetFailure{.httpStatus = status});
 }
 
 std::string SafeUrl(const std::string& url) {

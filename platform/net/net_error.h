@@ -39,6 +39,15 @@ class ENetError : public Exception {
 // what happened and what to check. The library's own text goes to the technical log only.
 std::string TransferFailureText(int curlCode);
 
+// What an answer of error status says, to follow the name of who answered: "respondeu com erro
+// (HTTP 502)".
+std::string HttpStatusText(long status);
+
+// The failure of an answer of error status from `servico` (who answered, as the message names
+// it: "O serviço http://host/path"): "<servico> respondeu com erro (HTTP 502)", the status kept.
+// The status line's own words, the server's and in English, go to the technical log only.
+ENetError HttpStatusError(const std::string& servico, long status, const std::string& reason);
+
 // The address without user information, query and fragment: what a message may show.
 std::string SafeUrl(const std::string& url);
 

@@ -75,8 +75,7 @@ OAuth2Token FetchClientCredentialsToken(HttpClient& http, const std::string& tok
   http.ClearAuth();
   const std::string failure = "Falha ao obter o token de acesso em " + SafeUrl(tokenUrl);
   if (!reply.IsSuccess())
-    throw ENetError(failure + ": HTTP " + std::to_string(reply.status) + " " + reply.reason,
-                    NetFailure{.httpStatus = reply.status});
+    throw HttpStatusError(failure + ": o serviço", reply.status, reply.reason);
   nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
   if (!answer.is_object() || !answer.contains("access_token") || !answer["access_token"].is_string())
     throw ENetError(failure + ": resposta sem access_token", NetFailure{.httpStatus = reply.status});

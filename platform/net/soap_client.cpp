@@ -120,9 +120,7 @@ SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
   }
   const std::string peer = SafeUrl(endpoint);
   if (!parsed || LocalName(response.Envelope()) != "Envelope" || !response.Body()) {
-    if (!reply.IsSuccess())
-      throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason,
-                      NetFailure{.httpStatus = reply.status});
+    if (!reply.IsSuccess()) throw HttpStatusError("O serviço " + peer, reply.status, reply.reason);
     throw ENetError("O serviço " + peer + " respondeu algo que não é uma mensagem SOAP",
                     NetFailure{.httpStatus = reply.status});
   }
@@ -139,9 +137,7 @@ SoapResponse ReadSoapResponse(const std::string& endpoint, HttpResponse reply) {
     throw ESoapFault(ChildByLocalName(fault, "faultcode").text().get(),
                      ChildByLocalName(fault, "faultstring").text().get(), detail ? OuterXml(detail) : "");
   }
-  if (!reply.IsSuccess())
-    throw ENetError("O serviço " + peer + " respondeu HTTP " + std::to_string(reply.status) + " " + reply.reason,
-                    NetFailure{.httpStatus = reply.status});
+  if (!reply.IsSuccess()) throw HttpStatusError("O serviço " + peer, reply.status, reply.reason);
   return response;
 }
 

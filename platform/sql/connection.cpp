@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -23,11 +24,6 @@
 
 namespace korva::sql {
 namespace {
-
-int OraCodeOf(const std::string& message) {
-  if (message.rfind("ORA-", 0) != 0 || message.size() < 9) return 0;
-  return std::atoi(message.c_str() + 4);
-}
 
 class StatementImpl final : public StatementBase {
  public:
@@ -281,6 +277,18 @@ bool AtFileSizeLimit(sqlite3* db) {
 
 // ---- errors ----
 
+namespace {
+
+bool FirstWordIs(const std::string& statement, const char* word) {
+  size_t start = 0;
+  while (start < statement.size() && std::isspace(static_cast<unsigned char>(statement[start]))) ++start;
+  size_t end = start;
+  while (end < statement.size() && std::isalpha(static_cast<unsigned char>(statement[end]))) ++end;
+  return AsciiUpper(statement.substr(start, end - start)) == word;
+}
+
+}  // namespace
+
 EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // Another session kept the lock for the whole busy wait: the user may try again, and the
   // statement means nothing to them. A lock met by a statement a function of the dialect runs
@@ -307,10 +315,33 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   int code = OraCodeOf(message);
   if (code) return EDatabaseError(message, code);
   int extended = sqlite3_extended_errcode(db);
+  // A trigger's RAISE(ABORT, 'text') is the database's own refusal, written for the user, as an
+  // application error raised on PostgreSQL is: its text as it stands, without the statement.
+  if (extended == SQLITE_CONSTRAINT_TRIGGER) return EDatabaseError(message, kApplicationErrorCode);
   if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
     return SqlError(original, "ORA-00001: unique constraint violated (" + message + ")", 1);
-  if (extended == SQLITE_CONSTRAINT_NOTNULL)
-    return SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", 1400);
+  if (extended == SQLITE_CONSTRAINT_NOTNULL) {
+    // "NOT NULL constraint failed: korva_ven.pedido.codigo_cliente": the table's own name holds
+    // the schema, the column follows the last dot.
+    const std::string prefix = "NOT NULL constraint failed: ";
+    const size_t dot = message.rfind('.');
+    if (message.rfind(prefix, 0) == 0 && dot != std::string::npos && dot > prefix.size())
+      return NotNullError(message.substr(prefix.size(), dot - prefix.size()), message.substr(dot + 1), message,
+                          original);
+    return SqlError(original, "ORA-01400: cannot insert NULL (" + message + ")", kNotNullCode);
+  }
+  // A connection the host handed over may enforce foreign keys and checks of the ERP's own tables.
+  // SQLite does not say which side of a foreign key failed: a DELETE removed a parent row still
+  // cited; any other statement wrote a row citing a key that is not there.
+  if (extended == SQLITE_CONSTRAINT_FOREIGNKEY) {
+    if (FirstWordIs(original, "DELETE"))
+      return SqlError(original, "ORA-02292: integrity constraint violated - child record found (" + message + ")",
+                      kChildRowsFoundCode);
+    return SqlError(original, "ORA-02291: integrity constraint violated - parent key not found (" + message + ")",
+                    kParentKeyMissingCode);
+  }
+  if (extended == SQLITE_CONSTRAINT_CHECK)
+    return SqlError(original, "ORA-02290: check constraint violated (" + message + ")", kCheckConstraintCode);
   if (message.rfind("no such table", 0) == 0)
     return SqlError(original, "ORA-00942: table or view does not exist (" + message + ")", 942);
   if (message.rfind("no such column", 0) == 0 || message.rfind("no such function", 0) == 0)

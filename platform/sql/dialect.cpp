@@ -213,36 +213,46 @@ void SysContext(sqlite3_context* context, int, sqlite3_value** argv) {
   sqlite3_result_text(context, value.c_str(), -1, SQLITE_TRANSIENT);
 }
 
+// What one call site of ORA_CALL keeps through a run of its statement, with the function's name
+// (a constant of the statement): the function, found once, and the answers of a function that
+// answers alike throughout a statement.
+struct OraCallSite {
+  const ServerFunction* function = nullptr;
+  CallSiteAnswers answers;
+};
+
 // A stored function of the server stand-in: ORA_CALL('KORVA.PKG.F', args...).
 void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   DialectState* state = StateOf(context);
-  std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const ServerFunction* function = ServerObjects::Instance().FindFunction(name);
-  if (!function) {
-    std::string message = "ORA-00904: " + name + ": invalid identifier";
-    return sqlite3_result_error(context, message.c_str(), -1);
+  OraCallSite unkept;
+  auto* site = static_cast<OraCallSite*>(sqlite3_get_auxdata(context, 0));
+  if (site == nullptr) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const ServerFunction* function = ServerObjects::Instance().FindFunction(name);
+    if (!function) {
+      std::string message = "ORA-00904: " + name + ": invalid identifier";
+      return sqlite3_result_error(context, message.c_str(), -1);
+    }
+    // SQLite keeps what is attached to the name while the statement runs (the name is a
+    // constant); a site it cannot keep it for finds the function again at each call.
+    auto kept = std::make_unique<OraCallSite>();
+    kept->function = function;
+    sqlite3_set_auxdata(context, 0, kept.release(), [](void* data) { delete static_cast<OraCallSite*>(data); });
+    site = static_cast<OraCallSite*>(sqlite3_get_auxdata(context, 0));
+    if (site == nullptr) {
+      unkept.function = function;
+      site = &unkept;
+    }
   }
-  // A function that answers alike throughout a statement keeps its answer with the statement
-  // while every argument is a constant of it (a literal or a bound value): SQLite keeps the
-  // data attached to an argument only while that argument does not change.
-  if (function->sameWithinStatement) {
-    bool constantArguments = true;
-    for (int i = 1; i < argc && constantArguments; ++i) constantArguments = sqlite3_get_auxdata(context, i) != nullptr;
-    if (constantArguments)
-      if (const auto* answer = static_cast<const Variant*>(sqlite3_get_auxdata(context, 0)))
-        return ResultVariant(context, *answer);
-  }
+  const ServerFunction* function = site->function;
   std::vector<Variant> args;
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
+  if (function->sameWithinStatement)
+    if (const Variant* answer = site->answers.Find(args)) return ResultVariant(context, *answer);
   try {
     Variant answer = function->run(state->Inner(), args);
     ResultVariant(context, answer);
-    if (function->sameWithinStatement) {
-      static char constantMark;
-      for (int i = 1; i < argc; ++i) sqlite3_set_auxdata(context, i, &constantMark, nullptr);
-      sqlite3_set_auxdata(context, 0, new Variant(std::move(answer)),
-                          [](void* kept) { delete static_cast<Variant*>(kept); });
-    }
+    if (function->sameWithinStatement) site->answers.Keep(args, answer);
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }

@@ -1,6 +1,7 @@
 #include "platform/sql/server_objects.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/sql/name_case.h"
 
@@ -30,7 +31,11 @@ ServerObjects::ServerObjects()
     : schemas_{"KORVA",     "KORVA_VEN", "KORVA_MAT", "KORVA_FIN", "KORVA_FIS", "KORVA_NFE", "KORVA_GER",
                "KORVA_PEC", "KORVA_PCP", "KORVA_PDV", "KORVA_RH",  "KORVA_FRO", "KORVA_AGR"} {}
 
-void ServerObjects::RegisterFunction(ServerFunction function) { Replace(functions_, std::move(function)); }
+void ServerObjects::RegisterFunction(ServerFunction function) {
+  Replace(functions_, std::move(function));
+  functionIndex_.clear();
+  for (size_t i = 0; i < functions_.size(); ++i) functionIndex_.emplace(functions_[i].name, i);
+}
 void ServerObjects::RegisterProcedure(ServerProcedure procedure) { Replace(procedures_, std::move(procedure)); }
 void ServerObjects::RegisterTableFunction(ServerTableFunction function) {
   Replace(tableFunctions_, std::move(function));
@@ -59,7 +64,44 @@ const T* ServerObjects::Find(const std::vector<T>& list, const std::string& name
   return suffixMatches == 1 ? suffixMatch : nullptr;
 }
 
-const ServerFunction* ServerObjects::FindFunction(const std::string& name) const { return Find(functions_, name); }
+const ServerFunction* ServerObjects::FindFunction(const std::string& name) const {
+  const auto exact = functionIndex_.find(AsciiUpper(name));
+  if (exact != functionIndex_.end()) return &functions_[exact->second];
+  return Find(functions_, name);
+}
+
+std::string CallSiteAnswers::Key(const std::vector<Variant>& args) {
+  std::string key;
+  for (const Variant& arg : args) {
+    key += static_cast<char>(arg.Type());
+    if (arg.IsNullOrEmpty()) continue;
+    if (arg.IsFloat() || arg.IsDate()) {
+      const double value = arg.AsDouble();
+      char bytes[sizeof value];
+      std::memcpy(bytes, &value, sizeof value);
+      key.append(bytes, sizeof bytes);
+    } else if (arg.IsOrdinal()) {
+      const int64_t value = arg.AsInt64();
+      char bytes[sizeof value];
+      std::memcpy(bytes, &value, sizeof value);
+      key.append(bytes, sizeof bytes);
+    } else {
+      const std::string text = arg.AsString();
+      key += std::to_string(text.size()) + ":" + text;
+    }
+  }
+  return key;
+}
+
+const Variant* CallSiteAnswers::Find(const std::vector<Variant>& args) const {
+  const auto found = answers_.find(Key(args));
+  return found == answers_.end() ? nullptr : &found->second;
+}
+
+void CallSiteAnswers::Keep(const std::vector<Variant>& args, const Variant& answer) {
+  constexpr size_t kMaximo = 4096;
+  if (answers_.size() < kMaximo) answers_.emplace(Key(args), answer);
+}
 const ServerProcedure* ServerObjects::FindProcedure(const std::string& name) const {
   return Find(procedures_, name);
 }

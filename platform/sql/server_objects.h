@@ -4,6 +4,7 @@
 // from blocks, plus the schemas the server declares.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/variant.h"
@@ -20,8 +21,9 @@ struct ServerFunction {
   std::string name;
   ColumnKind resultKind = ColumnKind::Unknown;
   std::function<Variant(Connection&, const std::vector<Variant>&)> run;
-  // Gives one answer for the same arguments throughout a statement (it only reads settings and
-  // writes nothing): called with constant arguments, a statement asks it once, not once a row.
+  // Gives one answer for the same arguments throughout a statement (it only reads settings or
+  // reference data and writes nothing): each call site of a statement asks it once for each
+  // arguments it meets (CallSiteAnswers), not once a row.
   bool sameWithinStatement = false;
   // Writes to the shared database or draws a sequence: a block that calls it anywhere (an
   // assignment, a condition, a SELECT … INTO, a cursor, a procedure's argument) is a writer from
@@ -76,6 +78,20 @@ struct ServerTrigger {
   std::vector<std::string> statements;
 };
 
+// The answers one call site of a function that answers alike throughout a statement gave in
+// one run of the statement, by the arguments it was given.
+class CallSiteAnswers {
+ public:
+  // The answer given for these arguments; null when not asked yet.
+  const Variant* Find(const std::vector<Variant>& args) const;
+  // Keeps the answer (a site meeting many different arguments keeps the first few thousand).
+  void Keep(const std::vector<Variant>& args, const Variant& answer);
+
+ private:
+  static std::string Key(const std::vector<Variant>& args);
+  std::unordered_map<std::string, Variant> answers_;
+};
+
 class ServerObjects {
  public:
   static ServerObjects& Instance();
@@ -103,6 +119,7 @@ class ServerObjects {
   template <typename T>
   static const T* Find(const std::vector<T>& list, const std::string& name);
   std::vector<ServerFunction> functions_;
+  std::unordered_map<std::string, size_t> functionIndex_;  // upper-case name: its place in functions_
   std::vector<ServerProcedure> procedures_;
   std::vector<ServerTableFunction> tableFunctions_;
   std::vector<ServerTrigger> triggers_;

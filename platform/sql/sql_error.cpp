@@ -2,9 +2,19 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "platform/sql/name_case.h"
+
 namespace korva::sql {
+
+namespace {
+
+// What SqlError puts between the reason and the statement.
+constexpr const char* kStatementMarker = "\nStatement: ";
+
+}  // namespace
 
 EDatabaseError OraError(int code, const std::string& text) {
   char prefix[16];
@@ -81,6 +91,41 @@ EDatabaseError DiskIoError() {
                         kDiskIoErrorCode);
 }
 
+int OraCodeOf(const std::string& message) {
+  if (message.rfind("ORA-", 0) != 0 || message.size() < 9) return 0;
+  return std::atoi(message.c_str() + 4);
+}
+
+int FirstOraCodeIn(const std::string& message) {
+  for (size_t at = message.find("ORA-"); at != std::string::npos; at = message.find("ORA-", at + 4)) {
+    if (message.size() < at + 10 || message[at + 9] != ':') continue;
+    if (at > 0 && std::isalpha(static_cast<unsigned char>(message[at - 1]))) continue;  // "HORA-…"
+    bool digits = true;
+    for (size_t i = at + 4; i < at + 9; ++i) digits &= std::isdigit(static_cast<unsigned char>(message[i])) != 0;
+    if (digits) return std::atoi(message.c_str() + at + 4);
+  }
+  return 0;
+}
+
+bool IsApplicationErrorCode(int code) { return code >= 20000 && code <= 20999; }
+
+bool IsEngineErrorText(const std::string& message) {
+  const int code = FirstOraCodeIn(message);
+  if (code != 0) return !IsApplicationErrorCode(code);
+  return message.find(kStatementMarker) != std::string::npos;
+}
+
+std::string EngineErrorGeneralText(const std::string& message) {
+  const int code = FirstOraCodeIn(message);
+  if (code == 0)
+    return "O banco de dados não conseguiu concluir a operação. Tente novamente; se o erro continuar, chame o suporte "
+           "técnico.";
+  char name[16];
+  std::snprintf(name, sizeof name, "ORA-%05d", code);
+  return std::string("O banco de dados não conseguiu concluir a operação (erro ") + name +
+         "). Tente novamente; se o erro continuar, chame o suporte técnico informando esse erro.";
+}
+
 std::string MaskSecrets(const std::string& statement) {
   std::string upper = statement;
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -108,8 +153,22 @@ std::string MaskSecrets(const std::string& statement) {
   return result;
 }
 
+EDatabaseError NotNullError(const std::string& table, const std::string& column, const std::string& engineText,
+                            const std::string& statement) {
+  std::string name;
+  size_t from = 0;
+  for (;;) {
+    const size_t dot = table.find('.', from);
+    name += "\"" + AsciiUpper(table.substr(from, dot - from)) + "\".";
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  name += "\"" + AsciiUpper(column) + "\"";
+  return SqlError(statement, "ORA-01400: cannot insert NULL into (" + name + ") (" + engineText + ")", kNotNullCode);
+}
+
 EDatabaseError SqlError(const std::string& statement, const std::string& reason, int code) {
-  return EDatabaseError(reason + "\nStatement: " + MaskSecrets(statement), code);
+  return EDatabaseError(reason + kStatementMarker + MaskSecrets(statement), code);
 }
 
 }  // namespace korva::sql

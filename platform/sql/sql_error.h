@@ -14,6 +14,20 @@ EDatabaseError OraError(int code, const std::string& text);
 // password after IDENTIFIED BY masked).
 EDatabaseError SqlError(const std::string& statement, const std::string& reason, int code = 0);
 
+// A NULL written to a column that takes none (`table` as the layer names it, "korva_ven.pedido"),
+// in Oracle's form, the column named as Oracle names it, followed by the engine's own text and
+// the statement: ORA-01400: cannot insert NULL into ("KORVA_VEN"."PEDIDO"."CODIGO_CLIENTE").
+inline constexpr int kNotNullCode = 1400;
+EDatabaseError NotNullError(const std::string& table, const std::string& column, const std::string& engineText,
+                            const std::string& statement);
+
+// A foreign key refused the statement: a row citing a key its parent table lacks (ORA-02291), or
+// a parent row removed (or its key changed) while rows still cite it (ORA-02292).
+inline constexpr int kParentKeyMissingCode = 2291;
+inline constexpr int kChildRowsFoundCode = 2292;
+// A check constraint refused the row (ORA-02290).
+inline constexpr int kCheckConstraintCode = 2290;
+
 // The sequence a NEXTVAL or CURRVAL names does not exist (or the session may not see it): Oracle's
 // "sequence does not exist".
 inline constexpr int kSequenceMissingCode = 2289;
@@ -52,6 +66,30 @@ EDatabaseError DiskIoError();
 // the wait, its disk full or failing, its server not reached. Such an error says what happened
 // in its own words and is never the fault of what the statement asked.
 bool IsDatabaseFailure(const std::exception& error);
+
+// The code of a message in Oracle's form, "ORA-nnnnn: text" at its start (0 when it has none).
+int OraCodeOf(const std::string& message);
+
+// The code of the first "ORA-nnnnn:" anywhere in a message (a file and line, or a block's stack,
+// may come before it); 0 when none.
+int FirstOraCodeIn(const std::string& message);
+
+// An error the application raises with its own text (RAISE_APPLICATION_ERROR): ORA-20000 to
+// ORA-20999. A refusal raised with a text alone (a trigger's, a server function's) carries the
+// first of them.
+inline constexpr int kApplicationErrorCode = 20000;
+bool IsApplicationErrorCode(int code);
+
+// Whether a message is the database engine's own rather than one written for the user: an
+// Oracle error other than the application's, or a statement the layer could not run (SqlError's
+// form, the statement after "Statement: "). Such a text is for support; a clerk reads its
+// translation.
+bool IsEngineErrorText(const std::string& message);
+
+// What a clerk reads for an engine error that has no more particular translation (or whose
+// translation cannot be had): that the database could not complete the operation, naming the
+// message's Oracle code when it has one, and what to do.
+std::string EngineErrorGeneralText(const std::string& message);
 
 // The statement as it may appear in a message or a log: passwords masked.
 std::string MaskSecrets(const std::string& statement);

@@ -48,6 +48,9 @@ struct Translation {
   bool callsWritingFunction = false;
   // The parameters selected as a column of their own (SELECT :p), by index.
   std::vector<bool> paramSelected;
+  // The parameters that appear only where PostgreSQL cannot tell their type (as an argument of
+  // a function of the layer's extension, which takes any type, or tested for NULL), by index.
+  std::vector<bool> paramTypeless;
   // A DML statement whose target is a session's temporary table (no other session sees it), and
   // that table (the layer's name).
   bool writesTemporary = false;

@@ -142,7 +142,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
       if (typed != typedNulls_.end()) return PgTypedNull(typed->second);
       return Value{"NULL", KindOnly(ColumnKind::Unknown)};
     }
-    case ExprKind::Param: return Value{ParamSql(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
+    case ExprKind::Param: return Value{ParamUse(ParamIndex(expr.text)), KindOnly(ColumnKind::Unknown)};
     case ExprKind::Column: return EmitColumn(expr, scope);
     case ExprKind::Star: Fail("ORA-00936: '*' is only allowed in a select list or COUNT(*)", 936);
     case ExprKind::Call: return EmitCall(expr, scope);
@@ -228,6 +228,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
     }
     case ExprKind::IsNull: {
       Value value = Emit(*expr.args[0], scope);
+      TypelessUse(value.sql);
       return Value{"(" + value.sql + (expr.negated ? " IS NOT NULL)" : " IS NULL)"), KindOnly(ColumnKind::Integer)};
     }
     case ExprKind::Exists: {
@@ -400,7 +401,7 @@ Value Translator::EmitColumn(const Expr& expr, const Scope& scope) {
     std::string name = "$" + JoinName(parts);
     const int index = ParamIndex(name);
     if (Pg()) Hint(expr, kind);
-    return Value{ParamSql(index), KindOnly(kind)};
+    return Value{ParamUse(index), KindOnly(kind)};
   }
   // A function without arguments may be named without parentheses.
   if (parts.size() > 1) {
@@ -1106,6 +1107,7 @@ Translator::QueryResult Translator::EmitCore(const SelectCore& core, const Scope
       continue;
     }
     Value value = Emit(expr, scope);
+    if (expr.kind == ExprKind::Param) TypelessUse(value.sql);
     std::string name = item.hasAlias ? item.alias.name
                        : expr.kind == ExprKind::Column ? expr.parts.back().name
                                                        : item.sourceText;
@@ -1227,19 +1229,20 @@ std::string MessageName(const ColumnInfo& column, const ScopeTable& table) {
 
 }  // namespace
 
-std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
+std::string Translator::LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) {
   const std::string call = Pg() ? "korva_ora.\"ora_fit_column\"" : "ORA_FIT_COLUMN";
+  TypelessUse(sql);
   return call + "(" + sql + ", " + std::to_string(column.size) + ", " + QuoteString(MessageName(column, table)) + ")";
 }
 
-std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const {
+std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) {
   const std::string call = Pg() ? "korva_ora.\"ora_fit_number\"" : "ORA_FIT_NUMBER";
+  TypelessUse(sql);
   return call + "(" + sql + ", " + std::to_string(column.precision) + ", " + std::to_string(column.scale) + ", " +
          QuoteString(MessageName(column, table)) + ")";
 }
 
-std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column,
-                                 const ScopeTable& table) const {
+std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) {
   if (NeedsNumberFit(column, value.info, expr)) return NumberFitted(value.sql, column, table);
   if (Pg()) value.sql = PgAssigned(value, column);
   if (NeedsLengthCheck(column, expr)) value.sql = LengthChecked(value.sql, column, table);

@@ -168,6 +168,26 @@ class Translator {
   std::string NumberSql(double value) const;
   std::string DateSql(double day) const;
   std::string ParamSql(int index) const { return (Pg() ? "$" : "?") + std::to_string(index + 1); }
+  // A parameter written into the statement (its uses counted); and a written value met where
+  // PostgreSQL cannot tell a parameter's type (Translation::paramTypeless).
+  std::string ParamUse(int index) {
+    const size_t at = static_cast<size_t>(index);
+    if (paramUses_.size() <= at) paramUses_.resize(at + 1, {0, 0});
+    ++paramUses_[at].first;
+    NoteTypeless(at);
+    return ParamSql(index);
+  }
+  void TypelessUse(const std::string& sql) {
+    if (!Pg() || sql.size() < 2 || sql[0] != '$' || sql.find_first_not_of("0123456789", 1) != std::string::npos) return;
+    const size_t at = static_cast<size_t>(std::stoi(sql.substr(1)) - 1);
+    if (at >= paramUses_.size()) return;
+    ++paramUses_[at].second;
+    NoteTypeless(at);
+  }
+  void NoteTypeless(size_t at) {
+    out_.paramTypeless.resize(std::max(out_.paramTypeless.size(), at + 1), false);
+    out_.paramTypeless[at] = paramUses_[at].first > 0 && paramUses_[at].first == paramUses_[at].second;
+  }
   // A table as FROM, INSERT INTO, UPDATE and DELETE name it (without its alias).
   std::string TableSql(const std::string& sqliteName, const std::string& link);
 
@@ -301,12 +321,12 @@ class Translator {
   // PostgreSQL would refuse the assignment (a text to a BLOB, a NUMBER or a DATE column).
   std::string PgAssigned(const Value& value, const ColumnInfo& column) const;
   // The value written to a text column of declared length of `table`, refused when longer.
-  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const;
+  std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
   // The value written to a NUMBER column of `table`, as the column holds it (NeedsNumberFit).
-  std::string NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table) const;
+  std::string NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
   // A value of `expr` written to `column` of `table`, in the engine's SQL: converted, rounded and
   // checked as Oracle holds it in that column.
-  std::string Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) const;
+  std::string Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table);
 
   // queries
   struct QueryResult {
@@ -337,6 +357,7 @@ class Translator {
   const VariableResolver* variables_;
   Translation out_;
   std::map<std::string, int> paramIndex_;
+  std::vector<std::pair<int, int>> paramUses_;  // by index: uses, and those PostgreSQL cannot type
   int sequenceSlot_ = 0;
   std::set<std::string> nextvalDrawn_;  // PostgreSQL: sequences the statement drew from already
   std::set<std::string> declaredTypes_;  // PostgreSQL: the domains of sized types the DDL makes

@@ -108,6 +108,7 @@ Value Translator::PgConcat(const std::vector<Value>& operands) {
   for (const Value& operand : operands)
     plain = plain && (IsText(operand.info.kind) || operand.info.kind == ColumnKind::Integer || operand.sql == "NULL");
   if (plain) return Value{"NULLIF(pg_catalog.concat(" + Join(operands) + "), '')", KindOnly(ColumnKind::Text)};
+  for (const Value& operand : operands) TypelessUse(operand.sql);
   return Value{Extension("ORA_CONCAT") + "(" + Join(operands) + ")", KindOnly(ColumnKind::Text)};
 }
 
@@ -152,14 +153,20 @@ Value Translator::PgSequence(const std::string& key, const std::string& pseudo) 
 
 Value Translator::PgServerCall(const ServerFunction& function, const std::vector<Value>& args) {
   std::string sql = ServerCallFunction(function.resultKind) + "(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   return Value{sql + ")", KindOnly(function.resultKind)};
 }
 
 std::string Translator::PgTableFunction(const ServerTableFunction& function, const std::vector<Value>& args,
                                         const std::string& alias) {
   std::string sql = "korva_ora.table_call(" + QuoteString(function.name);
-  for (const Value& arg : args) sql += ", " + arg.sql;
+  for (const Value& arg : args) {
+    TypelessUse(arg.sql);
+    sql += ", " + arg.sql;
+  }
   std::string columns;
   for (const auto& column : function.columns)
     columns += (columns.empty() ? "" : ", ") + QuoteIdent(AsciiUpper(column.name)) + " " + PgTypeOfKind(column.kind);
@@ -263,6 +270,7 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     if (static_cast<int>(args.size()) < library->minArgs ||
         (library->maxArgs >= 0 && static_cast<int>(args.size()) > library->maxArgs))
       Fail("ORA-00909: invalid number of arguments: " + fn, 909);
+    for (const Value& arg : args) TypelessUse(arg.sql);
     return value(Extension(fn) + "(" + Join(args) + ")", kind);
   }
   // A function PostgreSQL has under the same name.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/korva_lookups.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/datetime.h"
@@ -280,7 +281,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject* /*Sender*/) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& erro) {
-    MessageBox(erro.what(), "Atenção", MB_ICONWARNING);
+    MessageBox(MensagemDoErro(erro), "Atenção", MB_ICONWARNING);
     nota.Cancel();
     nota.Edit();
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/inbound_difal.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/datetime.h"
@@ -158,7 +159,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::RegrasAusentes TF_Nota_Entrada_Detalhe_Item_N
   // Whatever stops a step, a field handler's silent abort after its own message included, the fill
   // is abandoned with the step's error and the tax fields left clear.
   const auto falha = [this](const std::string& mensagem, const std::exception& erro, bool focaProduto) {
-    MessageDlg(mensagem + "\r" + erro.what(), mtError, {mbOK});
+    MessageDlg(mensagem + "\r" + MensagemDoErro(erro), mtError, {mbOK});
     LimpaCamposImpostoEntrada();
     if (focaProduto && CODIGO_MATERIAL->CanFocus()) CODIGO_MATERIAL->SetFocus();
     Abort();

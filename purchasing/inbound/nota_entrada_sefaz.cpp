@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/falha_servico.h"
+#include "edoc/service/edoc_client.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
@@ -35,7 +36,7 @@ constexpr const char* kSqlParametrosEDoc = R"(SELECT P.XML_HOST,
 constexpr const char* kSqlConsultaAtiva =
     "SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM korva_mat.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-constexpr const char* kManagerEDoc = "O serviço de documentos eletrônicos (Manager eDoc)";
+constexpr const char* kManagerEDoc = edoc::kServicoDocumentos;
 constexpr const char* kRepositorioXml = "O repositório de XML (IZOR)";
 
 // A failed check already told as the clerk's line: the steps around it pass it on unchanged.
@@ -169,10 +170,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
     const net::HttpResponse resposta = Http_.Post(ServerURL + "/ManagerAPIWeb/nfe/envia",
                                                   "arquivo=" + net::UrlEncode("Documento=dfe"),
                                                   "application/x-www-form-urlencoded");
-    if (!resposta.IsSuccess())
-      throw net::ENetError("HTTP " + std::to_string(resposta.status) + " " + resposta.reason,
-                           net::NetFailure{.httpStatus = resposta.status});
-    const std::string retorno = resposta.body;
+    const std::string retorno = edoc::CorpoDaResposta(resposta);
     sincronizaChaveSefaz = 1;
     const std::string d = Q_ParametrosEDoc.FieldByName("EDOC_DELIMITADOR").AsString();
     lblResultadoSefaz->Caption.clear();

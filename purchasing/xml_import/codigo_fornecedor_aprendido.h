@@ -11,20 +11,29 @@
 
 namespace korva::purchasing {
 
+// Among the learnings MF of one supplier, the learning of the product code
+// :CODIGO_MATERIAL_FORNECEDOR: the code as the document writes it (an earlier import may have
+// stored it so), else its digits when no learning is the code as written. Only the supplier's
+// learnings of those two codes are read (through the index of the supplier's codes), so a lookup
+// costs the same however many codes the supplier has taught.
+#define KORVA_APRENDIZADO_DO_CODIGO                                                        \
+  "\n   AND (MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"                     \
+  "\n        OR MF.CODIGO_MATERIAL_FORNECEDOR = KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR))" \
+  "\n   AND (MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"                     \
+  "\n        OR NOT EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR E"                    \
+  "\n                        WHERE E.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR"                \
+  "\n                          AND E.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR))"
+
 // The own material (its name, supplier and fiscal classification) learned for a supplier's product
-// code (:CODIGO_MATERIAL_FORNECEDOR) of the supplier whose CNPJ is :CGC: the learning of the code
-// as the document writes it (an earlier import may have stored it so), else the learning of its
-// digits; nothing when that learning stands for more than one material.
+// code (:CODIGO_MATERIAL_FORNECEDOR) of the supplier whose CNPJ is :CGC, its learning found as
+// KORVA_APRENDIZADO_DO_CODIGO finds it; nothing when that learning stands for more than one
+// material.
 inline constexpr const char* kSqlMaterialFornecedorAprendido =
     R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_FORNECEDOR, M.ID_CLASSIFICACAO_FISCAL
   FROM KORVA_MAT.MATERIAL_FORNECEDOR MF, KORVA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
-   AND MF.CODIGO_MATERIAL_FORNECEDOR =
-       CASE WHEN EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR E
-                          WHERE E.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
-                            AND E.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR)
-            THEN :CODIGO_MATERIAL_FORNECEDOR ELSE KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR) END
+   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC))"
+    KORVA_APRENDIZADO_DO_CODIGO R"(
    AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR O
                     WHERE O.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
                       AND O.CODIGO_MATERIAL_FORNECEDOR = MF.CODIGO_MATERIAL_FORNECEDOR

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/korva_lookups.h"
+#include "frame/errors/mensagem_erro.h"
 #include "frame/utils/number_utils.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -56,7 +57,8 @@ void PassoRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const std::strin
   try {
     passo();
   } catch (const std::exception& erro) {
-    const std::string mensagem = "Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": \r" + erro.what();
+    const std::string mensagem =
+        "Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": \r" + MensagemDoErro(erro);
     if (ImportacaoSemTela) throw Exception(mensagem);
     MessageDlg(mensagem, mtError, {mbOK});
     if (tela.Visible) tela.Close();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "frame/korva_lookups.h"
+#include "frame/errors/mensagem_erro.h"
 #include "platform/base/decimal_value.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -132,7 +133,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject* /*Sender*/) {
       throw;
     } catch (const std::exception& e) {
       sales::DesfazPedidoRefaturamento(boletim, pedido);
-      MessageDlg(std::string("Não foi possível incluir o pedido. \r") + e.what(), mtError, TMsgDlgButtons{mbOK});
+      MessageDlg("Não foi possível incluir o pedido. \r" + MensagemDoErro(e), mtError, TMsgDlgButtons{mbOK});
       return;
     }
   }

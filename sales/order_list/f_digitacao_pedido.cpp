@@ -519,9 +519,11 @@ void TF_DigitacaoPedido::B_PrintClick(TObject* Sender) {
     ~Global() { F_DigitacaoPedidoParametroRelatorio = nullptr; }
   } global;
   if (QuantidadeMarcados() > 0) {
+    std::vector<double> marcados;
     for (int record : view_Pedido->DisplayOrder())
       if (view_Pedido->RecordValue(record, "SELECIONA").AsString() == "1")
-        InsereClausulaIn(kClausulaPedidos, view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO"));
+        marcados.push_back(view_Pedido->RecordFieldValue(record, "SEQUENCIAL_PEDIDO").AsDouble());
+    InsereClausulaIn(kClausulaPedidos, marcados);
   } else {
     InsereClausulaIn(kClausulaPedidos, MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
   }

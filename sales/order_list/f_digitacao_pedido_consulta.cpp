@@ -103,14 +103,12 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
 
   const bool semPeriodo = !texto.empty() && (campo == kNumeroPedido || campo == kRomaneio);
   if (!semPeriodo) {
-    // The emission day (date kind 0) or the invoicing day within the period, as a range of each
-    // column (from the first day's start to the day after the last's), which its index serves.
+    // The emission day (date kind 0) or the invoicing day within the period, as a range of the
+    // kind's column (from the first day's start to the day after the last's), which its index
+    // serves: the engine reads the period's orders through that index alone.
+    const std::string coluna = ComboTipoData->ItemIndex() > 0 ? "PEDIDO.DATA_FATURAMENTO" : "PEDIDO.DATA_EMISSAO";
     TrocaTextoSQL(MainTable, "/*FILTRO_DATA*/",
-                  " AND ((:TIPO_DATA = 0 AND PEDIDO.DATA_EMISSAO >= TRUNC(:DATA) "
-                  "AND PEDIDO.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1) "
-                  "OR (:TIPO_DATA <> 0 AND PEDIDO.DATA_FATURAMENTO >= TRUNC(:DATA) "
-                  "AND PEDIDO.DATA_FATURAMENTO < TRUNC(:DATA_FINAL) + 1))");
-    MainTable.ParamByName("TIPO_DATA").SetAsInteger(ComboTipoData->ItemIndex() < 0 ? 0 : ComboTipoData->ItemIndex());
+                  " AND " + coluna + " >= TRUNC(:DATA) AND " + coluna + " < TRUNC(:DATA_FINAL) + 1");
     if (ComboPeriodo->ItemIndex() == 6) {
       dataInicial_ = Data->Date();
       dataFinal_ = edtDataFinal->Date();
@@ -164,14 +162,16 @@ void TF_DigitacaoPedido::MainTableAfterOpen(data::DataSet& DataSet) {
 void TF_DigitacaoPedido::CarregaItensLista() {
   if (!MainTable.IsEmpty()) {
     LimpaClausulaIn(kClausulaPedidos);
+    std::vector<double> pedidos;
     MainTable.DisableControls();
     MainTable.First();
     while (!MainTable.Eof()) {
-      InsereClausulaIn(kClausulaPedidos, MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsVariant());
+      pedidos.push_back(MainTable.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
       MainTable.Next();
     }
     MainTable.First();
     MainTable.EnableControls();
+    InsereClausulaIn(kClausulaPedidos, pedidos);
     Q_ItemPedido.Close();
     Q_ItemPedido.SQL.SetText(SqlItemPedido);
     TrocaTextoSQL(Q_ItemPedido, "/*FILTRO*/",

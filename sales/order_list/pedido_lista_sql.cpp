@@ -144,21 +144,24 @@ namespace {
   "  DECODE(PEDIDO.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira', 'A', 'Financeiro Aprovado',\n" \
   "         'R', 'Financeiro Reprovado', 'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO\n"
 
-// The joins both branches share (the order's outbound notes give one row per note).
+// The joins both branches share (the order's outbound notes give one row per note). The inner
+// joins are written as CROSS JOINs with their conditions among the branch's (KORVA_CONDICOES_PEDIDO):
+// the orders the period and the search choose drive the join, each looking its rows up by key,
+// as SQLite keeps the left side of a CROSS JOIN outside (it would otherwise read the period's orders
+// again for each combination of the small tables).
 #define KORVA_JUNCOES_PEDIDO                                                                              \
-  "  JOIN korva_fin.cliente CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"                          \
+  "  CROSS JOIN korva_fin.cliente CLI\n"                                                                   \
   "  LEFT JOIN korva_ven.entidade ENC ON ENC.ID_ENTIDADE = CLI.ID_ENTIDADE\n"                             \
-  "  JOIN korva_fin.representante REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"   \
-  "  JOIN korva_ven.entidade ENR ON ENR.ID_ENTIDADE = REP.ID_ENTIDADE\n"                             \
-  "  JOIN korva_ven.tabela_preco TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"     \
-  "  JOIN korva_ven.condicao_pagamento CP\n"                                                             \
-  "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"                       \
-  "  JOIN korva_ven.categoria_pedido CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
-  "  JOIN korva_fin.especie_cobranca EC ON EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"         \
-  "  JOIN korva_fin.regiao_venda REG ON REG.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n" \
-  "  JOIN korva_fis.empresa EMP ON EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"                          \
-  "  JOIN korva.config_korva CK ON 1 = 1\n"                                                               \
-  "  JOIN korva_rh.funcionario F ON F.USERNAME = USER\n"                                                  \
+  "  CROSS JOIN korva_fin.representante REP\n"                                                            \
+  "  CROSS JOIN korva_ven.entidade ENR\n"                                                                 \
+  "  CROSS JOIN korva_ven.tabela_preco TP\n"                                                              \
+  "  CROSS JOIN korva_ven.condicao_pagamento CP\n"                                                        \
+  "  CROSS JOIN korva_ven.categoria_pedido CAT\n"                                                         \
+  "  CROSS JOIN korva_fin.especie_cobranca EC\n"                                                          \
+  "  CROSS JOIN korva_fin.regiao_venda REG\n"                                                             \
+  "  CROSS JOIN korva_fis.empresa EMP\n"                                                                  \
+  "  CROSS JOIN korva.config_korva CK\n"                                                                  \
+  "  CROSS JOIN korva_rh.funcionario F\n"                                                                 \
   "  LEFT JOIN korva_ven.romaneio ROM ON ROM.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"          \
   "  LEFT JOIN korva_fin.indice IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE\n"                            \
   "  LEFT JOIN korva_ven.parametros PA ON PA.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"                    \
@@ -167,6 +170,16 @@ namespace {
   "  LEFT JOIN korva_nfe.nota_fiscal NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
 
 #define KORVA_CONDICOES_PEDIDO                                                                           \
+  "   AND CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"                                                   \
+  "   AND REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"                                       \
+  "   AND ENR.ID_ENTIDADE = REP.ID_ENTIDADE\n"                                                            \
+  "   AND TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"                                  \
+  "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"                      \
+  "   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"                         \
+  "   AND EC.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"                                          \
+  "   AND REG.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"                                 \
+  "   AND EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"                                                   \
+  "   AND F.USERNAME = USER\n"                                                                            \
   "   AND PEDIDO.SEQUENCIAL_PEDIDO > 0\n"                                                                \
   "   AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                                                     \
   "   AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM korva_ven.container C\n"                           \
@@ -177,11 +190,16 @@ namespace {
 
 }  // namespace
 
+// The search's conditions (the markers "/*FILTRO*/" and "/*FILTRO_SITUACAO*/") choose the orders
+// before anything is summed over them, so that the engine looks only at the orders they let
+// through (a customer's among a year of all the customers' orders): the totals are those of the
+// orders listed.
 const char* const kSqlListaPedidos =
-    "SELECT /*PRG# 0263*/ Z.* FROM (\n"
-    "SELECT 0 SELECIONA, Y.*,\n"
-    "       SUM(Y.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(Y.PESO) OVER () TOTAL_PESO,\n"
-    "       COUNT(*) OVER () TOTAL_PEDIDO, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,\n"
+    "SELECT /*PRG# 0263*/ Z.*,\n"
+    "       SUM(Z.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(Z.PESO) OVER () TOTAL_PESO,\n"
+    "       COUNT(*) OVER () TOTAL_PEDIDO\n"
+    "  FROM (\n"
+    "SELECT 0 SELECIONA, Y.*, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,\n"
     "       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV\n"
     "  FROM (SELECT X.*,\n"
     "               CASE\n"
@@ -244,12 +262,12 @@ const char* const kSqlListaPedidos =
     "                    ON EVU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND EVU.USERNAME = USER\n" KORVA_JUNCOES_PEDIDO
     "                 WHERE (NVL(EVU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)\n"
     KORVA_CONDICOES_PEDIDO
-    "               ) X\n"
-    "         ORDER BY X.NUMERO_PEDIDO DESC) Y\n"
-    ") Z\n"
-    " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR Z.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
+    "               ) X) Y\n"
+    " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR Y.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
     "   /*FILTRO*/\n"
-    "   /*FILTRO_SITUACAO*/";
+    "   /*FILTRO_SITUACAO*/\n"
+    ") Z\n"
+    " ORDER BY Z.NUMERO_PEDIDO DESC";
 
 const char* const kSqlItemPedidoLista =
     "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,\n"

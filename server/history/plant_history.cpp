@@ -18,8 +18,8 @@ constexpr long long kBase = 10000000;
 // Load list j ships on its day with two orders i = 2j and 2j + 1; order i has its note n = 2i (the
 // demo's three products, items k = 0, 1, 2) and a manual note n = 2i + 1 beside it; the
 // receivables r = 3i + t are the order's note's two instalments (t = 0, 1) and the manual note's
-// one (t = 2). The statements draw their rows from work tables that hold what each row is made of,
-// so that every value is computed once.
+// one (t = 2); inbound note g has the payables 3g + t (t = 0, 1, 2). The statements draw their
+// rows from work tables that hold what each row is made of, so that every value is computed once.
 class Historico {
  public:
   Historico(sql::Connection& connection, const PlantHistorySize& size)
@@ -31,20 +31,22 @@ class Historico {
 
   void Escreve() {
     hoje_ = Primeiro("SELECT TRUNC(SYSDATE) FROM dual");
-    ontem_ = Primeiro("SELECT TRUNC(SYSDATE) - 1 FROM dual");
     Trabalho();
     Romaneios();
     Pedidos();
     Itens();
     NotasFiscais();
     NotasSaida();
+    TributacaoSaida();
     TitulosReceber();
     NotasEntrada();
+    TitulosPagar();
     for (const char* tabela : kTrabalho) connection_.Execute(std::string("DROP TABLE korva.historico_") + tabela);
   }
 
  private:
-  static constexpr const char* kTrabalho[] = {"numero", "produto", "cliente", "parcela", "nota", "item"};
+  static constexpr const char* kTrabalho[] = {"numero", "produto", "cliente", "parcela", "nota", "item",
+                                              "parcela_pagar"};
 
   Variant Primeiro(const std::string& sql) {
     auto statement = connection_.Prepare(sql);
@@ -55,7 +57,7 @@ class Historico {
   void Executa(const std::string& sql, long long linhas = -1) {
     auto statement = connection_.Prepare(sql);
     for (const std::string& name : statement->ParamNames())
-      if (name == "HOJE" || name == "ONTEM") statement->Bind(name, name == "HOJE" ? hoje_ : ontem_);
+      if (name == "HOJE") statement->Bind(name, hoje_);
     statement->Execute();
     if (linhas >= 0 && statement->RowsAffected() != linhas)
       throw Exception(fmt::format("the plant's history wrote {} rows instead of {}: {}", statement->RowsAffected(),
@@ -88,6 +90,9 @@ class Historico {
     Executa("INSERT INTO korva.historico_parcela VALUES (0, 0, 1, 28, 0.5)");
     Executa("INSERT INTO korva.historico_parcela VALUES (1, 0, 2, 56, 0.5)");
     Executa("INSERT INTO korva.historico_parcela VALUES (2, 1, 1, 28, 1)");
+    // An inbound note's three payables, due two, four and six weeks after its emission.
+    Executa("CREATE TABLE korva.historico_parcela_pagar (t NUMBER(1), dias NUMBER(3))");
+    for (int t = 0; t < 3; ++t) Executa(fmt::format("INSERT INTO korva.historico_parcela_pagar VALUES ({}, {})", t, 14 * (t + 1)));
 
     // A load list's day: from `dias_` days ago to yesterday, in the order of the keys.
     Executa("CREATE TABLE korva.historico_nota (n NUMBER(10), i NUMBER(10), j NUMBER(10), manual NUMBER(1), "
@@ -157,7 +162,7 @@ class Historico {
                         "base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins, "
                         "codigo_material) "
                         "SELECT {0} + 3 * t.n + t.k, {0} + t.n, t.k + 1, p.codigo_produto, p.descricao, p.ncm, c.cfop, "
-                        "'KG', t.quantidade, p.preco, t.total, 'KG', t.quantidade, p.preco, 1, '0', '000', 3, t.total, "
+                        "'KG', t.quantidade, p.preco, t.total, 'KG', t.quantidade, p.preco, 1, 0, '000', 3, t.total, "
                         "c.aliquota, t.icms, '06', 0, 0, 0, '06', 0, 0, 0, p.codigo_material",
                         kBase) +
                 deItens,
@@ -168,7 +173,7 @@ class Historico {
                         "codigo_unidade_medida, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, "
                         "situacao_tributaria_pis, situacao_tributaria_cofins) "
                         "SELECT {0} + 3 * h.i + t.k, {0} + t.n, p.sequencial_produto, {0} + 3 * h.i + t.k, t.quantidade, "
-                        "t.quantidade, p.preco, t.total, c.cfop, '000', p.ncm, c.aliquota, t.icms, 'KG', '3', t.total, "
+                        "t.quantidade, p.preco, t.total, c.cfop, '000', p.ncm, c.aliquota, t.icms, 'KG', 3, t.total, "
                         "c.aliquota, t.icms, '006', '006'",
                         kBase) +
                 deItens + " AND h.manual = 0",
@@ -223,8 +228,22 @@ class Historico {
             notas_);
   }
 
-  // The receivables, settled on their due date (the last ones paid in advance, yesterday), and
-  // their relations to the notes and orders.
+  // Each note's ICMS line, as the invoicing writes it: the note's CFOP, its total as the base, the
+  // customer's rate.
+  void TributacaoSaida() {
+    Executa(fmt::format("INSERT INTO korva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, "
+                        "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, "
+                        "imposto_debitado) "
+                        "SELECT {0} + h.n, {0} + h.n, c.cfop, 1, 1, i.total, c.aliquota, i.icms "
+                        "  FROM korva.historico_nota h, korva.historico_cliente c, "
+                        "       (SELECT n, SUM(total) total, SUM(icms) icms FROM korva.historico_item GROUP BY n) i "
+                        " WHERE c.c = h.c AND i.n = h.n",
+                        kBase),
+            notas_);
+  }
+
+  // The receivables and their relations to the notes and orders: those due before today settled
+  // on their due date, the others (the last weeks' notes) open.
   void TitulosReceber() {
     const std::string de = fmt::format(
         "  FROM korva.historico_nota h, korva.historico_parcela a, korva_mat.nota_saida ns, "
@@ -232,6 +251,7 @@ class Historico {
         " WHERE a.manual = h.manual AND ns.sequencial_nota_saida = {0} + h.n AND c.c = h.c",
         kBase);
     const std::string chave = fmt::format("{} + 3 * h.i + a.t", kBase);
+    const std::string pago = "h.dia + a.dias < :HOJE";
     Executa(fmt::format(
                 "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
                 "codigo_empresa_local, codigo_cliente, codigo_representante, codigo_empenho, sequencial_especie_titulo, "
@@ -242,10 +262,12 @@ class Historico {
                 "codigo_tipo_baixa) "
                 "SELECT {0}, ns.nota_saida || '-' || a.parcela, 1, 1, ns.codigo_cliente, 3, 3101, 1, "
                 "ns.id_especie_cobranca, 1, 'F', 0, h.dia, h.dia + a.dias, h.dia + a.dias, "
-                "ROUND(ns.valor_total * a.fracao, 2), 0, 0, 0, 0, 0, 0, ROUND(ns.valor_total * a.fracao, 2), '.', "
+                "ROUND(ns.valor_total * a.fracao, 2), 0, 0, 0, 0, 0, 0, "
+                "CASE WHEN {1} THEN ROUND(ns.valor_total * a.fracao, 2) ELSE 0 END, '.', "
                 "c.codigo_banco, c.sequencial_conta_corrente, ns.sequencial_nota_saida, ns.sequencial_romaneio, 'A', "
-                "'KORVA', ns.data_emissao, LEAST(h.dia + a.dias, :ONTEM), 'KORVA', 1",
-                chave) +
+                "'KORVA', ns.data_emissao, CASE WHEN {1} THEN h.dia + a.dias END, CASE WHEN {1} THEN 'KORVA' END, "
+                "CASE WHEN {1} THEN 1 END",
+                chave, pago) +
                 de,
             notas_ * 3 / 2);
     Executa(fmt::format("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_relacionamento, "
@@ -280,11 +302,36 @@ class Historico {
             entradas_);
   }
 
+  // Each inbound note's three payables, a third of its value each (the last one takes the
+  // rounding), under the commitment of what the supplier sells: those due before today paid in
+  // cash on their due date, the others (the last six weeks' notes) open.
+  void TitulosPagar() {
+    const std::string dia = fmt::format("(:HOJE - 1 - TRUNC(({0} - 1 - g.n) * {1} / {0}))", entradas_, dias_);
+    const std::string total = "ROUND((100 + MOD(7 * g.n, 900)) * DECODE(MOD(g.n, 2), 0, 19.9, 0.35), 2)";
+    const std::string valor = fmt::format("DECODE(a.t, 2, {0} - 2 * ROUND({0} / 3, 2), ROUND({0} / 3, 2))", total);
+    const std::string vencimento = dia + " - 1 + a.dias";
+    const std::string pago = vencimento + " < :HOJE";
+    Executa(fmt::format("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                        "codigo_empresa_local, codigo_fornecedor, numero_titulo, numero_titulo_banco, "
+                        "sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento, "
+                        "valor, codigo_indice, juros_multa, juros_mora, multa, mora_diaria, valor_juros, desconto, "
+                        "desconto_diario, abatimento, despesas, valor_documento, valor_pago, data_baixa, usuario_baixa, "
+                        "codigo_tipo_baixa, codigo_empenho, situacao_aprovacao, usuario_criacao, data_criacao, "
+                        "sequencial_nota_entrada) "
+                        "SELECT {0} + 3 * g.n + a.t, 1, 1, 61 + MOD(g.n, 2), (TRUNC(g.n / 2) + 1) || '-' || (a.t + 1), "
+                        "'.', 1, 'M', {1} - 1, {2}, {2}, {3}, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+                        "CASE WHEN {4} THEN {3} ELSE 0 END, CASE WHEN {4} THEN {2} END, CASE WHEN {4} THEN 'KORVA' END, "
+                        "CASE WHEN {4} THEN 11 END, 4101 + MOD(g.n, 2), 'A', 'KORVA', {1}, {0} + g.n "
+                        "  FROM korva.historico_numero g, korva.historico_parcela_pagar a WHERE g.n < {5}",
+                        kBase, dia, vencimento, valor, pago, entradas_),
+            3LL * entradas_);
+  }
+
   sql::Connection& connection_;
   const long long romaneios_, notas_;
   const int entradas_;
   const int dias_;
-  Variant hoje_, ontem_;
+  Variant hoje_;
 };
 
 }  // namespace

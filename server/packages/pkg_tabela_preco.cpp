@@ -34,7 +34,8 @@
 //   line, region and agent take no part.
 // korva_ven.pkg_item_preco.calcula_fator(tabela, produto, quantidade): the item's quantity for a
 //   negotiated mix: quantidade divided by the price row's fator_quantidade when it is positive,
-//   else quantidade itself.
+//   else quantidade itself. The price table is reference data: a statement asks it once for each
+//   table, product and quantity.
 // korva_ven.pkg_tabela_preco.valor_unitario_tabela(tabela, produto, linha, condicao, cliente,
 //   regiao): the table price of the product (the condition's row on a 'CO' table); 0 when the
 //   table does not price it.
@@ -201,7 +202,8 @@ void RegisterPkgTabelaPreco() {
   ppl.run = PplTabelaPreco;
   registry.RegisterTableFunction(std::move(ppl));
   registry.RegisterFunction({"KORVA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO", K::Float, PrecoMinimo});
-  registry.RegisterFunction({"KORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", K::Float, CalculaFator});
+  registry.RegisterFunction(
+      {"KORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", K::Float, CalculaFator, /*sameWithinStatement=*/true});
   registry.RegisterFunction({"KORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA", K::Float, ValorUnitarioTabela});
   registry.RegisterFunction({"KORVA_VEN.PESO_BRUTO_PRODUTO", K::Float, PesoBrutoProduto});
 }

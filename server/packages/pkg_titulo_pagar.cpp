@@ -1,7 +1,8 @@
 // What the payables screens call of the finance schema:
 //
 // korva_fin.valor_indice(indice, data): the value of a currency index on a day, the latest
-//   korva_fin.indice_valor row dated on or before that day; Null when there is none.
+//   korva_fin.indice_valor row dated on or before that day; Null when there is none. The rates are
+//   reference data: a statement asks it once for each index and day.
 // korva_fin.pkg_titulo_pagar.valor_liquidado(chave, data, indice): the net amount paid on the
 //   payable up to the day (korva_fin.pagamento_titulo.valor_liquido, and the payments by occurrence
 //   of ocorrencia_pagar_gatilhos.cpp), in the payable's currency.
@@ -176,7 +177,8 @@ Variant ConcatenaObsTituloRecibo(sql::Connection& connection, const std::vector<
 void RegisterPkgTituloPagar() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterSchema("KORVA_ACAD");
-  registry.RegisterFunction({"KORVA_FIN.VALOR_INDICE", sql::ColumnKind::Float, ValorIndice});
+  registry.RegisterFunction(
+      {"KORVA_FIN.VALOR_INDICE", sql::ColumnKind::Float, ValorIndice, /*sameWithinStatement=*/true});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidadoFn});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});

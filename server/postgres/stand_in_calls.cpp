@@ -1,12 +1,11 @@
 // The stand-ins of the database's packages called from a statement: korva_ora.call_text,
 // call_number and call_date ('KORVA_FIN.PKG_X.F', arguments …) run the registered function on the
 // server session's SPI connection and give its answer as text, numeric or timestamp; a function
-// that answers alike throughout a statement is asked once per call site while its arguments are
-// constants of the statement. korva_ora.table_call runs a table function, its rows typed by the
+// that answers alike throughout a statement is asked once per call site for each arguments it
+// meets in a run of the statement. korva_ora.table_call runs a table function, its rows typed by the
 // column list the statement gives it. korva_ora.call_procedure ('KORVA_VEN.PKG_X.P', arguments …)
 // runs a procedure that runs in the server whole and gives its arguments back as they stand once
 // it ran, a row each (kind, value: platform/sql/procedure_values.h).
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,11 @@ namespace korva::pg {
 
 namespace {
 
-// What a call site keeps: its function and, for one that answers alike within a statement called
-// with constant arguments, the answer it gave.
+// What a call site keeps through a run of its statement: its function and, for one that answers
+// alike throughout a statement, the answers it gave by arguments.
 struct StandInSite {
   const sql::ServerFunction* function = nullptr;
-  bool constantArguments = false;
-  std::optional<Variant> answer;
+  sql::CallSiteAnswers answers;
   MemoryContextCallback callback{};
 };
 
@@ -67,9 +65,6 @@ StandInSite& SiteOf(FunctionCallInfo fcinfo) {
   void* memory = PgCall([&] { return MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof(StandInSite)); });
   auto* site = new (memory) StandInSite();
   site->function = function;
-  site->constantArguments = true;
-  for (int i = 1; i < PG_NARGS() && site->constantArguments; ++i)
-    site->constantArguments = get_fn_expr_arg_stable(fcinfo->flinfo, i);
   site->callback.func = ForgetSite;
   site->callback.arg = site;
   MemoryContextRegisterResetCallback(fcinfo->flinfo->fn_mcxt, &site->callback);
@@ -78,21 +73,23 @@ StandInSite& SiteOf(FunctionCallInfo fcinfo) {
 }
 
 // Runs the function on an SPI connection of its own, finished when it answers.
-Variant RunStandIn(const sql::ServerFunction& function, FunctionCallInfo fcinfo) {
+Variant RunStandIn(const sql::ServerFunction& function, const std::vector<Variant>& args) {
   SpiConnection connection;
-  return function.run(connection, Arguments(fcinfo));
+  return function.run(connection, args);
 }
 
 Datum CallStandIn(FunctionCallInfo fcinfo, Oid resultType) {
   return Boundary(fcinfo, [&](bool& isNull) -> Datum {
     SyncServerClock();
     StandInSite& site = SiteOf(fcinfo);
-    const bool once = site.function->sameWithinStatement && site.constantArguments;
+    const std::vector<Variant> args = Arguments(fcinfo);
     // The answer's datum is made once the stand-in's SPI connection is finished: made before, it
     // would live in SPI's memory, freed by SPI_finish while the caller still reads it.
-    if (!once) return DatumOf(RunStandIn(*site.function, fcinfo), resultType, isNull);
-    if (!site.answer) site.answer = RunStandIn(*site.function, fcinfo);
-    return DatumOf(*site.answer, resultType, isNull);
+    if (!site.function->sameWithinStatement) return DatumOf(RunStandIn(*site.function, args), resultType, isNull);
+    if (const Variant* answer = site.answers.Find(args)) return DatumOf(*answer, resultType, isNull);
+    const Variant answer = RunStandIn(*site.function, args);
+    site.answers.Keep(args, answer);
+    return DatumOf(answer, resultType, isNull);
   });
 }
 

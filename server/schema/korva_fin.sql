@@ -1212,6 +1212,14 @@ CREATE INDEX korva_fin.ix_titulo_receber_cliente ON korva_fin.titulo_receber (co
 CREATE INDEX korva_fin.ix_titulo_receber_numero ON korva_fin.titulo_receber (numero_titulo);
 CREATE INDEX korva_fin.ix_titulo_receber_boleto_titulo ON korva_fin.titulo_receber_boleto (sequencial_titulo_receber);
 CREATE INDEX korva_fin.ix_titulo_receb_inconsistencia ON korva_fin.titulo_receb_inconsistencia (sequencial_titulo_receber);
+-- The payables: the open ones by due date (the payables list opens on those not yet due, a plant's
+-- few thousand beside the paid ones of years), and the searches of the list and of the inbound
+-- notes by supplier, due date, number and note.
+CREATE INDEX korva_fin.ix_titulo_pagar_aberto ON korva_fin.titulo_pagar (data_vencimento) WHERE data_baixa IS NULL;
+CREATE INDEX korva_fin.ix_titulo_pagar_fornecedor ON korva_fin.titulo_pagar (codigo_fornecedor);
+CREATE INDEX korva_fin.ix_titulo_pagar_vencimento ON korva_fin.titulo_pagar (data_vencimento);
+CREATE INDEX korva_fin.ix_titulo_pagar_numero ON korva_fin.titulo_pagar (numero_titulo);
+CREATE INDEX korva_fin.ix_titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (sequencial_nota_entrada);
 
 -- Documents attached to a customer (the SINTEGRA consultations among them: characters 39 to 46 of
 -- the remark name the order consulted).

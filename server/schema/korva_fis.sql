@@ -165,6 +165,8 @@ CREATE TABLE korva_fis.tipo_imposto (
 -- it (the screens, the manual notes' and the invoicing's packages).
 ALTER TABLE korva_fis.tributacao_saida ADD origem VARCHAR2(1);
 CREATE SEQUENCE korva_fis.sq_tributacao_saida START WITH 1000 INCREMENT BY 1 NOCACHE;
+-- A note's tax lines (its print, its NF-e and its edition read them by note).
+CREATE INDEX korva_fis.ix_tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 
 -- Tax kinds charged on outbound notes (saida 1).
 ALTER TABLE korva_fis.tipo_imposto ADD saida NUMBER(1);

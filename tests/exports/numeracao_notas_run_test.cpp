@@ -42,10 +42,7 @@ TEST_P(NumeracaoNotasRunTest, TheSecondLoadListsNotesNFeAndReceivablesCarryTheNF
 
 INSTANTIATE_TEST_SUITE_P(Motores, NumeracaoNotasRunTest,
                          testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
-                         [](const testing::TestParamInfo<test::HostEngine>& info) {
-                           return info.param == test::HostEngine::PostgreSQL ? std::string("PostgreSQL")
-                                                                             : std::string("SQLite");
-                         });
+                         test::HostEngineName);
 
 }  // namespace
 }  // namespace korva

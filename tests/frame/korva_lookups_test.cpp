@@ -1,6 +1,8 @@
 // Shared lookups against a database built from the server's schema.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame_database.h"
@@ -156,6 +158,21 @@ TEST_F(LookupsTest, ClausulaInTakesNumbersDatesAndTextsOnly) {
 
   LimpaClausulaIn(7);
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 7").AsInteger(), 0);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 8").AsInteger(), 1);
+}
+
+// A list of numbers is written many to a statement: every member once, under its key only.
+TEST_F(LookupsTest, ClausulaInTakesAListOfNumbersWhole) {
+  InsereClausulaIn(8, Variant(3));
+  std::vector<double> numeros;
+  for (int i = 1; i <= 450; ++i) numeros.push_back(i);
+  numeros.push_back(0.25);
+  InsereClausulaIn(7, numeros);
+  InsereClausulaIn(7, std::vector<double>{});
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 7").AsInteger(), 451);
+  EXPECT_EQ(db.Scalar("SELECT SUM(numero) FROM korva.clausula_in WHERE chave = 7").AsDouble(), 450 * 451 / 2 + 0.25);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT numero) FROM korva.clausula_in WHERE chave = 7").AsInteger(), 451);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 7 AND numero IS NULL").AsInteger(), 0);
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 8").AsInteger(), 1);
 }
 

@@ -89,7 +89,7 @@ TEST_F(ControleDataTest, ErroDoProcedimentoEMostradoEATelaSegueORegistro) {
   // Another workstation opened the day meanwhile: the screen reads it before the call.
   Execute("BEGIN KORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(1, TO_DATE('18/03/2026', 'dd/mm/yyyy')); END;");
   driver_.ExpectMessage("Deseja Abrir o Faturamento do dia 18/03/2026?", mrYes)
-      .ExpectMessage("Erro: ORA-20001: A Data de Faturamento já está aberta.", mrOk);
+      .ExpectMessage("Erro: A Data de Faturamento já está aberta.", mrOk);
   form_->btn_abrir->Click();
   EXPECT_EQ(Situacao(), "ABERTO");
   EXPECT_FALSE(form_->btn_abrir->Enabled);

@@ -61,10 +61,13 @@ TEST(ServerPackagesTest, PkgErroGivesTheApplicationText) {
   statement->Bind(0, Variant("ORA-20001: Cliente bloqueado\nORA-06512: at \"KORVA_VEN.PKG_PEDIDO\", line 10"));
   ASSERT_TRUE(statement->Step());
   EXPECT_EQ(statement->Value(0).AsString(), "Cliente bloqueado");
+  // An error of the engine is told in Portuguese, never in its own words.
   statement->Reset();
   statement->Bind(0, Variant("ORA-00001: unique constraint violated"));
   ASSERT_TRUE(statement->Step());
-  EXPECT_EQ(statement->Value(0).AsString(), "ORA-00001: unique constraint violated");
+  EXPECT_EQ(statement->Value(0).AsString(),
+            "A gravação foi recusada porque já existe um registro com esse mesmo valor, que não pode se repetir. "
+            "Verifique se o registro já foi incluído ou informe outro valor.");
   // A text too long for its column: the column and its limit, in words.
   statement->Reset();
   statement->Bind(0, Variant("ORA-12899: valor muito grande para a coluna \"KORVA_MAT\".\"NOTA_SAIDA\".\"OBSERVACOES_CORPO\" "
@@ -83,9 +86,44 @@ TEST(ServerPackagesTest, PkgErroGivesTheApplicationText) {
        "O valor informado para NOTA_ENTRADA ultrapassa o máximo aceito, 9.999.999.999."},
       {"ORA-01722: número inválido para a coluna \"KORVA_VEN\".\"PEDIDO\".\"VALOR\"",
        "O valor informado para VALOR não é um número válido."},
-      {"ORA-01722: número inválido", "ORA-01722: número inválido"},
+      {"ORA-01722: número inválido",
+       "Um texto foi usado onde era esperado um número. Verifique os valores informados e tente novamente."},
   };
   for (const auto& [bruta, dita] : numeros) {
+    statement->Reset();
+    statement->Bind(0, Variant(bruta));
+    ASSERT_TRUE(statement->Step());
+    EXPECT_EQ(statement->Value(0).AsString(), dita);
+  }
+}
+
+// Only ORA-20000 to ORA-20999 carry the application's own text; every other error of the engine,
+// whatever its form, is one Portuguese line; a message written for the user stands as it is.
+TEST(ServerPackagesTest, PkgErroTellsEveryEngineErrorInPortuguese) {
+  test::TempDir dir;
+  auto connection = OpenDatabase(dir.File("x.db"));
+  auto statement = connection->Prepare("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
+  const std::string geral = "O banco de dados não conseguiu concluir a operação";
+  const std::pair<const char*, std::string> casos[] = {
+      {"ORA-20999: Fora do horário de faturamento\nORA-06512: at line 1", "Fora do horário de faturamento"},
+      {"ORA-28000: the account is locked",
+       geral + " (erro ORA-28000). Tente novamente; se o erro continuar, chame o suporte técnico informando esse erro."},
+      {"ORA-21000: error number argument to raise_application_error of -20 is out of range",
+       geral + " (erro ORA-21000). Tente novamente; se o erro continuar, chame o suporte técnico informando esse erro."},
+      {"near \"SELEC\": syntax error\nStatement: SELEC 1",
+       geral + ". Tente novamente; se o erro continuar, chame o suporte técnico."},
+      {"ORA-01407: cannot update (\"KORVA_VEN\".\"PEDIDO\".\"CODIGO_CLIENTE\") to NULL",
+       "A gravação foi recusada porque o campo CODIGO_CLIENTE é obrigatório e não foi preenchido. Preencha-o e tente "
+       "novamente."},
+      {"teste.sql:3: ORA-00942: table or view does not exist",
+       "A operação usa uma tabela que não existe no banco de dados ou a que o usuário não tem acesso. Chame o suporte "
+       "técnico informando o erro ORA-00942."},
+      {"ORA-00060: deadlock detected while waiting for resource",
+       "O registro está sendo alterado por outro usuário. Aguarde um instante e tente novamente."},
+      {"Cliente sem limite de crédito disponível", "Cliente sem limite de crédito disponível"},
+  };
+  for (const auto& [bruta, dita] : casos) {
+    SCOPED_TRACE(bruta);
     statement->Reset();
     statement->Bind(0, Variant(bruta));
     ASSERT_TRUE(statement->Step());

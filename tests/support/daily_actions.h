@@ -1,14 +1,19 @@
 #pragma once
 // A clerk's daily actions on the demo company, each a script for korva-host run (or PlayScreen) on
-// a screen export of libfaturel.so or libnotarel.so, played in this order on one database: the
-// invoicing screen's "Localiza" on today's load lists, the order entry's "Localiza" on today's
-// orders, the invoicing of today's first load list, the sending of its notes from the
-// electronic-document manager (to the document service's and the boleto registration's
-// stand-ins), the invoicing screen's MDF-e tab listing the authorised load list, Notarel's issued
-// notes of today, and the receivables list searched by customer and by the number of that
-// customer's new receivable. Each script checks what its screen
-// shows, which is what the demo shows: the large-database benchmark and the plant-database tests
-// play them on the demo and on the demo with a plant's history behind it.
+// a screen export of libfaturel.so or libnotarel.so, or a note layout given the notes it prints,
+// played in this order on one database: the invoicing screen's "Localiza" on today's load lists,
+// the order entry's "Localiza" on today's orders, the order list of one customer over a year, the
+// invoicing of today's first load list, the sending of its notes from the electronic-document
+// manager (to the document service's and the boleto registration's stand-ins), the printing of
+// those notes on the company's note form, the invoicing screen's MDF-e tab listing the authorised
+// load list, Notarel's issued notes of today, the receivables list with its open receivables
+// searched by customer, by the number of one of them and through its "Filtro" dialog, the
+// receipts screen's open receivables of the customer, and the payables list with its open payables
+// searched by supplier and by due date. Each script checks what its screen shows: a plant's
+// database shows its own open receivables and payables and the customer's orders of the year
+// besides the demo's, and the scripts count them on the database they play on. The
+// large-database benchmark and the plant-database tests play them on the demo and on the demo
+// with a plant's history behind it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,13 +22,50 @@
 
 namespace korva::test {
 
+// A query of the database's first value (the count of what a screen shows, a number to search).
+using DatabaseValue = std::function<std::string(const std::string& sql)>;
+
 struct DailyAction {
   std::string name;
   std::string library;  // "faturel" or "notarel"
-  std::string entry;    // the screen export
-  // The script, given a query of the database's first value (the receivable number to search).
-  std::function<std::string(const std::function<std::string(const std::string& sql)>& valor)> script;
+  std::string entry;    // the screen export, or the note layout
+  std::function<std::string(const DatabaseValue& valor)> script;
+  // A note layout's notes to print ("10000,10001"), as korva-host run's --notas; none for a screen.
+  std::function<std::string(const DatabaseValue& valor)> notes = nullptr;
+  // The screen lists what a plant's database holds more of than the demo: its open titles, a
+  // customer's orders of the year.
+  bool listsOpenHistory = false;
 };
+
+namespace daily {
+
+// The customer and the supplier the screens search.
+inline constexpr const char* kCliente = "12";
+inline constexpr const char* kFornecedor = "61";
+
+// The open receivables the receivables list shows (not yet due, of the companies the user may see)
+// that also meet `condicao`.
+inline std::string ReceberAbertos(const DatabaseValue& valor, const std::string& condicao) {
+  return valor("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL "
+               "AND data_vencimento >= TRUNC(SYSDATE) "
+               "AND codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas) AND " +
+               condicao);
+}
+
+// The open payables the payables list shows (not yet due) that also meet `condicao`.
+inline std::string PagarAbertos(const DatabaseValue& valor, const std::string& condicao) {
+  return valor("SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE data_baixa IS NULL "
+               "AND data_vencimento >= TRUNC(SYSDATE) "
+               "AND codigo_empresa IN (SELECT codigo_empresa FROM korva.empresas_permitidas) AND " +
+               condicao);
+}
+
+// The day `diasAntes` days before today, as the date edits take it.
+inline std::string Dia(const DatabaseValue& valor, int diasAntes) {
+  return valor("SELECT TO_CHAR(TRUNC(SYSDATE) - " + std::to_string(diasAntes) + ", 'DD/MM/YYYY') FROM dual");
+}
+
+}  // namespace daily
 
 inline const std::vector<DailyAction>& DailyActions() {
   static const std::vector<DailyAction> actions = {
@@ -42,6 +84,26 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "click B_Localiza\n"
                 "close\n";
        }},
+      {"orders_of_customer", "faturel", "ex_digitacao_pedido",
+       [](const auto& valor) {
+         const std::string de = daily::Dia(valor, 364), ate = daily::Dia(valor, 0);
+         return "form TF_DigitacaoPedido\n"
+                "select ComboPeriodo = Periodo Personalizado\n"
+                "type Data = " + de + "\n"
+                "type DataFinal = " + ate + "\n"
+                "select ComboCampo = Cliente\n"
+                "type Word_Search = " + std::string(daily::kCliente) + "\n"
+                "click B_Localiza\n"
+                "expect view_Pedido = " +
+                valor("SELECT COUNT(*) FROM korva_ven.pedido p LEFT JOIN korva_mat.nota_saida n "
+                      "ON n.sequencial_pedido = p.sequencial_pedido "
+                      "WHERE p.codigo_empresa = 1 AND p.codigo_cliente = " + std::string(daily::kCliente) +
+                      " AND p.data_emissao >= TO_DATE('" + de + "', 'DD/MM/YYYY') "
+                      "AND p.data_emissao < TO_DATE('" + ate + "', 'DD/MM/YYYY') + 1") +
+                "\n"
+                "close\n";
+       },
+       nullptr, true},
       {"invoicing_run", "faturel", "executa_faturamento",
        [](const auto&) {
          return "form TF_Faturamento\n"
@@ -65,6 +127,11 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "form TF_Faturamento\n"
                 "close\n";
        }},
+      {"print_notes", "faturel", "ex_impressao_nota_saida_Calvoro", [](const auto&) { return "print OK\n"; },
+       [](const auto& valor) {
+         return valor("SELECT LISTAGG(sequencial_nota_saida, ',') WITHIN GROUP (ORDER BY sequencial_nota_saida) "
+                      "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1");
+       }},
       {"mdfe_search", "faturel", "executa_faturamento",
        [](const auto&) {
          return "form TF_Faturamento\n"
@@ -82,29 +149,92 @@ inline const std::vector<DailyAction>& DailyActions() {
                 "close\n";
        }},
       {"receivables_by_customer", "faturel", "ex_titulo_receber",
-       [](const auto&) {
+       [](const auto& valor) {
          return "form TF_Titulo_Receber_Novo\n"
                 "select ComboCampo = Código Cliente\n"
-                "type Word_Search = 12\n"
+                "select ComboOperador = =\n"
+                "type Word_Search = " + std::string(daily::kCliente) + "\n"
                 "click B_Pesquisa\n"
-                "expect view_TituloReceber = 1\n"
+                "expect view_TituloReceber = " +
+                daily::ReceberAbertos(valor, "codigo_cliente = " + std::string(daily::kCliente)) +
+                "\n"
                 "close\n";
-       }},
+       },
+       nullptr, true},
       // Within its company: the other companies number their notes, and so their receivables, in
       // series of their own.
       {"receivables_by_number", "faturel", "ex_titulo_receber",
        [](const auto& valor) {
+         const std::string numero =
+             valor("SELECT MAX(numero_titulo) FROM korva_fin.titulo_receber WHERE codigo_cliente = " +
+                   std::string(daily::kCliente) + " AND codigo_empresa = 1 AND data_baixa IS NULL");
          return "form TF_Titulo_Receber_Novo\n"
                 "select DBLookupComboBox1 = ( 01) Korva Demonstração Ltda\n"
                 "select ComboCampo = Numero Titulo\n"
-                "type Word_Search = " +
-                valor("SELECT MAX(numero_titulo) FROM korva_fin.titulo_receber "
-                      "WHERE codigo_cliente = 12 AND codigo_empresa = 1 AND data_baixa IS NULL") +
-                "\n"
+                "select ComboOperador = =\n"
+                "type Word_Search = " + numero + "\n"
                 "click B_Pesquisa\n"
-                "expect view_TituloReceber = 1\n"
+                "expect view_TituloReceber = " +
+                daily::ReceberAbertos(valor, "codigo_empresa = 1 AND numero_titulo = '" + numero + "'") +
+                "\n"
                 "close\n";
-       }},
+       },
+       nullptr, true},
+      {"receivables_by_filter", "faturel", "ex_titulo_receber",
+       [](const auto& valor) {
+         return "form TF_Titulo_Receber_Novo\n"
+                "click B_Filtro\n"
+                "form TF_FiltroGlobal\n"
+                "select ListFieldWhere = CODIGO_CLIENTE\n"
+                "click SpeedButton3\n"
+                "input Valor igual a = " + std::string(daily::kCliente) + "\n"
+                "click B_OK\n"
+                "form TF_Titulo_Receber_Novo\n"
+                "expect view_TituloReceber = " +
+                daily::ReceberAbertos(valor, "codigo_cliente = " + std::string(daily::kCliente)) +
+                "\n"
+                "close\n";
+       },
+       nullptr, true},
+      {"receipts_by_customer", "faturel", "ex_recebimento_titulo",
+       [](const auto& valor) {
+         return "form TF_Recebimento_Titulo\n"
+                "select ComboBox1 = Cliente\n"
+                "type Edit2 = " + std::string(daily::kCliente) + "\n"
+                "click b_executa\n"
+                "expect DBGrid3 = " +
+                valor("SELECT COUNT(*) FROM korva_fin.v_titulo_receber_aberto WHERE codigo_empresa_local = 1 "
+                      "AND codigo_cliente = " + std::string(daily::kCliente)) +
+                "\n"
+                "close\n";
+       },
+       nullptr, true},
+      {"payables_by_supplier", "faturel", "ex_titulo_pagar",
+       [](const auto& valor) {
+         return "form TF_Titulo_Pagar\n"
+                "select ComboBox1 = Código Fornecedor\n"
+                "select ComboBox2 = =\n"
+                "type Word_Search = " + std::string(daily::kFornecedor) + "\n"
+                "click B_Pesquisa\n"
+                "expect DBGrid1 = " +
+                daily::PagarAbertos(valor, "codigo_fornecedor = " + std::string(daily::kFornecedor)) +
+                "\n"
+                "close\n";
+       },
+       nullptr, true},
+      {"payables_by_due_date", "faturel", "ex_titulo_pagar",
+       [](const auto& valor) {
+         const std::string dia = valor("SELECT TO_CHAR(TRUNC(SYSDATE) + 7, 'DD/MM/YYYY') FROM dual");
+         return "form TF_Titulo_Pagar\n"
+                "select ComboBox1 = Data Vencimento\n"
+                "select ComboBox2 = =\n"
+                "type Word_Search = " + dia + "\n"
+                "click B_Pesquisa\n"
+                "expect DBGrid1 = " + daily::PagarAbertos(valor, "data_vencimento = TRUNC(SYSDATE) + 7") +
+                "\n"
+                "close\n";
+       },
+       nullptr, true},
   };
   return actions;
 }

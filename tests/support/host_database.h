@@ -1,6 +1,8 @@
 #pragma once
 // A database of the project's schema in a fresh folder, worked through the korva-host program as
 // the ERP would: statements by `korva-host sql`, screens played from a script by `korva-host run`.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,11 @@ namespace korva::test {
 // Where the database is: a file, or a database of its own on the PostgreSQL server of the tests
 // (KORVA_POSTGRES).
 enum class HostEngine { SQLite, PostgreSQL };
+
+// The name a test run on `engine` ends with ("SQLite", "PostgreSQL"), for INSTANTIATE_TEST_SUITE_P.
+inline std::string HostEngineName(const testing::TestParamInfo<HostEngine>& info) {
+  return info.param == HostEngine::PostgreSQL ? "PostgreSQL" : "SQLite";
+}
 
 class HostDatabase {
  public:

@@ -9,15 +9,6 @@ namespace korva::sql {
 
 namespace {
 
-int OraCodeOf(const std::string& message) {
-  if (message.rfind("ORA-", 0) != 0 || message.size() < 9) return 0;
-  return std::atoi(message.c_str() + 4);
-}
-
-}  // namespace
-
-namespace {
-
 ConnectFailure ConnectFailureOf(const std::string& libpqMessage) {
   const auto has = [&libpqMessage](const char* text) { return libpqMessage.find(text) != std::string::npos; };
   if (has("timeout expired")) return ConnectFailure::TimedOut;
@@ -68,8 +59,27 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   if (sqlState == "58030") throw DiskIoError();
   if (sqlState == kOracleErrorState || sqlState == "P0001") {
     const int code = OraCodeOf(message);
-    throw EDatabaseError(message, code ? code : 20000);
+    throw EDatabaseError(message, code ? code : kApplicationErrorCode);
   }
+  // 'null value in column "codigo_cliente" of relation "korva_ven.pedido" violates not-null
+  // constraint': the column named as Oracle names it.
+  if (sqlState == "23502") {
+    const auto quoted = [&message](const std::string& after) {
+      const size_t start = message.find(after + " \"");
+      const size_t from = start == std::string::npos ? start : start + after.size() + 2;
+      const size_t end = from == std::string::npos ? from : message.find('"', from);
+      return end == std::string::npos ? std::string() : message.substr(from, end - from);
+    };
+    const std::string column = quoted("column"), table = quoted("relation");
+    if (!column.empty() && !table.empty()) throw NotNullError(table, column, message, statement);
+  }
+  // The parent's side of a foreign key: 'update or delete on table "pai" violates foreign key
+  // constraint … on table "filho"'.
+  if (sqlState == "23503" && message.rfind("update or delete on table", 0) == 0)
+    throw SqlError(statement, OraError(kChildRowsFoundCode, "integrity constraint violated - child record found (" +
+                                                                message + ")")
+                                  .what(),
+                   kChildRowsFoundCode);
   struct Mapped {
     const char* state;
     int code;
@@ -78,7 +88,7 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   static const Mapped mapped[] = {
       {"23505", 1, "unique constraint violated"},
       {"23502", 1400, "cannot insert NULL"},
-      {"23503", 2291, "integrity constraint violated"},
+      {"23503", 2291, "integrity constraint violated - parent key not found"},
       {"23514", 2290, "check constraint violated"},
       {"42P01", 942, "table or view does not exist"},
       {"42703", 904, "invalid identifier"},

@@ -1,6 +1,7 @@
 #include "platform/sql/postgres/pg_handle.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -9,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/functions/server_clock.h"
 #include "platform/sql/postgres/pg_errors.h"
+#include "platform/sql/postgres/pg_names.h"
 #include "platform/sql/postgres/pg_statement_watch.h"
 #include "platform/sql/postgres/pg_values.h"
 #include "platform/sql/sql_error.h"
@@ -27,6 +29,16 @@ std::string ErrorState(const PGresult* result) {
 
 std::string ErrorMessage(PGconn* conn, const PGresult* result) {
   const char* primary = result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  // A NULL in a column that takes none: the table as the layer names it (the server's message
+  // names it without its schema), so that the error names the column as Oracle does.
+  const auto field = [result](int code) {
+    const char* value = result != nullptr ? PQresultErrorField(result, code) : nullptr;
+    return value != nullptr ? std::string(value) : std::string();
+  };
+  if (primary != nullptr && ErrorState(result) == "23502" && !field(PG_DIAG_TABLE_NAME).empty() &&
+      !field(PG_DIAG_COLUMN_NAME).empty())
+    return "null value in column \"" + field(PG_DIAG_COLUMN_NAME) + "\" of relation \"" +
+           LayerNameOf(field(PG_DIAG_SCHEMA_NAME), field(PG_DIAG_TABLE_NAME)) + "\" violates not-null constraint";
   if (primary != nullptr) return primary;
   std::string message = PQerrorMessage(conn);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
@@ -43,6 +55,18 @@ bool Failed(const PGresult* result) {
 int IndeterminateParameter(const std::string& message) {
   const size_t at = message.rfind('$');
   return at == std::string::npos ? 0 : std::atoi(message.c_str() + at + 1);
+}
+
+// Whether the statement only adds rows (an INSERT that gives nothing back of its own).
+bool AddsRowsOnly(const std::string& sql) {
+  const size_t start = sql.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos || sql.size() - start < 6) return false;
+  std::string verb = sql.substr(start, 6);
+  for (char& c : verb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (verb != "INSERT") return false;
+  std::string upper = sql;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find("RETURNING") == std::string::npos;
 }
 
 bool IsIntegerOrFloat(unsigned type) {
@@ -191,7 +215,8 @@ std::vector<PgResult> PgHandle::TryCommands(std::vector<Command>& commands, PgFa
 }
 
 std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, const std::vector<ColumnKind>& hints,
-                                                    const std::string& original, const std::vector<bool>& selected) {
+                                                    const std::string& original, const std::vector<bool>& selected,
+                                                    const std::vector<bool>& typeless) {
   // The same text prepared with other types is another statement of the server's.
   std::string key = sql;
   key += '\x1f';
@@ -208,6 +233,12 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
                                                                              : 0);
   auto prepared = std::make_shared<PgPrepared>();
   prepared->sql = sql;
+  for (size_t i = 0; i < typeless.size() && i < types.size(); ++i) {
+    if (!typeless[i] || types[i] != 0) continue;
+    types[i] = pg_type::kText;
+    prepared->untyped.resize(std::max(prepared->untyped.size(), i + 1), false);
+    prepared->untyped[i] = true;
+  }
   for (size_t attempt = 0;; ++attempt) {
     prepared->name = prefix_ + std::to_string(++counter_);
     std::vector<Command> commands(2);
@@ -269,11 +300,13 @@ std::shared_ptr<const PgPrepared> PgHandle::Prepare(const std::string& sql, cons
   if (recent_.size() > kMaxPrepared) {
     auto oldest = std::prev(recent_.end());
     if (oldest->second.use_count() == 1) {
-      const std::string name = oldest->second->name;
+      const std::string name = oldest->second->name, returningName = oldest->second->ReturningName();
       const bool onServer = oldest->second->preparedIn == generation_;
+      const bool returningOnServer = oldest->second->returningPreparedIn == generation_;
       prepared_.erase(oldest->first);
       recent_.pop_back();
       if (onServer) Exec("DEALLOCATE " + name, original);
+      if (returningOnServer) Exec("DEALLOCATE " + returningName, original);
     }
   }
   return prepared;
@@ -290,32 +323,42 @@ PgResult PgHandle::Execute(const PgPrepared& prepared, const std::vector<std::op
     lock.text = kPgWriteLockSql;
     commands.push_back(std::move(lock));
   }
-  // Prepared in a session lost since: prepared again in this one first.
-  const bool prepare = prepared.preparedIn != generation_;
+  // A temporary table written outside a transaction: what the session keeps of its rows is
+  // brought up to date in the same round trip. An insert gives back the rows it wrote, so that n
+  // rows written one by one cost n rows read, not the whole table after each; any other write
+  // reads the table back.
+  const bool keep = !temporaryTable.empty() && !InTransaction();
+  const bool returning = keep && AddsRowsOnly(prepared.sql);
+  const bool readBack = keep && !returning;
+  if (!temporaryTable.empty() && !keep) rows_.NoteWritten(temporaryTable);
+  const std::string returningSql = returning ? prepared.sql + " RETURNING *" : "";
+  // Prepared in a session lost since (or, the insert that gives back its rows, not prepared yet
+  // with the same parameter types): prepared in this one first.
+  uint64_t& preparedIn = returning ? prepared.returningPreparedIn : prepared.preparedIn;
+  const std::string name = returning ? prepared.ReturningName() : prepared.name;
+  const bool prepare = preparedIn != generation_;
   if (prepare) {
     Command again;
     again.kind = Command::Kind::Prepare;
-    again.name = prepared.name;
-    again.text = prepared.sql;
+    again.name = name;
+    again.text = returning ? returningSql : prepared.sql;
     again.types.assign(prepared.paramTypes.begin(), prepared.paramTypes.end());
     commands.push_back(std::move(again));
   }
   Command run;
   run.kind = Command::Kind::Prepared;
-  run.text = prepared.name;
-  run.preparedSql = &prepared.sql;
+  run.text = name;
+  run.preparedSql = returning ? &returningSql : &prepared.sql;
   for (const auto& param : params) run.values.push_back(param ? param->c_str() : nullptr);
   commands.push_back(std::move(run));
-  // A temporary table written outside a transaction is read back in the same round trip.
-  const bool readBack = !temporaryTable.empty() && !InTransaction();
-  if (!temporaryTable.empty() && !readBack) rows_.NoteWritten(temporaryTable);
   if (readBack) {
     Command read;
     read.text = PgSessionRows::ReadSql(temporaryTable);
     commands.push_back(std::move(read));
   }
   std::vector<PgResult> results = RunCommands(commands, original);
-  if (prepare) prepared.preparedIn = generation_;
+  if (prepare) preparedIn = generation_;
+  if (returning) rows_.Add(temporaryTable, results.back().get());
   if (!readBack) return std::move(results.back());
   rows_.Keep(temporaryTable, results.back().get());
   return std::move(results[results.size() - 2]);
@@ -380,8 +423,11 @@ std::vector<std::vector<std::string>> PgHandle::CatalogRows(const std::string& s
 
 void PgHandle::DeallocateAll() {
   if (PQstatus(conn_) != CONNECTION_OK) return;
-  for (const auto& [sql, prepared] : recent_)
+  for (const auto& [sql, prepared] : recent_) {
     PgResult(PQexec(conn_, ("DEALLOCATE " + prepared->name).c_str()));
+    if (prepared->returningPreparedIn == generation_)
+      PgResult(PQexec(conn_, ("DEALLOCATE " + prepared->ReturningName()).c_str()));
+  }
   recent_.clear();
   prepared_.clear();
 }

@@ -48,6 +48,11 @@ struct PgPrepared {
   std::vector<bool> untyped;
   std::vector<std::string> columnNames;
   std::vector<unsigned> columnTypes;
+  // An INSERT's own form that gives back the rows it wrote (RETURNING *), under the statement's
+  // name with "_r" after it, for the inserts into a session's temporary table outside a
+  // transaction: the session it is prepared in (0: not prepared).
+  mutable uint64_t returningPreparedIn = 0;
+  std::string ReturningName() const { return name + "_r"; }
 };
 
 // A PGresult owned.
@@ -95,9 +100,12 @@ class PgHandle final : public PgQueries {
   // The statement prepared for `sql` (prepared and described the first time): a parameter the
   // translation says meets a NUMBER is numeric, a DATE timestamp; the others take the type the
   // server sees for them, a text where it sees none, and a numeric where it sees an integer or
-  // a float (a bound 2.5 must not meet an integer). Errors are raised for `original`.
+  // a float (a bound 2.5 must not meet an integer). A parameter the translation says appears
+  // only where the server sees no type (`typeless`) is a text from the start, as the server
+  // would refuse it without one. Errors are raised for `original`.
   std::shared_ptr<const PgPrepared> Prepare(const std::string& sql, const std::vector<ColumnKind>& hints,
-                                            const std::string& original, const std::vector<bool>& selected = {});
+                                            const std::string& original, const std::vector<bool>& selected = {},
+                                            const std::vector<bool>& typeless = {});
   // Runs a prepared statement with its parameters' texts (nullopt: NULL). `writeLock`: outside a
   // transaction, the statement takes the database's write lock first, in the same round trip
   // and the same implicit transaction.

@@ -32,6 +32,11 @@ std::string PgObjectOf(const std::string& layerName) {
   return dot == std::string::npos ? layerName : layerName.substr(dot + 1);
 }
 
+std::string LayerNameOf(const std::string& schema, const std::string& object) {
+  if (schema.empty() || schema == "public" || StartsWith(schema, "pg_temp")) return object;
+  return schema + "." + object;
+}
+
 std::string PgObjectName(const std::string& layerName, bool temporary) {
   if (temporary) return "pg_temp." + QuotePgIdent(layerName);
   return QuotePgIdent(PgSchemaOf(layerName)) + "." + QuotePgIdent(PgObjectOf(layerName));

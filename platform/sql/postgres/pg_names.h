@@ -17,6 +17,9 @@ namespace korva::sql {
 std::string PgSchemaOf(const std::string& layerName);
 // The object's name within its schema.
 std::string PgObjectOf(const std::string& layerName);
+// The layer's name of the object `object` of the schema `schema` (as PostgreSQL reports them): the
+// object's own of "public" and of a session's temporary schema, "schema.object" otherwise.
+std::string LayerNameOf(const std::string& schema, const std::string& object);
 // The object as PostgreSQL SQL names it, quoted: "korva_ven"."romaneio", pg_temp."korva.korva_session".
 std::string PgObjectName(const std::string& layerName, bool temporary);
 // The name of a sequence keyed "KORVA_VEN.SEQ_PEDIDO" as nextval() takes it: "korva_ven"."seq_pedido".

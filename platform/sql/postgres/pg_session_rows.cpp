@@ -18,8 +18,12 @@ std::string PgSessionRows::ReadSql(const std::string& layerName) {
 }
 
 void PgSessionRows::Keep(const std::string& layerName, const PGresult* rows) {
+  tables_[AsciiLower(layerName)].clear();
+  Add(layerName, rows);
+}
+
+void PgSessionRows::Add(const std::string& layerName, const PGresult* rows) {
   std::vector<Row>& kept = tables_[AsciiLower(layerName)];
-  kept.clear();
   for (int r = 0; r < PQntuples(rows); ++r) {
     Row row;
     for (int c = 0; c < PQnfields(rows); ++c)

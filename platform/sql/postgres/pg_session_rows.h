@@ -3,9 +3,10 @@
 // rights in korva.korva_session, its IN-lists in korva.clausula_in …) as they stood when last
 // settled outside a transaction, kept by the client. The server's temporary tables go with a
 // session whose connection was lost; the session opened again in its place gets these rows back,
-// so that it goes on as the same session. A table is read back in the round trip of a write to it
-// outside a transaction, or right after the commit of a transaction that wrote it; rows that only
-// the server's own functions write are not seen.
+// so that it goes on as the same session. Outside a transaction, the rows an insert writes come
+// back in its own round trip and are added, and a table another write changes is read back in
+// the round trip of that write; a table a transaction wrote is read back right after its commit.
+// Rows that only the server's own functions write are not seen.
 #include <libpq-fe.h>
 
 #include <map>
@@ -27,6 +28,8 @@ class PgSessionRows {
   // The query that reads a table back, and keeping what it read.
   static std::string ReadSql(const std::string& layerName);
   void Keep(const std::string& layerName, const PGresult* rows);
+  // Rows an insert gave back (its RETURNING *), added to those kept.
+  void Add(const std::string& layerName, const PGresult* rows);
   // A table dropped.
   void Forget(const std::string& layerName);
 

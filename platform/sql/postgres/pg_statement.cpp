@@ -90,7 +90,8 @@ PgStatement::PgStatement(PgConnection& connection, std::shared_ptr<const Transla
     : StatementBase(std::move(translation), std::move(original)), connection_(connection) {
   if (TakesWriteLock(*translation_)) connection_.TakeWriteLock();
   if (translation_->kind == TranslationKind::Query || translation_->kind == TranslationKind::Dml) {
-    prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, original_, translation_->paramSelected);
+    prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, original_,
+                                             translation_->paramSelected, translation_->paramTypeless);
     if (translation_->kind == TranslationKind::Query) columns_ = PgDescribedColumns(*prepared_, *translation_);
   }
 }
@@ -103,7 +104,8 @@ void PgStatement::Run() {
   if (prepared_) {
     const std::vector<ColumnKind> retyped = RetypedHints(*prepared_, translation_->paramHints, binds_);
     if (!retyped.empty()) {
-      prepared_ = connection_.Native().Prepare(translation_->native, retyped, original_);
+      prepared_ = connection_.Native().Prepare(translation_->native, retyped, original_, {},
+                                               translation_->paramTypeless);
       if (translation_->kind == TranslationKind::Query) columns_ = PgDescribedColumns(*prepared_, *translation_);
     }
   }
@@ -213,9 +215,11 @@ class PgRun final : public TranslatedRun {
       : connection_(connection), translation_(std::move(translation)), text_(text) {
     locks_ = TakesWriteLock(*translation_);
     if (locks_) connection_.TakeWriteLock();
-    prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, text_, translation_->paramSelected);
+    prepared_ = connection_.Native().Prepare(translation_->native, translation_->paramHints, text_,
+                                             translation_->paramSelected, translation_->paramTypeless);
     const std::vector<ColumnKind> retyped = RetypedHints(*prepared_, translation_->paramHints, values);
-    if (!retyped.empty()) prepared_ = connection_.Native().Prepare(translation_->native, retyped, text_);
+    if (!retyped.empty())
+      prepared_ = connection_.Native().Prepare(translation_->native, retyped, text_, {}, translation_->paramTypeless);
     columns_ = PgDescribedColumns(*prepared_, *translation_);
     params_ = PgParameterTexts(*prepared_, values);
   }
@@ -223,7 +227,8 @@ class PgRun final : public TranslatedRun {
   bool Step() override {
     if (!result_) {
       result_ = connection_.Native().Execute(*prepared_, params_, text_, locks_, translation_->temporaryTable);
-      rows_ = PQntuples(result_.get());
+      // A write gives no rows of its own (an insert into a temporary table gives back what it wrote).
+      rows_ = translation_->kind == TranslationKind::Query ? PQntuples(result_.get()) : 0;
       rowsAffected_ = std::atoll(PQcmdTuples(result_.get()));
     }
     if (row_ + 1 >= rows_) return false;
@@ -284,7 +289,10 @@ void PgConnection::RunProcedure(const ServerProcedure& procedure, std::vector<Va
   }
   sql += ")";
   const std::string original = "BEGIN " + procedure.name + "(…); END;";
-  std::shared_ptr<const PgPrepared> prepared = handle_->Prepare(sql, hints, original);
+  // The arguments of a text, or of none, are the server's to type, which it cannot: texts at once.
+  std::vector<bool> typeless;
+  for (ColumnKind hint : hints) typeless.push_back(hint == ColumnKind::Unknown);
+  std::shared_ptr<const PgPrepared> prepared = handle_->Prepare(sql, hints, original, {}, typeless);
   PgResult result = handle_->Execute(*prepared, PgParameterTexts(*prepared, values), original);
   for (int row = 0; row < PQntuples(result.get()) && static_cast<size_t>(row) < args.size(); ++row)
     args[static_cast<size_t>(row)] = ProcedureValueOf(*PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1));

@@ -284,8 +284,12 @@ TEST_F(ClientePlugBoletoTest, DatabaseRefusingTheRecordIsShownAndTheNextTitleGoe
   servico_.AddBoleto("PB1", "EMITIDO");
   servico_.AddBoleto("PB2", "EMITIDO");
   db_.Execute("DROP TABLE korva_fin.titulo_receber_boleto");
-  driver_.ExpectMessageContaining("titulo_receber_boleto", mrOk);
-  driver_.ExpectMessageContaining("titulo_receber_boleto", mrOk);
+  // Told in Portuguese; the engine's text, naming the table, goes to the technical log.
+  const std::string semTabela =
+      "A operação usa uma tabela que não existe no banco de dados ou a que o usuário não tem acesso. Chame o suporte "
+      "técnico informando o erro ORA-00942.";
+  driver_.ExpectMessage(semTabela, mrOk);
+  driver_.ExpectMessage(semTabela, mrOk);
   impressao_.Open();
   ImprimirBoletosRegistrados(impressao_, "FINANCEIRO", "TITULOS_RECEBER", "");
   EXPECT_EQ(servico_.PrintRequests().size(), 2u);

@@ -90,15 +90,25 @@ TEST_F(ErrorFormTest, CopyItemGivesShownAndTechnicalTexts) {
             "ORA-20005: Linha um\nLinha dois\nLinha três\r\n");
 }
 
-TEST_F(ErrorFormTest, AFailingTranslationShowsTheRawMessage) {
+// Without the translation (the session closed), an engine's error is told by the general line
+// with its code, never in the engine's words; a message written for the user stands as it is. The
+// technical text keeps the raw message and the translation's own failure.
+TEST_F(ErrorFormTest, AFailingTranslationShowsTheMessageUntranslated) {
   db_.Database().Close();
   driver_.OnShowModal<TF_Erro>([](TF_Erro& f) {
-    EXPECT_EQ(f.Memo1->Text(), "ORA-00942: table or view does not exist\r\n");
+    EXPECT_EQ(f.Memo1->Text(),
+              "O banco de dados não conseguiu concluir a operação (erro ORA-00942). Tente novamente; se o erro "
+              "continuar, chame o suporte técnico informando esse erro.\r\n");
     EXPECT_EQ(f.sMensagemTecnica.rfind("ORA-00942: table or view does not exist\r\n", 0), 0u);
     EXPECT_GT(f.sMensagemTecnica.size(), std::string("ORA-00942: table or view does not exist\r\n").size());
     f.SpeedButton1->Click();
   });
   Fail("ORA-00942: table or view does not exist");
+  driver_.OnShowModal<TF_Erro>([](TF_Erro& f) {
+    EXPECT_EQ(f.Memo1->Text(), "Cliente bloqueado para faturamento\r\n");
+    f.SpeedButton1->Click();
+  });
+  Fail("Cliente bloqueado para faturamento");
 }
 
 struct Inconsistencias {

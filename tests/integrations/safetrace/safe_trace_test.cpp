@@ -220,8 +220,11 @@ TEST_F(SafeTraceTest, AnHttpErrorWhoseTextDoesNotSayFalhaFailsTheOrderAsWell) {
   servico_.Server().On("POST", services::SafeTraceService::kEnvioPath,
                        services::HttpReply::Text("erro interno", 500));
   const std::string erro = Envia();
-  EXPECT_EQ(erro.rfind("Falha no envio do XML. Erro: FALHA: o serviço Safe Trace respondeu HTTP 500 ", 0), 0u) << erro;
-  EXPECT_NE(erro.find(": erro interno Pedido: 201"), std::string::npos) << erro;
+  EXPECT_EQ(erro.rfind("Falha no envio do XML. Erro: FALHA: o serviço Safe Trace respondeu com erro (HTTP 500): erro "
+                       "interno Pedido: 201",
+                       0),
+            0u)
+      << erro;
   EXPECT_EQ(Texto("SELECT situacao FROM korva_ven.safetrace"), "P");
 }
 

@@ -308,7 +308,11 @@ TEST_F(DocumentosReferenciadosTest, FalhaNaGravacaoDesfazTudo) {
         ASSERT_EQ(d.cxGrid2->RecordCount(), 2);
         d.cxGrid2->ClickCheck(0, d.cxGrid2Selecionar);
         d.cxGrid2->ClickCheck(1, d.cxGrid2Selecionar);
-        driver_.ExpectMessageContaining("Problemas ao Inserir Documentos Referenciados\n", mrOk);
+        // The database's refusal in Portuguese, not in the engine's words.
+        driver_.ExpectMessage("Problemas ao Inserir Documentos Referenciados\nA gravação foi recusada porque já existe um "
+                              "registro com esse mesmo valor, que não pode se repetir. Verifique se o registro já foi "
+                              "incluído ou informe outro valor.",
+                              mrOk);
         d.bConfirmar->Click();
         EXPECT_TRUE(d.Visible);
         d.bCancelar->Click();

@@ -206,6 +206,14 @@ TEST_F(ConsultarEventosNFeTest, FalhasTerminamOLocalizarSemGravar) {
   service_.SetCredenciais("OUTRO", "leitor", "s3cr3t");
   driver_.ExpectMessageContaining("Ocorreu um erro ao executar consulta: \"EXCEPTION|EspdManLoginException", mrOk);
   Consulta([&](notes::TF_Consultar_Eventos_NFe& form) { form.B_Imprime->Click(); });
+
+  // An error status is told in Portuguese, naming the service; its status line is the server's.
+  service_.SetCredenciais("ARMAZEM", "leitor", "s3cr3t");
+  service_.Server().On("GET", "/ManagerAPIWeb/nfe/consulta", services::HttpReply::Text("Bad Gateway", 502));
+  driver_.ExpectMessage("Erro ao executar consulta:O serviço de documentos eletrônicos (Manager eDoc) respondeu com "
+                        "erro (HTTP 502)",
+                        mrOk);
+  Consulta([&](notes::TF_Consultar_Eventos_NFe& form) { form.B_Imprime->Click(); });
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_eventos").AsInteger(), 0);
 }

@@ -80,7 +80,7 @@ TEST_F(CachedUpdates, AFailingThirdRowRollsBackTheWholeApply) {
       else q.ApplyUpdates();
       ADD_FAILURE() << "the apply should fail";
     } catch (const EDatabaseError& e) {
-      EXPECT_EQ(e.Message(), "Update failed");
+      EXPECT_EQ(e.Message(), kRegistroAlteradoPorOutroUsuario);
     }
     EXPECT_FALSE(db.Database().InTransaction());
     EXPECT_EQ(Stored(1), "ARROZ");

@@ -381,6 +381,27 @@ TEST_P(StatementCasesOnEnginesTest, EachCallOfAServerFunctionKeepsItsOwnAnswer) 
   }
 }
 
+// A function that answers alike throughout a statement (an index's rate on a day), met with the
+// same arguments in several rows and with others in between: each row has the answer of its own
+// arguments.
+TEST_P(StatementCasesOnEnginesTest, EachArgumentsOfAFunctionThatAnswersAlikeHaveTheirOwnAnswer) {
+  server::RegisterServerPackages();
+  ExecAll({"CREATE TABLE korva_fin.indice_valor (codigo_indice NUMBER(10), data DATE, valor NUMBER(15,6))",
+           "INSERT INTO korva_fin.indice_valor VALUES (1, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 1)",
+           "INSERT INTO korva_fin.indice_valor VALUES (2, TO_DATE('01/01/2026', 'DD/MM/YYYY'), 5)",
+           "INSERT INTO korva_fin.indice_valor VALUES (2, TO_DATE('01/02/2026', 'DD/MM/YYYY'), 5.5)",
+           "CREATE TABLE korva_fin.cotacao_teste (k NUMBER(3), indice NUMBER(10), dia DATE)",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (1, 1, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (2, 2, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (3, 2, TO_DATE('15/02/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (4, 2, TO_DATE('15/01/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (5, 1, TO_DATE('10/02/2026', 'DD/MM/YYYY'))",
+           "INSERT INTO korva_fin.cotacao_teste VALUES (6, 3, TO_DATE('10/02/2026', 'DD/MM/YYYY'))"});
+  EXPECT_EQ(Rows("SELECT k, korva_fin.valor_indice(indice, dia), korva_fin.valor_indice(indice, dia + 31) "
+                 "FROM korva_fin.cotacao_teste ORDER BY k"),
+            (std::vector<std::string>{"1|1|1", "2|5|5.5", "3|5.5|5.5", "4|5|5.5", "5|1|1", "6||"}));
+}
+
 // The filters' and searches' conditions: each value bound, a like pattern with its wildcards
 // escaped after ESCAPE '\' matching the text as typed; without ESCAPE a backslash is a plain
 // character, as on Oracle.
@@ -720,8 +741,8 @@ TEST_F(StatementCasesTest, ServerFunctionCallableInSql) {
 }
 
 // A function that answers alike throughout a statement is asked once a statement while its
-// arguments are constants of it (literals, bound values), once a row when an argument is a
-// column, and again by the next execution; a function without the mark is asked every row.
+// arguments are constants of it (literals, bound values), once for each value a column gives it,
+// and again by the next execution; a function without the mark is asked every row.
 TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceForConstantArguments) {
   int perguntas = 0;
   auto contador = [&perguntas](const char* name, bool sameWithinStatement) {
@@ -739,6 +760,8 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
   contador("KORVA.PKG_TESTE.VARIA", false);
   const int linhas = static_cast<int>(Rows("SELECT codigo FROM korva_ven.cliente").size());
   ASSERT_GT(linhas, 1);
+  const int paridades = static_cast<int>(Rows("SELECT DISTINCT MOD(codigo, 2) FROM korva_ven.cliente").size());
+  ASSERT_LT(paridades, linhas);
 
   struct Caso {
     const char* sql;
@@ -749,6 +772,7 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
       {"SELECT korva.pkg_teste.fixa(2) FROM korva_ven.cliente", {}, 1},
       {"SELECT korva.pkg_teste.fixa(:v) FROM korva_ven.cliente", {{"v", 3}}, 1},
       {"SELECT korva.pkg_teste.fixa(codigo) FROM korva_ven.cliente", {}, linhas},
+      {"SELECT korva.pkg_teste.fixa(MOD(codigo, 2)) FROM korva_ven.cliente", {}, paridades},
       {"SELECT korva.pkg_teste.varia(2) FROM korva_ven.cliente", {}, linhas},
   };
   for (const Caso& caso : casos) {

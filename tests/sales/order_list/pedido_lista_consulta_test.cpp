@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "sales/order_list/pedido_lista_sql.h"
 #include "tests/sales/orders/pedido_fixture.h"
@@ -12,10 +13,13 @@ namespace {
 
 using ListaConsultaTest = PedidoTest;
 
-// The list's statement with its parameters; only the price-release filter varies.
-std::unique_ptr<data::Query> AbreLista(int somenteAguardandoLiberacao) {
+// The list's statement with its parameters; only the price-release filter and the search's
+// condition (in place of "/*FILTRO*/") vary.
+std::unique_ptr<data::Query> AbreLista(int somenteAguardandoLiberacao, const std::string& filtro = "") {
   auto lista = std::make_unique<data::Query>("Data_Base");
-  lista->SQL.SetText(sales::kSqlListaPedidos);
+  std::string texto = sales::kSqlListaPedidos;
+  if (!filtro.empty()) texto.replace(texto.find("/*FILTRO*/"), 10, filtro);
+  lista->SQL.SetText(texto);
   lista->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
   for (const char* parametro : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
     lista->ParamByName(parametro).SetAsFloat(0);
@@ -52,6 +56,40 @@ TEST_F(ListaConsultaTest, OnlyOrdersWithAnItemBelowItsMinimumAndNoReleaseWaitFor
   // A user who may not release prices sees none waiting.
   Execute("UPDATE korva_rh.funcionario SET permite_liberar_preco_venda = 0");
   EXPECT_EQ(AbreLista(1)->RecordCount(), 0);
+}
+
+// A customer's orders are chosen before the list sums over them: its totals are those of the
+// orders it lists.
+TEST_F(ListaConsultaTest, ACustomersSearchSumsTheOrdersItLists) {
+  PedidoGravado();
+  MainTable.Cancel();
+  for (const char* sql : {
+           "INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)",
+           "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Korva')",
+           "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, tipo_unidade) VALUES (1, 'P1', 'P')",
+           "CREATE TABLE korva_ven.outro_cliente AS SELECT * FROM korva_fin.cliente WHERE codigo_cliente = 100",
+           "UPDATE korva_ven.outro_cliente SET codigo_cliente = 101",
+           "INSERT INTO korva_fin.cliente SELECT * FROM korva_ven.outro_cliente",
+           "CREATE TABLE korva_ven.outro_pedido AS SELECT * FROM korva_ven.pedido WHERE sequencial_pedido = 1000",
+           "UPDATE korva_ven.outro_pedido SET sequencial_pedido = 1001, numero_pedido = 1001, codigo_cliente = 101",
+           "INSERT INTO korva_ven.pedido SELECT * FROM korva_ven.outro_pedido",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+           "quantidade, valor_unitario) VALUES (1, 1000, 1, 10, 5)",
+           "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+           "quantidade, valor_unitario) VALUES (2, 1001, 1, 3, 7)",
+       })
+    Execute(sql);
+  auto todos = AbreLista(0);
+  ASSERT_EQ(todos->RecordCount(), 2);
+  EXPECT_EQ(todos->FieldByName("TOTAL_PEDIDO").AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(todos->FieldByName("VALOR_TOTAL_GERAL").AsFloat(), 71);
+
+  auto doCliente = AbreLista(0, " AND CODIGO_CLIENTE = 101 ");
+  ASSERT_EQ(doCliente->RecordCount(), 1);
+  EXPECT_EQ(doCliente->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 1001);
+  EXPECT_EQ(doCliente->FieldByName("TOTAL_PEDIDO").AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(doCliente->FieldByName("VALOR_TOTAL_GERAL").AsFloat(), 21);
+  EXPECT_DOUBLE_EQ(doCliente->FieldByName("TOTAL_PESO").AsFloat(), 3);
 }
 
 TEST_F(ListaConsultaTest, TheMixRemainderIsThePlannedQuantityLessTheItemsInTableUnits) {
