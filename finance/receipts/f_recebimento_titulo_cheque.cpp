@@ -121,6 +121,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
   Modifica2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   Exclui2->OnClick = [this](TObject* s) { if (SpeedButton3->Enabled) SpeedButton3Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
   detalhe_titulo_ = CreateOwned<TF_Recebimento_Titulo_Banco_Detalhe>(*this, tela_);
   detalhe_ = CreateOwned<TF_Recebimento_Titulo_Cheque_Detalhe>(*this, tela_, *this);
@@ -140,10 +141,12 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   SpeedButton1->Enabled = true;
   SpeedButton3->Enabled = true;
   b_exclui->Enabled = true;
+  recebido_ = false;
+  desfeito_ = false;
   // No transaction is begun while the dialog is open: a transaction takes the whole database's
   // write lock, and every other clerk's write would wait while this clerk types cheques. Each
   // cheque is written and committed by its editor's save, the receipts by OK, each in a short
-  // transaction of its own; Cancel deletes the cheques saved.
+  // transaction of its own; a close without the receipt written deletes the cheques saved.
   Q_Total.Close();
   Q_Total.Open();
   data::Query tipo("Data_Base");
@@ -286,6 +289,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
     if (database.InTransaction()) database.Rollback();
     throw;
   }
+  recebido_ = true;
   tela_.b_executaClick(tela_.b_executa);
   ModalResult = mrOk;
   TFilter::B_OKClick(Sender);
@@ -294,7 +298,16 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick(TObject* Sender) {
   ModalResult = mrCancel;
   TFilter::B_CancelaClick(Sender);
-  // The receipt is undone: its title rows leave the cache and its saved cheques the database.
+}
+
+void TF_Recebimento_Titulo_Cheque::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
+  if (recebido_ || desfeito_) return;
+  // Tried once: a deletion that fails is told, and the dialog still closes at the next attempt.
+  desfeito_ = true;
+  DesfazRecebimento();
+}
+
+void TF_Recebimento_Titulo_Cheque::DesfazRecebimento() {
   data::Query& titulos = tela_.Q_Recebimento_Titulo;
   if (titulos.Active())
     while (!titulos.IsEmpty()) titulos.Delete();

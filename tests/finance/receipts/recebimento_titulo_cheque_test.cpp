@@ -152,6 +152,18 @@ TEST_F(ChequeTest, CancelRemovesTheChequesSavedInTheDialog) {
   EXPECT_EQ(Conta("korva_fin.v_titulo_receber_aberto"), 2);
 }
 
+// The dialog closed by its window rather than by Cancel (the clerk gave up) leaves no cheque
+// behind either: its editor had committed it, and nothing received it.
+TEST_F(ChequeTest, ClosingTheDialogsWindowRemovesTheChequesSavedInIt) {
+  Recebe({"1"}, [&](TF_Recebimento_Titulo_Cheque& c) {
+    Adiciona(c, "3101", "");
+    EXPECT_EQ(Conta("korva_fin.cheque_pre"), 1);
+    c.Close();
+  });
+  EXPECT_EQ(Conta("korva_fin.cheque_pre") + Conta("korva_fin.recebimento_titulo_cheque"), 0);
+  EXPECT_EQ(Conta("korva_fin.v_titulo_receber_aberto"), 2);
+}
+
 // The cheque dialog holds no transaction while it is open (every other clerk's write would wait
 // for it): a cheque its editor saves is committed at once, for everyone to see; Cancel deletes it
 // again, and OK writes the receipt linked to it in a transaction of its own.
