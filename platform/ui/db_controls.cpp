@@ -42,23 +42,29 @@ bool ValueMatch(const std::string& values, const std::string& text) {
 
 namespace {
 
-// Never freed: forms owned by objects of static lifetime free their controls at exit.
-std::vector<TFieldDataLink*>& LiveLinks() {
-  static auto* links = new std::vector<TFieldDataLink*>;
-  return *links;
-}
+// Made with the first link and freed with the last, never by a static destructor: forms owned by
+// objects of static lifetime free their controls at exit, after the module's other statics may be
+// gone, and a module unloaded with the list still allocated would leave it unreachable.
+std::vector<TFieldDataLink*>* liveLinks = nullptr;
 
 }  // namespace
 
-const std::vector<TFieldDataLink*>& TFieldDataLink::Links() { return LiveLinks(); }
+const std::vector<TFieldDataLink*>& TFieldDataLink::Links() {
+  static const std::vector<TFieldDataLink*> none;
+  return liveLinks != nullptr ? *liveLinks : none;
+}
 
 TFieldDataLink::~TFieldDataLink() {
-  auto& links = LiveLinks();
-  links.erase(std::remove(links.begin(), links.end(), this), links.end());
+  liveLinks->erase(std::remove(liveLinks->begin(), liveLinks->end(), this), liveLinks->end());
+  if (liveLinks->empty()) {
+    delete liveLinks;
+    liveLinks = nullptr;
+  }
 }
 
 TFieldDataLink::TFieldDataLink(TComponent& control) : control_(control) {
-  LiveLinks().push_back(this);
+  if (liveLinks == nullptr) liveLinks = new std::vector<TFieldDataLink*>;
+  liveLinks->push_back(this);
   auto changed = [this] {
     if (OnDataChange) OnDataChange();
   };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
@@ -39,12 +40,23 @@ std::string ProgramStamp(const fs::path& program) {
          std::to_string(status.st_mtim.tv_nsec);
 }
 
+// The demo's rows are dated from the day they are made ("Hoje" lists today's load lists): a
+// template made on an earlier day is never taken.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char day[16];
+  std::strftime(day, sizeof day, "%Y%m%d", &local);
+  return day;
+}
+
 std::string BuildShared(bool withDemo) {
   const fs::path program = fs::read_symlink("/proc/self/exe");
   const fs::path folder = program.parent_path() / "schema-cache";
   fs::create_directories(folder);
   const std::string prefix = program.filename().string() + (withDemo ? "-demo-" : "-plain-");
-  const fs::path path = folder / (prefix + ProgramStamp(program) + ".db");
+  const fs::path path = folder / (prefix + ProgramStamp(program) + "-" + Today() + ".db");
   if (fs::exists(path)) return path.string();
 
   FileLock lock(folder / (prefix + "lock"));
