@@ -1,5 +1,7 @@
 #include "edoc/dialogs/f_edoc_cancelamento.h"
 
+#include "platform/ui/standard_controls.h"
+
 #include <memory>
 
 #include "edoc/manager/edoc_form.h"
@@ -131,6 +133,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* owner)
   B_OK = AddToolbarButton(*this, ToolBar1, "B_OK", "&OK", "Confirma o cancelamento");
   B_OK->OnClick = [this](TObject* sender) { B_OKClick(sender); };
 
+  Add<TLabel>("lblJustificativaCancelamento")->Caption = "Justificativa";
   MemoJustificativaCancelamento = Add<TMemo>("MemoJustificativaCancelamento");
 
   pnlMotivo = Add<TPanel>("pnlMotivo");

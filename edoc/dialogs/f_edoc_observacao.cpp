@@ -1,5 +1,7 @@
 #include "edoc/dialogs/f_edoc_observacao.h"
 
+#include "platform/ui/standard_controls.h"
+
 #include "edoc/manager/edoc_form.h"
 #include "frame/errors/mensagem_erro.h"
 #include "platform/data/database.h"
@@ -32,6 +34,7 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent* owner)
   Caption = "Observações";
   B_Novo->Visible = false;
   Novo1->Visible = false;
+  Add<TLabel>("lblObservacoes")->Caption = "Observações";
   DBMemo1 = Add<TDBMemo>("DBMemo1");
   DBMemo1->SetDataSource(&gerenciador_.DS_Observacoes);
   DBMemo1->SetDataField("OBSERVACOES");

@@ -76,6 +76,7 @@ KORVA_REGISTER_FORM(TF_SEFAZ);
 
 TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TForm(owner) {
   Caption = "Consulta Cadastro";
+  Add<TLabel>("lblUF")->Caption = "UF";
   cmbUF = Add<TComboBox>("cmbUF");
   cmbUF->Style = csDropDownList;
   for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",

@@ -79,66 +79,25 @@ TPanel* TPaginaBanco::Painel(const std::string& papel) const {
 
 data::DataSet& TPaginaBanco::Linha() const { return form_.Linha(); }
 
-void TPaginaBanco::Constroi() {
-  data::DataSource* fonte = form_.Fonte();
-  aba_ = form_.Add<TTabSheet>(dados_.aba, &bancos_);
-  aba_->Caption = dados_.caption;
-  aba_->Font.Style = {fsBold};
-  if (dados_.formaLookup) {
-    lookupForma_ = form_.Add<TDBLookupComboBox>(dados_.comboForma, aba_);
-    lookupForma_->ListSource = &form_.DS_ModalidadePagFor;
-    lookupForma_->KeyField = "MODALIDADE_PAGAMENTO";
-    lookupForma_->ListField = "DESCRICAO_MODALIDADE";
-    lookupForma_->SetDataSource(fonte);
-    lookupForma_->SetDataField("MODALIDADE_PAGAMENTO");
-  } else {
-    comboForma_ = form_.Add<TDBComboBox>(dados_.comboForma, aba_);
-    comboForma_->Style = dados_.formaEditavel ? csDropDown : csDropDownList;
-    for (const FormaLancamento& forma : dados_.formas) comboForma_->Items.Add(forma.texto);
-    comboForma_->SetDataSource(fonte);
-    comboForma_->SetDataField("DESCRICAO_MODALIDADE");
-  }
-  TDBEdit* valor = form_.Add<TDBEdit>(dados_.edtValor, aba_);
-  valor->SetDataSource(fonte);
-  valor->SetDataField("VALOR");
-
-  TWinControl* paiFavorecido = aba_;
-  if (dados_.pnlFavorecido != nullptr) paiFavorecido = pnlFavorecido_ = form_.Add<TPanel>(dados_.pnlFavorecido, aba_);
-  TDBEdit* favorecido = form_.Add<TDBEdit>(dados_.edtFavorecido, paiFavorecido);
-  favorecido->SetDataSource(fonte);
-  favorecido->SetDataField("RAZAO_SOCIAL_FAVORECIDO");
-  favorecido->CharCase = ecUpperCase;
-  if (dados_.saidaFavorecido) favorecido->OnExit = [this](TObject*) { FavorecidoExit(Linha()); };
-  TWinControl* paiDados = paiFavorecido;
-  if (dados_.pnlDadosFavorecido != nullptr)
-    paiDados = pnlDadosFavorecido_ = form_.Add<TPanel>(dados_.pnlDadosFavorecido, paiFavorecido);
-  TDBRadioGroup* pessoa = form_.Add<TDBRadioGroup>(dados_.rgTipoPessoa, paiDados);
-  pessoa->Caption = "CNPJ/CPF";
-  pessoa->Items.Add("Física ");
-  pessoa->Items.Add("Jurídica");
-  pessoa->Values.Add("F");
-  pessoa->Values.Add("J");
-  pessoa->SetDataSource(fonte);
-  pessoa->SetDataField("TIPO_PESSOA_FAVORECIDO");
-  TDBEdit* documento = form_.Add<TDBEdit>(dados_.edtCnpjCpf, paiDados);
-  documento->SetDataSource(fonte);
-  documento->SetDataField("CNPJ_CPF_FAVORECIDO");
-
-  subPaginas_ = form_.Add<TPageControl>(dados_.pageControl, aba_);
-  if (dados_.tabCredito != nullptr) ConstroiCredito();
-  if (dados_.tabBoleto != nullptr) ConstroiBoleto();
-  if (dados_.tabTributo != nullptr) ConstroiTributo();
-  if (dados_.contas.aba != nullptr) ConstroiContas();
-  ConstroiControles();
-}
-
 namespace {
 
+// The label named "lbl_" + the control's name that captions it, standing before it.
+void Rotulo(TForm& form, TWinControl* pai, const char* nome, const char* legenda) {
+  TLabel* rotulo = form.Add<TLabel>(std::string("lbl_") + nome, pai);
+  rotulo->Caption = legenda;
+}
+
+// The bar-code reader's lamp after its caption: green while the reader is off, lime while on.
+void Lampada(TForm& form, TWinControl* pai, const char* rotulo, const char* lampada) {
+  form.Add<TLabel>(rotulo, pai)->Caption = "Leitor CodBar";
+  TPanel* painel = form.Add<TPanel>(lampada, pai);
+  painel->Color = clGreen;
+  painel->Width = 16;
+  painel->Height = 16;
+}
+
 TDBEdit* CampoDados(TForm& form, data::DataSource* fonte, TWinControl* pai, const CampoPagina& campo) {
-  if (campo.rotulo != nullptr && *campo.rotulo != '\0') {
-    TLabel* rotulo = form.Add<TLabel>(std::string("lbl_") + campo.nome, pai);
-    rotulo->Caption = campo.rotulo;
-  }
+  if (campo.rotulo != nullptr && *campo.rotulo != '\0') Rotulo(form, pai, campo.nome, campo.rotulo);
   TDBEdit* edit = form.Add<TDBEdit>(campo.nome, pai);
   edit->SetDataSource(fonte);
   edit->SetDataField(campo.coluna);
@@ -161,6 +120,56 @@ TDBRadioGroup* RadioDados(TForm& form, data::DataSource* fonte, TWinControl* pai
 
 }  // namespace
 
+void TPaginaBanco::Constroi() {
+  data::DataSource* fonte = form_.Fonte();
+  aba_ = form_.Add<TTabSheet>(dados_.aba, &bancos_);
+  aba_->Caption = dados_.caption;
+  aba_->Font.Style = {fsBold};
+  Rotulo(form_, aba_, dados_.comboForma, "Forma de Lançamento");
+  if (dados_.formaLookup) {
+    lookupForma_ = form_.Add<TDBLookupComboBox>(dados_.comboForma, aba_);
+    lookupForma_->ListSource = &form_.DS_ModalidadePagFor;
+    lookupForma_->KeyField = "MODALIDADE_PAGAMENTO";
+    lookupForma_->ListField = "DESCRICAO_MODALIDADE";
+    lookupForma_->SetDataSource(fonte);
+    lookupForma_->SetDataField("MODALIDADE_PAGAMENTO");
+  } else {
+    comboForma_ = form_.Add<TDBComboBox>(dados_.comboForma, aba_);
+    comboForma_->Style = dados_.formaEditavel ? csDropDown : csDropDownList;
+    for (const FormaLancamento& forma : dados_.formas) comboForma_->Items.Add(forma.texto);
+    comboForma_->SetDataSource(fonte);
+    comboForma_->SetDataField("DESCRICAO_MODALIDADE");
+  }
+  CampoDados(form_, fonte, aba_, {dados_.edtValor, "Valor", "VALOR"});
+
+  TWinControl* paiFavorecido = aba_;
+  if (dados_.pnlFavorecido != nullptr) paiFavorecido = pnlFavorecido_ = form_.Add<TPanel>(dados_.pnlFavorecido, aba_);
+  TDBEdit* favorecido =
+      CampoDados(form_, fonte, paiFavorecido, {dados_.edtFavorecido, "Favorecido", "RAZAO_SOCIAL_FAVORECIDO", true});
+  if (dados_.saidaFavorecido) favorecido->OnExit = [this](TObject*) { FavorecidoExit(Linha()); };
+  TWinControl* paiDados = paiFavorecido;
+  if (dados_.pnlDadosFavorecido != nullptr)
+    paiDados = pnlDadosFavorecido_ = form_.Add<TPanel>(dados_.pnlDadosFavorecido, paiFavorecido);
+  // "CNPJ/CPF": the person type's group, then the document's number.
+  TDBRadioGroup* pessoa = form_.Add<TDBRadioGroup>(dados_.rgTipoPessoa, paiDados);
+  pessoa->Caption = "CNPJ/CPF";
+  pessoa->Items.Add("Física ");
+  pessoa->Items.Add("Jurídica");
+  pessoa->Values.Add("F");
+  pessoa->Values.Add("J");
+  pessoa->SetDataSource(fonte);
+  pessoa->SetDataField("TIPO_PESSOA_FAVORECIDO");
+  CampoDados(form_, fonte, paiDados, {dados_.edtCnpjCpf, "Número", "CNPJ_CPF_FAVORECIDO"});
+
+  subPaginas_ = form_.Add<TPageControl>(dados_.pageControl, aba_);
+  if (dados_.tabCredito != nullptr) ConstroiCredito();
+  if (dados_.tabBoleto != nullptr) ConstroiBoleto();
+  if (dados_.tabTributo != nullptr) ConstroiTributo();
+  if (dados_.contas.aba != nullptr) ConstroiContas();
+  ConstroiControles();
+}
+
+
 void TPaginaBanco::ConstroiCredito() {
   data::DataSource* fonte = form_.Fonte();
   TTabSheet* credito = form_.Add<TTabSheet>(dados_.tabCredito, subPaginas_);
@@ -171,10 +180,24 @@ void TPaginaBanco::ConstroiCredito() {
   TDBText* nome = form_.Add<TDBText>(dados_.txtBancoCredito, credito);
   nome->SetDataSource(fonte);
   nome->SetDataField("BANCO_CREDITO");
-  CampoDados(form_, fonte, credito, {dados_.edtAgencia, "Agência do Fornecedor", "CODIGO_AGENCIA_FORNECEDOR"})->MaxLength = 5;
-  CampoDados(form_, fonte, credito, {dados_.edtDigitoAgencia, "Dígito", "DIGITO_AGENCIA_FORNECEDOR"});
-  CampoDados(form_, fonte, credito, {dados_.edtConta, "C/C Fornecedor", "CONTA_CORRENTE_FORNECEDOR"});
-  CampoDados(form_, fonte, credito, {dados_.edtDigitoConta, "Dígito", "DIGITO_CONTA_FORNECEDOR"});
+  // The agency and the account each on a row of its own, with its check digit after it.
+  const auto linha = [&](const char* edit) {
+    TPanel* painel = form_.Add<TPanel>(std::string("pnl_") + edit, credito);
+    painel->BevelOuter = bvNone;
+    return painel;
+  };
+  TPanel* agencia = linha(dados_.edtAgencia);
+  CampoDados(form_, fonte, agencia, {dados_.edtAgencia, "Agência do Fornecedor", "CODIGO_AGENCIA_FORNECEDOR"})->MaxLength = 5;
+  CampoDados(form_, fonte, agencia, {dados_.edtDigitoAgencia, "Dígito", "DIGITO_AGENCIA_FORNECEDOR"})->Width = 40;
+  TPanel* conta = linha(dados_.edtConta);
+  CampoDados(form_, fonte, conta, {dados_.edtConta, "C/C Fornecedor", "CONTA_CORRENTE_FORNECEDOR"});
+  CampoDados(form_, fonte, conta, {dados_.edtDigitoConta, "Dígito", "DIGITO_CONTA_FORNECEDOR"})->Width = 40;
+  // Both rows' captions of one width: their boxes line up.
+  for (const char* edit : {dados_.edtAgencia, dados_.edtConta})
+    if (auto* rotulo = Controle<TLabel>((std::string("lbl_") + edit).c_str())) {
+      rotulo->AutoSize = false;
+      rotulo->Width = 150;
+    }
   if (dados_.rgCamara != nullptr)
     RadioDados(form_, fonte, credito, dados_.rgCamara, "CODIGO_COMPENSACAO", dados_.itensCamara, "Câmara de Compensação");
   if (dados_.rgTipoServico != nullptr) {
@@ -226,16 +249,15 @@ void TPaginaBanco::ConstroiBoleto() {
     fgts->SetDataField("PAGAMENTO_FGTS");
     fgts->OnClick = [this](TObject*) { FgtsChange(); };
   }
+  // The boleto's fields, each its description and its value; the edit below changes the value of
+  // the field the grid stands on.
   TDBGrid* grade = form_.Add<TDBGrid>(dados_.gridBoleto, boleto);
   grade->SetDataSource(&form_.Boleto().DS_Grid);
-  TDBEdit* valor = form_.Add<TDBEdit>(dados_.edtCampoBoleto, boleto);
-  valor->SetDataSource(&form_.Boleto().DS_Grid);
-  valor->SetDataField("VALOR_CAMPO");
+  grade->AddColumn("DESCRICAO_CAMPO", "Campo", 240);
+  grade->AddColumn("VALOR_CAMPO", "Valor", 200);
+  TDBEdit* valor = CampoDados(form_, &form_.Boleto().DS_Grid, boleto, {dados_.edtCampoBoleto, "Valor do Campo", "VALOR_CAMPO"});
   valor->OnExit = [this](TObject*) { form_.SetaValorCampoBoleto(false); };
-  TPanel* lampada = form_.Add<TPanel>(dados_.lampada, boleto);
-  lampada->Color = clGreen;
-  TLabel* rotulo = form_.Add<TLabel>(dados_.rotuloLampada, boleto);
-  rotulo->Caption = "Leitor CodBar";
+  Lampada(form_, boleto, dados_.rotuloLampada, dados_.lampada);
 }
 
 void TPaginaBanco::ConstroiTributo() {
@@ -284,10 +306,7 @@ void TPaginaBanco::ConstroiContas() {
   membro.limpaBlocos = form_.Add<TSpeedButton>(c.btnLimpaBlocos, aba);
   membro.focoNoBlocoDeixado = c.focoNoBlocoDeixado;
   membro.gravaValorDocumento = c.gravaValorDocumento;
-  if (c.lampada != nullptr) {
-    form_.Add<TPanel>(c.lampada, aba)->Color = clGreen;
-    form_.Add<TLabel>(c.rotuloLampada, aba)->Caption = "Leitor CodBar";
-  }
+  if (c.lampada != nullptr) Lampada(form_, aba, c.rotuloLampada, c.lampada);
   TF_Titulo_Pagar_Detalhe_Modalidade* form = &form_;
   contas_ = std::make_unique<TContasTributos>(
       form_.Linha(), [form] { return form->Titulo().FieldByName("DATA_EMISSAO").AsDateTime(); }, membro);
@@ -299,8 +318,11 @@ void TPaginaBanco::ConstroiControles() {
         c.lista != nullptr && std::string(c.lista) == "DS_TituloAtual" ? &form_.DS_TituloAtual : form_.Fonte();
     TWinControl* pai = c.pai == nullptr ? static_cast<TWinControl*>(aba_) : Controle<TWinControl>(c.pai);
     if (pai == nullptr) throw Exception(std::string("Controle pai não encontrado: ") + c.pai);
+    // A box's caption is a label before it; a group's, a check box's or a label's is its own.
+    const bool caixa = c.tipo == TipoControle::Edit || c.tipo == TipoControle::Lookup || c.tipo == TipoControle::Memo;
+    if (caixa && c.caption != nullptr && c.tipo != TipoControle::Edit) Rotulo(form_, pai, c.nome, c.caption);
     const auto rotulo = [&] {
-      if (c.caption == nullptr || c.tipo == TipoControle::Edit) return;
+      if (c.caption == nullptr || caixa) return;
       if (auto* controle = Controle<TControl>(c.nome)) controle->Caption = c.caption;
     };
     switch (c.tipo) {
@@ -631,7 +653,10 @@ void TPaginaBanco::CodBarExit() {
     }
   }
   if (dados_.depoisDaChecagem) dados_.depoisDaChecagem(*this);
-  if (linhaDigitavel) CodBarEnter();
+  // Leaving the box takes the code as Enter does: a typed line always, a bar code once the row
+  // names the bar-code type that splits it, so that a bar code left by Tab or by a click is in the
+  // row as one left by Enter before "Grava" checks it (a bar code with no type yet waits for it).
+  if (linhaDigitavel || !Vazio(Linha().FieldByName("ID_TIPO_CODBAR"))) CodBarEnter();
 }
 
 void TPaginaBanco::CodBarEnter() {

@@ -99,10 +99,19 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* owner, TF_T
   Label7 = Add<TLabel>("Label7");
   AdrockRadioGroup1 = Add<TRadioGroup>("AdrockRadioGroup1");
   for (const char* item : {"Data Fixa", "Dia Fixo", "Projeção Dias"}) AdrockRadioGroup1->Items.Add(item);
-  Add<TLabel>("Label_Prazo")->Caption = "Prazo";
+  // The box of the chosen way shows, each with its caption.
+  TLabel* prazo = Add<TLabel>("Label_Prazo");
+  prazo->Caption = "Prazo";
   cxDateEdit1 = Add<TDateEdit>("cxDateEdit1");
+  prazo->FocusControl = cxDateEdit1;
+  TLabel* dia = Add<TLabel>("Label_DiaFixo");
+  dia->Caption = "Dia";
   edtDiaFixo = Add<TEdit>("edtDiaFixo");
+  dia->FocusControl = edtDiaFixo;
+  TLabel* dias = Add<TLabel>("Label_Dias");
+  dias->Caption = "Dias";
   Edit2 = Add<TEdit>("Edit2");
+  dias->FocusControl = Edit2;
   Edit2->SetText("30");
   cxRadioGroup1 = Add<TRadioGroup>("cxRadioGroup1");
   cxRadioGroup1->Items.Add("Manter  Origem");

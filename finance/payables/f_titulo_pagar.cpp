@@ -126,14 +126,17 @@ void TF_Titulo_Pagar::construirFiltro() {
   ComboBox2->Style = csDropDownList;
   Add<TLabel>("Label_Conteudo", GroupBox_Pesquisa)->Caption = "Co&nteúdo";
   Word_Search = Add<TEdit>("Word_Search", GroupBox_Pesquisa);
-  rb_Maiusculas = Add<TRadioButton>("rb_Maiusculas", GroupBox_Pesquisa);
+  // How the text is compared, on a row of its own with the button that runs the search.
+  auto* caixa = Add<TPanel>("Panel_Caixa", GroupBox_Pesquisa);
+  caixa->BevelOuter = bvNone;
+  rb_Maiusculas = Add<TRadioButton>("rb_Maiusculas", caixa);
   rb_Maiusculas->Caption = "&Maiúsculas";
-  rb_Minusculas = Add<TRadioButton>("rb_Minusculas", GroupBox_Pesquisa);
-  rb_Minusculas->Caption = "Mi&núsculas";
-  rb_Identico = Add<TRadioButton>("rb_Identico", GroupBox_Pesquisa);
-  rb_Identico->Caption = "&Idêntico";
+  rb_Minusculas = Add<TRadioButton>("rb_Minusculas", caixa);
+  rb_Minusculas->Caption = "Minúsc&ulas";
+  rb_Identico = Add<TRadioButton>("rb_Identico", caixa);
+  rb_Identico->Caption = "I&dêntico";
   rb_Maiusculas->SetChecked(true);
-  B_Pesquisa = Add<TSpeedButton>("B_Pesquisa", GroupBox_Pesquisa);
+  B_Pesquisa = Add<TSpeedButton>("B_Pesquisa", caixa);
   B_Pesquisa->Hint = "Pesquisa (F9)";
   B_Pesquisa->OnClick = [this](TObject* sender) { B_PesquisaClick(sender); };
 

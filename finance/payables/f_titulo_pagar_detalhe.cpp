@@ -41,17 +41,15 @@ std::string Legenda(const std::string& field) {
       {"DATA_FECHAMENTO_CAMBIO", "Fechamento Câmbio"},
       {"VALOR_FECHAMENTO_CAMBIO", "Valor Câmbio"},
       {"VALOR", "Valor"},
-      {"JUROS_MULTA", "Multa (%)"},
-      {"MULTA", "Multa"},
-      {"JUROS_MORA", "Mora (%)"},
-      {"MORA_DIARIA", "Mora Diária"},
-      {"VALOR_JUROS", "Juros"},
-      {"TAXA_BOLETO", "Taxa Boleto"},
+      {"JUROS_MULTA", "Multa"},
+      {"JUROS_MORA", "Mora Diária"},
+      {"VALOR_JUROS", "Valor Juros"},
+      {"TAXA_BOLETO", "Taxa de Boleto"},
       {"DESCONTO", "Desconto"},
-      {"DATA_DESCONTO", "Data Desconto"},
-      {"DESCONTO_DIARIO", "Desconto Diário"},
-      {"CODIGO_BANCO", "Banco"},
-      {"NUMERO_TITULO_BANCO", "Número Banco"},
+      {"DATA_DESCONTO", "Até"},
+      {"DESCONTO_DIARIO", "Desconto Diário Até Vencimento"},
+      {"CODIGO_BANCO", "Banco Portador"},
+      {"NUMERO_TITULO_BANCO", "Nº Título Banco"},
       {"DESPESAS", "Despesas"}};
   auto it = legendas.find(field);
   return it == legendas.end() ? std::string() : it->second;
@@ -114,11 +112,18 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
 
 // An edit that no label just named gets its field's caption beside it.
 TDBEdit* TF_Titulo_Pagar_Detalhe::Campo(const std::string& name, TWinControl* parent, const std::string& field) {
-  RotulaCampo(*this, *parent, name, Legenda(field));
+  TLabel* rotulo = RotulaCampo(*this, *parent, name, Legenda(field));
   TDBEdit* edit = Add<TDBEdit>(name, parent);
+  if (rotulo != nullptr) rotulo->NamedControl = edit;
   edit->SetDataField(field);
   edit->Color = clWindow;
   return edit;
+}
+
+TLabel* TF_Titulo_Pagar_Detalhe::NovoRotulo(const std::string& name, TWinControl* parent, const std::string& caption) {
+  TLabel* rotulo = Add<TLabel>(name, parent);
+  rotulo->Caption = caption;
+  return rotulo;
 }
 
 TDBText* TF_Titulo_Pagar_Detalhe::Texto(const std::string& name, TWinControl* parent, const std::string& field) {
@@ -139,6 +144,7 @@ TSpeedButton* TF_Titulo_Pagar_Detalhe::Pesquisa(const std::string& name, TWinCon
 void TF_Titulo_Pagar_Detalhe::construirCabecalho() {
   Panel_Cabecalho = Add<TPanel>("Panel_Cabecalho");
   TPanel* p = Panel_Cabecalho;
+  NovoRotulo("Label_Chave", p, "Chave");
   DBText_Chave = Texto("DBText_Chave", p, "SEQUENCIAL_TITULO_PAGAR");
   DBEdit13 = Campo("DBEdit13", p, "CODIGO_EMPRESA_LOCAL");
   B_Local = Pesquisa("B_Local", p, DBEdit13);
@@ -153,6 +159,7 @@ void TF_Titulo_Pagar_Detalhe::construirCabecalho() {
   DBEdit2 = Campo("DBEdit2", p, "CODIGO_FORNECEDOR");
   b_Fornecedor = Pesquisa("b_Fornecedor", p, DBEdit2);
   DBText_Fornecedor = Texto("DBText_Fornecedor", p, "RAZAO_SOCIAL_FORNECEDOR");
+  NovoRotulo("Label_CNPJ", p, "CNPJ");
   DBText_CNPJ = Texto("DBText_CNPJ", p, "CGC_FORNECEDOR");
   Label_Contrato = Add<TLabel>("Label_Contrato", p);
   Label_Contrato->Caption = "Contrato";
@@ -170,6 +177,7 @@ void TF_Titulo_Pagar_Detalhe::construirCabecalho() {
     c->Visible = false;
   RG_Origem = Add<TDBRadioGroup>("RG_Origem", p);
   RG_Origem->Caption = "Origem";
+  RG_Origem->Columns = 4;
   RG_Origem->SetDataField("ORIGEM");
   Label_CotacaoDia = Add<TLabel>("Label_CotacaoDia", p);
   Label_CotacaoDia->Caption = "Cotação Dia";
@@ -206,9 +214,12 @@ void TF_Titulo_Pagar_Detalhe::construirDocumento() {
   DBDateEdit_FechamentoCambio = Campo("DBDateEdit_FechamentoCambio", pnlFechamentoCambio, "DATA_FECHAMENTO_CAMBIO");
   DBEdit3 = Campo("DBEdit3", pnlFechamentoCambio, "VALOR_FECHAMENTO_CAMBIO");
   DBEdit7 = Campo("DBEdit7", p, "VALOR");
+  // The fine and the daily interest: the rate, "%", then the amount it comes to.
   dbMultaPerc = Campo("dbMultaPerc", p, "JUROS_MULTA");
+  NovoRotulo("Label_MultaPerc", p, "%");
   DBEdit8 = Campo("DBEdit8", p, "MULTA");
   dbMoraPerc = Campo("dbMoraPerc", p, "JUROS_MORA");
+  NovoRotulo("Label_MoraPerc", p, "%");
   DBEdit9 = Campo("DBEdit9", p, "MORA_DIARIA");
   DBEdit12 = Campo("DBEdit12", p, "VALOR_JUROS");
   dbEdtTaxaBoleto = Campo("dbEdtTaxaBoleto", p, "TAXA_BOLETO");
@@ -219,17 +230,28 @@ void TF_Titulo_Pagar_Detalhe::construirDocumento() {
   DBComboBox1->Items.Add("$");
   DBComboBox1->SetDataField("DESC_TIPO_DESCONTO");
   DBDateEdit4 = Campo("DBDateEdit4", p, "DATA_DESCONTO");
+  NovoRotulo("Label_Abatimento", p, "Abatimento");
   DBText_Abatimento = Texto("DBText_Abatimento", p, "ABATIMENTO");
   DBEdit16 = Campo("DBEdit16", p, "DESCONTO_DIARIO");
+  NovoRotulo("Label_ValorAtualizado", p, "Valor Atualizado");
   DBText_ValorAtualizado = Texto("DBText_ValorAtualizado", p, "VALOR_ATUALIZADO");
   DBEdit10 = Campo("DBEdit10", p, "CODIGO_BANCO");
   b_Banco = Pesquisa("b_Banco", p, DBEdit10);
   DBText_NomeBanco = Texto("DBText_NomeBanco", p, "NOME_BANCO");
   DBEdit11 = Campo("DBEdit11", p, "NUMERO_TITULO_BANCO");
   DBEdit14 = Campo("DBEdit14", p, "DESPESAS");
-  for (const char* campo : {"USUARIO_CRIACAO", "DATA_CRIACAO", "USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO",
-                            "DATA_APROVACAO", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO"})
-    Texto(std::string("DBText_") + campo, p, campo);
+  // Who created, saw, approved and redirected the payable, and when.
+  auto* usuarios = Add<TGroupBox>("GroupBox_Usuarios", p);
+  usuarios->Caption = "Usuários";
+  const char* const marcas[][3] = {{"Criação", "USUARIO_CRIACAO", "DATA_CRIACAO"},
+                                   {"Visto", "USUARIO_VISTO", "DATA_VISTO"},
+                                   {"Aprovação", "USUARIO_APROVACAO", "DATA_APROVACAO"},
+                                   {"Redirecionamento", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO"}};
+  for (const auto& [legenda, usuario, data] : marcas) {
+    NovoRotulo(std::string("Label_") + usuario, usuarios, legenda);
+    Texto(std::string("DBText_") + usuario, usuarios, usuario);
+    Texto(std::string("DBText_") + data, usuarios, data)->Width = 140;
+  }
   PageControl2 = Add<TPageControl>("PageControl2", p);
   TabObservacao = Add<TTabSheet>("TabObservacao", PageControl2);
   TabObservacao->Caption = "Observação";
@@ -260,6 +282,7 @@ void TF_Titulo_Pagar_Detalhe::construirDocumento() {
 
 void TF_Titulo_Pagar_Detalhe::construirDistribuicao() {
   TTabSheet* p = TabDistribuicao;
+  NovoRotulo("Label_DistribuicaoValorTitulo", p, "Valor Título");
   DBText_ValorTitulo = Texto("DBText_ValorTitulo", p, "VALOR");
   Label_Distribuido = Add<TLabel>("Label_Distribuido", p);
   Label_ADistribuir = Add<TLabel>("Label_ADistribuir", p);
@@ -324,6 +347,7 @@ void TF_Titulo_Pagar_Detalhe::construirFavorecido() {
 
 void TF_Titulo_Pagar_Detalhe::construirModalidade() {
   TTabSheet* p = TabModalidade;
+  NovoRotulo("Label_ValorCarteira", p, "Valor Carteira");
   DBText_ValorCarteira = Texto("DBText_ValorCarteira", p, "VALOR_CARTEIRA");
   DBGrid3 = Add<TDBGrid>("DBGrid3", p);
   DBGrid3->SetDataSource(&DS_Titulo_Modalidade);
@@ -369,7 +393,7 @@ void TF_Titulo_Pagar_Detalhe::construirHistorico() {
       {"CONCILIADO", "Conc."},      {"DATA", "Data"},           {"CODIGO_TIPO_BAIXA", "Tipo"},
       {"CIFRA", "Moeda"},           {"VALOR_BRUTO", "Bruto"},   {"ACRESCIMOS", "Acréscimos"},
       {"DESCONTOS", "Descontos"},   {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"},
-      {"CODIGO_BANCO", "Banco"},    {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
+      {"CODIGO_BANCO", "Banco Portador"},    {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
       {"SITUACAO", "Situação"},     {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
       {"USUARIO", "Usuário"},       {"DATA_CRIACAO", "Data Criação"}};
   for (const auto& [campo, titulo] : colunas) DBGrid_Baixa->AddColumn(campo, titulo);

@@ -462,6 +462,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void LigaPesquisas();
   TDBEdit* Campo(const std::string& name, TWinControl* parent, const std::string& field);
   TDBText* Texto(const std::string& name, TWinControl* parent, const std::string& field);
+  // A caption of the form's own, standing before what it names.
+  TLabel* NovoRotulo(const std::string& name, TWinControl* parent, const std::string& caption);
   // A search button beside `edit`; F3 in the edit clicks it.
   TSpeedButton* Pesquisa(const std::string& name, TWinControl* parent, TDBEdit* edit);
   // Enabled and colour of an edit (window colour when enabled, button face otherwise).

@@ -2,6 +2,7 @@
 
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/payables/f_titulo_pagar_detalhe.h"
+#include "frame/forms/disposicao_campos.h"
 #include "frame/forms/habilita_controles.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -106,6 +107,16 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, 
   DBEdit4 = campo("DBEdit4", Panelhistorico, "CODIGO_HISTORICO");
   btn_historico = Add<TSpeedButton>("btn_historico", Panelhistorico);
   DBText_Historico = texto("DBText_Historico", Panelhistorico, "DESCRICAO_HISTORICO");
+  // The value after the figures still to distribute; where it goes (the cost object and the
+  // ledger account on a row, the history) and the remark, each after its caption.
+  DispoeCampos(*this, *this, {{"", {Label_Distribuido, Label_ADistribuir}}, {"Valor", {DBEdit1}}});
+  LinhaDeCampos(*this, *GroupBox_Destino, "pnlDestino",
+                {{"Objeto Custo", {DBEdit2, b_objeto, DBText_Objeto}},
+                 {"", {Label_Empenho, DBEdit3, b_empenho, DBText_Empenho, L_Conta_Contabil}}});
+  DispoeCampos(*this, *Panelhistorico, {{"Histórico", {DBEdit4, btn_historico, DBText_Historico}}});
+  Panelhistorico->SetParent(nullptr);
+  Panelhistorico->SetParent(GroupBox_Destino);
+  LinhaDeCampos(*this, *GroupBox_Destino, "pnlObservacao", {{"Observação", {DBMemo1}}});
   FirstTabField = DBEdit1;
 
   Q_ContaContabil.Name = "Q_ContaContabil";

@@ -2,6 +2,7 @@
 
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/write_off/conta_baixa.h"
+#include "frame/forms/disposicao_campos.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
@@ -26,11 +27,11 @@ KORVA_REGISTER_FORM_ON(TF_Recebimento_Titulo_Banco_Detalhe, TF_Recebimento_Titul
 TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TComponent* owner, TF_Recebimento_Titulo& tela)
     : TF_DetailGrid2(owner), tela_(tela) {
   Caption = "Detalhes Recebimento Título";
-  DBEdit2 = Campo("DBEdit2", "CODIGO_ESPECIE", "Espécie");
-  DBEdit3 = Campo("DBEdit3", "NUMERO_TITULO", "Título");
-  DBEdit4 = Campo("DBEdit4", "DATA_VENCIMENTO", "Vencimento");
-  DBEdit5 = Campo("DBEdit5", "VALOR", "Valor");
-  DBEdit15 = Campo("DBEdit15", "VALOR_ABERTO", "Valor em Aberto");
+  DBEdit2 = Campo("DBEdit2", "CODIGO_ESPECIE");
+  DBEdit3 = Campo("DBEdit3", "NUMERO_TITULO");
+  DBEdit4 = Campo("DBEdit4", "DATA_VENCIMENTO");
+  DBEdit5 = Campo("DBEdit5", "VALOR");
+  DBEdit15 = Campo("DBEdit15", "VALOR_ABERTO");
   for (TDBEdit* somenteLeitura : {DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit15}) {
     somenteLeitura->ReadOnly = true;
     somenteLeitura->Color = clBtnFace;
@@ -38,22 +39,38 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   Radio_Bruto = Add<TRadioButton>("Radio_Bruto");
   Radio_Bruto->Caption = "&Bruto";
   Radio_Bruto->SetChecked(true);
+  DBEdit1 = Campo("DBEdit1", "VALOR_BRUTO");
   Radio_Liquido = Add<TRadioButton>("Radio_Liquido");
   Radio_Liquido->Caption = "&Líquido";
-  DBEdit1 = Campo("DBEdit1", "VALOR_BRUTO", "");
-  DBEdit6 = Campo("DBEdit6", "VALOR_LIQUIDO", "");
-  DBEdit7 = Campo("DBEdit7", "ACRESCIMO1", "Acréscimo 1");
-  DBEdit8 = Campo("DBEdit8", "ACRESCIMO2", "Acréscimo 2");
-  DBEdit9 = Campo("DBEdit9", "DESCONTO1", "Desconto 1");
-  DBEdit10 = Campo("DBEdit10", "DESCONTO2", "Desconto 2");
+  DBEdit6 = Campo("DBEdit6", "VALOR_LIQUIDO");
+  DBEdit7 = Campo("DBEdit7", "ACRESCIMO1");
+  DBEdit8 = Campo("DBEdit8", "ACRESCIMO2");
+  DBEdit9 = Campo("DBEdit9", "DESCONTO1");
+  DBEdit10 = Campo("DBEdit10", "DESCONTO2");
   Conta(DBEdit11, b_ca1, Label_CA1, "DBEdit11", "b_ca1", "Label_CA1", "CONTA_CA1");
   Conta(DBEdit12, b_ca2, Label_CA2, "DBEdit12", "b_ca2", "Label_CA2", "CONTA_CA2");
   Conta(DBEdit13, b_cd1, Label_CD1, "DBEdit13", "b_cd1", "Label_CD1", "CONTA_CD1");
   Conta(DBEdit14, b_cd2, Label_CD2, "DBEdit14", "b_cd2", "Label_CD2", "CONTA_CD2");
-  AdrockDBDateTimeEdit1 = Campo("AdrockDBDateTimeEdit1", "DATA", "Data");
+  AdrockDBDateTimeEdit1 = Campo("AdrockDBDateTimeEdit1", "DATA");
   AdrockDBDateTimeEdit1->Enabled = false;
-  Add<TLabel>("LabelObservacao")->Caption = "Observação";
-  DBMemo1 = Add<TDBMemo>("DBMemo1");
+  // The title's figures; each radio button before the value it says the clerk types; each
+  // surcharge and discount on a row with the account it goes to; the date; the remark's caption
+  // over its memo.
+  LinhaDeCampos(*this, *this, "pnlTitulo",
+                {{"Espécie", {DBEdit2}}, {"Título", {DBEdit3}}, {"Vencimento", {DBEdit4}}});
+  LinhaDeCampos(*this, *this, "pnlValoresTitulo", {{"Valor", {DBEdit5}}, {"Valor em Aberto", {DBEdit15}}});
+  LinhaDeCampos(*this, *this, "pnlValorRecebido", {{"", {Radio_Bruto, DBEdit1}}, {"", {Radio_Liquido, DBEdit6}}});
+  const std::pair<const char*, std::pair<TDBEdit*, std::vector<TControl*>>> lancamentos[] = {
+      {"Acréscimo 1", {DBEdit7, {DBEdit11, b_ca1, Label_CA1}}},
+      {"Acréscimo 2", {DBEdit8, {DBEdit12, b_ca2, Label_CA2}}},
+      {"Desconto 1", {DBEdit9, {DBEdit13, b_cd1, Label_CD1}}},
+      {"Desconto 2", {DBEdit10, {DBEdit14, b_cd2, Label_CD2}}}};
+  for (const auto& [legenda, campos] : lancamentos)
+    LinhaDeCampos(*this, *this, "pnl" + campos.first->Name(), {{legenda, {campos.first}}, {"Conta", campos.second}});
+  LinhaDeCampos(*this, *this, "pnlData", {{"Data", {AdrockDBDateTimeEdit1}}});
+  auto* observacao = Add<TPanel>("pnlObservacao");
+  Add<TLabel>("LabelObservacao", observacao)->Caption = "Observação";
+  DBMemo1 = Add<TDBMemo>("DBMemo1", observacao);
   DBMemo1->MaxLength = 512;
   DBMemo1->SetDataSource(&tela_.DS_Recebimento_Titulo);
   DBMemo1->SetDataField("OBSERVACAO");
@@ -65,9 +82,7 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   FirstTabField = DBEdit1;
 }
 
-TDBEdit* TF_Recebimento_Titulo_Banco_Detalhe::Campo(const std::string& name, const std::string& field,
-                                                    const std::string& caption) {
-  if (!caption.empty()) Add<TLabel>("Label_" + name)->Caption = caption;
+TDBEdit* TF_Recebimento_Titulo_Banco_Detalhe::Campo(const std::string& name, const std::string& field) {
   TDBEdit* edit = Add<TDBEdit>(name);
   edit->SetDataSource(&tela_.DS_Recebimento_Titulo);
   edit->SetDataField(field);
@@ -77,7 +92,7 @@ TDBEdit* TF_Recebimento_Titulo_Banco_Detalhe::Campo(const std::string& name, con
 void TF_Recebimento_Titulo_Banco_Detalhe::Conta(TDBEdit*& edit, TSpeedButton*& botao, TLabel*& descricao,
                                                const std::string& editName, const std::string& buttonName,
                                                const std::string& labelName, const std::string& field) {
-  edit = Campo(editName, field, "");
+  edit = Campo(editName, field);
   botao = Add<TSpeedButton>(buttonName);
   descricao = Add<TLabel>(labelName);
   TDBEdit* campo = edit;

@@ -65,7 +65,7 @@ class TF_Recebimento_Titulo_Banco_Detalhe : public TF_DetailGrid2 {
   void ContaExit(TDBEdit* edit, TLabel* descricao);
 
  private:
-  TDBEdit* Campo(const std::string& name, const std::string& field, const std::string& caption);
+  TDBEdit* Campo(const std::string& name, const std::string& field);
   void Conta(TDBEdit*& edit, TSpeedButton*& botao, TLabel*& descricao, const std::string& editName,
              const std::string& buttonName, const std::string& labelName, const std::string& field);
   void PesquisaConta(TDBEdit* edit);

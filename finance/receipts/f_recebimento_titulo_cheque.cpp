@@ -99,6 +99,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
   Modifica2 = AddMenuItem(*this, "Modifica2", PopupCheques, "Modifica", "Enter");
   Exclui2 = AddMenuItem(*this, "Exclui2", PopupCheques, "Exclui", "Ctrl+Del");
   DBGrid2->PopupMenu = PopupCheques;
+  Add<TLabel>("lblTotalCheque")->Caption = "Total";
   lbTotalCheque = Add<TLabel>("lbTotalCheque");
   lbTotalCheque->Caption = "0.00";
 

@@ -134,6 +134,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
   B_Imprime = Add<TButton>("B_Imprime", GroupDestino);
   B_Imprime->Caption = "Im&prime";
   B_Imprime->Hint = "Imprime os titulos";
+  Add<TLabel>("lblTotalTitulo", GroupDestino)->Caption = "Total";
   lbTotalTitulo = Add<TLabel>("lbTotalTitulo", GroupDestino);
   lbTotalTitulo->Caption = "0.00";
   PopupDestino = Add<TPopupMenu>("PopupDestino");

@@ -101,13 +101,18 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent* owner, 
   AdrockRadioGroup1->Items.Add("Fixo");
   AdrockRadioGroup1->Items.Add("Projeção Dias");
   Label3 = Add<TLabel>("Label3");
+  TLabel* dias = Add<TLabel>("Label_Dias");
+  dias->Caption = "Dias";
   Edit2 = Add<TEdit>("Edit2");
+  dias->FocusControl = Edit2;
   Edit2->SetText("30");
   Label_ValorParcela = Add<TLabel>("Label_ValorParcela");
   Label_ValorParcela->Caption = "Valor Parcela";
   Label7 = Add<TLabel>("Label7");
   Label_ValorContrato = Add<TLabel>("Label_ValorContrato");
   Label_ValorContrato->Caption = "Valor Contrato";
+  // No caller gives a contract's value: the caption is hidden until one does.
+  Label_ValorContrato->Visible = false;
 
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };

@@ -112,14 +112,17 @@ void TF_Titulo_Receber_Novo::construirFiltro() {
   LabelConteudo = Add<TLabel>("LabelConteudo", GroupBoxPesquisa);
   LabelConteudo->Caption = "Con&teúdo";
   Word_Search = Add<TEdit>("Word_Search", GroupBoxPesquisa);
-  RB_Maiusculas = Add<TRadioButton>("RB_Maiusculas", GroupBoxPesquisa);
+  // How the text is compared, on a row of its own with the button that runs the search.
+  auto* caixa = Add<TPanel>("PanelCaixa", GroupBoxPesquisa);
+  caixa->BevelOuter = bvNone;
+  RB_Maiusculas = Add<TRadioButton>("RB_Maiusculas", caixa);
   RB_Maiusculas->Caption = "&Maiúsculas";
-  RB_Minusculas = Add<TRadioButton>("RB_Minusculas", GroupBoxPesquisa);
+  RB_Minusculas = Add<TRadioButton>("RB_Minusculas", caixa);
   RB_Minusculas->Caption = "Minúsc&ulas";
-  RB_Identico = Add<TRadioButton>("RB_Identico", GroupBoxPesquisa);
+  RB_Identico = Add<TRadioButton>("RB_Identico", caixa);
   RB_Identico->Caption = "I&dêntico";
   RB_Maiusculas->SetChecked(true);
-  B_Pesquisa = Add<TButton>("B_Pesquisa", GroupBoxPesquisa);
+  B_Pesquisa = Add<TButton>("B_Pesquisa", caixa);
   B_Pesquisa->Caption = "Pesquisar";
   B_Pesquisa->OnClick = [this](TObject* sender) { B_PesquisaClick(sender); };
 

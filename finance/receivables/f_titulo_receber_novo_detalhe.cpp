@@ -93,6 +93,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   construirContaCorrente();
   construirComissao();
   construirAcoes();
+  construirDisposicao();
   FirstTabField = DBEditEmpresaLocal;
 
   Q_Parametros.Name = "Q_Parametros";

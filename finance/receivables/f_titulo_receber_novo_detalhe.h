@@ -474,6 +474,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void construirContaCorrente();
   void construirComissao();
   void construirAcoes();
+  // Places the "Documento" page's boxes in rows, each under its caption.
+  void construirDisposicao();
   // The company rule of an existing receivable: the company is locked while data replication is on.
   void BloqueiaEmpresaReplicacao();
   data::Query& Titulo() const;

@@ -8,16 +8,17 @@ namespace korva {
 SupervisorLoginParts BuildSupervisorLoginParts(TFilter& form, data::Query& query1) {
   form.Caption = "Login";
   SupervisorLoginParts parts;
+  // The picture and the request, then each box after its caption.
+  parts.Image1 = form.Add<TImage>("Image1");
   parts.Label1 = form.Add<TLabel>("Label1");
   parts.Label1->Caption = "Digite o nome do usuário e a senha";
   parts.Label2 = form.Add<TLabel>("Label2");
   parts.Label2->Caption = "Usuário";
-  parts.Label3 = form.Add<TLabel>("Label3");
-  parts.Label3->Caption = "Senha";
-  parts.Image1 = form.Add<TImage>("Image1");
   parts.Usuario = form.Add<TEdit>("Usuario");
   parts.Usuario->CharCase = ecUpperCase;
   parts.Usuario->TabStop = true;
+  parts.Label3 = form.Add<TLabel>("Label3");
+  parts.Label3->Caption = "Senha";
   parts.Senha = form.Add<TEdit>("Senha");
   parts.Senha->CharCase = ecLowerCase;
   parts.Senha->PasswordChar = '*';

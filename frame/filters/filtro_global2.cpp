@@ -1,6 +1,7 @@
 #include "frame/filters/filtro_global2.h"
 
 #include "frame/filters/erro_filtro.h"
+#include "frame/forms/disposicao_campos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/sorting/sql_sort.h"
 #include "platform/base/text.h"
@@ -101,6 +102,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner), Q_Criterio
   DBEdit1->SetDataField("VALOR1");
   DBEdit2->SetDataSource(&DS_Criterio);
   DBEdit2->SetDataField("VALOR2");
+
+  // Each caption of the criterion's row at the left of its box (the second value's after "a").
+  DispoeCampos(*this, *DBCtrlGrid1,
+               {{"", {Label1, DBComboBox3}}, {"", {Label2, DBComboBox1}}, {"", {Label3, DBComboBox2}},
+                {"", {Label4, DBEdit1}}, {"a", {DBEdit2}}});
 
   DBNavigator1 = Add<TDBNavigator>("DBNavigator1");
   DBNavigator1->SetDataSource(&DS_Criterio);

@@ -1,5 +1,7 @@
 #include "frame/print_forms/report_designer.h"
 
+#include "platform/ui/standard_controls.h"
+
 #include <fstream>
 
 #include "frame/print_forms/preview.h"
@@ -29,6 +31,7 @@ TppDesigner::TppDesigner(TComponent* owner) : TForm(owner) {
   B_Fechar = botao("B_Fechar", "&Fechar");
   lbDados = Add<TListBox>("lbDados");
   lbDados->Align = alLeft;
+  Add<TLabel>("lblModelo")->Caption = "Modelo";
   mmoModelo = Add<TMemo>("mmoModelo");
   mmoModelo->Align = alClient;
   mmoModelo->WordWrap = false;

@@ -12,6 +12,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 KORVA_REGISTER_FORM(TF_PesquisaGlobal);
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : SearchDialogFrame(owner) {
+  Add<TLabel>("lblConteudo", Panel1)->Caption = "Conteúdo";
   Word_Search = Add<TEdit>("Word_Search", Panel1);
   B_Pesquisa = Add<TButton>("B_Pesquisa", Panel1);
   B_Pesquisa->Caption = "&Pesquisar";

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 #include "platform/ui/hour_glass.h"
+#include "platform/ui/standard_controls.h"
 
 namespace korva {
 
@@ -54,12 +55,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
 
   Panel1 = Add<TPanel>("Panel1");
   Panel1->Align = alTop;
+  Add<TLabel>("lblCampo", Panel1)->Caption = "Campo";
   ComboBox1 = Add<TComboBox>("ComboBox1", Panel1);
   ComboBox1->Style = csDropDownList;
+  Add<TLabel>("lblOperador", Panel1)->Caption = "Operador";
   ComboBox2 = Add<TComboBox>("ComboBox2", Panel1);
   ComboBox2->Style = csDropDownList;
   for (const char* operador : {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"})
     ComboBox2->Items.Add(operador);
+  Add<TLabel>("lblConteudo", Panel1)->Caption = "Conteúdo";
   Word_Search = Add<TEdit>("Word_Search", Panel1);
   RadioMaiuscula = Add<TRadioButton>("RadioMaiuscula", Panel1);
   RadioMaiuscula->Caption = "&Maiúsculas";

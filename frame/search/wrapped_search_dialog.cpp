@@ -5,16 +5,20 @@
 #include "frame/sorting/title_sort.h"
 #include "platform/base/text.h"
 #include "platform/ui/hour_glass.h"
+#include "platform/ui/standard_controls.h"
 
 namespace korva {
 
 WrappedSearchDialog::WrappedSearchDialog(TComponent* owner, const std::vector<std::string>& operadores)
     : SearchDialogFrame(owner) {
+  Add<TLabel>("lblCampo", Panel1)->Caption = "Campo";
   ComboBox1 = Add<TComboBox>("ComboBox1", Panel1);
   ComboBox1->Style = csDropDownList;
+  Add<TLabel>("lblOperador", Panel1)->Caption = "Operador";
   ComboBox2 = Add<TComboBox>("ComboBox2", Panel1);
   ComboBox2->Style = csDropDownList;
   for (const std::string& operador : operadores) ComboBox2->Items.Add(operador);
+  Add<TLabel>("lblConteudo", Panel1)->Caption = "Conteúdo";
   Word_Search = Add<TEdit>("Word_Search", Panel1);
   RadioMaiuscula = Add<TRadioButton>("RadioMaiuscula", Panel1);
   RadioMaiuscula->Caption = "&Maiúsculas";

@@ -227,8 +227,11 @@ void TF_Faturamento_Detalhe_Romaneio::construirCabecalho() {
 void TF_Faturamento_Detalhe_Romaneio::construirCredito() {
   GroupBox4 = Add<TGroupBox>("GroupBox4", TBS_dados_gerais);
   GroupBox4->Caption = "Situação do Cliente ";
-  lblColunaCliente = Rotulo(*this, "lblColunaCliente", GroupBox4, "Cliente");
-  lblColunaRede = Rotulo(*this, "lblColunaRede", GroupBox4, "Rede");
+  // Whose figures the block shows, the client's or its network's: a heading over them.
+  auto* colunas = Add<TPanel>("pnlColunasCredito", GroupBox4);
+  colunas->BevelOuter = bvNone;
+  lblColunaCliente = Rotulo(*this, "lblColunaCliente", colunas, "Cliente");
+  lblColunaRede = Rotulo(*this, "lblColunaRede", colunas, "Rede");
   const FiguraCredito linhas[] = {
       {"Limite p/ Pedido", "Label20", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR, "dbLimitePedidoR",
        "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},

@@ -38,7 +38,9 @@ TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent*
   ckbPeriodo->SetChecked(true);
   ckbPeriodo->OnClick = [this](TObject* sender) { ckbPeriodoClick(sender); };
   edtDataInicial = Add<TDateEdit>("edtDataInicial");
+  Add<TLabel>("lblAte")->Caption = "a";
   edtDataFinal = Add<TDateEdit>("edtDataFinal");
+  Add<TLabel>("lblNotaFiscal")->Caption = "Nota Fiscal";
   edtNotaFiscal = Add<TEdit>("edtNotaFiscal");
   edtNotaFiscal->OnExit = [this](TObject* sender) { edtNotaFiscalExit(sender); };
   edtNotaFiscal->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) {

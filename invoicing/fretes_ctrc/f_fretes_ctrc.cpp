@@ -101,6 +101,7 @@ void TF_Fretes_CTRC::construirFiltro() {
   Label2 = Add<TLabel>("Label2", Panel_Filtro);
   Label2->Caption = "Período";
   AdrockDateTimeEdit1 = Add<TDateEdit>("AdrockDateTimeEdit1", Panel_Filtro);
+  Add<TLabel>("lblAte", Panel_Filtro)->Caption = "a";
   AdrockDateTimeEdit2 = Add<TDateEdit>("AdrockDateTimeEdit2", Panel_Filtro);
   CheckBox1 = Caixa(*this, Panel_Filtro, "CheckBox1", "Pendentes");
   CheckBox2 = Caixa(*this, Panel_Filtro, "CheckBox2", "Impressos");

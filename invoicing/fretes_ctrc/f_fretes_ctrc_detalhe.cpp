@@ -3,6 +3,8 @@
 // parties, rural properties, towns, carrier, plate state, driver, trip, ICMS situation and CFOP.
 #include "invoicing/fretes_ctrc/f_fretes_ctrc_detalhe.h"
 
+#include "frame/forms/disposicao_campos.h"
+#include "frame/forms/rotulo_campo.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -164,12 +166,18 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
   TabSheet1 = Add<TTabSheet>("TabSheet1", PageControl1);
   TabSheet1->Caption = "&CTRC";
   TWinControl* p = TabSheet1;
+  RotulaCampo(*this, *p, "DBEdit1", "Código");
   DBEdit1 = Leitura(*this, p, "DBEdit1", f, "ID_FRETE_CTRC");
+  RotulaCampo(*this, *p, "DBEdit2", "N.° do CTRC");
   DBEdit2 = Campo(*this, p, "DBEdit2", f, "NUMERO_CTRC");
   DBEdit2->CharCase = ecUpperCase;
+  RotulaCampo(*this, *p, "DBEdit5", "Série");
   DBEdit5 = Campo(*this, p, "DBEdit5", f, "SERIE");
+  RotulaCampo(*this, *p, "DBDateEdit1", "Data de Emissão");
   DBDateEdit1 = Campo(*this, p, "DBDateEdit1", f, "DATA_EMISSAO");
+  RotulaCampo(*this, *p, "DBDateEdit2", "Data de Retorno");
   DBDateEdit2 = Campo(*this, p, "DBDateEdit2", f, "DATA_RETORNO");
+  RotulaCampo(*this, *p, "DBDateEdit3", "Data Previsão Entrega");
   DBDateEdit3 = Campo(*this, p, "DBDateEdit3", f, "DATA_PREVISAO_ENTREGA");
   DBRadioGroup1 = Opcoes(*this, p, "DBRadioGroup1", "Frete", f, "QUEMPAGA", {{"Pago", "0"}, {"A Pagar", "1"}, {"Outros", "3"}});
   DBRadioGroup2 = Opcoes(*this, p, "DBRadioGroup2", "Tipo de Frete ", f, "TIPO_PRECO",
@@ -179,6 +187,7 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
                          {{"Normal", "0"}, {"Subcontratação", "1"}});
 
   GroupBox1 = Grupo(*this, p, "GroupBox1", " Remetente ");
+  RotulaCampo(*this, *GroupBox1, "DBNumEdit6", "Entidade");
   DBNumEdit6 = Campo(*this, GroupBox1, "DBNumEdit6", f, "ID_ENTIDADE_REMETENTE");
   b_Entidade_Remetente = BotaoPesquisa(*this, GroupBox1, "b_Entidade_Remetente", DBNumEdit6);
   DBCheckBox1 = Add<TDBCheckBox>("DBCheckBox1", GroupBox1);
@@ -197,6 +206,7 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
   LabelIERemetente = Rotulo(*this, GroupBox1, "LabelIERemetente");
 
   GroupBox2 = Grupo(*this, p, "GroupBox2", " Destinatário ");
+  RotulaCampo(*this, *GroupBox2, "DBNumEdit8", "Entidade");
   DBNumEdit8 = Campo(*this, GroupBox2, "DBNumEdit8", f, "ID_ENTIDADE_DESTINATARIO");
   b_Entidade_Destinatario = BotaoPesquisa(*this, GroupBox2, "b_Entidade_Destinatario", DBNumEdit8);
   DBCheckBox2 = Add<TDBCheckBox>("DBCheckBox2", GroupBox2);
@@ -210,64 +220,111 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
   LabelNomeDestinatario = Rotulo(*this, GroupBox2, "LabelNomeDestinatario");
   LabelCNPJDestinatario = Rotulo(*this, GroupBox2, "LabelCNPJDestinatario");
   LabelIEDestinatario = Rotulo(*this, GroupBox2, "LabelIEDestinatario");
+  RotulaCampo(*this, *GroupBox2, "DBEdit25", "Endereço");
   DBEdit25 = Campo(*this, GroupBox2, "DBEdit25", f, "ENDERECO_DESTINATARIO");
+  RotulaCampo(*this, *GroupBox2, "DBEdit26", "Cidade");
   DBEdit26 = Campo(*this, GroupBox2, "DBEdit26", f, "CIDADE_DESTINATARIO");
+  RotulaCampo(*this, *GroupBox2, "DBEdit27", "UF");
   DBEdit27 = Campo(*this, GroupBox2, "DBEdit27", f, "UF_DESTINATARIO");
 
   GroupBox3 = Grupo(*this, p, "GroupBox3", " Veículo ");
+  RotulaCampo(*this, *GroupBox3, "DBEdit22", "Código");
   DBEdit22 = Campo(*this, GroupBox3, "DBEdit22", f, "CODIGO_VEICULO");
   b_veiculo = BotaoPesquisa(*this, GroupBox3, "b_veiculo", DBEdit22);
   DBEdit24 = Leitura(*this, GroupBox3, "DBEdit24", f, "DESCRICAO_VEICULO");
+  RotulaCampo(*this, *GroupBox3, "DBEdit13", "Marca");
   DBEdit13 = Campo(*this, GroupBox3, "DBEdit13", f, "MARCA_VEICULO");
   DBEdit13->CharCase = ecUpperCase;
+  RotulaCampo(*this, *GroupBox3, "DBEdit14", "Placa");
   DBEdit14 = Campo(*this, GroupBox3, "DBEdit14", f, "PLACA");
+  RotulaCampo(*this, *GroupBox3, "DBEdit9", "UF");
   DBEdit9 = Campo(*this, GroupBox3, "DBEdit9", f, "UF_PLACA_V");
   SpeedButton3 = BotaoPesquisa(*this, GroupBox3, "SpeedButton3", DBEdit9);
+  RotulaCampo(*this, *GroupBox3, "DBEdit8", "Cidade");
   DBEdit8 = Campo(*this, GroupBox3, "DBEdit8", f, "ID_CIDADE_PLACA");
   b_Cidade_Veiculo = BotaoPesquisa(*this, GroupBox3, "b_Cidade_Veiculo", DBEdit8);
   LabelCidadePlaca = Rotulo(*this, GroupBox3, "LabelCidadePlaca");
   LabelUFCidadePlaca = Rotulo(*this, GroupBox3, "LabelUFCidadePlaca");
+  RotulaCampo(*this, *GroupBox3, "DBEdit15", "Placa Carreta");
   DBEdit15 = Campo(*this, GroupBox3, "DBEdit15", f, "PLACA_CARRETA");
   DBEdit15->CharCase = ecUpperCase;
+  RotulaCampo(*this, *GroupBox3, "DBEdit7", "Transportadora");
   DBEdit7 = Campo(*this, GroupBox3, "DBEdit7", f, "TRANSPORTADORA");
   b_transportadora = BotaoPesquisa(*this, GroupBox3, "b_transportadora", DBEdit7);
   DBEdit16 = Leitura(*this, GroupBox3, "DBEdit16", f, "RAZAO_SOCIAL_TRANSPORTADORA");
+  RotulaCampo(*this, *GroupBox3, "DBEdit12", "Motorista");
   DBEdit12 = Campo(*this, GroupBox3, "DBEdit12", f, "CODIGO_MOTORISTA");
   b_Motorista = BotaoPesquisa(*this, GroupBox3, "b_Motorista", DBEdit12);
   DBEdit17 = Leitura(*this, GroupBox3, "DBEdit17", f, "NOME_MOTORISTA");
+  RotulaCampo(*this, *GroupBox3, "DBEdit18", "Viagem");
   DBEdit18 = Campo(*this, GroupBox3, "DBEdit18", f, "ID_VIAGEM_TRANSPORTADORA");
   SpeedButton6 = BotaoPesquisa(*this, GroupBox3, "SpeedButton6", nullptr);
 
   GroupBox4 = Grupo(*this, p, "GroupBox4", " Composição do Frete ");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit7", "Preço Frete");
   DBNumEdit7 = Campo(*this, GroupBox4, "DBNumEdit7", f, "ID_PRECO_FRETE");
   B_Cidade_Destino = BotaoPesquisa(*this, GroupBox4, "B_Cidade_Destino", DBNumEdit7);
   LabelPrecoFrete = Rotulo(*this, GroupBox4, "LabelPrecoFrete");
   LabelValorTonelada = Rotulo(*this, GroupBox4, "LabelValorTonelada", "Valor / Tonelada");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit10", "Frete Peso/Vol");
   DBNumEdit10 = Campo(*this, GroupBox4, "DBNumEdit10", f, "PESO_FRETE");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit11", "Valor do Frete");
   DBNumEdit11 = Campo(*this, GroupBox4, "DBNumEdit11", f, "VALOR_SUBTOTAL");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit12", "Sec/Cat");
   DBNumEdit12 = Campo(*this, GroupBox4, "DBNumEdit12", f, "VALOR_SEC_CAT");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit13", "Despesas");
   DBNumEdit13 = Campo(*this, GroupBox4, "DBNumEdit13", f, "VALOR_DESPESAS");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit14", "Pedágio");
   DBNumEdit14 = Campo(*this, GroupBox4, "DBNumEdit14", f, "VALOR_PEDAGIO");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit15", "Outros");
   DBNumEdit15 = Campo(*this, GroupBox4, "DBNumEdit15", f, "VALOR_OUTROS");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit16", "Base de Cálculo");
   DBNumEdit16 = Campo(*this, GroupBox4, "DBNumEdit16", f, "BASE_CALCULO");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit17", "Alíquota");
   DBNumEdit17 = Campo(*this, GroupBox4, "DBNumEdit17", f, "ALIQUOTA");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit18", "Valor do ICMS");
   DBNumEdit18 = Campo(*this, GroupBox4, "DBNumEdit18", f, "VALOR_ICMS");
+  RotulaCampo(*this, *GroupBox4, "DBEdit23", "Sit. Trib. ICMS");
   DBEdit23 = Campo(*this, GroupBox4, "DBEdit23", f, "SITUACAO_TRIBUTACAO_ICMS");
   bPesquisaSituacao = BotaoPesquisa(*this, GroupBox4, "bPesquisaSituacao", DBEdit23);
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit19", "Aliquota Red");
   DBNumEdit19 = Campo(*this, GroupBox4, "DBNumEdit19", f, "ALIQUOTA_REDUCAO");
+  RotulaCampo(*this, *GroupBox4, "DBNumEdit22", "Total Prestação");
   DBNumEdit22 = Campo(*this, GroupBox4, "DBNumEdit22", f, "VALOR_TOTAL");
+  RotulaCampo(*this, *GroupBox4, "DBEdit10", "CFOP");
   DBEdit10 = Campo(*this, GroupBox4, "DBEdit10", f, "CODIGO_NATUREZA_OPERACAO");
   b_buscaCFOP = BotaoPesquisa(*this, GroupBox4, "b_buscaCFOP", DBEdit10);
 
   GroupBox5 = Grupo(*this, p, "GroupBox5", "Consignatário");
+  RotulaCampo(*this, *GroupBox5, "DBEdit28", "Entidade");
   DBEdit28 = Campo(*this, GroupBox5, "DBEdit28", f, "ID_ENTIDADE_CONSIGNATARIO");
   b_entidadeConsignatario = BotaoPesquisa(*this, GroupBox5, "b_entidadeConsignatario", DBEdit28);
   DBEdit29 = Leitura(*this, GroupBox5, "DBEdit29", f, "NOME_CONSIGNATARIO");
   DBEdit30 = Leitura(*this, GroupBox5, "DBEdit30", f, "CPF_CNPJ_CONSIGNATARIO");
   DBEdit31 = Leitura(*this, GroupBox5, "DBEdit31", f, "RG_INSC_CONSIGNATARIO");
+  RotulaCampo(*this, *GroupBox5, "DBEdit32", "Endereço");
   DBEdit32 = Campo(*this, GroupBox5, "DBEdit32", f, "ENDERECO_CONSIGNATARIO");
+  RotulaCampo(*this, *GroupBox5, "DBEdit33", "Cidade");
   DBEdit33 = Campo(*this, GroupBox5, "DBEdit33", f, "CIDADE_CONSIGNATARIO");
+  RotulaCampo(*this, *GroupBox5, "DBEdit34", "UF");
   DBEdit34 = Campo(*this, GroupBox5, "DBEdit34", f, "UF_CONSIGNATARIO");
+
+  // Each party's name beside its code, its property after, and the figures the code brings each
+  // after its caption.
+  const auto rotulo = [this](const char* nome) { return static_cast<TControl*>(FindComponent(nome)); };
+  DispoeCampos(*this, *GroupBox1,
+               {{"", {rotulo("lblDBNumEdit6"), DBNumEdit6, b_Entidade_Remetente, LabelNomeRemetente}},
+                {"", {DBCheckBox1, DBEdit3, B_PropriedadeRemet}},
+                {"Endereço", {LabelEnderecoRemetente}},
+                {"Cidade", {LabelCidadeRemetente}},
+                {"UF", {LabelUFRemetente}},
+                {"CNPJ", {LabelCNPJRemetente}},
+                {"Inscrição Estadual", {LabelIERemetente}}});
+  DispoeCampos(*this, *GroupBox2,
+               {{"", {rotulo("lblDBNumEdit8"), DBNumEdit8, b_Entidade_Destinatario, LabelNomeDestinatario}},
+                {"", {DBCheckBox2, DBEdit4, B_PropriedadeDest}},
+                {"CNPJ", {LabelCNPJDestinatario}},
+                {"Inscrição Estadual", {LabelIEDestinatario}}});
 
   // Handlers.
   DBNumEdit6->OnExit = [this](TObject* s) { DBNumEdit6Exit(s); };
@@ -349,14 +406,17 @@ void TF_Fretes_CTRC_Detalhe::construirDadosAdicionais() {
   TabSheet2 = Add<TTabSheet>("TabSheet2", PageControl1);
   TabSheet2->Caption = "Dados Adicionais";
   TWinControl* p = TabSheet2;
+  RotulaCampo(*this, *p, "DBNumEdit20", "Local de Coleta");
   DBNumEdit20 = Campo(*this, p, "DBNumEdit20", f, "ID_CIDADE_COLETA");
   b_Cidade_Coleta = BotaoPesquisa(*this, p, "b_Cidade_Coleta", DBNumEdit20);
   LabelCidadeColeta = Rotulo(*this, p, "LabelCidadeColeta");
   LabelUFColeta = Rotulo(*this, p, "LabelUFColeta");
+  RotulaCampo(*this, *p, "DBNumEdit21", "Local da Entrega");
   DBNumEdit21 = Campo(*this, p, "DBNumEdit21", f, "ID_CIDADE_ENTREGA");
   b_Cidade_Entrega = BotaoPesquisa(*this, p, "b_Cidade_Entrega", DBNumEdit21);
   LabelCidadeEntrega = Rotulo(*this, p, "LabelCidadeEntrega");
   LabelUFEntrega = Rotulo(*this, p, "LabelUFEntrega");
+  RotulaCampo(*this, *p, "DBMemo1", "Observações");
   DBMemo1 = Add<TDBMemo>("DBMemo1", p);
   DBMemo1->SetDataSource(&f);
   DBMemo1->SetDataField("OBSERVACAO");
@@ -366,10 +426,15 @@ void TF_Fretes_CTRC_Detalhe::construirDadosAdicionais() {
   B_CondicoesEspeciais = Add<TButton>("B_CondicoesEspeciais", p);
   B_CondicoesEspeciais->Caption = "Condições Especiais de Transpoortes";
   GroupBox6 = Grupo(*this, p, "GroupBox6", "Seguradora");
+  RotulaCampo(*this, *GroupBox6, "DBEdit35", "Nr. RNTRC");
   DBEdit35 = Campo(*this, GroupBox6, "DBEdit35", f, "NUMERO_RNTRC");
+  RotulaCampo(*this, *GroupBox6, "DBEdit36", "Seguradora");
   DBEdit36 = Campo(*this, GroupBox6, "DBEdit36", f, "SEGURADORA");
+  RotulaCampo(*this, *GroupBox6, "DBEdit37", "Nr. Apólice");
   DBEdit37 = Campo(*this, GroupBox6, "DBEdit37", f, "NUMERO_APOLICE");
+  RotulaCampo(*this, *GroupBox6, "DBEdit38", "Averbação");
   DBEdit38 = Campo(*this, GroupBox6, "DBEdit38", f, "AVERBACAO");
+  RotulaCampo(*this, *GroupBox6, "DBLookupComboBox1", "Responsável Seguro");
   DBLookupComboBox1 = Add<TDBLookupComboBox>("DBLookupComboBox1", GroupBox6);
   DBLookupComboBox1->ListSource = &DS_ResponsavelSeguro;
   DBLookupComboBox1->KeyField = "Código";
@@ -398,15 +463,22 @@ void TF_Fretes_CTRC_Detalhe::construirNotaTransportada() {
   TabSheet3->Caption = "&Nota Fiscal Transportada";
   TWinControl* p = TabSheet3;
   GroupBox7 = Grupo(*this, p, "GroupBox7", " Mercadoria Transportada ");
+  RotulaCampo(*this, *GroupBox7, "DBNumEdit9", "Natureza da Carga");
   DBNumEdit9 = Campo(*this, GroupBox7, "DBNumEdit9", f, "ID_NATUREZA_CARGA");
   B_NaturezaCarga = BotaoPesquisa(*this, GroupBox7, "B_NaturezaCarga", DBNumEdit9);
   LabelNaturezaCarga = Rotulo(*this, GroupBox7, "LabelNaturezaCarga");
+  RotulaCampo(*this, *GroupBox7, "DBNumEdit1", "Quantidade");
   DBNumEdit1 = Campo(*this, GroupBox7, "DBNumEdit1", f, "QTDE_VOLUMES");
+  RotulaCampo(*this, *GroupBox7, "DBEdit19", "Espécie");
   DBEdit19 = Campo(*this, GroupBox7, "DBEdit19", f, "ESPECIE");
   DBEdit19->CharCase = ecUpperCase;
+  RotulaCampo(*this, *GroupBox7, "DBNumEdit2", "Peso (Kg)");
   DBNumEdit2 = Campo(*this, GroupBox7, "DBNumEdit2", f, "PESO_FATURA");
+  RotulaCampo(*this, *GroupBox7, "DBNumEdit3", "M³ / L");
   DBNumEdit3 = Campo(*this, GroupBox7, "DBNumEdit3", f, "M3_LITROS");
+  RotulaCampo(*this, *GroupBox7, "DBNumEdit4", "Valor da Mercadoria");
   DBNumEdit4 = Campo(*this, GroupBox7, "DBNumEdit4", f, "TOTAL_FATURA");
+  RotulaCampo(*this, *GroupBox7, "DBLookupComboBox2", "Unidade Medida");
   DBLookupComboBox2 = Add<TDBLookupComboBox>("DBLookupComboBox2", GroupBox7);
   DBLookupComboBox2->ListSource = &DS_UnidadeMedida;
   DBLookupComboBox2->KeyField = "Código";

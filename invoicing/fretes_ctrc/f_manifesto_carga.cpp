@@ -74,6 +74,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
 
   Panel_Filtro = Add<TPanel>("Panel_Filtro");
   Panel_Filtro->Align = alTop;
+  Add<TLabel>("lblEmpresa", Panel_Filtro)->Caption = "Empresa";
   DBLookupComboBox1 = Add<TDBLookupComboBox>("DBLookupComboBox1", Panel_Filtro);
   DBLookupComboBox1->ListSource = &DS_Empresa;
   DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";

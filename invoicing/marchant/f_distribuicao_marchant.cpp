@@ -153,12 +153,15 @@ void TF_DistribuicaoMarchantBase::ConstroiControles() {
   b_distribuicao = Botao(*this, "b_distribuicao", "");
   b_distribuicao->OnClick = [this](TObject* sender) { b_distribuicaoClick(sender); };
 
+  Rotulo(*this, "Label_Pedido", "Pedido");
   DBTextPedido = Add<TDBText>("DBTextPedido");
   DBTextPedido->SetDataSource(&DS_Pedido);
   DBTextPedido->SetDataField("NUMERO_PEDIDO");
+  Rotulo(*this, "Label_Representante", "Representante");
   DBTextRepresentante = Add<TDBText>("DBTextRepresentante");
   DBTextRepresentante->SetDataSource(&DS_Pedido);
   DBTextRepresentante->SetDataField("REPRESENTANTE");
+  Rotulo(*this, "Label_CondicaoPedido", "Condição do Pedido");
   DBTextCondicaoPedido = Add<TDBText>("DBTextCondicaoPedido");
   DBTextCondicaoPedido->SetDataSource(&DS_Pedido);
   DBTextCondicaoPedido->SetDataField("DESCRICAO_CONDICAO");

@@ -28,6 +28,7 @@ TF_DistribuicaoMarchantDetalheBase::TF_DistribuicaoMarchantDetalheBase(TComponen
     : TF_DetailGrid2(owner), distribuicao_(distribuicao), porPeso_(porPeso) {
   Caption = "Item da Distribuição";
   data::DataSource* fonte = &distribuicao.DS_ItemDistribuicao;
+  Add<TLabel>("lblProduto")->Caption = "Produto";
   DBEdit1 = Campo(*this, "DBEdit1", fonte, "CODIGO_PRODUTO");
   DBEdit1->OnExit = [this](TObject* sender) { DBEdit1Exit(sender); };
   DBEdit1->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { DBEdit1KeyDown(sender, key, shift); };
@@ -36,13 +37,18 @@ TF_DistribuicaoMarchantDetalheBase::TF_DistribuicaoMarchantDetalheBase(TComponen
   DBTextDescricao = Add<TDBText>("DBTextDescricao");
   DBTextDescricao->SetDataSource(fonte);
   DBTextDescricao->SetDataField("DESCRICAO");
+  Add<TLabel>("lblQuantidade")->Caption = "Quantidade";
   DBEdit2 = Campo(*this, "DBEdit2", fonte, "QUANTIDADE");
   DBEdit2->OnExit = [this](TObject* sender) { DBEdit2Exit(sender); };
+  Add<TLabel>("lblValorUnitario")->Caption = "Valor Unitário";
   DBEdit3 = Campo(*this, "DBEdit3", fonte, "VALOR_UNITARIO");
   DBEdit3->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { DBEdit3KeyDown(sender, key, shift); };
   // The price is never typed when distributing by count.
   DBEdit3->Enabled = porPeso;
-  if (porPeso) DBEdit4 = Campo(*this, "DBEdit4", fonte, "PESO_MARCHANT");
+  if (porPeso) {
+    Add<TLabel>("lblPeso")->Caption = "Peso";
+    DBEdit4 = Campo(*this, "DBEdit4", fonte, "PESO_MARCHANT");
+  }
   Q_Produto.Name = "Q_Produto";
   Q_Produto.SQL.SetText(porPeso ? kSqlProdutoDetalhePeso : kSqlProdutoDetalheContagem);
   OnShow = [this](TObject* sender) { FormShow(sender); };

@@ -483,7 +483,7 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
 
   TDBEdit* Campo(TWinControl* parent, const std::string& name, const std::string& field);
   TDBText* Texto(TWinControl* parent, const std::string& name, const std::string& field);
-  TDBCheckBox* Marca(TWinControl* parent, const std::string& name, const std::string& field);
+  TDBCheckBox* Marca(TWinControl* parent, const std::string& name, const std::string& field, TControl* base);
   TSpeedButton* Botao(TWinControl* parent, const std::string& name, const std::string& hint = "");
   TLabel* Rotulo(TWinControl* parent, const std::string& name, const std::string& caption);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "frame/forms/disposicao_campos.h"
 #include "frame/forms/rotulo_campo.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe.h"
 #include "invoicing/nota_avulsa/f_nota_avulsa_detalhe_item.h"
@@ -20,6 +21,7 @@ TTabSheet* Pagina(TForm& form, TPageControl* paginas, const std::string& name, c
 
 // The modality of an ICMS or substitution base: "Sim" 1 (base from the price list), "Não" 3.
 void Modalidade(TDBRadioGroup* grupo, data::DataSource& fonte, const std::string& campo) {
+  grupo->Caption = "Base pela Pauta";
   grupo->Items.Add("Sim");
   grupo->Items.Add("Não");
   grupo->Values.Add("1");
@@ -128,9 +130,12 @@ TDBText* TF_Nota_Avulsa_Detalhe_Item::Texto(TWinControl* parent, const std::stri
   return texto;
 }
 
-TDBCheckBox* TF_Nota_Avulsa_Detalhe_Item::Marca(TWinControl* parent, const std::string& name,
-                                                const std::string& field) {
+// A base's release box stands right after the base edit it releases.
+TDBCheckBox* TF_Nota_Avulsa_Detalhe_Item::Marca(TWinControl* parent, const std::string& name, const std::string& field,
+                                                TControl* base) {
   TDBCheckBox* check = Add<TDBCheckBox>(name, parent);
+  check->Caption = "Base Manual";
+  if (base != nullptr) DispoeCampos(*this, *parent, {{"", {base, check}}});
   check->SetDataSource(&cabecalho_.DS_Item_Servico);
   check->SetDataField(field);
   check->SetValueChecked("1");
@@ -239,7 +244,7 @@ void TF_Nota_Avulsa_Detalhe_Item::construirImpostosICMS() {
   DBEdit51 = Campo(Tab_ICMS, "DBEdit51", "BASE_CALCULO_ICMS");
   Label84 = Rotulo(Tab_ICMS, "Label84", "Valor Imposto");
   DBEdit50 = Campo(Tab_ICMS, "DBEdit50", "VALOR_ICMS_NFE");
-  chkLiberadaBaseICMS = Marca(Tab_ICMS, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL");
+  chkLiberadaBaseICMS = Marca(Tab_ICMS, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL", DBEdit51);
   Pn_TributacaoMonofasica = Add<TPanel>("Pn_TributacaoMonofasica", Tab_ICMS);
   Pn_TributacaoMonofasica->Visible = false;
   BEdt_qBCMonoReten = Campo(Pn_TributacaoMonofasica, "BEdt_qBCMonoReten", "QBCMONORETEN");
@@ -249,8 +254,8 @@ void TF_Nota_Avulsa_Detalhe_Item::construirImpostosICMS() {
   Edt_adRemICMSRet = Campo(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "ADREMICMSRET");
   Edt_vICMSMonoRet = Campo(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "VICMSMONORET");
 
-  cxBaseICMS = Marca(tbICMSST, "cxBaseICMS", "BASE_ICMS_ST_MANUAL");
   edtBaseC = Campo(tbICMSST, "edtBaseC", "BASE_CALCULO_ICMS_ST");
+  cxBaseICMS = Marca(tbICMSST, "cxBaseICMS", "BASE_ICMS_ST_MANUAL", edtBaseC);
   edtAliquotaR = Campo(tbICMSST, "edtAliquotaR", "REDUCAO_BASE_ICMS_ST");
   edtAliquotaP = Campo(tbICMSST, "edtAliquotaP", "ALIQUOTA_ICMS_ST");
   edtValor = Campo(tbICMSST, "edtValor", "VALOR_ICMS_ST");
@@ -281,11 +286,11 @@ void TF_Nota_Avulsa_Detalhe_Item::construirImpostosOutros() {
   DBEdit44 = Campo(TabSheet2, "DBEdit44", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdt_BaseCalculoPIS = Campo(TabSheet2, "DBEdt_BaseCalculoPIS", "BASE_CALCULO_PIS");
   DBEdt_ValorPIS = Campo(TabSheet2, "DBEdt_ValorPIS", "VALOR_PIS_NFE");
-  chkLiberadaBasePIS = Marca(TabSheet2, "chkLiberadaBasePIS", "BASE_PIS_MANUAL");
+  chkLiberadaBasePIS = Marca(TabSheet2, "chkLiberadaBasePIS", "BASE_PIS_MANUAL", DBEdt_BaseCalculoPIS);
   DBEdit45 = Campo(TabSheet2, "DBEdit45", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdt_BaseCalculoCOFINS = Campo(TabSheet2, "DBEdt_BaseCalculoCOFINS", "BASE_CALCULO_COFINS");
   DBEdt_ValorCOFINS = Campo(TabSheet2, "DBEdt_ValorCOFINS", "VALOR_COFINS_NFE");
-  chkLiberadaBaseCofins = Marca(TabSheet2, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL");
+  chkLiberadaBaseCofins = Marca(TabSheet2, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL", DBEdt_BaseCalculoCOFINS);
   // The base edits stay locked until their release box is checked.
   for (TDBEdit* base : {DBEdt_BaseCalculoPIS, DBEdt_BaseCalculoCOFINS, DBEdit51}) {
     base->Enabled = false;
@@ -391,7 +396,7 @@ void TF_Nota_Avulsa_Detalhe_Item::construirComplemento() {
   DBEdit30 = Campo(tsICMS, "DBEdit30", "REDUCAO_BASE_ICMS");
   DBEdit19 = Campo(tsICMS, "DBEdit19", "BASE_CALCULO_ICMS");
   DBEdit20 = Campo(tsICMS, "DBEdit20", "VALOR_ICMS_NFE");
-  chkLiberadaBaseICMS2 = Marca(tsICMS, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL");
+  chkLiberadaBaseICMS2 = Marca(tsICMS, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL", DBEdit19);
   lblAliquotaDesoneracao = Rotulo(tsICMS, "lblAliquotaDesoneracao", "Alíq. Desoneração");
   edtAliquotaDesoneracao = Campo(tsICMS, "edtAliquotaDesoneracao", "ALIQUOTA_DESONERACAO");
   lblPercentualDesoneracao = Rotulo(tsICMS, "lblPercentualDesoneracao", "%");
@@ -418,13 +423,13 @@ void TF_Nota_Avulsa_Detalhe_Item::construirComplementoOutros() {
   DBEdit32 = Campo(tsPIS, "DBEdit32", "ALIQUOTA_PERCENTUAL_PIS");
   DBEdit31 = Campo(tsPIS, "DBEdit31", "BASE_CALCULO_PIS");
   DBEdit33 = Campo(tsPIS, "DBEdit33", "VALOR_PIS_NFE");
-  chkLiberadaBasePIS2 = Marca(tsPIS, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL");
+  chkLiberadaBasePIS2 = Marca(tsPIS, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
   DBEdit40 = Campo(tsCOFINS, "DBEdit40", "SITUACAO_TRIBUTARIA_COFINS");
   b_situacao_cofins = Botao(tsCOFINS, "b_situacao_cofins");
   DBEdit35 = Campo(tsCOFINS, "DBEdit35", "ALIQUOTA_PERCENTUAL_COFINS");
   DBEdit34 = Campo(tsCOFINS, "DBEdit34", "BASE_CALCULO_COFINS");
   DBEdit36 = Campo(tsCOFINS, "DBEdit36", "VALOR_COFINS_NFE");
-  chkLiberadaBaseCofins2 = Marca(tsCOFINS, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL");
+  chkLiberadaBaseCofins2 = Marca(tsCOFINS, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
   DBEditINSS2 = Campo(tsOutros, "DBEditINSS2", "INSS");
   DBEditIRRF2 = Campo(tsOutros, "DBEditIRRF2", "IRRF");
   DBEditISS2 = Campo(tsOutros, "DBEditISS2", "ISS");

@@ -84,6 +84,20 @@ void ItemClica(TMenuItem* item, TSpeedButton* botao) {
 void TF_Nota_Avulsa_Detalhe::construirIdentificacao() {
   data::DataSource& nota = lista_.DS_Nota_Saida;
   Panel1 = Add<TPanel>("Panel1");
+  // The note's species and series come first (the form opens on the species, and leaving them
+  // suggests the number that follows), then its customer.
+  Rotulo(*this, Panel1, "lblEspecie", "Espécie");
+  DBEditEspecie = Campo(*this, Panel1, "DBEditEspecie", nota, "ESPECIE");
+  Rotulo(*this, Panel1, "lblSerie", "Série");
+  DBEditSerie = Campo(*this, Panel1, "DBEditSerie", nota, "SERIE");
+  DBEditEspecie->OnExit = [this](TObject*) { SugereNumeroNota(); };
+  DBEditSerie->OnExit = [this](TObject*) { SugereNumeroNota(); };
+  Rotulo(*this, Panel1, "lblNumero", "Número");
+  DBEdit2 = Campo(*this, Panel1, "DBEdit2", nota, "NOTA_SAIDA");
+  LabelA = Rotulo(*this, Panel1, "LabelA", "a");
+  DBEditNumeroComplemento = Campo(*this, Panel1, "DBEditNumeroComplemento", nota, "NUMERO_COMPLEMENTO");
+  Rotulo(*this, Panel1, "lblChaveAcesso", "Chave de Acesso");
+  DBEditChaveAcesso = Campo(*this, Panel1, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
   Rotulo(*this, Panel1, "lblCliente", "Cliente");
   DBEdit1 = Campo(*this, Panel1, "DBEdit1", nota, "CODIGO_CLIENTE");
   b_cliente = Botao(*this, Panel1, "b_cliente");
@@ -95,18 +109,6 @@ void TF_Nota_Avulsa_Detalhe::construirIdentificacao() {
   DBEdit13->Enabled = false;
   SpeedButton1->Enabled = false;
   DBEditNomePropriedade = Descricao(*this, Panel1, "DBEditNomePropriedade", nota, "DESCRICAO");
-  Rotulo(*this, Panel1, "lblNumero", "Número");
-  DBEdit2 = Campo(*this, Panel1, "DBEdit2", nota, "NOTA_SAIDA");
-  LabelA = Rotulo(*this, Panel1, "LabelA", "a");
-  DBEditNumeroComplemento = Campo(*this, Panel1, "DBEditNumeroComplemento", nota, "NUMERO_COMPLEMENTO");
-  Rotulo(*this, Panel1, "lblEspecie", "Espécie");
-  DBEditEspecie = Campo(*this, Panel1, "DBEditEspecie", nota, "ESPECIE");
-  Rotulo(*this, Panel1, "lblSerie", "Série");
-  DBEditSerie = Campo(*this, Panel1, "DBEditSerie", nota, "SERIE");
-  DBEditEspecie->OnExit = [this](TObject*) { SugereNumeroNota(); };
-  DBEditSerie->OnExit = [this](TObject*) { SugereNumeroNota(); };
-  Rotulo(*this, Panel1, "lblChaveAcesso", "Chave de Acesso");
-  DBEditChaveAcesso = Campo(*this, Panel1, "DBEditChaveAcesso", nota, "CHAVE_ACESSO_NFE");
   LabelPedido = Rotulo(*this, Panel1, "LabelPedido", "Pedido");
   DBEditPedido = Campo(*this, Panel1, "DBEditPedido", nota, "NUMERO_PEDIDO");
   b_pedido = Botao(*this, Panel1, "b_pedido");

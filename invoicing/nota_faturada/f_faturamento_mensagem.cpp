@@ -5,8 +5,10 @@ namespace korva {
 
 namespace {
 
+// A line of the message: a row of its own, across the form.
 TLabel* Linha(TF_Faturamento_Mensagem& form, const std::string& name) {
   TLabel* label = form.Add<TLabel>(name, form.Panel1);
+  label->Align = alTop;
   label->Alignment = taCenter;
   label->WordWrap = true;
   label->Font.Color = clRed;
@@ -14,8 +16,10 @@ TLabel* Linha(TF_Faturamento_Mensagem& form, const std::string& name) {
   return label;
 }
 
-TButton* Botao(TF_Faturamento_Mensagem& form, const std::string& name, const std::string& caption, TColor cor) {
-  TButton* button = form.Add<TButton>(name, form.Panel1);
+// The answers stand together at the form's foot.
+TButton* Botao(TF_Faturamento_Mensagem& form, TPanel& botoes, const std::string& name, const std::string& caption,
+               TColor cor) {
+  TButton* button = form.Add<TButton>(name, &botoes);
   button->Caption = caption;
   button->Font.Color = cor;
   button->Font.Style = TFontStyles{fsBold};
@@ -36,8 +40,10 @@ TF_Faturamento_Mensagem::TF_Faturamento_Mensagem(TComponent* owner) : TForm(owne
   Panel1->Align = alClient;
   Label1 = Linha(*this, "Label1");
   Label2 = Linha(*this, "Label2");
-  BitBtn3 = Botao(*this, "BitBtn3", "&Sim", clGreen);
-  BitBtn2 = Botao(*this, "BitBtn2", "&Não", clRed);
+  auto* botoes = Add<TPanel>("pnlBotoes", Panel1);
+  botoes->Align = alBottom;
+  BitBtn3 = Botao(*this, *botoes, "BitBtn3", "&Sim", clGreen);
+  BitBtn2 = Botao(*this, *botoes, "BitBtn2", "&Não", clRed);
   BitBtn3->OnClick = [this](TObject* sender) { BitBtn3Click(sender); };
   BitBtn2->OnClick = [this](TObject* sender) { BitBtn2Click(sender); };
   OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { FormKeyDown(sender, key, shift); };

@@ -17,6 +17,7 @@
 #include "invoicing/nota_faturada/faturamento_nota_saida_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "frame/forms/rotulo_campo.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
@@ -207,12 +208,18 @@ void TF_Faturamento_Nota_Saida::construirItens() {
   b_exclui = Botao(*this, PanelItens, "b_exclui", "&Exclui");
   GroupBoxVolumes = Add<TGroupBox>("GroupBoxVolumes", TabItens);
   GroupBoxVolumes->Caption = "&Características dos Volumes";
+  RotulaCampo(*this, *GroupBoxVolumes, "DBEditEspecieVolumes", "Espécie");
   DBEditEspecieVolumes = Campo(*this, GroupBoxVolumes, "DBEditEspecieVolumes", nota, "ESPECIE_VOLUMES");
+  RotulaCampo(*this, *GroupBoxVolumes, "DBEditQuantidadeVolumes", "Quantidade");
   DBEditQuantidadeVolumes = Campo(*this, GroupBoxVolumes, "DBEditQuantidadeVolumes", nota, "QUANTIDADE_VOLUMES");
+  RotulaCampo(*this, *GroupBoxVolumes, "DBEditMarca", "Marca");
   DBEditMarca = Campo(*this, GroupBoxVolumes, "DBEditMarca", nota, "MARCA");
+  RotulaCampo(*this, *GroupBoxVolumes, "DBEditPesoLiquido", "Peso Líquido");
   DBEditPesoLiquido = Campo(*this, GroupBoxVolumes, "DBEditPesoLiquido", nota, "PESO_LIQUIDO");
+  RotulaCampo(*this, *GroupBoxVolumes, "DBEditPesoBruto", "Peso Bruto");
   DBEditPesoBruto = Campo(*this, GroupBoxVolumes, "DBEditPesoBruto", nota, "PESO_BRUTO");
   DBEditTotalProdutos = Descricao(*this, TabItens, "DBEditTotalProdutos", nota, "TOTAL_PRODUTOS");
+  RotulaCampo(*this, *TabItens, "DBMemoCorpo", "Corpo da Nota");
   DBMemoCorpo = Add<TDBMemo>("DBMemoCorpo", TabItens);
   DBMemoCorpo->SetDataSource(&nota);
   DBMemoCorpo->SetDataField("OBSERVACOES_CORPO");

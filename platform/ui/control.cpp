@@ -175,7 +175,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, 
   for (size_t i = 0; i < n; ++i) {
     TWinControl* candidate = list[(start + i) % n];
     if (candidate == current) continue;
-    if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop)) return candidate;
+    if (checkTabStop ? candidate->TakesTab() : candidate->CanFocus()) return candidate;
   }
   return nullptr;
 }

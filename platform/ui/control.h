@@ -132,8 +132,17 @@ class TWinControl : public TControl {
   // The windowed controls below this one in tab order, depth first.
   std::vector<TWinControl*> TabOrderList() const;
   // The next (or previous) control after `current` that can take the focus, wrapping around;
-  // nullptr when there is none. `current` may be nullptr (start from the beginning).
+  // nullptr when there is none. `current` may be nullptr (start from the beginning). With
+  // `checkTabStop` only the controls Tab stops on (TakesTab).
   TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+  // Tab stops on the control: it can take the focus, is a tab stop and is no read-only box (a
+  // total or a description the clerk reads but never types).
+  bool TakesTab() const { return TabStop && !ReadOnlyBox() && CanFocus(); }
+  // A box the clerk types into, made read-only: the edits say so.
+  virtual bool ReadOnlyBox() const { return false; }
+  // Writes what the clerk typed here and has not left yet into the record the control edits (a
+  // data-aware box); nothing for the others.
+  virtual void WriteTypedText() {}
 
   bool CanFocus() const override;
   // Gives this control the focus on its form (exit of the old control, enter of this one).

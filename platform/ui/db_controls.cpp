@@ -154,6 +154,7 @@ void TDBEdit::UserSetText(const std::string& text) {
 }
 
 void TDBEdit::KeyTyped(char key) {
+  if (key == '\r') return UpdateRecord();
   if (ReadOnly) return;
   if (!link_.Edit()) CannotEdit(*this, link_);
   pending_ = true;

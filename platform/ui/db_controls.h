@@ -66,10 +66,12 @@ class TDBEdit : public TCustomEdit {
   void UserSetText(const std::string& text) override;
   // Writes the pending text into the field (nothing when none is pending).
   void UpdateRecord();
+  void WriteTypedText() override { UpdateRecord(); }
   void DoExit() override;
   std::string DisplayText() const override;
 
  protected:
+  // Enter gives the typed text to the field as leaving the box does.
   void KeyTyped(char key) override;
   std::string Accept(const std::string& typed) const override;
 
@@ -90,6 +92,7 @@ class TDBMemo : public TCustomMemo {
   void SetDataField(const std::string& name);
   void UserSetText(const std::string& text) override;
   void UpdateRecord();
+  void WriteTypedText() override { UpdateRecord(); }
   void DoExit() override;
 
  protected:

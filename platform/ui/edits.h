@@ -43,6 +43,7 @@ class TCustomEdit : public TWinControl {
   std::string DisplayText() const override;
   // OnKeyPress, then typing: printable characters are appended, backspace removes the last one.
   void DoKeyPress(char& key) override;
+  bool ReadOnlyBox() const override { return ReadOnly; }
 
  protected:
   // What a typed character does once OnKeyPress let it through.

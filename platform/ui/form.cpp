@@ -150,9 +150,24 @@ void TForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) 
   if (next != nullptr) SetActiveControl(next);
 }
 
+void TForm::WriteTypedText() {
+  // A form shown inside another (its active control) writes its own box; a form never writes
+  // through itself.
+  if (activeControl_ != nullptr && activeControl_ != this) activeControl_->WriteTypedText();
+}
+
 void TForm::FocusFirstControl() {
   if (activeControl_ != nullptr) return;
-  if (TWinControl* first = FindNextControl(nullptr, true, true)) SetActiveControl(first);
+  TWinControl* first = FindNextControl(nullptr, true, true);
+  // A form whose only tab stops are read-only boxes (a message shown in a memo) focuses the first
+  // of them: its keys and its menu's shortcuts are the form's.
+  if (first == nullptr)
+    for (TWinControl* control : TabOrderList())
+      if (control->TabStop && control->CanFocus()) {
+        first = control;
+        break;
+      }
+  if (first != nullptr) SetActiveControl(first);
 }
 
 // --- keyboard ------------------------------------------------------------------------------------
@@ -249,6 +264,8 @@ TDesktopKey TForm::DesktopKeyDown(Word key, TShiftState shift, char character) {
         if (KeyPreview && target != this && OnKeyPress) OnKeyPress(this, c);
         // The key-press handlers only: what the control types itself is the widget's to type.
         if (c != 0) target->TControl::DoKeyPress(c);
+        // Enter gives the record what was typed, as leaving the box does.
+        if (c == '\r' && activeControl_ != nullptr) activeControl_->WriteTypedText();
         if (c != 0) outcome = TDesktopKey{false, c};
       }
     }

@@ -170,6 +170,9 @@ class TForm : public TWinControl, public TranslationTarget {
   bool SetTranslatedText(const std::string& component, const std::string& property,
                          const std::string& text) override;
 
+  // What the clerk typed into the box that has the focus goes to its record: a button or a menu
+  // command that takes no focus acts on the record as the clerk sees it.
+  void WriteTypedText() override;
   void AfterConstruction() override;
   // A control of this form is being destroyed.
   void ControlDestroyed(TControl* control);

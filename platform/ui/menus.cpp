@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/caption_properties.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/form.h"
 
 namespace korva {
 
@@ -20,6 +21,13 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::Click() {
   if (!Enabled) return;
   DispatchUserAction([this] {
+    // A command acts on the record as the clerk sees it, with what was typed into the box that
+    // keeps the focus.
+    for (TComponent* owner = Owner(); owner != nullptr; owner = owner->Owner())
+      if (auto* form = dynamic_cast<TForm*>(owner)) {
+        form->WriteTypedText();
+        break;
+      }
     if (OnClick) OnClick(this);
   });
 }

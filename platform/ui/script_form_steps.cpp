@@ -270,6 +270,7 @@ void PerformFormStep(const FormStep& step, TForm& form) {
     case A::ExpectContains: return Expect(form, step.name, step.value, true);
     case A::Close: return form.Close();
     case A::Timer: return Tick(form, step.name);
+    case A::Shot: return;  // the renderer's, through the step observer
   }
 }
 

@@ -97,6 +97,7 @@ std::optional<FormStep> ReadFormStep(const std::string& command, const std::stri
   if (command == "form") return named(A::Form);
   if (command == "click") return named(A::Click);
   if (command == "timer") return named(A::Timer);
+  if (command == "shot") return named(A::Shot);
   if (command == "type") return valued(A::Type, " = ");
   if (command == "select") return valued(A::Select, " = ");
   if (command == "page") return valued(A::Page, " = ");
@@ -570,7 +571,7 @@ void ScriptedDriver::PlayFormSteps(TForm* until) {
       if (Failed()) throw;
       Fail(step.Describe() + ": " + error.what());
     }
-    if (stepObserver_) stepObserver_();
+    if (stepObserver_) stepObserver_(step.form, target);
   }
 }
 

@@ -32,9 +32,9 @@ namespace korva {
 // One step of a script that acts on a form (see LoadScript).
 struct FormStep {
   enum class Action { Form, Click, Type, Select, Check, GridRow, GridMark, GridCell, GridButton, Page, Key, Expect, ExpectContains, Close,
-                      Timer };
+                      Timer, Shot };
   Action action = Action::Click;
-  std::string name;   // the form class for Form, else the control's name
+  std::string name;   // the form class for Form, the record's name for Shot, else the control's name
   std::string value;  // typed text, item, caption, key, expected text, "on"/"off"
   int row = 0;        // grid rows, 1 for the first
   std::string column; // GridCell, GridButton: the grid column's name; GridRow, GridMark: the
@@ -113,6 +113,8 @@ class ScriptedDriver : public Driver {
   //   expect LblMensagem = Processamento Concluído!
   //   expect RichProgresso ~ Autorizado       (the shown text contains it)
   //   close                                   (the user closes the front form)
+  //   shot TF_Pedido.Cliente                  (a renderer records the front form as it stands now,
+  //                                            under that name; nothing happens on the form)
   // A line it cannot read raises EScriptError naming the line.
   ScriptedDriver& LoadScript(const std::string& text);
 
@@ -127,9 +129,9 @@ class ScriptedDriver : public Driver {
   void Note(const std::string& line);
   // Receives each transcript line as it is written.
   void SetTranscriptSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
-  // Runs after each form step of the script was played (a renderer draws the screen as the step
-  // left it).
-  void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
+  // Runs after each form step of the script was played, with the step and the form it acted on
+  // (a renderer draws the screen as the step left it, and records it at a shot).
+  void SetStepObserver(std::function<void(const FormStep&, TForm&)> observer) { stepObserver_ = std::move(observer); }
 
   // --- checking ---
   // Descriptions of the scripted steps not used yet.
@@ -207,7 +209,7 @@ class ScriptedDriver : public Driver {
   std::vector<std::string> transcript_;
   std::function<void(const std::string&)> reporter_;
   std::function<void(const std::string&)> sink_;
-  std::function<void()> stepObserver_;
+  std::function<void(const FormStep&, TForm&)> stepObserver_;
   std::string failure_;
   bool textScript_ = false;  // a text script was loaded: forms and steps go to the transcript
   UnderWriteLock underWriteLock_ = UnderWriteLock::Allowed;

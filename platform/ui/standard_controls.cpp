@@ -13,7 +13,17 @@ bool TButton::HandlesDialogKey(Word key) const {
   return (key == VK_RETURN && Default) || (key == VK_ESCAPE && Cancel);
 }
 
+namespace {
+
+// The record a button acts on holds what the clerk typed into the box with the focus.
+void WriteFormsTypedText(TControl& button) {
+  if (TForm* form = button.GetParentForm()) form->WriteTypedText();
+}
+
+}  // namespace
+
 void TButton::DoClick() {
+  WriteFormsTypedText(*this);
   if (ModalResult != mrNone) {
     if (TForm* form = GetParentForm()) form->ModalResult = ModalResult;
   }
@@ -22,7 +32,17 @@ void TButton::DoClick() {
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {}
 
+void TSpeedButton::DoClick() {
+  WriteFormsTypedText(*this);
+  TGraphicControl::DoClick();
+}
+
 TToolButton::TToolButton(TComponent* owner) : TGraphicControl(owner) {}
+
+void TToolButton::DoClick() {
+  WriteFormsTypedText(*this);
+  TGraphicControl::DoClick();
+}
 
 TToolBar::TToolBar(TComponent* owner) : TWinControl(owner) { Align = alTop; }
 

@@ -23,7 +23,8 @@ class TButton : public TWinControl {
   void DoClick() override;
 };
 
-// The flat tool-bar button of the original screens; never takes the focus.
+// The flat tool-bar button of the original screens; never takes the focus, so its click first
+// gives the record what the clerk typed into the box that keeps it.
 class TSpeedButton : public TGraphicControl {
   KORVA_COMPONENT(TSpeedButton, TGraphicControl)
 
@@ -33,6 +34,9 @@ class TSpeedButton : public TGraphicControl {
   bool Down = false;
   int GroupIndex = 0;
   bool AllowAllUp = false;
+
+ protected:
+  void DoClick() override;
 };
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
@@ -46,6 +50,9 @@ class TToolButton : public TGraphicControl {
   bool Down = false;
   int ImageIndex = -1;
   TPopupMenu* DropdownMenu = nullptr;
+
+ protected:
+  void DoClick() override;
 };
 
 class TToolBar : public TWinControl {
@@ -69,6 +76,11 @@ class TLabel : public TGraphicControl {
   bool WordWrap = false;
   bool Transparent = false;
   TWinControl* FocusControl = nullptr;
+  // What the label names when that takes no focus (a figure the screen shows as a label): the
+  // label is its caption, as it is FocusControl's.
+  TControl* NamedControl = nullptr;
+  // The control this label is the caption of: FocusControl, else NamedControl.
+  const TControl* Names() const { return FocusControl != nullptr ? FocusControl : NamedControl; }
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

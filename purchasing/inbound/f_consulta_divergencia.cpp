@@ -1,5 +1,7 @@
 #include "purchasing/inbound/f_consulta_divergencia.h"
 
+#include "platform/ui/standard_controls.h"
+
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
 #include "frame/forms/toolbar_strip.h"
@@ -81,6 +83,7 @@ KORVA_REGISTER_FORM(TF_Consulta_Divergencia_Baixar);
 TF_Consulta_Divergencia_Baixar::TF_Consulta_Divergencia_Baixar(TComponent* owner) : TFilter(owner) {
   Caption = "Informe uma Justificativa...";
   Width = kLarguraJustificativa;
+  Add<TLabel>("lblJustificativa")->Caption = "Justificativa";
   Memo1 = Add<TMemo>("Memo1");
   Memo1->MaxLength = kMaximoJustificativa;
   Memo1->TabStop = true;

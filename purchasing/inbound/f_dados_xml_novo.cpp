@@ -22,8 +22,11 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner)
   RGTipoImportacao->Items.Add("Arquivo");
   RGTipoImportacao->Items.Add("Pasta");
   RGTipoImportacao->SetItemIndex(0);
+  Add<TLabel>("lblCaminho", this)->Caption = "Arquivo / Pasta";
   edt_ChaveAcesso = Add<TEdit>("edt_ChaveAcesso", this);
+  Add<TLabel>("lblChaveAcesso", this)->Caption = "Chave de Acesso";
   edtChaveAcesso = Add<TEdit>("edtChaveAcesso", this);
+  Add<TLabel>("lblCaminhoBackup", this)->Caption = "Pasta Backup";
   edtCaminhoBackup = Add<TEdit>("edtCaminhoBackup", this);
 }
 

@@ -52,6 +52,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   construirRetencoes();
   construirImportacao();
   construirObjetoCusto();
+  dispoeCampos();
   // The entry-tax rules viewer of the rules button, shared with the import screens.
   if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr) CriaRegrasImposto();
   F_Nota_Entrada_Detalhe_Item_Novo = this;

@@ -911,6 +911,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void construirLotes();
   void construirBens();
   void construirCiap();
+  // The boxes of the upper panel and of the tax pages in reading order, with their captions
+  // (nota_entrada_item_layout.cpp).
+  void dispoeCampos();
+  TPanel* pnlLinhaProduto = nullptr;       // the product's boxes side by side
+  TLabel* lblUnidadeCompra = nullptr;      // "Unidade": the purchase unit beside the quantity
+  TDBText* DBTextNomeMaterial = nullptr;   // "Descrição": the material's name
+  TGroupBox* gbSTComCredito = nullptr;     // "Aproveitamento de Crédito"
+  TGroupBox* gbSTSemCredito = nullptr;     // "Sem Aproveitamento de Crédito"
 
   TF_Nota_Entrada_Detalhe_Novo& detalhe_;
 };

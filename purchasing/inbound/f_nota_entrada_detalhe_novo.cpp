@@ -54,11 +54,13 @@ const char* Legenda(const std::string& field) {
   return it == legendas.end() ? nullptr : it->second;
 }
 
-// An edit that no label just named gets its field's caption beside it.
+// An edit that no label just named gets its field's caption beside it, shown while the edit is.
 TDBEdit* Campo(TF_Nota_Entrada_Detalhe_Novo& form, TWinControl* parent, const std::string& name,
                data::DataSource* source, const std::string& field) {
-  if (const char* legenda = Legenda(field)) RotulaCampo(form, *parent, name, legenda);
+  const char* legenda = Legenda(field);
+  TLabel* rotulo = legenda == nullptr ? nullptr : RotulaCampo(form, *parent, name, legenda);
   TDBEdit* edit = form.Add<TDBEdit>(name, parent);
+  if (rotulo != nullptr) rotulo->NamedControl = edit;
   edit->SetDataSource(source);
   edit->SetDataField(field);
   edit->TabStop = true;
@@ -185,6 +187,9 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   pnTopoEsquerdo = Add<TPanel>("pnTopoEsquerdo", Panel1);
   DBEdit5 = Campo(*this, pnTopoEsquerdo, "DBEdit5", nota, "CODIGO_EMPRESA");
   b_empresa = Botao(*this, pnTopoEsquerdo, "b_empresa", "");
+  DBText2 = Add<TDBText>("DBText2", pnTopoEsquerdo);
+  DBText2->SetDataSource(nota);
+  DBText2->SetDataField("RAZAO_SOCIAL_EMPRESA");
   DBEdit28 = Campo(*this, pnTopoEsquerdo, "DBEdit28", nota, "SEQUENCIAL_CATEGORIA_ENTRADA");
   DBEdit28->OnKeyDown = [this](TObject* sender, Word& key, TShiftState shift) { DBEdit28KeyDown(sender, key, shift); };
   b_categoria = Botao(*this, pnTopoEsquerdo, "b_categoria", "");
@@ -199,10 +204,11 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   Label1->Caption = "Fornecedor";
   DBEdit1 = Campo(*this, Panel1, "DBEdit1", nota, "CODIGO_FORNECEDOR");
   b_fornecedor = Add<TSpeedButton>("b_fornecedor", Panel1);
-  DBEdtCNPJPessoa = Campo(*this, Panel1, "DBEdtCNPJPessoa", nota, "CGC_FORNECEDOR");
+  // The party's name beside its code, in a place of its own: nothing moves as it fills in.
   DBText1 = Add<TDBText>("DBText1", Panel1);
   DBText1->SetDataSource(nota);
   DBText1->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
+  DBEdtCNPJPessoa = Campo(*this, Panel1, "DBEdtCNPJPessoa", nota, "CGC_FORNECEDOR");
   DBEditNotaEntrada = Campo(*this, Panel1, "DBEditNotaEntrada", nota, "NOTA_ENTRADA");
   DBEditDocumento = Campo(*this, Panel1, "DBEditDocumento", nota, "DOCUMENTO");
   LabelA = Add<TLabel>("LabelA", Panel1);

@@ -116,6 +116,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* owner) : TF
     lbCaminho->Caption = empresa.FieldByName("CAMINHO_BASE").AsString();
   };
   DS_Empresa.SetDataSet(&Q_Empresa);
+  Add<TLabel>("lblEmpresa")->Caption = "Empresa";
   Combo_Empresa = AddCompanyCombo(*this, "Combo_Empresa", this, &DS_Empresa);
   Combo_Empresa->OnClick = [this](TObject* sender) {
     Q_Empresa.Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
@@ -125,6 +126,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* owner) : TF
   lblPeriodoEntrada = Add<TLabel>("lblPeriodoEntrada");
   lblPeriodoEntrada->Caption = "Período Entrada";
   DataInicialEd = Add<TDateEdit>("DataInicialEd");
+  Add<TLabel>("lblAte")->Caption = "a";
   DataFinalEd = Add<TDateEdit>("DataFinalEd");
   for (TDateEdit* data : {DataInicialEd, DataFinalEd})
     data->OnChange = [this, data](TObject* /*sender*/) {

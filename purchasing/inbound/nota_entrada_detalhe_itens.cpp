@@ -153,6 +153,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(data::DataSet& item) 
   for (const FormatoColunasItem& grupo : kFormatosItemEntrada)
     for (const char* coluna : grupo.colunas)
       if (data::Field* campo = item.FindField(coluna)) campo->DisplayFormat = grupo.formato;
+  // The ICMS situation is a code of three digits, the goods' origin first ("090"): it is shown and
+  // typed with them all.
+  if (data::Field* cst = item.FindField("CODIGO_SITUACAO_TRIBUTARIA")) cst->DisplayFormat = cst->EditFormat = "000";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(data::DataSource& /*Sender*/) {

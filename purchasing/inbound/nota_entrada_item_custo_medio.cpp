@@ -98,7 +98,6 @@ bool Segue(data::Query& consulta, EloCadeia& elo) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::construirCustoMedio() {
-  Add<TLabel>("lblValorUnitario", pnlItem)->Caption = "Valor Unitário";
   DBEdit10 = Add<TDBEdit>("DBEdit10", pnlItem);
   DBEdit10->SetDataSource(&detalhe_.DS_Item_Entrada);
   DBEdit10->SetDataField("VALOR_UNITARIO");

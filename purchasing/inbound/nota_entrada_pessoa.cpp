@@ -145,9 +145,6 @@ void TF_Nota_Entrada_Detalhe_Novo::construirPessoa() {
     edit->OnEnter = [this](TObject* s) { DBEdit1Enter(s); };
     edit->OnKeyDown = [this](TObject* s, Word& key, TShiftState shift) { DBEdit1KeyDown(s, key, shift); };
   }
-  DBText2 = Add<TDBText>("DBText2", pnTopoEsquerdo);
-  DBText2->SetDataSource(nota);
-  DBText2->SetDataField("RAZAO_SOCIAL_EMPRESA");
   b_empresa->OnClick = [this](TObject* s) { b_empresaClick(s); };
   DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
   F3(DBEdit5, b_empresa);

@@ -45,11 +45,13 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
                       data::DataSource& fonte) {
     TGroupBox* caixa = Add<TGroupBox>(nome);
     caixa->Caption = titulo;
+    Add<TLabel>("lblNumeroPedido" + nomes, caixa)->Caption = "Pedido";
     pedido = Add<TCurrencyEdit>("nedtPed" + nomes, caixa);
     pedido->DisplayFormat = "0";
     pesquisaPedido = Add<TSpeedButton>("btnPsqPed" + nomes, caixa);
     cliente = Add<TLabel>("lblPedido" + nomes, caixa);
     cliente->Caption = "-";
+    Add<TLabel>("lblItem" + nomes, caixa)->Caption = "Item";
     item = Add<TCurrencyEdit>("Edt_Item" + nomes, caixa);
     item->DisplayFormat = "0";
     pesquisaItem = Add<TSpeedButton>(nomes == "Origem" ? "b_item_origem" : "b_item_destino", caixa);

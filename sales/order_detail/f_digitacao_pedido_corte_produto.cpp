@@ -38,6 +38,7 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner
   };
   lblProduto = rotulo("lblProduto", "Produto");
   dbCodigoProduto = texto("dbCodigoProduto", "CODIGO_PRODUTO");
+  rotulo("lblSeparadorProduto", "-");
   dbNomeProduto = texto("dbNomeProduto", "NOME");
   lblQuantidade = rotulo("lblQuantidade", "Quantidade");
   txtQuantidade = rotulo("txtQuantidade", "");

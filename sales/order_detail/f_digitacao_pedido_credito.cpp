@@ -56,12 +56,13 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
        "VALOR_DEBITO_FINANCEIRO"},
       {"Saldo", "lbldbSaldoC", dbSaldoC, "dbSaldoC", dbSaldoR, "dbSaldoR", "VALOR_DISPONIVEL_EXIBICAO",
        "VALOR_DISPONIVEL_EXIBICAO"},
-      {"Limite p/ Pedido", "lbldbLimitePedidoC", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR,
+      {"Limite p/ Pedido", "Label20", dbLimitePedidoC, "dbLimitePedidoC", dbLimitePedidoR,
        "dbLimitePedidoR", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
       {"Pedidos Pendentes", "lbldbPedPendenteC", dbPedPendenteC, "dbPedPendenteC", dbPedPendenteR, "dbPedPendenteR",
        "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
   };
-  ConstroiFigurasCredito(*this, *pnlSituacao, *ds, linhas);
+  // The caption of the limit per order or per day (Label20) names its figure in the panel.
+  Label20 = ConstroiFigurasCredito(*this, *pnlSituacao, *ds, linhas)[4];
   DBText6 = Texto(*this, "DBText6", pnlSituacao, ds, "DESCRICAO_SITUACAO");
   dbObsAtualizacaoLimiteCredito =
       Texto(*this, "dbObsAtualizacaoLimiteCredito", pnlSituacao, ds, "OBSERVACAO_ATUALIZACAO");

@@ -57,6 +57,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner, sales::L
   ConstroiLiberacoes();
   ConstroiRefaturamento();
   ConstroiQtdeNegociada();
+  DispoeCabecalho();
   Q_Cliente.SQL.SetText(
       "SELECT /*PRG# 270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
       "       NVL(C.RAZAO_SOCIAL, E.NOME) NOME, NVL(C.EXIGE_INF_PEDIDO_COMPRA_XML, 0) EXIGE_INF_PEDIDO_COMPRA_XML,\n"
@@ -181,7 +182,6 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   txtSituacaoConsultaSefaz = Add<TDBText>("txtSituacaoConsultaSefaz", gbConsultaSefaz);
   Liga(txtSituacaoConsultaSefaz, &DS_MainTable, "DESCRICAO_SITUACAO_SINTEGRA");
   btnHabilitaPedido = Add<TButton>("btnHabilitaPedido", gbConsultaSefaz);
-  Label20 = Add<TLabel>("Label20", Panel_Cabecalho);
   B_FecharPedido = Add<TSpeedButton>("B_FecharPedido", ToolBar1);
   B_FecharPedido->Caption = "&Fechar";
 }

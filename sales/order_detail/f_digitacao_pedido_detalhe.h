@@ -558,6 +558,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public sales::EditorPed
   bool UltrapassouLimiteCredito(data::DataSet* item, double valorPendente);
   data::Field& Campo(const char* nome) const { return MainTable->FieldByName(nome); }
   void ConstroiCabecalho();
+  // The header's figures with their captions, and the SEFAZ group beside the category's boxes,
+  // so that what the customer brings or hides moves no box (f_digitacao_pedido_detalhe_layout.cpp).
+  void DispoeCabecalho();
   void ConstroiPaginas();
   void ConstroiObservacoes();
   void ConstroiCredito();

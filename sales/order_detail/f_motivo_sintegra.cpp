@@ -1,4 +1,6 @@
 #include "platform/ui/form_classes.h"
+
+#include "platform/ui/standard_controls.h"
 #include "sales/order_detail/f_motivo_sintegra.h"
 
 namespace korva {
@@ -14,6 +16,7 @@ TF_MotivoSintegra::TF_MotivoSintegra(TComponent* owner) : TF_Single_Form5(owner)
   B_Sair->Hint = "Ok e Fechar a tela";
   B_Cancelar = AddToolbarButton(*this, ToolBar1, "B_Cancelar", "&Cancelar", "Cancelar");
   B_Cancelar->OnClick = [this](TObject* Sender) { B_CancelarClick(Sender); };
+  Add<TLabel>("lblMotivo")->Caption = "Motivo";
   Memo1 = Add<TMemo>("Memo1");
   Memo1->Align = alClient;
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };

@@ -1,5 +1,7 @@
 #include "sales/order_dialogs/f_digitacao_pedido_mover.h"
 
+#include <tuple>
+
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -29,6 +31,7 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_Digitacao
     : TF_Single_Form5(owner), lista_(lista) {
   Caption = "Mover Pedido";
   SetName("F_DigitacaoPedidoMover");
+  Width = 720;
 
   Q_Empresa.Name = "Q_Empresa";
   Q_Empresa.SQL.SetText(
@@ -41,20 +44,28 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_Digitacao
 
   gbPedidoOrigem = Add<TGroupBox>("gbPedidoOrigem");
   gbPedidoOrigem->Caption = "Pedido Origem";
-  const std::pair<TLabel**, const char*> rotulos[] = {{&Label1, "Empresa"},   {&Label2, "Pedido"},
-                                                      {&Label3, "Agente"},    {&Label4, "Cliente"},
-                                                      {&Label5, "Categoria"}, {&Label6, "Total Pedido"}};
+  // Each caption of the order before the figure it names.
+  const std::tuple<TLabel**, const char*, TLabel**, const char*> rotulos[] = {
+      {&Label1, "Empresa", &lblEmpresa, "lblEmpresa"},        {&Label2, "Pedido", &lblPedido, "lblPedido"},
+      {&Label3, "Agente", &lblAgente, "lblAgente"},           {&Label4, "Cliente", &lblCliente, "lblCliente"},
+      {&Label5, "Categoria", &lblCategoria, "lblCategoria"}, {&Label6, "Total Pedido", &lblTotalPedido, "lblTotalPedido"}};
+  // Two figures a row, each row a panel of its own, captions and figures of fixed widths (as wide
+  // as their usual texts): the columns line up and nothing moves as the figures fill in.
   int n = 1;
-  for (const auto& [rotulo, texto] : rotulos) {
-    *rotulo = Add<TLabel>("Label" + std::to_string(n++), gbPedidoOrigem);
+  TPanel* linha = nullptr;
+  for (const auto& [rotulo, texto, valor, nome] : rotulos) {
+    if (n % 2 == 1) {
+      linha = Add<TPanel>("pnlLinha" + std::to_string(n / 2 + 1), gbPedidoOrigem);
+      linha->BevelOuter = bvNone;
+    }
+    *rotulo = Add<TLabel>("Label" + std::to_string(n++), linha);
     (*rotulo)->Caption = texto;
+    (*rotulo)->AutoSize = false;
+    (*rotulo)->Width = 80;
+    *valor = Add<TLabel>(nome, linha);
+    (*valor)->AutoSize = false;
+    (*valor)->Width = 220;
   }
-  lblEmpresa = Add<TLabel>("lblEmpresa", gbPedidoOrigem);
-  lblPedido = Add<TLabel>("lblPedido", gbPedidoOrigem);
-  lblAgente = Add<TLabel>("lblAgente", gbPedidoOrigem);
-  lblCliente = Add<TLabel>("lblCliente", gbPedidoOrigem);
-  lblCategoria = Add<TLabel>("lblCategoria", gbPedidoOrigem);
-  lblTotalPedido = Add<TLabel>("lblTotalPedido", gbPedidoOrigem);
 
   Label7 = Add<TLabel>("Label7");
   Label7->Caption = "Empresa Destino";
@@ -62,7 +73,7 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner, TF_Digitacao
   ComboEmpresa->ListSource = &DS_Empresa;
   ComboEmpresa->KeyField = "CODIGO_EMPRESA";
   ComboEmpresa->ListField = "RAZAO_SOCIAL";
-  B_Confirmar = Add<TSpeedButton>("B_Confirmar", Panel_ToolBar);
+  B_Confirmar = Add<TSpeedButton>("B_Confirmar", ToolBar1);
   B_Confirmar->Caption = "&Confirmar";
   B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
 }

@@ -91,6 +91,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   ConstroiCriterioExpedicao();
   ConstroiExportacao();
   ConstroiReservas();
+  DispoeCampos();
 
   FirstTabField = Codigo_Produto;
 

@@ -338,6 +338,10 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void ConstroiReservas();
   void ConstroiCriterioExpedicao();
   void ConstroiExportacao();
+  // The boxes of the tabs in reading order with their captions: the product, then the quantity
+  // and the price the clerk types next, then the units and the shipping mode
+  // (f_digitacao_pedido_detalhe_produto_layout.cpp).
+  void DispoeCampos();
   // The item record, when in insert or edit, is saved and put back in edit.
   void GravaItemAntes();
   void ReabreExportacao();

@@ -66,6 +66,7 @@ SeletorReserva::SeletorReserva(TF_DigitacaoPedidoDetalheProduto& item, const std
     : TF_DetailGrid5(&item), Item(item), sqlBase_(sql), campoPesquisa_(campoPesquisa) {
   B_Novo->Visible = false;
   B_Grava->Caption = "&Reservar";
+  Add<TLabel>("lblPesquisa")->Caption = "Número";
   edtPesquisa = Add<TEdit>("edtPesquisa");
   edtPesquisa->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
     if (Key == VK_RETURN) {

@@ -201,6 +201,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
                     SpeedButton4, Label9);
   rotulo("Label10", "Período");
   AdrockDateTimeEdit1 = Add<TDateEdit>("AdrockDateTimeEdit1", Panel2);
+  Add<TLabel>("lblAte", Panel2)->Caption = "a";
   AdrockDateTimeEdit2 = Add<TDateEdit>("AdrockDateTimeEdit2", Panel2);
   AdrockDateTimeEdit2->OnExit = [this](TObject* s) { AdrockDateTimeEdit2Exit(s); };
   CheckBox1 = Add<TCheckBox>("CheckBox1", Panel2);

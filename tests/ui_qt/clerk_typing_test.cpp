@@ -19,12 +19,6 @@ using namespace std::chrono_literals;
 
 class ClerkTypingTest : public DesktopTest {};
 
-// Types `text` on the keyboard into the window under the pointer, as a person does.
-void Type(const std::string& text) {
-  const ProcessResult typed = RunProcess({"/usr/bin/xdotool", "type", "--delay", "20", "--", text});
-  ASSERT_EQ(typed.exitCode, 0) << typed.output;
-}
-
 // Gives the virtual keyboard a key for each Portuguese letter (lower case, and upper case with
 // Shift), as a Brazilian keyboard has them: xdotool types a letter its keymap lacks by remapping a
 // spare key for each one, faster than the programs on the display read the new map.
@@ -51,15 +45,6 @@ void AddPortugueseKeys(const TempDir& dir) {
   std::ofstream(keymap) << text;
   const ProcessResult loaded = RunProcess({"/usr/bin/xkbcomp", keymap, display});
   ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
-}
-
-// Waits until no window whose title matches `title` is shown (a closed window over another: a
-// click must reach the one under it).
-bool WaitGone(const std::string& title, ChildProcess& host) {
-  return WaitFor<bool>([&]() -> std::optional<bool> {
-           const ProcessResult found = RunProcess({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
-           return found.exitCode != 0 ? std::optional<bool>(true) : std::nullopt;
-         }, host).has_value();
 }
 
 // Every printable ASCII character, then the letters of Portuguese words.

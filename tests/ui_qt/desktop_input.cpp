@@ -33,6 +33,18 @@ void WheelDownAt(int x, int y, int notches) {
   ASSERT_EQ(wheel.exitCode, 0) << wheel.output;
 }
 
+void Type(const std::string& text) {
+  const ProcessResult typed = RunProcess({"/usr/bin/xdotool", "type", "--delay", "20", "--", text});
+  ASSERT_EQ(typed.exitCode, 0) << typed.output;
+}
+
+bool WaitGone(const std::string& title, ChildProcess& host) {
+  return WaitFor<bool>([&]() -> std::optional<bool> {
+           const ProcessResult found = RunProcess({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
+           return found.exitCode != 0 ? std::optional<bool>(true) : std::nullopt;
+         }, host).has_value();
+}
+
 void PressKeys(const std::vector<std::string>& keys) {
   std::vector<std::string> command{"/usr/bin/xdotool", "key", "--delay", "30"};
   command.insert(command.end(), keys.begin(), keys.end());

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "screen_record_file.h"
+#include "support/screen_record_file.h"
 #include "support/child_process.h"
 
 namespace korva::test {
 
-// Waits (at most 30 s) until `ready` holds, reading the host's output while it waits.
+// Waits (at most `within`) until `ready` holds, reading the host's output while it waits.
 template <class T>
-std::optional<T> WaitFor(const std::function<std::optional<T>()>& ready, ChildProcess& host) {
+std::optional<T> WaitFor(const std::function<std::optional<T>()>& ready, ChildProcess& host,
+                         std::chrono::milliseconds within = std::chrono::seconds(30)) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + within;
   while (std::chrono::steady_clock::now() < deadline) {
     if (auto value = ready()) return value;
     host.WaitForOutput("\x01", 25ms);
@@ -33,6 +34,11 @@ void ClickControl(const RecordedControl& control);
 // Turns the mouse wheel `notches` times towards the user (down) at (x, y).
 void WheelDownAt(int x, int y, int notches);
 void PressKeys(const std::vector<std::string>& keys);
+// Types `text` on the keyboard into the window that has it, as a person does.
+void Type(const std::string& text);
+// Waits until no window whose title matches `title` is shown (a closed window over another: a
+// click must reach the one under it).
+bool WaitGone(const std::string& title, ChildProcess& host);
 
 // Waits for a message box with `text`.
 std::optional<MessageRecord> WaitMessage(const std::string& folder, const std::string& text, ChildProcess& host);

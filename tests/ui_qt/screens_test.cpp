@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "desktop_fixture.h"
-#include "screen_record_file.h"
+#include "support/screen_record_file.h"
 #include "support/test_paths.h"
 
 namespace korva::test {

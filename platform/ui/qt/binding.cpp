@@ -80,7 +80,7 @@ void Binding::Sync() {
     shownHint_ = control_.Hint;
   }
   SyncOwn();
-  const bool visible = control_.Visible && !folded_;
+  const bool visible = Visible() && !folded_;
   if (FollowsVisible() && (!synced_ || shownVisible_ != visible)) {
     widget_->setVisible(visible);
     shownVisible_ = visible;
@@ -92,7 +92,7 @@ void Binding::Fold(bool folded) {
   if (folded == folded_) return;
   folded_ = folded;
   if (attached_ && synced_ && widget_ != nullptr && FollowsVisible()) {
-    shownVisible_ = control_.Visible && !folded_;
+    shownVisible_ = Visible() && !folded_;
     widget_->setVisible(shownVisible_);
   }
 }

@@ -68,7 +68,7 @@ class Binding {
   const std::vector<Binding*>& Children() const { return children_; }
   void SetChildren(std::vector<Binding*> children) { children_ = std::move(children); }
   // Whether the control is to be drawn: attached and visible in the model.
-  bool Shown() const { return attached_ && control_.Visible; }
+  bool Shown() const { return attached_ && Visible(); }
   // The layout leaves out a control that is shown in the model (a tool bar's divider right after
   // another): its widget is hidden until the layout takes it again.
   void Fold(bool folded);
@@ -95,6 +95,8 @@ class Binding {
 
  protected:
   virtual void SyncOwn() {}
+  // Whether the model shows the control (its Visible, for most).
+  virtual bool Visible() const { return control_.Visible; }
   // Whether the widget's background takes the control's Color.
   virtual bool PaintsColor() const { return false; }
   // Whether the widget is shown and hidden with the control (the form's client is always shown:

@@ -43,7 +43,7 @@ class DesktopDriver : public Driver {
 class ShownScriptDriver : public Driver {
  public:
   ShownScriptDriver(Display& display, ScriptedDriver& script, int pace) : display_(display), script_(script), pace_(pace) {
-    script_.SetStepObserver([this] { Step(); });
+    script_.SetStepObserver([this](const FormStep& step, TForm& form) { Step(step, form); });
   }
   ~ShownScriptDriver() override { script_.SetStepObserver(nullptr); }
   TModalResult Message(const MessageRequest& request) override { return script_.Message(request); }
@@ -67,8 +67,9 @@ class ShownScriptDriver : public Driver {
   ScriptedDriver& Script() const { return script_; }
 
  private:
-  void Step() {
+  void Step(const FormStep& step, TForm& form) {
     display_.SyncAll();
+    if (step.action == FormStep::Action::Shot) display_.RecordAs(form, step.name);
     if (pace_ > 0) display_.Pause(pace_);
     else display_.Pump();
   }

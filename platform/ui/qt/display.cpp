@@ -235,6 +235,13 @@ void Display::Record(FormView& view) {
   WriteScreenRecord(view, options_.recordFolder);
 }
 
+void Display::RecordAs(TForm& form, const std::string& name) {
+  FormView* view = ViewOf(form);
+  if (options_.recordFolder.empty() || view == nullptr) return;
+  view->Sync();
+  WriteScreenRecord(*view, options_.recordFolder, name);
+}
+
 void Display::SyncTimers() {
   std::vector<TTimer*> live;
   if (options_.timers)

@@ -70,6 +70,8 @@ class Display : public QObject {
   void FirstPainted(FormView& view);
   // Writes the screen record of `view` (nothing without a record folder).
   void Record(FormView& view);
+  // Writes the screen record of `form`'s window under `name` instead of its class's name.
+  void RecordAs(TForm& form, const std::string& name);
   const DisplayOptions& Options() const { return options_; }
 
  protected:

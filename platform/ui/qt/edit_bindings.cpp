@@ -115,7 +115,10 @@ class LineEditBinding : public Binding, public PendingText {
       const int cursor = line->cursorPosition();
       const bool atEnd = cursor >= line->text().size();
       line->setText(text);
-      line->setCursorPosition(atEnd ? static_cast<int>(text.size()) : std::min(cursor, static_cast<int>(text.size())));
+      // A text the program writes into a box the clerk is not in reads from its start (a long
+      // description); in the box being typed the cursor stays where the typing is.
+      if (!line->hasFocus()) line->setCursorPosition(0);
+      else line->setCursorPosition(atEnd ? static_cast<int>(text.size()) : std::min(cursor, static_cast<int>(text.size())));
     }
   }
 

@@ -131,6 +131,7 @@ void FormView::Sync() {
   if (!display_.ActionRunning()) dropped_.clear();
   std::unordered_map<const TControl*, bool> seen;
   Build(form_, *root_, seen);
+  rootChildren_ = root_->Children();
   for (auto it = bindings_.begin(); it != bindings_.end();) {
     if (seen.count(it->first) == 0) {
       it->second->Detach();
@@ -149,10 +150,56 @@ void FormView::Sync() {
   syncing_ = false;
 }
 
+namespace {
+
+// Puts the widget of `binding` into `parent` (the window, or the content that scrolls).
+void Host(Binding& binding, QWidget* parent) {
+  QWidget* widget = binding.Widget();
+  if (widget == nullptr || widget->parentWidget() == parent) return;
+  widget->setParent(parent);
+  widget->setVisible(binding.Shown());
+}
+
+}  // namespace
+
+int FormView::BarsHeight(int width) {
+  int height = 0;
+  for (bool top : {true, false})
+    for (Binding* bar : EdgeBars(rootChildren_, top)) height += HeightFor(*bar, width);
+  return height;
+}
+
 void FormView::ArrangeContent() {
-  // The content takes the window's width (less the vertical scroll bar when it is taller than the
-  // window): it never scrolls sideways. It scrolls only when the window is shorter than the
-  // content with its fills squeezed to their least.
+  // The tool bars and the rows of the form's buttons on its top and bottom edges stand outside
+  // the content that scrolls: however far the clerk scrolls, they stay in sight.
+  const std::vector<Binding*> topBars = EdgeBars(rootChildren_, true);
+  const std::vector<Binding*> bottomBars = EdgeBars(rootChildren_, false);
+  std::vector<Binding*> content;
+  for (Binding* child : rootChildren_) {
+    const bool bar = std::find(topBars.begin(), topBars.end(), child) != topBars.end() ||
+                     std::find(bottomBars.begin(), bottomBars.end(), child) != bottomBars.end();
+    Host(*child, bar ? window_.data() : content_);
+    if (!bar) content.push_back(child);
+  }
+  root_->SetChildren(std::move(content));
+  bars_ = topBars;
+  bars_.insert(bars_.end(), bottomBars.begin(), bottomBars.end());
+  const int windowWidth = window_->width();
+  int top = 0, bottom = window_->height();
+  for (Binding* bar : topBars) {
+    const int height = HeightFor(*bar, windowWidth);
+    PlaceControl(*bar, QRect(0, top, windowWidth, height));
+    top += height;
+  }
+  for (Binding* bar : bottomBars) {
+    const int height = HeightFor(*bar, windowWidth);
+    bottom -= height;
+    PlaceControl(*bar, QRect(0, bottom, windowWidth, height));
+  }
+  scroll_->setGeometry(0, top, windowWidth, std::max(0, bottom - top));
+  // The content takes the window's width (less the vertical scroll bar when it is taller than its
+  // place): it never scrolls sideways. It scrolls only when its place is shorter than the content
+  // with its fills squeezed to their least.
   const QSize area = scroll_->size();
   int width = std::max(200, area.width());
   int least = ArrangeChildren(*root_, QSize(width, 0), Pass::Least);
@@ -175,16 +222,15 @@ void FormView::Open() {
   if (width == 0) {
     for (int candidate : {560, 760, 960, 1180}) {
       width = candidate;
-      if (ArrangeChildren(*root_, QSize(candidate, 0), Pass::Natural) <= 560) break;
+      if (BarsHeight(candidate) + ArrangeChildren(*root_, QSize(candidate, 0), Pass::Natural) <= 560) break;
     }
   }
-  const int natural = ArrangeChildren(*root_, QSize(width, 0), Pass::Natural);
+  const int natural = BarsHeight(width) + ArrangeChildren(*root_, QSize(width, 0), Pass::Natural);
   // Never shorter than the content where the desktop has room for it: the form's own height is
   // the original's design, for controls the house style may draw taller.
   int height = form_.Height > 0 ? form_.Height : (fills ? 720 : 0);
   height = std::clamp(std::max(height, natural), 120, kDesktopHeight - 40);
   window_->resize(width, height);
-  scroll_->setGeometry(0, 0, width, height);
   // Centred on the desktop (the original's forms open centred on the screen or their owner).
   const QRect desktop = QApplication::primaryScreen() != nullptr ? QApplication::primaryScreen()->geometry()
                                                                 : QRect(0, 0, kDesktopWidth, kDesktopHeight);
@@ -200,8 +246,22 @@ void FormView::Open() {
 
 void FormView::Resized() {
   if (!opened_ || closed_) return;
-  scroll_->setGeometry(QRect(QPoint(0, 0), window_->size()));
   if (!syncing_) ArrangeContent();
+}
+
+QPoint FormView::ClientPosition(QWidget* widget) const {
+  if (widget == content_ || content_->isAncestorOf(widget)) return widget->mapTo(content_, QPoint(0, 0)) + scroll_->pos();
+  // The bars under the content stand under the whole of it.
+  const QPoint inWindow = widget->mapTo(window_, QPoint(0, 0));
+  const bool under = inWindow.y() >= scroll_->geometry().bottom();
+  return under ? inWindow + QPoint(0, content_->height() - scroll_->height()) : inWindow;
+}
+
+QSize FormView::ClientSize() const {
+  int width = content_->width();
+  for (Binding* bar : bars_)
+    if (bar->Widget() != nullptr) width = std::max(width, bar->Widget()->width());
+  return QSize(width, content_->height() + window_->height() - scroll_->height());
 }
 
 void FormView::Close() {
@@ -239,6 +299,11 @@ void FormView::SyncFocus() {
 }
 
 void FormView::RunUserAction(const std::function<void()>& action) {
+  // What the clerk typed into the box being edited is the model's before anything else the clerk
+  // does acts on it (a tool button that takes no focus, a check box, a grid's row).
+  if (Binding* focused = Find(form_.ActiveControl())) {
+    if (auto* pending = dynamic_cast<PendingText*>(focused)) pending->CommitText();
+  }
   display_.RunUserAction(action);
 }
 

@@ -60,6 +60,13 @@ class FormView {
   // The window's size changed.
   void Resized();
 
+  // The form's client: its content, which scrolls in the window when it is taller, with the bars
+  // that stay in sight above and below it.
+  QSize ClientSize() const;
+  // Where `widget` stands in the window as the form lays it out, however far its content is
+  // scrolled.
+  QPoint ClientPosition(QWidget* widget) const;
+
   // The first paint of the window, in milliseconds after `origin`; -1 before it.
   qint64 FirstPaint() const { return firstPaint_; }
   void Painted(qint64 sinceOrigin);
@@ -67,6 +74,8 @@ class FormView {
  private:
   void Build(TWinControl& parent, Binding& parentBinding, std::unordered_map<const TControl*, bool>& seen);
   void ArrangeContent();
+  // The height the form's edge bars take at `width`.
+  int BarsHeight(int width);
   void SyncFocus();
 
   Display& display_;
@@ -75,6 +84,10 @@ class FormView {
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   std::unique_ptr<Binding> root_;
+  // The form's children as it holds them; the root's own children are those that scroll.
+  std::vector<Binding*> rootChildren_;
+  // Those that stay in sight above and below the content (EdgeBars), as last arranged.
+  std::vector<Binding*> bars_;
   std::unordered_map<const TControl*, std::unique_ptr<Binding>> bindings_;
   std::unordered_map<const TControl*, const TControl*> parents_;
   std::vector<std::unique_ptr<Binding>> dropped_;

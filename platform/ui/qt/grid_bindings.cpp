@@ -201,7 +201,28 @@ class GridBinding : public Binding, public RowKeys {
     }
     int total = 0;
     for (int width : whole) total += width;
-    const std::vector<int>& sized = total <= table_->viewport()->width() ? whole : limited;
+    const int room = table_->viewport()->width();
+    std::vector<int> sized = total <= room ? whole : limited;
+    // Cut texts take what room the grid has left, shared out evenly, up to their whole width.
+    if (total > room) {
+      int left = room;
+      for (int width : sized) left -= width;
+      for (bool grew = true; left > 0 && grew;) {
+        grew = false;
+        std::vector<size_t> cut;
+        for (size_t c = 0; c < sized.size(); ++c)
+          if (sized[c] < whole[c]) cut.push_back(c);
+        if (cut.empty()) break;
+        const int share = std::max(1, left / static_cast<int>(cut.size()));
+        for (size_t c : cut) {
+          const int more = std::min({share, whole[c] - sized[c], left});
+          if (more <= 0) continue;
+          sized[c] += more;
+          left -= more;
+          grew = true;
+        }
+      }
+    }
     if (sized == shownWidths_ && stretch == shownStretch_) return;
     for (size_t c = 0; c < sized.size(); ++c) header->resizeSection(static_cast<int>(c), sized[c]);
     header->setSectionResizeMode(stretch ? QHeaderView::Stretch : QHeaderView::Interactive);

@@ -1,9 +1,11 @@
 #include "platform/ui/qt/house_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/ui/db_controls.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/standard_controls.h"
@@ -63,6 +65,13 @@ Role EffectiveRole(Binding& binding) {
   if (binding.Content() == nullptr || binding.ArrangesChildren()) return role;
   if (role != Role::Section && role != Role::Fill) return role;
   const std::vector<Binding*> children = ShownChildren(binding);
+  // A panel that holds nothing, has a colour of its own and the size the program gave it is a
+  // swatch (a reader's lamp): it stands in its row like a value, not as an empty full-width block.
+  const TControl& control = binding.Control();
+  const bool plain = control.Color == clBtnFace || control.Color == clDefault || control.Color == clNone;
+  if (role == Role::Section && binding.Children().empty() && !plain && control.Width > 0 && control.Height > 0 &&
+      dynamic_cast<const TPanel*>(&control) != nullptr)
+    return Role::Field;
   bool buttons = !children.empty();
   for (Binding* child : children) {
     const Role childRole = EffectiveRole(*child);
@@ -210,7 +219,7 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       continue;
     }
     const auto* label = dynamic_cast<const TLabel*>(&item->Control());
-    const bool names = label != nullptr && label->FocusControl != nullptr;  // the caption of a control of its own
+    const bool names = label != nullptr && label->Names() != nullptr;  // the caption of a control of its own
     const bool afterSearch = current != nullptr && !current->fields.empty() && SearchButton(*current->fields.back());
     const int joinedWidth = role == Role::Label && afterSearch ? DescriptionSlot(*item) : width;
     if (role == Role::Label && !names && current != nullptr && !current->closed && currentWidth + joinedWidth <= maxWidth) {
@@ -224,7 +233,11 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       const bool value = named && before.empty();
       const bool description = afterSearch && !between;
       const bool word = named && !before.empty() && between && Length(item->Control().Caption) <= 3;
-      if (value || description || word) {
+      // A sign after a field is its unit ("%" after a rate), whatever follows it.
+      const std::string& caption = item->Control().Caption;
+      const bool unit = named && !before.empty() && EffectiveRole(*before.back()) == Role::Field && Length(caption) <= 2 &&
+                        std::none_of(caption.begin(), caption.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+      if (value || description || word || unit) {
         if (description) current->description = item;
         current->fields.push_back(item);
         currentWidth += SlotWidth(*current, item) + kInnerGap;
@@ -248,10 +261,13 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
     const auto check = [](Binding* box) { return EffectiveRole(*box) == Role::Check; };
     const bool options = role == Role::Check && current != nullptr && current->label != nullptr &&
                          std::all_of(current->fields.begin(), current->fields.end(), check);
-    // A field right after a check box is what the box switches on ("Espécie" and its code): it
+    // A field right after a check box is what the box switches on ("Espécie" and its code), and
+    // a field right after a radio button the value it chooses ("Bruto" and the gross amount): it
     // stands beside the box, and the code's search button and description with it.
-    const bool switched = role == Role::Field && current != nullptr && current->closed && current->fields.size() == 1 &&
-                          dynamic_cast<const TCheckBox*>(&current->fields.front()->Control()) != nullptr;
+    const TControl* box =
+        current != nullptr && current->closed && current->fields.size() == 1 ? &current->fields.front()->Control() : nullptr;
+    const bool switched = role == Role::Field && box != nullptr &&
+                          (dynamic_cast<const TCheckBox*>(box) != nullptr || dynamic_cast<const TRadioButton*>(box) != nullptr);
     if (switched && currentWidth + width <= maxWidth) {
       current->closed = false;
       current->fields.push_back(item);
@@ -259,9 +275,13 @@ std::vector<Group> Groups(const std::vector<Binding*>& items, int maxWidth) {
       continue;
     }
     const bool joins = role == Role::Field || searchButton || actions || options;
-    if (joins && current != nullptr && !current->closed && currentWidth + width <= maxWidth) {
+    // A data-aware text right after a code's search button is the code's description (the name
+    // the code finds): it has a slot of its own width, as a label there has.
+    const bool describes = afterSearch && dynamic_cast<const TDBText*>(&item->Control()) != nullptr;
+    if (joins && current != nullptr && !current->closed && currentWidth + (describes ? DescriptionSlot(*item) : width) <= maxWidth) {
+      if (describes) current->description = item;
       current->fields.push_back(item);
-      currentWidth += width + kInnerGap;
+      currentWidth += SlotWidth(*current, item) + kInnerGap;
       continue;
     }
     groups.push_back(Group{nullptr, {item}, role == Role::Button || role == Role::Check});
@@ -555,6 +575,40 @@ int ArrangeStack(const std::vector<Block>& blocks, const QRect& area, Pass pass)
 
 bool TakesFill(Binding& binding) { return EffectiveRole(binding) == Role::Fill; }
 
+namespace {
+
+// A tool bar, a row of buttons, or a panel holding only such bars and their dividers (the
+// forms' panel of the tool bar and the line under it).
+bool IsBar(Binding& binding) {
+  const Role role = EffectiveRole(binding);
+  if (role == Role::Strip) return true;
+  if (role != Role::Section || binding.Content() == nullptr || binding.ArrangesChildren()) return false;
+  bool bar = false;
+  for (Binding* child : ShownChildren(binding)) {
+    if (EffectiveRole(*child) == Role::Separator) continue;
+    // An empty panel takes no room: it neither makes nor spoils a bar.
+    if (child->Content() != nullptr && ShownChildren(*child).empty() && child->Control().Caption.empty()) continue;
+    if (!IsBar(*child)) return false;
+    bar = true;
+  }
+  return bar;
+}
+
+}  // namespace
+
+std::vector<Binding*> EdgeBars(const std::vector<Binding*>& children, bool top) {
+  std::vector<Binding*> bars;
+  for (Binding* child : children) {
+    if (!child->Attached() || child->Control().Align != (top ? alTop : alBottom)) continue;
+    if (!child->Shown()) continue;
+    if (!IsBar(*child)) break;
+    bars.push_back(child);
+  }
+  return bars;
+}
+
+void PlaceControl(Binding& binding, const QRect& rect) { Place(binding, rect); }
+
 int SideWidth(Binding& binding) {
   if (binding.Control().Width > 0) return binding.Control().Width;
   if (binding.Content() == nullptr) return binding.Preferred().width();
@@ -564,7 +618,7 @@ int SideWidth(Binding& binding) {
 int HeightFor(Binding& binding, int width, Pass pass) {
   const Pass measure = pass == Pass::Least ? Pass::Least : Pass::Natural;
   if (binding.ArrangesChildren()) return binding.Arrange(QSize(width, 0), measure);
-  if (binding.Content() != nullptr) {
+  if (binding.Content() != nullptr && !(binding.Children().empty() && EffectiveRole(binding) == Role::Field)) {
     // What its children need in the house style: the container's own height was the original's
     // design, for controls drawn otherwise there (a fill grows into what is left anyway).
     return ArrangeChildren(binding, QSize(width, 0), measure);
@@ -584,11 +638,19 @@ int ArrangeChildren(Binding& container, const QSize& size, Pass pass) {
     int bottom = 0;
     for (Binding* child : shown) {
       const TControl& control = child->Control();
-      QRect rect(area.left() + control.Left, area.top() + control.Top, std::min(control.Width, area.width()),
-                 control.Height);
-      if (place && rect.right() > area.right()) rect.moveRight(area.right());
+      const int width = std::min(control.Width, area.width());
+      // A box the form sized whose content the house style lays out is as tall as that content
+      // needs, when it needs more than the form's size.
+      const int height = child->Content() != nullptr ? std::max(control.Height, HeightFor(*child, width)) : control.Height;
+      QRect rect(area.left() + control.Left, area.top() + control.Top, width, height);
+      // Past the right edge (the window narrower than the design, or a scroll bar taking its
+      // width), a control that starts well inside is narrowed to the edge, another moved in.
+      if (place && rect.right() > area.right()) {
+        if (rect.left() < area.right() - 80) rect.setRight(area.right());
+        else rect.moveRight(area.right());
+      }
       if (place) Place(*child, rect);
-      bottom = std::max(bottom, control.Top + control.Height);
+      bottom = std::max(bottom, control.Top + height);
     }
     return chrome + bottom;
   }

@@ -20,7 +20,9 @@
 //
 // The layout reads the tree from the bindings themselves (Binding::Children): it places the
 // children the view handed each container.
+#include <QRect>
 #include <QSize>
+#include <vector>
 
 #include "platform/ui/qt/binding.h"
 
@@ -35,5 +37,11 @@ int HeightFor(Binding& binding, int width, Pass pass = Pass::Natural);
 int SideWidth(Binding& binding);
 // True for a control that takes a share of the height left over (a grid, or a panel holding one).
 bool TakesFill(Binding& binding);
+// The bars of a form that stay in sight while its content scrolls: the tool bars and rows of
+// buttons aligned on its top edge before any other top-aligned child (`top`), or on its bottom
+// edge before any other bottom-aligned one, outermost first.
+std::vector<Binding*> EdgeBars(const std::vector<Binding*>& children, bool top);
+// Gives `binding` its place and places what it holds, as the house layout does its children.
+void PlaceControl(Binding& binding, const QRect& rect);
 
 }  // namespace korva::qt

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextStream>
+#include <map>
 
 #include "platform/ui/qt/binding.h"
 #include "platform/ui/qt/conversions.h"
@@ -57,11 +58,11 @@ const char* ReadingOf(const Binding& binding) {
 
 }  // namespace
 
-void WriteScreenRecord(FormView& view, const std::string& folderName) {
+void WriteScreenRecord(FormView& view, const std::string& folderName, const std::string& recordName) {
   QWidget* window = view.Window();
   if (window == nullptr || !window->isVisible()) return;
   const QString folder = ToQ(folderName);
-  const QString name = ToQ(view.Form().ClassName());
+  const QString name = ToQ(recordName.empty() ? view.Form().ClassName() : recordName);
   // The shot first: its paint is what the controls drawn by their own class report as shown. The
   // form's whole content is painted too, so that what lies below the window's fold (it scrolls)
   // reports what it shows as well.
@@ -69,22 +70,28 @@ void WriteScreenRecord(FormView& view, const std::string& folderName) {
   SaveShot(*window, folder, name + ".png");
   QString text;
   QTextStream out(&text);
-  QWidget* client = view.Root().Widget();
-  out << "window\t" << name << '\t' << window->width() << '\t' << window->height() << '\t'
-      << Escaped(FromQ(window->windowTitle())) << '\t' << Escaped(view.Form().Caption) << '\t' << client->width() << '\t'
-      << client->height() << '\n';
+  // Where Tab stops, in the order it goes.
+  std::map<const TControl*, int> tabStops;
+  for (TWinControl* control : view.Form().TabOrderList())
+    if (control->TakesTab()) tabStops.emplace(control, static_cast<int>(tabStops.size()) + 1);
+  out << "window\t" << ToQ(view.Form().ClassName()) << '\t' << window->width() << '\t' << window->height() << '\t'
+      << Escaped(FromQ(window->windowTitle())) << '\t' << Escaped(view.Form().Caption) << '\t' << view.ClientSize().width()
+      << '\t' << view.ClientSize().height() << '\t'
+      << ToQ(view.Form().ActiveControl() != nullptr ? view.Form().ActiveControl()->Name() : std::string()) << '\n';
   for (Binding* binding : view.InTreeOrder()) {
     if (binding == &view.Root()) continue;
     QWidget* widget = binding->Widget();
     if (widget == nullptr || !widget->isVisibleTo(window)) continue;
     const TControl& control = binding->Control();
-    const QPoint inWindow = widget->mapTo(window, QPoint(0, 0));
+    const QPoint inWindow = view.ClientPosition(widget);
     const QPoint onScreen = widget->mapToGlobal(QPoint(0, 0));
     const std::string parent = control.Parent() == &view.Form() || control.Parent() == nullptr ? "" : control.Parent()->Name();
     out << "control\t" << ToQ(control.Name()) << '\t' << ToQ(control.ClassName()) << '\t' << ToQ(parent) << '\t'
         << inWindow.x() << '\t' << inWindow.y() << '\t' << widget->width() << '\t' << widget->height() << '\t'
         << onScreen.x() << '\t' << onScreen.y() << '\t' << Escaped(binding->ShownText()) << '\t'
-        << Escaped(binding->ModelText()) << '\t' << ReadingOf(*binding) << '\n';
+        << Escaped(binding->ModelText()) << '\t' << ReadingOf(*binding) << '\t';
+    if (auto stop = tabStops.find(&control); stop != tabStops.end()) out << stop->second;
+    out << '\n';
     if (auto* tabs = widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); tabs != nullptr && tabs->isVisible()) {
       for (int index = 0; index < tabs->count(); ++index) {
         const QRect tab = tabs->tabRect(index);
@@ -95,6 +102,12 @@ void WriteScreenRecord(FormView& view, const std::string& folderName) {
     }
     if (auto* table = widget->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
         table != nullptr && table->model() != nullptr) {
+      for (int section = 0; section < table->model()->columnCount(); ++section) {
+        const QVariant title = table->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole);
+        if (!title.isValid() || table->isColumnHidden(section)) continue;
+        out << "column\t" << ToQ(control.Name()) << '\t' << section + 1 << '\t' << Escaped(FromQ(title.toString()))
+            << '\n';
+      }
       const int rows = std::min(table->model()->rowCount(), 20);
       for (int row = 0; row < rows; ++row) {
         const QRect cell = table->visualRect(table->model()->index(row, 0));

@@ -64,6 +64,12 @@ class LabelBinding : public Binding {
   std::string ModelText() const override { return FromQ(Text()); }
 
  protected:
+  // The caption of a box of its own (its FocusControl or NamedControl) is drawn while the box is:
+  // a screen that hides a box hides what names it, and both keep their places.
+  bool Visible() const override {
+    const auto* label = dynamic_cast<const TLabel*>(&Control());
+    return Control().Visible && (label == nullptr || label->Names() == nullptr || label->Names()->Visible);
+  }
   bool PaintsColor() const override {
     const auto* label = dynamic_cast<const TLabel*>(&Control());
     return label != nullptr && !label->Transparent;

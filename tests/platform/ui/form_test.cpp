@@ -96,6 +96,34 @@ TEST(Form, EnterWithKeyPreviewMovesToTheNextControlInTabOrder) {
   EXPECT_EQ(form->ActiveControl(), form->E_Nome);
 }
 
+// A read-only box shows a figure the clerk does not type (a total, a description): Tab passes it
+// by, forward and back, and the form opens on the first box that takes typing; a form whose only
+// stops are read-only (a message in a memo) still opens on the first of them.
+TEST(Form, TabPassesReadOnlyBoxesByAndTheFormOpensOnTheFirstTypedOne) {
+  auto form = CreateForm<TF_Entrada>();
+  form->E_Codigo->ReadOnly = true;
+  form->Show();
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+  form->M_Obs->ReadOnly = true;
+  form->NextControl();
+  EXPECT_EQ(form->ActiveControl(), form->CB_Ativo) << "the read-only memo is passed by";
+  form->NextControl();
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome) << "and the read-only code, coming round";
+  form->NextControl(false);
+  EXPECT_EQ(form->ActiveControl(), form->CB_Ativo) << "backwards alike";
+  // A click still focuses a read-only box: its text can be selected and copied.
+  form->E_Codigo->SetFocus();
+  EXPECT_EQ(form->ActiveControl(), form->E_Codigo);
+
+  auto aviso = CreateForm<TF_Entrada>();
+  for (TWinControl* box : {static_cast<TWinControl*>(aviso->E_Codigo), static_cast<TWinControl*>(aviso->E_Nome)})
+    box->TabStop = false;
+  aviso->CB_Ativo->TabStop = false;
+  aviso->M_Obs->ReadOnly = true;
+  aviso->Show();
+  EXPECT_EQ(aviso->ActiveControl(), aviso->M_Obs);
+}
+
 TEST(Form, ExitHandlerThatRaisesKeepsTheFocus) {
   auto form = CreateForm<TF_Entrada>();
   ExceptionRecorder recorder;

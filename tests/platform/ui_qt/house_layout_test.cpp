@@ -3,7 +3,8 @@
 // hidden panel gives its place up; a tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and a tool bar draws one divider of two that come to stand side by side.
 // A code's description beside its search button has a slot of its own: the controls after it stay
-// where they are whatever it comes to read.
+// where they are whatever it comes to read. A sign after a box ("%") stays beside it, and a lamp
+// (a coloured panel holding nothing) beside its caption.
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -80,6 +81,26 @@ class TF_Codigos : public TForm {
     }
     Add<TLabel>("L_Observacao")->Caption = "Observação";
     Add<TMemo>("M_Observacao");
+  }
+};
+
+// A rate with its sign before the next caption, and a reader's lamp after its caption.
+class TF_Sinais : public TForm {
+  KORVA_COMPONENT(TF_Sinais, TForm)
+
+ public:
+  explicit TF_Sinais(TComponent* owner) : TForm(owner) {
+    Caption = "Sinais";
+    Add<TLabel>("L_Aliquota")->Caption = "Alíquota";
+    Add<TEdit>("E_Aliquota");
+    Add<TLabel>("L_Porcento")->Caption = "%";
+    Add<TLabel>("L_Reducao")->Caption = "Redução Base";
+    Add<TEdit>("E_Reducao");
+    Add<TLabel>("L_Leitor")->Caption = "Leitor CodBar";
+    auto* lampada = Add<TPanel>("P_Lampada");
+    lampada->Color = clGreen;
+    lampada->Width = 16;
+    lampada->Height = 16;
   }
 };
 
@@ -211,6 +232,29 @@ TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
   EXPECT_EQ(especie.at("D_Especie").topLeft(), before.at("D_Especie").topLeft());
   EXPECT_EQ(especie.at("E_Especie"), before.at("E_Especie"));
   codigos.reset();
+}
+
+// A sign after a box is its unit, beside it whatever caption follows; a coloured panel that
+// holds nothing (a lamp) stands in its row at its own size, beside its caption.
+TEST_F(HouseLayoutTest, ASignStaysBesideItsBoxAndALampBesideItsCaption) {
+  Owned<TF_Sinais> sinais = CreateForm<TF_Sinais>();
+  sinais->Show();
+  Settle();
+  qt::Display::Current()->SyncAll();
+  Settle();
+  const auto place = [&](const char* nome) {
+    QWidget* widget = WidgetOf(*sinais, *dynamic_cast<TControl*>(sinais->FindComponent(nome)));
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+  };
+  const QRect aliquota = place("E_Aliquota"), porcento = place("L_Porcento");
+  EXPECT_EQ(porcento.top(), aliquota.top());
+  EXPECT_LE(porcento.left() - aliquota.right(), 12) << "the sign stands right after its box";
+  EXPECT_GT(place("L_Reducao").left(), porcento.right());
+  const QRect leitor = place("L_Leitor"), lampada = place("P_Lampada");
+  EXPECT_EQ(lampada.size(), QSize(16, 16));
+  EXPECT_TRUE(leitor.top() <= lampada.top() && lampada.bottom() <= leitor.bottom()) << "on its caption's row";
+  EXPECT_LE(lampada.left() - leitor.right(), 12);
+  sinais.reset();
 }
 
 }  // namespace

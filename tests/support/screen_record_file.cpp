@@ -1,4 +1,4 @@
-#include "screen_record_file.h"
+#include "support/screen_record_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -47,11 +47,15 @@ std::optional<ScreenRecord> ReadScreenRecord(const std::string& folder, const st
       record.height = Number(f[3]);
       record.title = f[4];
       record.caption = f[5];
+      record.focus = f.size() >= 9 ? f[8] : "";
     } else if (f[0] == "control" && f.size() >= 12) {
       record.controls.push_back(RecordedControl{f[1], f[2], f[3], Number(f[4]), Number(f[5]), Number(f[6]), Number(f[7]),
-                                                Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : ""});
+                                                Number(f[8]), Number(f[9]), f[10], f[11], f.size() >= 13 ? f[12] : "",
+                                                f.size() >= 14 ? Number(f[13]) : 0});
     } else if (f[0] == "row" && f.size() >= 7) {
       record.rows.push_back(RecordedRow{f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), Number(f[6])});
+    } else if (f[0] == "column" && f.size() >= 4) {
+      record.columns.push_back(RecordedColumn{f[1], Number(f[2]), f[3]});
     } else if (f[0] == "tab" && f.size() >= 8) {
       record.tabs.push_back(
           RecordedTab{f[1], Number(f[2]), Number(f[3]), Number(f[4]), Number(f[5]), Number(f[6]), f[7]});
@@ -112,14 +116,17 @@ namespace {
 
 // How near a label stands to what it names.
 constexpr int kNear = 10;
+// The margin a panel keeps around what it holds.
+constexpr int kPanelMargin = 6;
 
 bool Rows(const RecordedControl& a, const RecordedControl& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
 bool Columns(const RecordedControl& a, const RecordedControl& b) { return a.left < b.Right() && b.left < a.Right(); }
 
 // A check box switches on the input right beside it, and its caption names it ("Espécie" and the
-// species' code).
+// species' code); a radio button says which of the inputs beside them the clerk types.
 bool Switches(const RecordedControl& box, const RecordedControl& control) {
-  return (box.className == "TCheckBox" || box.className == "TDBCheckBox") && !box.model.empty() &&
+  return (box.className == "TCheckBox" || box.className == "TDBCheckBox" || box.className == "TRadioButton") &&
+         !box.model.empty() &&
          box.Right() <= control.left + 2 && control.left - box.Right() <= kNear && Rows(box, control);
 }
 
@@ -152,6 +159,23 @@ bool Labelled(const ScreenRecord& record, const RecordedControl& input) {
   return false;
 }
 
+// The control standing right before `control` on its row, within a few pixels; nullptr when none.
+const RecordedControl* Before(const ScreenRecord& record, const RecordedControl& control) {
+  for (const RecordedControl& other : record.controls)
+    if (&other != &control && other.parent == control.parent && Rows(other, control) &&
+        other.Right() <= control.left + 2 && control.left - other.Right() <= kNear)
+      return &other;
+  return nullptr;
+}
+
+// Whether a label names `control`, or the control right before it on its row that it belongs to
+// (a code's search button and description, a unit after its quantity) is named so.
+bool NamedAlong(const ScreenRecord& record, const RecordedControl& control, int depth = 0) {
+  if (Labelled(record, control)) return true;
+  const RecordedControl* before = Before(record, control);
+  return before != nullptr && before->className != "TDBText" && depth < 6 && NamedAlong(record, *before, depth + 1);
+}
+
 }  // namespace
 
 std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
@@ -160,14 +184,26 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
     if (control.read == "input" && !Labelled(record, control))
       faults.push_back(control.name + " (" + control.className + ", at " + std::to_string(control.left) + "," +
                        std::to_string(control.top) + ") has no label at its left or above it");
-    if (control.read == "label" && !control.shown.empty()) {
+    // A note of its own (a sentence over lines) or a caption with its figure ("Saldo 1.234,00") is
+    // read whole, not a caption waiting for a box.
+    const bool note = control.shown.find("\\n") != std::string::npos || control.shown.size() > 80 ||
+                      control.shown.find_first_of("0123456789") != std::string::npos;
+    if (control.read == "label" && !control.shown.empty() && !note) {
       // Beside something on its row (a value it names, or the label of one), or over something
       // (a heading over what it names).
+      const bool alone = std::none_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
+        return &other != &control && other.parent == control.parent && Rows(other, control);
+      });
       const bool names = std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
         if (&other == &control || Holds(record, other, control)) return false;
         const bool right = other.left >= control.Right() - 2 && other.left - control.Right() <= kNear;
         const bool left = control.left >= other.Right() - 2 && control.left - other.Right() <= kNear;
-        const bool under = other.top >= control.Bottom() - 2 && other.top - control.Bottom() <= kNear && Columns(control, other);
+        // A caption over another caption heads it only alone on its row (a heading over a block,
+        // which may stand in a row panel of its own, a panel's margin further up); beside other
+        // controls it is a caption of its own, waiting for what it names.
+        const int near = alone ? kNear + kPanelMargin : kNear;
+        const bool under = (other.read != "label" || alone) && other.top >= control.Bottom() - 2 &&
+                           other.top - control.Bottom() <= near && Columns(control, other);
         return ((right || left) && Rows(control, other)) || under;
       });
       if (!names) faults.push_back("the label " + control.name + " (\"" + control.shown + "\") names nothing beside it or under it");
@@ -182,6 +218,12 @@ std::vector<std::string> LabellingFaults(const ScreenRecord& record) {
           before.Right() <= value.left + 2 && value.left - before.Right() <= kNear)
         faults.push_back(value.name + " (\"" + value.shown + "\") stands beside " + before.name + " (\"" + before.shown +
                          "\") with no label naming it");
+    // A value standing on its own: nothing names it.
+    const RecordedControl* before = Before(record, value);
+    if (value.shown.find_first_not_of(' ') == std::string::npos) continue;
+    if ((before == nullptr || before->className != "TDBText") && !NamedAlong(record, value))
+      faults.push_back(value.name + " (\"" + value.shown + "\", at " + std::to_string(value.left) + "," +
+                       std::to_string(value.top) + ") stands with no label naming it");
   }
   for (size_t i = 0; i < record.controls.size(); ++i)
     for (size_t j = i + 1; j < record.controls.size(); ++j) {
@@ -218,9 +260,76 @@ std::vector<std::string> BlankRows(const ScreenRecord& record) {
         fault(reached, control->top, "between " + lowest->name + " and " + control->name);
       if (control->Bottom() > reached) reached = control->Bottom(), lowest = control;
     }
-    if (parent != nullptr && parent->className != "TTabSheet" && bottom - reached > kBlank)
+    // A column beside other controls (a group at the side of a block) is as tall as its row.
+    const bool beside = parent != nullptr && std::any_of(record.controls.begin(), record.controls.end(), [&](const RecordedControl& other) {
+      return &other != parent && other.parent == parent->parent && Rows(other, *parent) && !Columns(other, *parent);
+    });
+    if (parent != nullptr && parent->className != "TTabSheet" && !beside && bottom - reached > kBlank)
       fault(reached, bottom, "under " + lowest->name);
   }
+  return faults;
+}
+
+std::vector<std::string> ZeroSized(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  for (const RecordedControl& control : record.controls) {
+    if (control.width > 0 && control.height > 0) continue;
+    const bool holds = std::any_of(record.controls.begin(), record.controls.end(),
+                                   [&](const RecordedControl& child) { return child.parent == control.name; });
+    if (control.model.empty() && !holds) continue;
+    faults.push_back(control.name + " (" + control.className + ") is shown " + std::to_string(control.width) + "x" +
+                     std::to_string(control.height));
+  }
+  return faults;
+}
+
+std::vector<std::string> ColumnTitleFaults(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  for (const RecordedColumn& column : record.columns)
+    if (column.title.find('_') != std::string::npos)
+      faults.push_back("the grid " + column.grid + " titles its column " + std::to_string(column.column) + " \"" +
+                       column.title + "\": a field's name, not words");
+  return faults;
+}
+
+std::vector<std::string> TabOrderFaults(const ScreenRecord& record) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::vector<const RecordedControl*>> inputs;  // by parent, in Tab's order
+  for (const RecordedControl& control : record.controls)
+    if (control.read == "input" && control.tab > 0) inputs[control.parent].push_back(&control);
+  for (auto& [parent, held] : inputs) {
+    std::sort(held.begin(), held.end(), [](const RecordedControl* a, const RecordedControl* b) { return a->tab < b->tab; });
+    for (size_t i = 1; i < held.size(); ++i) {
+      const RecordedControl& from = *held[i - 1];
+      const RecordedControl& to = *held[i];
+      // The next row (below the one before), or further right on its row.
+      const bool below = to.top >= from.Bottom() - 2;
+      const bool right = to.top < from.Bottom() && from.top < to.Bottom() && to.left >= from.Right() - 2;
+      if (!below && !right)
+        faults.push_back("Tab goes from " + from.name + " (at " + std::to_string(from.left) + "," + std::to_string(from.top) +
+                         ") to " + to.name + " (at " + std::to_string(to.left) + "," + std::to_string(to.top) +
+                         "), which stands before it: Tab does not follow the reading order");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> MovedControls(const ScreenRecord& before, const ScreenRecord& after) {
+  std::vector<std::string> faults;
+  for (const RecordedControl& control : after.controls) {
+    const RecordedControl* was = before.Find(control.name);
+    if (was == nullptr || (was->left == control.left && was->top == control.top)) continue;
+    faults.push_back(control.name + " moved from " + std::to_string(was->left) + "," + std::to_string(was->top) + " to " +
+                     std::to_string(control.left) + "," + std::to_string(control.top));
+  }
+  return faults;
+}
+
+std::vector<std::string> ClerkFaults(const ScreenRecord& record, bool mayScroll) {
+  std::vector<std::string> faults;
+  for (auto check : {ReadabilityFaults(record, mayScroll), LabellingFaults(record), ZeroSized(record), BlankRows(record),
+                     ColumnTitleFaults(record), TabOrderFaults(record)})
+    faults.insert(faults.end(), check.begin(), check.end());
   return faults;
 }
 
