@@ -25,6 +25,8 @@ using NativeHandle = void*;
 // date ± n, …). Unknown means "whatever the value's storage class is".
 enum class ColumnKind { Unknown, Integer, Float, Text, Memo, Date, Blob };
 
+class DataAnswers;
+
 struct ColumnInfo {
   std::string name;          // as Oracle reports it: upper case unless quoted
   ColumnKind kind = ColumnKind::Unknown;
@@ -128,6 +130,9 @@ class Connection {
   // the scope's part of it).
   // The session's user: what USER returns and ALL_USERS lists (upper case; "KORVA" until set).
   virtual void SetSessionUser(const std::string& userName) = 0;
+  // What was read of the database while the data stays as it is, when this is the connection a
+  // stand-in runs on inside a statement that calls it (server_objects.h); null otherwise.
+  virtual DataAnswers* AnswersForTheSameData() { return nullptr; }
   // The database link this connection's statements run at while a stand-in runs as called through
   // one (name@LINK); "" for the session's own database. Stand-ins that keep session state keep
   // the linked database's apart by it.

@@ -101,6 +101,7 @@ class ConnectionImpl : public BlockConnection {
   void BeginBlockTransaction(bool writes) override;
   void EndBlockTransaction(bool commit) override;
   Connection& StandInConnection() override { return state_->Inner(); }
+  DataAnswers* AnswersForTheSameData() override { return inner_ ? state_->SameDataAnswers() : nullptr; }
   bool DeclaredColumnType(const std::string& table, const std::string& column, ColumnInfo& info) override;
   // A prepared SQLite statement for the text (from the pool when there is one).
   sqlite3_stmt* AcquireStatement(const std::string& sql, const std::string& original);

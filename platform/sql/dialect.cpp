@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/base/datetime.h"
 #include "platform/sql/column_catalog.h"
 #include "platform/sql/column_types.h"
 #include "platform/sql/connection_impl.h"
@@ -249,10 +250,16 @@ void OraCall(sqlite3_context* context, int argc, sqlite3_value** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(ValueToVariant(argv[i]));
   if (function->sameWithinStatement)
     if (const Variant* answer = site->answers.Find(args)) return ResultVariant(context, *answer);
+  DataAnswers* sameData = function->sameForTheSameData ? state->SameDataAnswers() : nullptr;
+  const std::string key = sameData != nullptr ? DataAnswers::Key(function->name, args) : std::string();
+  if (sameData != nullptr)
+    if (const std::vector<Variant>* answer = sameData->Find(key)) return ResultVariant(context, answer->front());
   try {
     Variant answer = function->run(state->Inner(), args);
     ResultVariant(context, answer);
     if (function->sameWithinStatement) site->answers.Keep(args, answer);
+    // Stamped again: what the function did is part of the state its answer stands for.
+    if (sameData != nullptr && (sameData = state->SameDataAnswers()) != nullptr) sameData->Keep(key, {answer});
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }
@@ -383,6 +390,25 @@ int DialectState::Step(sqlite3_stmt* statement, SequenceContext* sequences) {
   const int rc = sqlite3_step(statement);
   activeSequences = previous;
   return rc;
+}
+
+// While the handle reads and writes nothing (a statement runs, whatever copy of the layer steps it:
+// a module library's steps the statements its screens open; none writes, nor does a transaction
+// in progress), the answers stand for the same day, no change written since (by this session's
+// statements, the stand-ins' included) and the same version of the database file (what others
+// committed).
+DataAnswers* DialectState::SameDataAnswers() {
+  if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_READ) return nullptr;
+  unsigned version = 0;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  // The day, read again once a second.
+  const std::time_t second = std::time(nullptr);
+  if (second != dayReadAt_) {
+    dayReadAt_ = second;
+    day_ = static_cast<int64_t>(std::floor(Now()));
+  }
+  sameData_.Stamp({day_, sqlite3_total_changes64(db_), static_cast<int64_t>(version)});
+  return &sameData_;
 }
 
 Connection& DialectState::Inner() {

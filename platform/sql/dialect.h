@@ -5,6 +5,7 @@
 // state kept for it (CURRVAL values, the catalog as SQLite answers it, besides what every
 // engine's session keeps: session_state.h).
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sql/server_objects.h"
 #include "platform/sql/session_state.h"
 
 struct sqlite3;
@@ -68,6 +70,9 @@ class DialectState : public SessionState {
   // sqlite3_step of `statement`, with `sequences` (nullptr when the statement uses no NEXTVAL) as
   // the active sequences while it runs; returns sqlite3_step's code.
   int Step(sqlite3_stmt* statement, SequenceContext* sequences);
+  // What the stand-ins read while the data stays as it is (DataAnswers), while a statement reads;
+  // null when none runs, or the handle writes.
+  DataAnswers* SameDataAnswers();
 
   // The catalog (session_state.h), read from SQLite's schema tables (sqlite_catalog.cpp).
   std::shared_ptr<const std::vector<ColumnInfo>> TableColumns(const std::string& name, const std::string& link,
@@ -109,6 +114,9 @@ class DialectState : public SessionState {
   std::unique_ptr<ColumnCatalog> columns_;
   std::unique_ptr<Connection> inner_;
   std::map<std::string, std::string> modules_;
+  DataAnswers sameData_;
+  std::time_t dayReadAt_ = 0;
+  int64_t day_ = 0;
 };
 
 // A statement of the layer's own taken from a state for one use and given back at the end.

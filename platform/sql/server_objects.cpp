@@ -102,6 +102,30 @@ void CallSiteAnswers::Keep(const std::vector<Variant>& args, const Variant& answ
   constexpr size_t kMaximo = 4096;
   if (answers_.size() < kMaximo) answers_.emplace(Key(args), answer);
 }
+
+void DataAnswers::Stamp(const std::vector<int64_t>& stamp) {
+  if (stamp == stamp_) return;
+  stamp_ = stamp;
+  answers_.clear();
+}
+
+std::string DataAnswers::Key(const std::string& asked, const std::vector<Variant>& args) {
+  return std::to_string(asked.size()) + ":" + asked + CallSiteAnswers::Key(args);
+}
+
+const std::vector<Variant>* DataAnswers::Find(const std::string& key) const {
+  const auto found = answers_.find(key);
+  return found == answers_.end() ? nullptr : &found->second;
+}
+
+void DataAnswers::Keep(const std::string& key, std::vector<Variant> answer) {
+  // What a row's calls share is asked again at once: a small store serves them, and a list's
+  // thousands of rows do not keep the answers of the rows before.
+  constexpr size_t kMaximo = 256;
+  if (answers_.size() >= kMaximo) answers_.clear();
+  answers_.emplace(key, std::move(answer));
+}
+
 const ServerProcedure* ServerObjects::FindProcedure(const std::string& name) const {
   return Find(procedures_, name);
 }

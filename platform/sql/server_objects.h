@@ -29,6 +29,11 @@ struct ServerFunction {
   // assignment, a condition, a SELECT … INTO, a cursor, a procedure's argument) is a writer from
   // its start, so that it holds the write lock before it reads.
   bool writes = false;
+  // Reads the database and writes nothing, so that asked again with the same arguments while the
+  // data it reads stays as it is it gives the same answer: the calls a statement makes of it for
+  // one row (from several of its columns) ask it once (DataAnswers). Answers the day may change
+  // (a delay counted to today) last the day.
+  bool sameForTheSameData = false;
 };
 
 struct ServerProcedure {
@@ -88,8 +93,28 @@ class CallSiteAnswers {
   void Keep(const std::vector<Variant>& args, const Variant& answer);
 
  private:
+  friend class DataAnswers;
   static std::string Key(const std::vector<Variant>& args);
   std::unordered_map<std::string, Variant> answers_;
+};
+
+// What was read of the database while the data stayed as it is, by what was asked (Key: the
+// function or query and its arguments): the answers of the functions that answer alike for the
+// same data (ServerFunction::sameForTheSameData) and the rows the stand-ins read through
+// FirstRowOnce. The engine stamps the state of the data before each use (for SQLite: the day, the
+// changes the session made and the version of the file others commit to, while statements that
+// write nothing run; for PostgreSQL's server: the statement and command running); another stamp
+// forgets every answer, as does a store grown past a few hundred.
+class DataAnswers {
+ public:
+  static std::string Key(const std::string& asked, const std::vector<Variant>& args);
+  void Stamp(const std::vector<int64_t>& stamp);
+  const std::vector<Variant>* Find(const std::string& key) const;
+  void Keep(const std::string& key, std::vector<Variant> answer);
+
+ private:
+  std::vector<int64_t> stamp_;
+  std::unordered_map<std::string, std::vector<Variant>> answers_;
 };
 
 class ServerObjects {

@@ -27,11 +27,15 @@ class Historico {
         romaneios_(size.loadLists),
         notas_(4LL * size.loadLists),
         entradas_(size.inboundNotes),
-        dias_(size.days) {}
+        dias_(size.days),
+        clientes_(std::max(3, size.customers)),
+        fornecedores_((std::max(2, size.suppliers) + 1) / 2 * 2) {}
 
   void Escreve() {
     hoje_ = Primeiro("SELECT TRUNC(SYSDATE) FROM dual");
     Trabalho();
+    Clientes();
+    Fornecedores();
     Romaneios();
     Pedidos();
     Itens();
@@ -45,8 +49,8 @@ class Historico {
   }
 
  private:
-  static constexpr const char* kTrabalho[] = {"numero", "produto", "cliente", "parcela", "nota", "item",
-                                              "parcela_pagar"};
+  static constexpr const char* kTrabalho[] = {"numero", "produto", "cliente", "fornecedor", "parcela",
+                                              "nota", "item", "parcela_pagar"};
 
   Variant Primeiro(const std::string& sql) {
     auto statement = connection_.Prepare(sql);
@@ -70,7 +74,8 @@ class Historico {
   void Trabalho() {
     Executa("CREATE TABLE korva.historico_numero (n NUMBER(10) NOT NULL, CONSTRAINT pk_historico_numero PRIMARY KEY (n))");
     Executa("INSERT INTO korva.historico_numero (n) VALUES (0)");
-    for (long long tem = 1; tem < std::max(notas_, static_cast<long long>(entradas_)); tem *= 2)
+    for (long long tem = 1; tem < std::max({notas_, static_cast<long long>(entradas_), clientes_, fornecedores_});
+         tem *= 2)
       Executa(fmt::format("INSERT INTO korva.historico_numero (n) SELECT n + {} FROM korva.historico_numero", tem));
 
     Executa("CREATE TABLE korva.historico_produto (k NUMBER(1), sequencial_produto NUMBER(10), codigo_produto "
@@ -78,13 +83,30 @@ class Historico {
     Executa("INSERT INTO korva.historico_produto VALUES (0, 1, '1001', 'PICANHA BOVINA RESFRIADA', '02013000', 101, 69.9)");
     Executa("INSERT INTO korva.historico_produto VALUES (1, 2, '1002', 'ALCATRA BOVINA RESFRIADA', '02013000', 102, 42.5)");
     Executa("INSERT INTO korva.historico_produto VALUES (2, 3, '1003', 'FIGADO BOVINO CONGELADO', '02062990', 103, 18.75)");
-    // São Paulo's market and person (in-state, in cash), Paraná's distributor (by boleto).
-    Executa("CREATE TABLE korva.historico_cliente (c NUMBER(1), codigo_cliente NUMBER(10), cfop NUMBER(6), "
-            "aliquota NUMBER(5,2), id_especie_cobranca NUMBER(10), codigo_banco NUMBER(5), "
+    // The plant's customers: the demo's São Paulo market and person (in-state, in cash) and
+    // Paraná's distributor (by boleto), and the plant's others, each like one of those three
+    // (`modelo`, the demo customer it is like).
+    Executa("CREATE TABLE korva.historico_cliente (c NUMBER(5), codigo_cliente NUMBER(10), modelo NUMBER(10), "
+            "cfop NUMBER(6), aliquota NUMBER(5,2), id_especie_cobranca NUMBER(10), codigo_banco NUMBER(5), "
             "sequencial_conta_corrente NUMBER(10))");
-    Executa("INSERT INTO korva.historico_cliente VALUES (0, 11, 5101, 18, 1, NULL, NULL)");
-    Executa("INSERT INTO korva.historico_cliente VALUES (1, 12, 6101, 12, 2, 237, 10)");
-    Executa("INSERT INTO korva.historico_cliente VALUES (2, 13, 5101, 18, 1, NULL, NULL)");
+    Executa("INSERT INTO korva.historico_cliente VALUES (0, 11, 11, 5101, 18, 1, NULL, NULL)");
+    Executa("INSERT INTO korva.historico_cliente VALUES (1, 12, 12, 6101, 12, 2, 237, 10)");
+    Executa("INSERT INTO korva.historico_cliente VALUES (2, 13, 13, 5101, 18, 1, NULL, NULL)");
+    Executa(fmt::format("INSERT INTO korva.historico_cliente "
+                        "SELECT g.n, {0} + g.n, m.modelo, m.cfop, m.aliquota, m.id_especie_cobranca, m.codigo_banco, "
+                        "m.sequencial_conta_corrente "
+                        "  FROM korva.historico_numero g, korva.historico_cliente m "
+                        " WHERE g.n >= 3 AND g.n < {1} AND m.c = MOD(g.n, 3)",
+                        kBase, clientes_),
+            clientes_ - 3);
+    // The suppliers: the demo's meat packer and packaging maker, and the plant's others, each like
+    // one of the two (an even `f` like the meat packer).
+    Executa("CREATE TABLE korva.historico_fornecedor (f NUMBER(5), codigo_fornecedor NUMBER(10), modelo NUMBER(10))");
+    Executa(fmt::format("INSERT INTO korva.historico_fornecedor "
+                        "SELECT g.n, DECODE(g.n, 0, 61, 1, 62, {0} + g.n), 61 + MOD(g.n, 2) "
+                        "  FROM korva.historico_numero g WHERE g.n < {1}",
+                        kBase, fornecedores_),
+            fornecedores_);
     Executa("CREATE TABLE korva.historico_parcela (t NUMBER(1), manual NUMBER(1), parcela NUMBER(1), dias NUMBER(3), "
             "fracao NUMBER(3,2))");
     Executa("INSERT INTO korva.historico_parcela VALUES (0, 0, 1, 28, 0.5)");
@@ -96,13 +118,13 @@ class Historico {
 
     // A load list's day: from `dias_` days ago to yesterday, in the order of the keys.
     Executa("CREATE TABLE korva.historico_nota (n NUMBER(10), i NUMBER(10), j NUMBER(10), manual NUMBER(1), "
-            "dia DATE, c NUMBER(1), CONSTRAINT pk_historico_nota PRIMARY KEY (n))");
+            "dia DATE, c NUMBER(5), CONSTRAINT pk_historico_nota PRIMARY KEY (n))");
     Executa(fmt::format("INSERT INTO korva.historico_nota (n, i, j, manual, dia, c) "
                         "SELECT x.n, x.i, x.j, x.manual, :HOJE - 1 - TRUNC(({0} - 1 - x.j) * {1} / {0}), "
-                        "MOD(x.i + x.manual, 3) "
+                        "MOD(x.i + x.manual, {3}) "
                         "  FROM (SELECT g.n, TRUNC(g.n / 2) i, TRUNC(g.n / 4) j, MOD(g.n, 2) manual "
                         "          FROM korva.historico_numero g WHERE g.n < {2}) x",
-                        romaneios_, dias_, notas_),
+                        romaneios_, dias_, notas_, clientes_),
             notas_);
     Executa("CREATE TABLE korva.historico_item (n NUMBER(10), k NUMBER(1), quantidade NUMBER(15,3), "
             "total NUMBER(15,2), icms NUMBER(15,2))");
@@ -114,6 +136,36 @@ class Historico {
             "                  FROM korva.historico_nota h, korva.historico_produto p, korva.historico_cliente c "
             "                 WHERE c.c = h.c) x) y",
             3 * notas_);
+  }
+
+  // Copies of the rows of `tabela` keyed by `chave` for the work table's copies (the rows of
+  // `trabalho` whose `codigo` is not their `modelo`): each the row of the demo's one it is like,
+  // under its own code and name; every other column as the model's.
+  void Copias(const std::string& tabela, const std::string& chave, const std::string& trabalho,
+              const std::string& codigo, const std::string& nome, long long linhas) {
+    auto colunas = connection_.Prepare("SELECT * FROM " + tabela + " WHERE 1 = 0");
+    std::string nomes, valores;
+    for (size_t i = 0; i < colunas->ColumnCount(); ++i) {
+      const std::string coluna = colunas->Column(i).name;
+      std::string valor = "m." + coluna;
+      if (coluna == chave) valor = "h." + codigo;
+      if (coluna == nome) valor = "SUBSTR(m." + coluna + " || ' ' || h." + codigo + ", 1, 100)";
+      nomes += (i ? ", " : "") + coluna;
+      valores += (i ? ", " : "") + valor;
+    }
+    Executa(fmt::format("INSERT INTO {0} ({1}) SELECT {2} FROM korva.historico_{3} h, {0} m "
+                        "WHERE h.{4} <> h.modelo AND m.{5} = h.modelo",
+                        tabela, nomes, valores, trabalho, codigo, chave),
+            linhas);
+  }
+
+  void Clientes() {
+    Copias("korva_fin.cliente", "CODIGO_CLIENTE", "cliente", "codigo_cliente", "RAZAO_SOCIAL", clientes_ - 3);
+  }
+
+  void Fornecedores() {
+    Copias("korva_mat.fornecedor", "CODIGO_FORNECEDOR", "fornecedor", "codigo_fornecedor", "RAZAO_SOCIAL",
+           fornecedores_ - 2);
   }
 
   void Romaneios() {
@@ -196,9 +248,9 @@ class Historico {
                 "SELECT {0} + h.n, 1, {0} + h.n, DECODE(h.manual, 0, 'S', 'A'), 1, h.manual + 1, 'A', 1, '55', "
                 "h.n + 1, 1, korva_nfe.monta_chave_acesso(e.uf, h.dia, e.cgc, '55', 1, h.n + 1, 1, {0} + h.n), 1, "
                 "'KORVA', h.dia + 11 / 24, '1352' || LPAD(TO_CHAR(h.n), 11, '0'), "
-                "'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, 1, DECODE(c.codigo_cliente, 13, 1, 0), h.dia + 10 / 24, "
+                "'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, 1, DECODE(c.modelo, 13, 1, 0), h.dia + 10 / 24, "
                 "h.dia, 'J', e.cgc, e.razao_social, e.nome_fantasia, e.uf, e.cidade, 3, k.id_entidade, k.cgc, "
-                "k.razao_social, DECODE(c.codigo_cliente, 13, 9, 1), k.cidade, k.uf, 1058, 'BRASIL', i.total, i.icms, "
+                "k.razao_social, DECODE(c.modelo, 13, 9, 1), k.cidade, k.uf, 1058, 'BRASIL', i.total, i.icms, "
                 "i.total, 0, 0, 0, 0, 0, 0, 0, i.total, 0, i.peso, i.peso, h.dia + 10 / 24, 0, 1, 'NFe' "
                 "  FROM korva.historico_nota h, korva.historico_cliente c, korva_fin.cliente k, korva_fis.empresa e, "
                 "       (SELECT n, SUM(total) total, SUM(icms) icms, SUM(quantidade) peso "
@@ -283,14 +335,15 @@ class Historico {
   void NotasEntrada() {
     const std::string dia = fmt::format("(:HOJE - 1 - TRUNC(({0} - 1 - g.n) * {1} / {0}))", entradas_, dias_);
     const std::string total = "ROUND((100 + MOD(7 * g.n, 900)) * DECODE(MOD(g.n, 2), 0, 19.9, 0.35), 2)";
-    const std::string de = fmt::format(" FROM korva.historico_numero g WHERE g.n < {}", entradas_);
+    const std::string de =
+        fmt::format(" FROM korva.historico_numero g, korva.historico_fornecedor f WHERE g.n < {}", entradas_);
     Executa(fmt::format("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
                         "sequencial_categoria_entrada, codigo_fornecedor, nota_entrada, serie, especie, data_emissao, "
                         "data_entrada, valor_total, situacao, total_produtos, origem) "
-                        "SELECT {0} + g.n, 1, MOD(g.n, 2) + 1, 61 + MOD(g.n, 2), TRUNC(g.n / 2) + 1, '1', "
+                        "SELECT {0} + g.n, 1, MOD(g.n, 2) + 1, f.codigo_fornecedor, TRUNC(g.n / {3}) + 1, '1', "
                         "DECODE(MOD(g.n, 2), 0, 'NFe', 'NF'), {1} - 1, {1}, {2}, 'F', {2}, 'M'",
-                        kBase, dia, total) +
-                de,
+                        kBase, dia, total, fornecedores_) +
+                de + fmt::format(" AND f.f = MOD(g.n, {})", fornecedores_),
             entradas_);
     Executa(fmt::format("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
                         "codigo_material, codigo_almoxarifado, codigo_natureza_operacao, quantidade, valor_unitario, "
@@ -298,7 +351,7 @@ class Historico {
                         "SELECT {0} + g.n, {0} + g.n, 201 + MOD(g.n, 2), 1, DECODE(MOD(g.n, 2), 0, 2101, 1556), "
                         "100 + MOD(7 * g.n, 900), DECODE(MOD(g.n, 2), 0, 19.9, 0.35), {1}",
                         kBase, total) +
-                de,
+                de + fmt::format(" AND f.f = MOD(g.n, {})", fornecedores_),
             entradas_);
   }
 
@@ -318,12 +371,15 @@ class Historico {
                         "desconto_diario, abatimento, despesas, valor_documento, valor_pago, data_baixa, usuario_baixa, "
                         "codigo_tipo_baixa, codigo_empenho, situacao_aprovacao, usuario_criacao, data_criacao, "
                         "sequencial_nota_entrada) "
-                        "SELECT {0} + 3 * g.n + a.t, 1, 1, 61 + MOD(g.n, 2), (TRUNC(g.n / 2) + 1) || '-' || (a.t + 1), "
+                        "SELECT {0} + 3 * g.n + a.t, 1, 1, f.codigo_fornecedor, "
+                        "(TRUNC(g.n / {6}) + 1) || '-' || (a.t + 1), "
                         "'.', 1, 'M', {1} - 1, {2}, {2}, {3}, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
                         "CASE WHEN {4} THEN {3} ELSE 0 END, CASE WHEN {4} THEN {2} END, CASE WHEN {4} THEN 'KORVA' END, "
                         "CASE WHEN {4} THEN 11 END, 4101 + MOD(g.n, 2), 'A', 'KORVA', {1}, {0} + g.n "
-                        "  FROM korva.historico_numero g, korva.historico_parcela_pagar a WHERE g.n < {5}",
-                        kBase, dia, vencimento, valor, pago, entradas_),
+                        "  FROM korva.historico_numero g, korva.historico_parcela_pagar a, "
+                        "       korva.historico_fornecedor f "
+                        " WHERE g.n < {5} AND f.f = MOD(g.n, {6})",
+                        kBase, dia, vencimento, valor, pago, entradas_, fornecedores_),
             3LL * entradas_);
   }
 
@@ -331,6 +387,7 @@ class Historico {
   const long long romaneios_, notas_;
   const int entradas_;
   const int dias_;
+  const long long clientes_, fornecedores_;
   Variant hoje_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/base/exceptions.h"
+#include "platform/sql/server_objects.h"
 
 namespace korva::server {
 
@@ -21,6 +22,33 @@ Variant FirstValue(sql::Connection& connection, const std::string& sql,
   auto statement = connection.Prepare(sql);
   for (const auto& [name, value] : params) statement->Bind(name, value);
   return statement->Step() ? statement->Value(0) : Variant::Null();
+}
+
+std::vector<Variant> OnceForTheSameData(sql::Connection& connection, const std::string& asked,
+                                        const std::vector<Variant>& args,
+                                        const std::function<std::vector<Variant>()>& read) {
+  sql::DataAnswers* answers = connection.AnswersForTheSameData();
+  if (answers == nullptr) return read();
+  const std::string key = sql::DataAnswers::Key(asked, args);
+  if (const std::vector<Variant>* answer = answers->Find(key)) return *answer;
+  std::vector<Variant> answer = read();
+  // Stamped again: what the reading did is part of the state its answer stands for.
+  if ((answers = connection.AnswersForTheSameData()) != nullptr) answers->Keep(key, answer);
+  return answer;
+}
+
+std::vector<Variant> FirstRowOnce(sql::Connection& connection, const std::string& sql,
+                                  const std::vector<std::pair<std::string, Variant>>& params) {
+  std::vector<Variant> values;
+  for (const auto& param : params) values.push_back(param.second);
+  return OnceForTheSameData(connection, sql, values, [&] {
+    auto statement = connection.Prepare(sql);
+    for (const auto& [name, value] : params) statement->Bind(name, value);
+    std::vector<Variant> row;
+    if (statement->Step())
+      for (size_t i = 0; i < statement->ColumnCount(); ++i) row.push_back(statement->Value(i));
+    return row;
+  });
 }
 
 Variant ProximoIdNotaFiscal(sql::Connection& connection) {

@@ -2,6 +2,7 @@
 // Pieces the package stand-ins share: reading an argument the caller may have left out, numbers
 // as the packages' arithmetic takes them, the first value of a query and a column as one text,
 // and installing the database side's own objects (triggers).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,19 @@ double Round2(double value);
 // The first column of the first row of `sql` with `params` bound by name; Null when there is no row.
 Variant FirstValue(sql::Connection& connection, const std::string& sql,
                    const std::vector<std::pair<std::string, Variant>>& params = {});
+
+// What `read` reads of the database, asked as `asked` with `args`: when the connection is a
+// stand-in's inside a statement, read once while the data stays as it is (sql::DataAnswers), so
+// that the stand-ins a statement calls for one row, from several of its columns, read what they
+// share once.
+std::vector<Variant> OnceForTheSameData(sql::Connection& connection, const std::string& asked,
+                                        const std::vector<Variant>& args,
+                                        const std::function<std::vector<Variant>()>& read);
+
+// The first row of `sql` with `params` bound by name, each column's value; empty when there is no
+// row; read once while the data stays as it is (OnceForTheSameData).
+std::vector<Variant> FirstRowOnce(sql::Connection& connection, const std::string& sql,
+                                  const std::vector<std::pair<std::string, Variant>>& params);
 
 // The key of a new electronic note (korva_nfe.nota_fiscal): the next value of its sequence
 // korva_nfe.sq_nota_fiscal that no note holds yet (notes written with keys of their own, as the

@@ -36,12 +36,18 @@
 namespace korva::server {
 namespace {
 
+// What was paid of the payable up to the day; asked by several of the values a statement lists of
+// the payable, read once for its row.
 double ValorLiquidado(sql::Connection& connection, const Variant& chave, const Variant& data) {
-  return Number(FirstValue(connection,
-                           "SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
-                           "WHERE sequencial_titulo_pagar = :chave AND (:data IS NULL OR TRUNC(data) <= TRUNC(:data))",
-                           {{"CHAVE", chave}, {"DATA", data}})) +
-         PagoPorOcorrencias(connection, chave, data);
+  const auto pago = [&] {
+    const double pagamentos = Number(FirstValue(
+        connection,
+        "SELECT SUM(valor_liquido) FROM korva_fin.pagamento_titulo "
+        "WHERE sequencial_titulo_pagar = :chave AND (:data IS NULL OR TRUNC(data) <= TRUNC(:data))",
+        {{"CHAVE", chave}, {"DATA", data}}));
+    return std::vector<Variant>{Variant(pagamentos + PagoPorOcorrencias(connection, chave, data))};
+  };
+  return Number(OnceForTheSameData(connection, "titulo_pagar.liquidado_ate", {chave, data}, pago).front());
 }
 
 struct Titulo {
@@ -53,24 +59,25 @@ struct Titulo {
 };
 
 Titulo LeTitulo(sql::Connection& connection, const Variant& chave) {
-  auto statement = connection.Prepare(
+  const std::vector<Variant> linha = FirstRowOnce(
+      connection,
       "SELECT data_baixa, valor, despesas, abatimento, multa, valor_juros, mora_diaria, desconto, tipo_desconto, "
-      "TRUNC(data_vencimento), TRUNC(data_desconto) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave");
-  statement->Bind("CHAVE", chave);
+      "TRUNC(data_vencimento), TRUNC(data_desconto) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave",
+      {{"CHAVE", chave}});
   Titulo titulo;
-  if (!statement->Step()) return titulo;
+  if (linha.empty()) return titulo;
   titulo.existe = true;
-  titulo.liquidado = !statement->Value(0).IsNull();
-  titulo.valor = Number(statement->Value(1));
-  titulo.despesas = Number(statement->Value(2));
-  titulo.abatimento = Number(statement->Value(3));
-  titulo.multa = Number(statement->Value(4));
-  titulo.juros = Number(statement->Value(5));
-  titulo.mora = Number(statement->Value(6));
-  titulo.desconto = Number(statement->Value(7));
-  titulo.tipoDesconto = statement->Value(8).IsNull() ? "" : statement->Value(8).AsString();
-  titulo.vencimento = statement->Value(9);
-  titulo.dataDesconto = statement->Value(10);
+  titulo.liquidado = !linha[0].IsNull();
+  titulo.valor = Number(linha[1]);
+  titulo.despesas = Number(linha[2]);
+  titulo.abatimento = Number(linha[3]);
+  titulo.multa = Number(linha[4]);
+  titulo.juros = Number(linha[5]);
+  titulo.mora = Number(linha[6]);
+  titulo.desconto = Number(linha[7]);
+  titulo.tipoDesconto = linha[8].IsNull() ? "" : linha[8].AsString();
+  titulo.vencimento = linha[9];
+  titulo.dataDesconto = linha[10];
   return titulo;
 }
 
@@ -179,11 +186,15 @@ void RegisterPkgTituloPagar() {
   registry.RegisterSchema("KORVA_ACAD");
   registry.RegisterFunction(
       {"KORVA_FIN.VALOR_INDICE", sql::ColumnKind::Float, ValorIndice, /*sameWithinStatement=*/true});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidadoFn});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidadoFn,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
   registry.RegisterFunction({"KORVA_FIN.DESCRICAO_TITULO", sql::ColumnKind::Text, DescricaoTitulo});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", sql::ColumnKind::Float, ValorPago});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", sql::ColumnKind::Float, ValorPago,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO", sql::ColumnKind::Text, ConcatenaNumeroTitulo});
   registry.RegisterFunction(

@@ -58,22 +58,23 @@ struct Receber {
 };
 
 Receber LeReceber(sql::Connection& connection, const Variant& chave) {
-  auto statement = connection.Prepare(
+  const std::vector<Variant> linha = FirstRowOnce(
+      connection,
       "SELECT data_baixa, valor, despesas, abatimento, NVL(valor_recebido, 0), multa, mora_diaria, valor_lucro_perda, "
-      "TRUNC(data_vencimento) FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = :chave");
-  statement->Bind("CHAVE", chave);
+      "TRUNC(data_vencimento) FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = :chave",
+      {{"CHAVE", chave}});
   Receber titulo;
-  if (!statement->Step()) return titulo;
+  if (linha.empty()) return titulo;
   titulo.existe = true;
-  titulo.liquidado = !statement->Value(0).IsNull();
-  titulo.valor = Number(statement->Value(1));
-  titulo.despesas = Number(statement->Value(2));
-  titulo.abatimento = Number(statement->Value(3));
-  titulo.recebido = Number(statement->Value(4));
-  titulo.multa = Number(statement->Value(5));
-  titulo.mora = Number(statement->Value(6));
-  titulo.lucroPerda = Number(statement->Value(7));
-  titulo.vencimento = statement->Value(8);
+  titulo.liquidado = !linha[0].IsNull();
+  titulo.valor = Number(linha[1]);
+  titulo.despesas = Number(linha[2]);
+  titulo.abatimento = Number(linha[3]);
+  titulo.recebido = Number(linha[4]);
+  titulo.multa = Number(linha[5]);
+  titulo.mora = Number(linha[6]);
+  titulo.lucroPerda = Number(linha[7]);
+  titulo.vencimento = linha[8];
   return titulo;
 }
 
@@ -235,13 +236,17 @@ Variant GeraBoletoPefin(sql::Connection& connection, const std::vector<Variant>&
 
 void RegisterPkgTituloReceber() {
   auto& registry = sql::ServerObjects::Instance();
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidado});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", sql::ColumnKind::Float, ValorLiquidado,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
   registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", sql::ColumnKind::Float, ValorCancelado});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto});
-  registry.RegisterFunction(
-      {"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", sql::ColumnKind::Float, ValorMulta});
-  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", sql::ColumnKind::Float, ValorMora});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", sql::ColumnKind::Float, ValorAberto,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", sql::ColumnKind::Float, ValorAtualizado,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", sql::ColumnKind::Float, ValorMulta,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
+  registry.RegisterFunction({"KORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA", sql::ColumnKind::Float, ValorMora,
+                             /*sameWithinStatement=*/false, /*writes=*/false, /*sameForTheSameData=*/true});
   registry.RegisterFunction(
       {"KORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", sql::ColumnKind::Integer, PermissaoUsuarioTipoBaixa});
   registry.RegisterFunction(

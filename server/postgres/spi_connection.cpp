@@ -15,6 +15,7 @@
 #include "server/postgres/pg_guard.h"
 
 extern "C" {
+#include "access/xact.h"
 #include "catalog/pg_type_d.h"
 #include "executor/spi.h"
 #include "nodes/pg_list.h"
@@ -23,6 +24,14 @@ extern "C" {
 }
 
 namespace korva::pg {
+
+sql::DataAnswers& DataAnswersNow() {
+  static sql::DataAnswers answers;
+  answers.Stamp({static_cast<int64_t>(GetCurrentTransactionStartTimestamp()),
+                 static_cast<int64_t>(GetCurrentStatementStartTimestamp()),
+                 static_cast<int64_t>(GetCurrentCommandId(false))});
+  return answers;
+}
 
 namespace {
 

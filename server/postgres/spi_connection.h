@@ -12,8 +12,14 @@
 #include <vector>
 
 #include "platform/sql/block_connection.h"
+#include "platform/sql/server_objects.h"
 
 namespace korva::pg {
+
+// What the stand-ins read of the database while the client's statement and the command it runs
+// stay the same (what the session writes, through SPI too, begins another command), in that
+// transaction: see sql::DataAnswers.
+sql::DataAnswers& DataAnswersNow();
 
 class SpiConnection final : public sql::BlockConnection {
  public:
@@ -37,6 +43,7 @@ class SpiConnection final : public sql::BlockConnection {
   int64_t Execute(const std::string& oracleSql, const std::vector<std::pair<std::string, Variant>>& params) override;
   void ExecuteSchema(const std::vector<sql::SchemaStatement>& statements) override;
   void SetSessionUser(const std::string& userName) override;
+  sql::DataAnswers* AnswersForTheSameData() override { return &DataAnswersNow(); }
   std::string DatabaseLink() const override { return ""; }
   bool HasDatabaseLink(const std::string&) const override { return false; }
   void StartTransaction() override;

@@ -2,7 +2,9 @@
 // call_number and call_date ('KORVA_FIN.PKG_X.F', arguments …) run the registered function on the
 // server session's SPI connection and give its answer as text, numeric or timestamp; a function
 // that answers alike throughout a statement is asked once per call site for each arguments it
-// meets in a run of the statement. korva_ora.table_call runs a table function, its rows typed by the
+// meets in a run of the statement, and one that answers alike for the same data once for each
+// arguments while the client's statement and the command it runs stay the same (what the session
+// writes, through SPI too, begins another command). korva_ora.table_call runs a table function, its rows typed by the
 // column list the statement gives it. korva_ora.call_procedure ('KORVA_VEN.PKG_X.P', arguments …)
 // runs a procedure that runs in the server whole and gives its arguments back as they stand once
 // it ran, a row each (kind, value: platform/sql/procedure_values.h).
@@ -85,6 +87,14 @@ Datum CallStandIn(FunctionCallInfo fcinfo, Oid resultType) {
     const std::vector<Variant> args = Arguments(fcinfo);
     // The answer's datum is made once the stand-in's SPI connection is finished: made before, it
     // would live in SPI's memory, freed by SPI_finish while the caller still reads it.
+    if (site.function->sameForTheSameData) {
+      const std::string key = sql::DataAnswers::Key(site.function->name, args);
+      if (const std::vector<Variant>* answer = DataAnswersNow().Find(key))
+        return DatumOf(answer->front(), resultType, isNull);
+      const Variant answer = RunStandIn(*site.function, args);
+      DataAnswersNow().Keep(key, {answer});
+      return DatumOf(answer, resultType, isNull);
+    }
     if (!site.function->sameWithinStatement) return DatumOf(RunStandIn(*site.function, args), resultType, isNull);
     if (const Variant* answer = site.answers.Find(args)) return DatumOf(*answer, resultType, isNull);
     const Variant answer = RunStandIn(*site.function, args);

@@ -790,6 +790,43 @@ TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeWithinAStatementIsAskedOnceF
   EXPECT_EQ(perguntas, 2);
 }
 
+// A function that answers alike for the same data is asked once for each arguments however many
+// columns and rows ask it, while nothing is written; again once a change is written; and at every
+// call by a statement that writes, whose rows change what it reads.
+TEST_F(StatementCasesTest, AFunctionThatAnswersAlikeForTheSameDataIsAskedOnceARow) {
+  int perguntas = 0;
+  ServerFunction function;
+  function.name = "KORVA.PKG_TESTE.LIMITE";
+  function.resultKind = ColumnKind::Float;
+  function.run = [&perguntas](Connection& connection, const std::vector<Variant>& args) {
+    ++perguntas;
+    auto statement = connection.Prepare("SELECT limite FROM korva_ven.cliente WHERE codigo = :1");
+    statement->Bind(0, args.at(0));
+    return statement->Step() ? statement->Value(0) : Variant::Null();
+  };
+  function.sameForTheSameData = true;
+  ServerObjects::Instance().RegisterFunction(function);
+  const int linhas = static_cast<int>(Rows("SELECT codigo FROM korva_ven.cliente").size());
+  ASSERT_GT(linhas, 1);
+
+  EXPECT_EQ(Rows("SELECT korva.pkg_teste.limite(codigo), korva.pkg_teste.limite(codigo) + 1, "
+                 "korva.pkg_teste.limite(1) FROM korva_ven.cliente WHERE codigo <= 2 ORDER BY codigo"),
+            (std::vector<std::string>{"1000|1001|1000", "250.5|251.5|1000"}));
+  EXPECT_EQ(perguntas, 2);
+  perguntas = 0;
+  EXPECT_EQ(One("SELECT korva.pkg_teste.limite(2) FROM dual"), "250.5");
+  EXPECT_EQ(perguntas, 0);
+  Exec("UPDATE korva_ven.cliente SET limite = 300 WHERE codigo = 2");
+  EXPECT_EQ(One("SELECT korva.pkg_teste.limite(2) FROM dual"), "300");
+  EXPECT_EQ(perguntas, 1);
+
+  perguntas = 0;
+  Exec("UPDATE korva_ven.cliente SET limite = korva.pkg_teste.limite(1) + 1 WHERE codigo <= 2");
+  EXPECT_EQ(perguntas, 2);
+  EXPECT_EQ(Rows("SELECT limite FROM korva_ven.cliente WHERE codigo <= 2 ORDER BY codigo"),
+            (std::vector<std::string>{"1001", "1002"}));
+}
+
 struct ErrorCase {
   const char* statement;
   int code;
