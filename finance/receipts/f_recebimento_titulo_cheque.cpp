@@ -130,11 +130,6 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
 
 TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() = default;
 
-void TF_Recebimento_Titulo_Cheque::IniciaTransacao() {
-  data::Database& database = tela_.Q_Cheque_Pre.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-}
-
 double TF_Recebimento_Titulo_Cheque::Soma(data::DataSet& dataSet, const char* campo) {
   double soma = 0;
   if (!dataSet.Active()) return soma;
@@ -147,7 +142,12 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   SpeedButton1->Enabled = true;
   SpeedButton3->Enabled = true;
   b_exclui->Enabled = true;
-  IniciaTransacao();
+  recebido_ = false;
+  desfeito_ = false;
+  // No transaction is begun while the dialog is open: a transaction takes the whole database's
+  // write lock, and every other clerk's write would wait while this clerk types cheques. Each
+  // cheque is written and committed by its editor's save, the receipts by OK, each in a short
+  // transaction of its own; a close without the receipt written deletes the cheques saved.
   Q_Total.Close();
   Q_Total.Open();
   data::Query tipo("Data_Base");
@@ -164,11 +164,6 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   Edit3->Color = alteraConta ? clWindow : clBtnFace;
   b_conta->Enabled = alteraConta;
   TotalCheques();
-}
-
-void TF_Recebimento_Titulo_Cheque::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
-  data::Database& database = tela_.Q_Cheque_Pre.GetDatabase();
-  if (database.InTransaction()) database.Rollback();
 }
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(TObject* Sender) {
@@ -214,7 +209,6 @@ void TF_Recebimento_Titulo_Cheque::TotalCheques() {
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick(TObject* /*Sender*/) {
   if (!tela_.Q_Recebimento_Titulo.Active() || tela_.Q_Recebimento_Titulo.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_titulo_->AlteraRegistro(tela_.Q_Recebimento_Titulo);
   Q_Total.Close();
   Q_Total.Open();
@@ -222,7 +216,6 @@ void TF_Recebimento_Titulo_Cheque::b_modificaClick(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject* /*Sender*/) {
   if (!tela_.Q_Recebimento_Titulo.Active() || tela_.Q_Recebimento_Titulo.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_titulo_->ExcluiRegistro(tela_.Q_Recebimento_Titulo);
   Q_Total.Close();
   Q_Total.Open();
@@ -230,7 +223,6 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject* /*Sender*/) {
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(TObject* /*Sender*/) {
-  IniciaTransacao();
   operacao = "N";
   detalhe_->mostra_valor = !tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty();
   detalhe_->NovoRegistro(tela_.Q_Cheque_Pre);
@@ -240,7 +232,6 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(TObject* /*Sender*/) {
   if (!tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty()) return;
-  IniciaTransacao();
   operacao = "A";
   detalhe_->mostra_valor = false;
   detalhe_->B_Novo->Enabled = operacao_cheque == "N";
@@ -250,7 +241,6 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(TObject* /*Sender*/) {
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(TObject* /*Sender*/) {
   if (!tela_.Q_Cheque_Pre.Active() || tela_.Q_Cheque_Pre.IsEmpty()) return;
-  IniciaTransacao();
   detalhe_->ExcluiRegistro(tela_.Q_Cheque_Pre);
   RegraUmLado();
   TotalCheques();
@@ -300,6 +290,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
     if (database.InTransaction()) database.Rollback();
     throw;
   }
+  recebido_ = true;
   tela_.b_executaClick(tela_.b_executa);
   ModalResult = mrOk;
   TFilter::B_OKClick(Sender);
@@ -308,7 +299,16 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick(TObject* Sender) {
   ModalResult = mrCancel;
   TFilter::B_CancelaClick(Sender);
-  // The receipt is undone: its title rows leave the cache and its saved cheques the database.
+}
+
+void TF_Recebimento_Titulo_Cheque::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
+  if (recebido_ || desfeito_) return;
+  // Tried once: a deletion that fails is told, and the dialog still closes at the next attempt.
+  desfeito_ = true;
+  DesfazRecebimento();
+}
+
+void TF_Recebimento_Titulo_Cheque::DesfazRecebimento() {
   data::Query& titulos = tela_.Q_Recebimento_Titulo;
   if (titulos.Active())
     while (!titulos.IsEmpty()) titulos.Delete();

@@ -66,6 +66,8 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   TF_Recebimento_Titulo_Banco_Detalhe* DetalheTitulo() const { return detalhe_titulo_; }
 
   void FormShow(TObject* Sender);
+  // However the dialog is closed without its receipt written (Cancel, the window's close, a
+  // receipt refused), the cheques it saved are deleted again.
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Edit3Exit(TObject* Sender);
   void b_contaClick(TObject* Sender);
@@ -83,9 +85,13 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   void TotalCheques();
 
  private:
-  void IniciaTransacao();
   double Soma(data::DataSet& dataSet, const char* campo);
+  // The receipt undone: its title rows leave the cache and its saved cheques the database.
+  void DesfazRecebimento();
   TF_Recebimento_Titulo& tela_;
+  // Set once OK has committed the receipt; once the close has undone it.
+  bool recebido_ = false;
+  bool desfeito_ = false;
   TF_Recebimento_Titulo_Banco_Detalhe* detalhe_titulo_ = nullptr;
   TF_Recebimento_Titulo_Cheque_Detalhe* detalhe_ = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
 
@@ -179,8 +178,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
   } else {
     B_Novo->Enabled = false;
   }
-  data::Database& database = tela_.Q_Cheque_Pre.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
+  // The cheque is written in the save's own short transaction (the frame's Grava): none is held
+  // while the clerk reads and types it.
 
   const Variant leitor = ValorConfig("utiliza_leitor_cheque");
   utiliza_leitor_cheque = leitor.IsNullOrEmpty() ? 0 : leitor.AsInteger();

@@ -107,6 +107,8 @@ std::string BeginHostScript(const std::string& script, const std::string& output
   if (made || !fs::is_directory(outputDir)) return "cannot create the output folder " + outputDir;
 
   ScriptedDriver& driver = run->driver;
+  // A run whose screen asks the clerk while it holds the database's write lock fails there.
+  driver.SetDialogsUnderWriteLock(ScriptedDriver::UnderWriteLock::Refused);
   driver.SetTranscriptSink([sink, context](const std::string& line) {
     if (sink != nullptr) sink(line.c_str(), context);
   });

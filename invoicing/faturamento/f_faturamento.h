@@ -557,7 +557,13 @@ class TF_Faturamento : public TF_Single_Form {
   void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
   bool ContasBoletoHomologadas();
   void AtualizaNumeroTitulos(double romaneio);
-  void GeraNotasMarchant(double romaneio, const std::string& ramo);
+  // The butcher distribution of a meat or soap company's load list that has butcher orders or is
+  // to be distributed: by the database, by count (parameter DISTRIBUICAO_MARCHANT 'A'), or by the
+  // clerk on the hand-built notes' screen.
+  enum class DistribuicaoMarchant { Nenhuma, Automatica, AMao };
+  DistribuicaoMarchant DistribuicaoDoRomaneio(double romaneio, const std::string& ramo);
+  // The database's distribution by count, with the renumbering of its receivables and payables.
+  void GeraNotasMarchant(double romaneio);
   bool RomaneioUtilizaContaCorrenteProduto(double romaneio);
   void EnviaReclassificacaoFaturamento(const std::string& romaneio, const std::string& operacao);
   void GeraMDFe(double romaneio, const std::string& ramo);

@@ -2,6 +2,7 @@
 // lies in the range the bank assigned, with a warning when the range is used up or nearly so.
 #include <exception>
 
+#include "frame/aviso_fora_da_transacao.h"
 #include "invoicing/faturamento/f_faturamento.h"
 #include "invoicing/faturamento/faixa_nosso_numero.h"
 #include "invoicing/faturamento/f_mensagem_nosso_numero.h"
@@ -12,13 +13,18 @@ namespace korva::invoicing {
 
 namespace {
 
+// Shown once the transaction that draws the boletos (the invoicing run's) has ended.
 void MostraMensagemNossoNumero(const std::string& texto, const Variant& seqContaCorrente) {
-  F_MensagemNossoNumero = CreateOwned<TF_MensagemNossoNumero>(ApplicationOwner());
-  Owned<TF_MensagemNossoNumero> form(F_MensagemNossoNumero);
-  form->lblMensagem->Caption = texto;
-  form->SeqNumeroConta = seqContaCorrente;
-  form->ShowModal();
-  F_MensagemNossoNumero = nullptr;
+  AvisaForaDaTransacao([texto, seqContaCorrente] {
+    F_MensagemNossoNumero = CreateOwned<TF_MensagemNossoNumero>(ApplicationOwner());
+    Owned<TF_MensagemNossoNumero> form(F_MensagemNossoNumero);
+    form->lblMensagem->Caption = texto;
+    form->SeqNumeroConta = seqContaCorrente;
+    struct Libera {
+      ~Libera() { F_MensagemNossoNumero = nullptr; }
+    } libera;
+    form->ShowModal();
+  });
 }
 
 }  // namespace
@@ -64,7 +70,6 @@ bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaC
           SeqContaCorrente);
     }
   } catch (const std::exception&) {
-    F_MensagemNossoNumero = nullptr;
   }
   return resultado;
 }

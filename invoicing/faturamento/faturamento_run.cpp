@@ -186,12 +186,23 @@ void TF_Faturamento::faturar() {
     return;
   }
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
+  // The clerk who distributes by hand is asked before the run's transaction begins: the hand-built
+  // notes' screen opens once the run's notes are committed, so that no other clerk's write waits
+  // while it is open; each note built there is committed as it is made.
+  const DistribuicaoMarchant distribuicao = DistribuicaoDoRomaneio(romaneio, ramo);
+  if (distribuicao == DistribuicaoMarchant::AMao)
+    distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes;
+  const bool distribuiAMao = distribuicao == DistribuicaoMarchant::AMao && distribuido;
 
   data::Database* database = data::Database::Find("Data_Base");
   if (database == nullptr) throw Exception("Banco de dados não conectado.");
   // One transaction: the notes, their receivables, boletos and typed lines, the renumbering and
-  // the manifest are committed together at the end, or none of them is.
+  // the manifest are committed together at the end, or none of them is (a distribution by hand
+  // commits the run's notes before its screen opens).
   data::Transaction transacao(*database);
+  // What the run only tells while it writes (a boleto account without homologation …) is read once
+  // its transaction has ended.
+  const NoticesAfterTransaction avisos(*database);
   const auto nadaMaisAFaturar = [&] {
     MessageDlg("O Romaneio " + FloatToStr(romaneio) +
                    " não tem mais pedidos aprovados a faturar: ele foi faturado ou alterado por outro usuário. "
@@ -232,9 +243,17 @@ void TF_Faturamento::faturar() {
   }
   const BoletosDoRomaneio boletos = AtualizaLinhasDigitaveis(romaneio, empresaRomaneio);
   AtualizaNumeroTitulos(romaneio);
-  GeraNotasMarchant(romaneio, ramo);
+  if (distribuicao == DistribuicaoMarchant::Automatica) GeraNotasMarchant(romaneio);
+  if (distribuiAMao) {
+    transacao.Commit();
+    AbreGeraNotaSaida();
+  }
+  // The manifest and the stock reclassification take the hand-built notes too: after them, in a
+  // transaction of their own; otherwise in the run's.
+  data::Transaction depoisDaDistribuicao(*database);
   if (GeraMDFeAutomatico(empresaRomaneio)) GeraMDFe(romaneio, ramo);
   EnviaReclassificacaoFaturamento(FloatToStr(romaneio), "I");
+  depoisDaDistribuicao.Commit();
   transacao.Commit();
   // The boleto component's boleto, now that the notes it is of are kept.
   const std::optional<std::string> recusa =

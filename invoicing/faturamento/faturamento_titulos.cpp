@@ -6,7 +6,6 @@
 #include "integrations/webhooks/reclassificacao.h"
 #include "invoicing/faturamento/faturamento_run_queries.h"
 #include "platform/base/format.h"
-#include "platform/ui/dialogs.h"
 
 namespace korva::invoicing {
 
@@ -27,8 +26,8 @@ void TF_Faturamento::AtualizaNumeroTitulos(double romaneio) {
   ExecutaBloco(kSqlAtualizaNrTitulo, {{"ROMANEIO", Variant(romaneio)}});
 }
 
-void TF_Faturamento::GeraNotasMarchant(double romaneio, const std::string& ramo) {
-  if (!FrigorificoOuSaboaria(ramo)) return;
+TF_Faturamento::DistribuicaoMarchant TF_Faturamento::DistribuicaoDoRomaneio(double romaneio, const std::string& ramo) {
+  if (!FrigorificoOuSaboaria(ramo)) return DistribuicaoMarchant::Nenhuma;
   data::Query validaRomaneio;
   validaRomaneio.SQL.SetText(kSqlValidaRomaneio);
   validaRomaneio.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
@@ -36,16 +35,16 @@ void TF_Faturamento::GeraNotasMarchant(double romaneio, const std::string& ramo)
   const bool marchant = Q_Romaneio.FieldByName("MARCHANT").AsFloat() > 0 ||
                         Q_Romaneio.FieldByName("DISTRIBUIR").AsString() == "C" ||
                         validaRomaneio.FieldByName("DISTRIBUIR").AsString() == "C";
-  if (!marchant) return;
-  if (Q_Parametros.FieldByName("DISTRIBUICAO_MARCHANT").AsString() == "A") {
-    distribuido = true;
-    ExecutaBloco(kSqlGeraNotaMarchant,
-                 {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}, {"DATA", Variant::FromDate(DataDoFaturamento())}});
-    ExecutaBloco(kSqlAtualizaNrTituloMarchant, {{"ROMANEIO", Variant(romaneio)}});
-    return;
-  }
-  distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes;
-  if (distribuido) AbreGeraNotaSaida();
+  if (!marchant) return DistribuicaoMarchant::Nenhuma;
+  return Q_Parametros.FieldByName("DISTRIBUICAO_MARCHANT").AsString() == "A" ? DistribuicaoMarchant::Automatica
+                                                                               : DistribuicaoMarchant::AMao;
+}
+
+void TF_Faturamento::GeraNotasMarchant(double romaneio) {
+  distribuido = true;
+  ExecutaBloco(kSqlGeraNotaMarchant,
+               {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}, {"DATA", Variant::FromDate(DataDoFaturamento())}});
+  ExecutaBloco(kSqlAtualizaNrTituloMarchant, {{"ROMANEIO", Variant(romaneio)}});
 }
 
 bool TF_Faturamento::RomaneioUtilizaContaCorrenteProduto(double romaneio) {

@@ -51,6 +51,26 @@ Database* Database::Find(std::string_view databaseName) {
   return nullptr;
 }
 
+std::vector<std::string> Database::HoldingWriteLock() {
+  std::lock_guard lock(RegistryMutex());
+  std::vector<std::string> names;
+  for (const Database* database : Registry())
+    if (database->InWriteTransaction()) names.push_back(database->databaseName_);
+  return names;
+}
+
+namespace {
+WriteLockAcrossDialogs* innermostHold = nullptr;
+}  // namespace
+
+WriteLockAcrossDialogs::WriteLockAcrossDialogs(std::string why) : why_(std::move(why)), outer_(innermostHold) {
+  innermostHold = this;
+}
+
+WriteLockAcrossDialogs::~WriteLockAcrossDialogs() { innermostHold = outer_; }
+
+std::string WriteLockAcrossDialogs::Current() { return innermostHold != nullptr ? innermostHold->why_ : std::string(); }
+
 Database& DatabaseByName(std::string_view databaseName) {
   Database* database = Database::Find(databaseName);
   if (!database) throw EDatabaseError("Banco de dados desconhecido: " + std::string(databaseName));

@@ -47,7 +47,14 @@ TModalResult ResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
+NoticesAfterTransaction* innermostNotices = nullptr;
+
 TModalResult Ask(MessageRequest request) {
+  data::Database* database = NoticesAfterTransaction::Current();
+  if (database != nullptr && request.Buttons == std::vector<TModalResult>{mrOk} && database->InWriteTransaction()) {
+    database->AfterTransaction([request] { ActiveDriver().Message(request); });
+    return mrOk;
+  }
   TModalResult answer = ActiveDriver().Message(request);
   for (TModalResult button : request.Buttons) {
     if (button == answer) return answer;
@@ -56,6 +63,17 @@ TModalResult Ask(MessageRequest request) {
 }
 
 }  // namespace
+
+NoticesAfterTransaction::NoticesAfterTransaction(data::Database& database)
+    : database_(database), outer_(innermostNotices) {
+  innermostNotices = this;
+}
+
+NoticesAfterTransaction::~NoticesAfterTransaction() { innermostNotices = outer_; }
+
+data::Database* NoticesAfterTransaction::Current() {
+  return innermostNotices != nullptr ? &innermostNotices->database_ : nullptr;
+}
 
 TModalResult MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
   TMsgDlgBtn defaultButton = buttons.Contains(mbOK) ? mbOK : buttons.Contains(mbYes) ? mbYes : mbHelp;

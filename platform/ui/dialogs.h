@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/ui/component.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/types.h"
@@ -46,6 +47,26 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 
 // A message with an OK button.
 void ShowMessage(const std::string& message);
+
+// While it lives, a message box that only tells (its one button OK) asked while `database` holds
+// the write lock is not shown at once but once that transaction ends, committed or undone, in the
+// order asked; it counts as answered OK. For a unit of work that writes under the lock and is
+// undone when it refuses: the clerk reads the refusal with no other clerk's write waiting. Boxes
+// that ask a question are shown at once. Scopes nest; the innermost one holds.
+class NoticesAfterTransaction {
+ public:
+  explicit NoticesAfterTransaction(data::Database& database);
+  ~NoticesAfterTransaction();
+  NoticesAfterTransaction(const NoticesAfterTransaction&) = delete;
+  NoticesAfterTransaction& operator=(const NoticesAfterTransaction&) = delete;
+
+  // The innermost scope's database; nullptr when none lives.
+  static data::Database* Current();
+
+ private:
+  data::Database& database_;
+  NoticesAfterTransaction* outer_;
+};
 
 // The entered text, or `defaultValue` when cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue);

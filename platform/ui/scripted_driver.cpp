@@ -2,6 +2,7 @@
 
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
+#include "platform/data/database.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/text_render.h"
@@ -390,9 +391,23 @@ ScriptedDriver::Step ScriptedDriver::Take(StepKind kind, const std::string& what
   return steps_[next_++];
 }
 
+void ScriptedDriver::CheckWriteLock(const std::string& what) {
+  if (underWriteLock_ == UnderWriteLock::Allowed || !data::WriteLockAcrossDialogs::Current().empty()) return;
+  const std::vector<std::string> holding = data::Database::HoldingWriteLock();
+  if (holding.empty()) return;
+  const std::string line = what + " shown while the session " + holding.front() + " holds the database's write lock";
+  const std::string why = line + "\nEvery other clerk's write waits until it is answered: end the transaction "
+                                 "before asking, or begin it only once the user has answered.";
+  underLock_.push_back(line);
+  if (underWriteLock_ == UnderWriteLock::Refused) Fail(why);
+  Write(line);
+  if (reporter_) reporter_(why);
+}
+
 TModalResult ScriptedDriver::Message(const MessageRequest& request) {
   if (Failed()) throw EScriptError(failure_);
   std::string what = "message box " + DescribeMessage(request);
+  CheckWriteLock(what);
   if (NextIs(StepKind::Message)) {
     const Step& step = steps_[next_];
     std::string text = NormalizeBreaks(request.Text);
@@ -418,6 +433,7 @@ TModalResult ScriptedDriver::Message(const MessageRequest& request) {
 std::optional<std::string> ScriptedDriver::Input(const InputRequest& request) {
   if (Failed()) throw EScriptError(failure_);
   std::string what = "input box \"" + request.Prompt + "\" caption \"" + request.Caption + "\"";
+  CheckWriteLock(what);
   Write(what);
   if (NextIs(StepKind::Input) && request.Prompt.find(steps_[next_].text) == std::string::npos &&
       request.Caption.find(steps_[next_].text) == std::string::npos) {
@@ -430,6 +446,7 @@ FileDialogAnswer ScriptedDriver::FileDialog(const FileDialogRequest& request) {
   if (Failed()) throw EScriptError(failure_);
   std::string what = std::string(FileKindName(request.Kind)) + " dialog \"" + request.Title + "\" filter \"" +
                      request.Filter + "\"";
+  CheckWriteLock(what);
   Write(what);
   if (NextIs(StepKind::File) && steps_[next_].fileKind != request.Kind) {
     Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
@@ -441,6 +458,7 @@ FileDialogAnswer ScriptedDriver::FileDialog(const FileDialogRequest& request) {
 bool ScriptedDriver::PrintDialog(PrintDialogRequest& request) {
   if (Failed()) throw EScriptError(failure_);
   std::string what = request.Kind == PrintDialogKind::Print ? "print dialog" : "printer setup dialog";
+  CheckWriteLock(what);
   Write(what);
   return Take(StepKind::Print, what).accept;
 }
@@ -448,6 +466,7 @@ bool ScriptedDriver::PrintDialog(PrintDialogRequest& request) {
 void ScriptedDriver::ReportError(const std::string& text) {
   if (Failed()) return;
   std::string what = "error \"" + NormalizeBreaks(text) + "\"";
+  CheckWriteLock(what);
   Write(what);
   if (NextIs(StepKind::Error) && NormalizeBreaks(text).find(NormalizeBreaks(steps_[next_].text)) == std::string::npos)
     Fail("Unexpected " + what + "\nThe script expects next: " + steps_[next_].Describe());
@@ -470,6 +489,7 @@ void ScriptedDriver::RunModal(TForm& form) {
     TForm::CloseModalFormIfDone();
     return;
   }
+  CheckWriteLock("modal form " + FormTitle(form));
   if (!textScript_) Write("modal form " + FormTitle(form));
   bool handled = false;
   for (size_t i = modalHandlers_.size(); i > 0 && !handled; --i) {

@@ -144,6 +144,15 @@ class ScriptedDriver : public Driver {
   // Called with the failure text before EScriptError is raised (tests add a test failure here, so
   // a failure is seen even when screen code catches the exception).
   void SetFailureReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+  // A dialog or modal form met while a session holds the database's write lock, when every other
+  // clerk's write would wait until the user answered it (not while a data::WriteLockAcrossDialogs
+  // declares the hold on purpose): allowed (the default), reported (failure reporter and
+  // transcript, then answered as scripted: the tests) or refused (the script fails there: the
+  // host's runs).
+  enum class UnderWriteLock { Allowed, Reported, Refused };
+  void SetDialogsUnderWriteLock(UnderWriteLock mode) { underWriteLock_ = mode; }
+  // The dialogs reported so, one line each.
+  const std::vector<std::string>& DialogsUnderWriteLock() const { return underLock_; }
   // True once the script failed; the first failure's text.
   bool Failed() const { return !failure_.empty(); }
   const std::string& FailureText() const { return failure_; }
@@ -183,6 +192,8 @@ class ScriptedDriver : public Driver {
   };
 
   ScriptedDriver& Add(Step step);
+  // Reports `what` when a session holds the write lock as it is shown.
+  void CheckWriteLock(const std::string& what);
   // The next step when it is of `kind`; fails otherwise.
   Step Take(StepKind kind, const std::string& what);
   bool NextIs(StepKind kind) const { return next_ < steps_.size() && steps_[next_].kind == kind; }
@@ -201,6 +212,8 @@ class ScriptedDriver : public Driver {
   std::function<void(const FormStep&, TForm&)> stepObserver_;
   std::string failure_;
   bool textScript_ = false;  // a text script was loaded: forms and steps go to the transcript
+  UnderWriteLock underWriteLock_ = UnderWriteLock::Allowed;
+  std::vector<std::string> underLock_;
   // The class the last `form` step named, per modal level (the innermost last).
   std::vector<std::string> targetClass_{""};
   Driver* previous_ = nullptr;

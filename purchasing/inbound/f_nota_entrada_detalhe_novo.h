@@ -13,6 +13,7 @@
 // (nota_entrada_detalhe_grava.cpp).
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -1069,7 +1070,22 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The invoice's situation letter (the row's SITUACAO).
   std::string Situacao() const;
 
+  // The company's own number of a new invoice it issues itself (a return it numbers), taken again
+  // as the invoice is written, under the write lock: the next number of the note kind `tipo`
+  // ("DS", "NE", "NEP"); one another note of the company, species and series already holds is
+  // passed over. When another clerk's note took the number the category proposed, the clerk is
+  // told, once the save is committed, which number the invoice was written with.
+  void ConfirmaNumeroProprio(const std::string& tipo);
+  // A changed own number that another note of the company, species and series holds is refused,
+  // under the write lock, with nothing written.
+  void RecusaNumeroProprioTomado();
+  // Whether another note of the invoice's company, species and series (an outbound note, or an
+  // inbound note the company numbered) holds `numero`.
+  bool NumeroProprioTomado(double numero);
+
  private:
+  // The own number the category proposed (shown to the clerk), while the invoice is inserted.
+  std::optional<double> numeroProprioProposto_;
   // Set while a party edit's exit refreshes the placeholders (the edit still holds the focus).
   bool saindoPessoa_ = false;
   // What a close or a reopen writes besides the invoice row, run by the save inside its transaction.

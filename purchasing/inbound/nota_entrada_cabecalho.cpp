@@ -364,19 +364,20 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::DataSet& nota) {
   if (d.retornaSituacaoNfe(nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()) == "C")
     nota.FieldByName("SITUACAO").SetAsString("C");
   // 17, 19. The numbering lock and the number of a new note printed here are taken as the note is
-  // written, inside the save's transaction: no other clerk takes the same number meanwhile.
-  const bool trava = utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo && nota.FieldByName("ORIGEM").AsString() == "D";
+  // written, inside the save's transaction: no other clerk takes the same number meanwhile. A
+  // changed own number another note holds is refused there.
+  const std::string origem = nota.FieldByName("ORIGEM").AsString();
+  const bool trava = utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo && origem == "D";
   const bool numera = inserindo && nota.FieldByName("IMPRIME_NOTA").AsInteger() == 1;
-  if (trava || numera) {
+  const bool numeroAlterado = inserindo || nota.FieldByName("NOTA_ENTRADA").AsString() !=
+                                               nota.FieldByName("NOTA_ENTRADA").OldValue().AsString();
+  const bool confereNumero = !numera && numeroAlterado && (origem == "D" || origem == "F");
+  if (trava || numera || confereNumero) {
     const std::string tipo = comCategoria && flag("DEVOLUCAO") == 1 ? "DS" : d.vNFE_Produtor_Rural == 1 ? "NEP" : "NE";
-    nota.WhenWritten([&nota, &d, trava, numera, tipo] {
+    nota.WhenWritten([&d, trava, numera, confereNumero, tipo] {
       if (trava) ExecutaSQL(kSqlTravaNumeracao);
-      if (!numera) return;
-      d.Q_NumeroNFe.Close();
-      d.Q_NumeroNFe.ParamByName("CODIGO_EMPRESA").SetValue(nota.FieldByName("CODIGO_EMPRESA").Value());
-      d.Q_NumeroNFe.ParamByName("TIPO").SetAsString(tipo);
-      d.Q_NumeroNFe.Open();
-      nota.FieldByName("NOTA_ENTRADA").SetValue(d.Q_NumeroNFe.FieldByName("NUMERO").Value());
+      if (numera) d.ConfirmaNumeroProprio(tipo);
+      if (confereNumero) d.RecusaNumeroProprioTomado();
     });
   }
   // 20.

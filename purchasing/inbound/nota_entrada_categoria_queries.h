@@ -42,7 +42,8 @@ inline constexpr const char* kSqlEspecieSerie = R"(SELECT ESPECIE_PADRAO,
 inline constexpr const char* kSqlUF = "SELECT UF, DESCRICAO FROM korva_mat.ESTADO ORDER BY UF";
 
 // The next own number across outbound notes and own-issued inbound invoices of a company,
-// species and series.
+// species and series: the number the category proposes, which the save takes again under the
+// write lock (TF_Nota_Entrada_Detalhe_Novo::ConfirmaNumeroProprio).
 inline constexpr const char* kSqlProximoNumeroProprio = R"(SELECT NVL(GREATEST(
          NVL((SELECT MAX(S.NOTA_SAIDA) FROM korva_mat.NOTA_SAIDA S
                WHERE S.CODIGO_EMPRESA = :CODIGO_EMPRESA AND S.ESPECIE = :ESPECIE AND S.SERIE = :SERIE), 0),
@@ -50,6 +51,18 @@ inline constexpr const char* kSqlProximoNumeroProprio = R"(SELECT NVL(GREATEST(
                WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND E.ESPECIE = :ESPECIE AND E.SERIE = :SERIE
                  AND E.ORIGEM = 'D'), 0)), 0) + 1 NUMERO
   FROM DUAL)";
+
+// Whether another note of a company, species and series holds a number as the company's own: an
+// outbound note, or an inbound note the company numbered itself (a return 'D', an issued entry 'F').
+inline constexpr const char* kSqlNumeroProprioTomado = R"(SELECT COUNT(*) QUANTIDADE
+  FROM DUAL
+ WHERE EXISTS (SELECT 1 FROM korva_mat.NOTA_ENTRADA E
+                WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(UPPER(E.ESPECIE), ' ') = NVL(UPPER(:ESPECIE), ' ')
+                  AND NVL(E.SERIE, ' ') = NVL(:SERIE, ' ') AND E.NOTA_ENTRADA = :NUMERO AND E.ORIGEM IN ('D', 'F')
+                  AND E.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
+    OR EXISTS (SELECT 1 FROM korva_mat.NOTA_SAIDA S
+                WHERE S.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(UPPER(S.ESPECIE), ' ') = NVL(UPPER(:ESPECIE), ' ')
+                  AND NVL(S.SERIE, ' ') = NVL(:SERIE, ' ') AND S.NOTA_SAIDA = :NUMERO))";
 
 inline constexpr const char* kSqlNaturezaOperacao =
     "SELECT TIPO_NATUREZA, NOME FROM korva_mat.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO";

@@ -242,11 +242,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaNumeracao(data::DataSet& categoria, boo
     } else {
       nota.FieldByName("SERIE").SetValue(Q_Parametros.FieldByName("SERIE_MATERIA_PRIMA").Value());
       nota.FieldByName("ESPECIE").SetValue(Q_Parametros.FieldByName("ESPECIE_MATERIA_PRIMA").Value());
-      if (nota.FieldByName("NOTA_ENTRADA").IsNull())
+      if (nota.FieldByName("NOTA_ENTRADA").IsNull()) {
         nota.FieldByName("NOTA_ENTRADA").SetValue(ValorSQL(kSqlProximoNumeroProprio,
                                                            {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()},
                                                             {"ESPECIE", nota.FieldByName("ESPECIE").Value()},
                                                             {"SERIE", nota.FieldByName("SERIE").Value()}}));
+        // A proposal: the save takes the number again under the write lock.
+        numeroProprioProposto_ = nota.FieldByName("NOTA_ENTRADA").AsFloat();
+      }
     }
   }
   // 18. The origin-invoice fields of a complement.
@@ -274,6 +277,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaNumeracao(data::DataSet& categoria, boo
       }
       ReabreCom(Q_NumeroNFe, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()}, {"TIPO", Variant(tipo)}});
       nota.FieldByName("NOTA_ENTRADA").SetValue(Q_NumeroNFe.FieldByName("NUMERO").Value());
+      numeroProprioProposto_ = nota.FieldByName("NOTA_ENTRADA").AsFloat();
       nota.FieldByName("ORIGEM").SetAsString("D");
     }
     for (TControl* controle : numeracao) controle->Enabled = false;

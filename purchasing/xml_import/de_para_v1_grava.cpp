@@ -579,6 +579,8 @@ void GravacaoImportacaoV1::Executa() {
   grade_.SetIndexFieldNames("ProdutoPara");
   data::Database& banco = data::DatabaseByName("Data_Base");
   if (!banco.InTransaction()) banco.StartTransaction();
+  // A refusal of a row being written is read once the import is undone.
+  const NoticesAfterTransaction avisos(banco);
   double nota = 0, empresa = 0;
   bool custoMedio = false;
   std::string xml;

@@ -411,6 +411,8 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     VerificaTitulos();
     VerificaRemetente();
     if (!banco.InTransaction()) banco.StartTransaction();
+    // A refusal of a row being written is read once the import is undone.
+    const NoticesAfterTransaction avisos(banco);
     nota = GravaCabecalho();
     tela_.verificaOrdemCompraDireta();
     passos.codigosFornecedor(tela_, nota);

@@ -467,6 +467,8 @@ void GravacaoImportacao::Executa(TObject* Sender) {
 
   data::Database& banco = data::DatabaseByName("Data_Base");
   if (!banco.InTransaction()) banco.StartTransaction();
+  // A refusal of a row being written is read once the import is undone.
+  const NoticesAfterTransaction avisos(banco);
   try {
     NaTransacao();
     const double nota = GravaCabecalho();

@@ -26,6 +26,9 @@ void ExecutaDevolucaoMercadoria(double id) {
   data::Database& banco = data::DatabaseByName("Data_Base");
   {
     data::Transaction transacao(banco);
+    const data::WriteLockAcrossDialogs retida(
+        "the goods-return wizard: what its steps write is committed when it concludes and undone when it is "
+        "cancelled, so the whole of it is one transaction");
     {
       auto assistente = CreateForm<TF_DevolucaoMercadoriaAssistente>();
       assistente->ShowModal();

@@ -81,7 +81,11 @@ Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, co
                         "UNION ALL "
                         "SELECT MAX(n.nota_saida) FROM korva_mat.nota_saida n "
                         " WHERE n.id_nota_fiscal IS NULL AND n.codigo_empresa = :empresa AND n.origem = 'M' "
-                        "   AND NVL(:modelo, '55') = '55' AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)))",
+                        "   AND NVL(:modelo, '55') = '55' AND NVL(n.serie, '1') = TO_CHAR(NVL(:serie, 1)) "
+                        "UNION ALL "
+                        "SELECT MAX(e.nota_entrada) FROM korva_mat.nota_entrada e "
+                        " WHERE e.codigo_empresa = :empresa AND e.origem IN ('D', 'F') "
+                        "   AND NVL(:modelo, '55') = '55' AND NVL(e.serie, '1') = TO_CHAR(NVL(:serie, 1)))",
                     {{"EMPRESA", empresa}, {"SERIE", serie}, {"MODELO", modelo}});
 }
 

@@ -46,8 +46,9 @@ Variant ProximoIdNotaFiscal(sql::Connection& connection);
 // The next NF-e number of a company's series and model that no document holds: 1 + the highest
 // number of the series' electronic notes (korva_nfe.nota_fiscal) and of the manual notes of the
 // series not closed yet (a manual note is numbered as it is saved, and the NF-e its close makes
-// takes its number). An invoiced note's own number before its NF-e is numbered is its key, no
-// fiscal number, and counts for nothing.
+// takes its number) and of the inbound notes the company issues itself in the series (a return
+// it numbers, origem 'D'; an entry it issues, 'F'). An invoiced note's own number before its NF-e
+// is numbered is its key, no fiscal number, and counts for nothing.
 Variant ProximoNumeroNFe(sql::Connection& connection, const Variant& empresa, const Variant& serie,
                          const Variant& modelo);
 

@@ -4,7 +4,10 @@
 // korva_mat.gerar_numero_nfe(p_codigo_empresa, p_tipo [, p_serie, p_especie]): the next NF-e
 //   number of the company for a kind of note: 'NS' outbound notes in the series of the sales
 //   parameters (SERIE), 'NSP' rural-producer notes (SERIE_NFE_SAI_PRODUTOR_RURAL), 'NFS'
-//   electronic service notes (SERIE_NFSE); with a series (and species) given, that series. It is
+//   electronic service notes (SERIE_NFSE), and the inbound notes the company issues itself: 'DS'
+//   customer returns (SERIE_DEVOLUCAO_SAIDA), 'NE' entries (SERIE_MATERIA_PRIMA), 'NEP'
+//   rural-producer entries (SERIE_NFE_PRODUTOR_ENTRADA); with a series (and species) given, that
+//   series. It is
 //   the series' next NF-e number that no document holds (ProximoNumeroNFe, package_values.h), the
 //   one the NF-e numbering gives too. Evaluating it consumes nothing: the number is taken when a
 //   note is stored with it.
@@ -56,7 +59,12 @@ Variant GerarNumeroNfe(sql::Connection& connection, const std::vector<Variant>& 
   const std::string tipo = Arg(args, 1).IsNullOrEmpty() ? "NS" : Arg(args, 1).AsString();
   Variant serie = Arg(args, 2);
   if (serie.IsNullOrEmpty()) {
-    const char* coluna = tipo == "NSP" ? "serie_nfe_sai_produtor_rural" : tipo == "NFS" ? "serie_nfse" : "serie";
+    const char* coluna = tipo == "NSP" ? "serie_nfe_sai_produtor_rural"
+                         : tipo == "NFS" ? "serie_nfse"
+                         : tipo == "DS"  ? "serie_devolucao_saida"
+                         : tipo == "NE"  ? "serie_materia_prima"
+                         : tipo == "NEP" ? "serie_nfe_produtor_entrada"
+                                         : "serie";
     serie = FirstValue(connection, std::string("SELECT ") + coluna + " FROM korva_ven.parametros WHERE codigo_empresa = :empresa",
                        {{"EMPRESA", empresa}});
   }

@@ -412,6 +412,13 @@ ALTER TABLE korva_mat.nota_entrada ADD (
 
 CREATE SEQUENCE korva_mat.sq_nota_entrada START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE SEQUENCE korva_mat.sq_senha_nota START WITH 1 INCREMENT BY 1 NOCACHE;
+-- The number of an inbound note the company issues itself (origem 'D', a customer return it
+-- numbers; 'F', an entry it issues) is the company's own fiscal number: given once per company,
+-- species and series (a note without species or series is of one of its own), whichever path
+-- writes it.
+CREATE UNIQUE INDEX korva_mat.ux_nota_entrada_numero_proprio
+  ON korva_mat.nota_entrada (codigo_empresa, NVL(especie, ' '), NVL(serie, ' '), nota_entrada)
+  WHERE origem IN ('D', 'F');
 
 -- Inbound categories as the inbound invoices read them: the fiscal, payables, purchase-order and
 -- document switches of an invoice of the category (1 on), its default document model, whether it

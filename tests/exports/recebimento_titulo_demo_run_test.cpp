@@ -15,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/os/station.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -44,23 +45,7 @@ class RecebimentoTituloDemoRunTest : public testing::Test {
 
   // The receipt screen pays receivable `chave` with the cheque the editor's reader steps fill.
   std::string PagaComCheque(const std::string& chave, const std::string& leitura) {
-    return "form TF_Recebimento_Titulo\n"
-           "type Edit1 = " + chave + "\n"
-           "type Edit3 = 3\n"
-           "key Edit3 Tab\n"
-           "click b_baixar\n"
-           "form TF_Recebimento_Titulo_Cheque\n"
-           "expect LabelNomeConta = Conta Movimento\n"
-           "click SpeedButton1\n"
-           "form TF_Recebimento_Titulo_Cheque_Detalhe\n" +
-           leitura +
-           "type DBDateEdit1 = 01/03/2027\n"
-           "click B_Grava\n"
-           "form TF_Recebimento_Titulo_Cheque\n"
-           "click B_OK\n"
-           "form TF_Recebimento_Titulo\n"
-           "expect DBGrid3 = 0\n"
-           "close\n";
+    return test::RecebeComCheque(chave, leitura, "01/03/2027");
   }
 
   std::string Sql(const std::string& sql) { return db_.Sql(sql); }

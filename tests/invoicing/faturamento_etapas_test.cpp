@@ -252,9 +252,10 @@ TEST_F(MarchantTest, OutroModoPerguntaEADistribuicaoManualDesfazOFaturamento) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE situacao = 'F'"), 0);
 }
 
-// The run holds one transaction across the hand-built notes it opens: a note saved there stays
-// the run's, committed with it and seen by no other session before.
-TEST_F(MarchantTest, UmaNotaFeitaAMaoDentroDoFaturamentoFicaNaTransacaoDoFaturamento) {
+// The run's notes are committed before the hand-built notes' screen opens, and no transaction is
+// held while it is open (every other clerk's write would wait for it): a note made there is
+// committed as it is made, seen at once by another session.
+TEST_F(MarchantTest, UmaNotaFeitaAMaoNoFaturamentoEGravadaAoSerFeitaSemTravarOsOutros) {
   Execute("UPDATE korva_ven.parametros SET distribuicao_marchant = 'M'");
   Execute("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1");
   // The hand-built note's product and its ICMS group; the order's item, two pieces more expedited
@@ -291,16 +292,15 @@ TEST_F(MarchantTest, UmaNotaFeitaAMaoDentroDoFaturamentoFicaNaTransacaoDoFaturam
     driver_.ExpectMessage("Já existe Nota para o cliente nesta data! Deseja continuar?", mrYes);
     gera.b_gerar_nota->Click();
     itens = Count("SELECT COUNT(*) FROM korva_ven.item_saida_produto");
-    // The item form's save kept the note in the run's transaction.
-    EXPECT_TRUE(db_.Database().InTransaction());
-    EXPECT_EQ(notasVistasPorOutro(), 0);
+    EXPECT_FALSE(db_.Database().InTransaction());
+    EXPECT_EQ(notasVistasPorOutro(), 2);
     driver_.ExpectMessage("Deseja Sair?", mrYes);
     gera.B_Sair->Click();
     driver_.ExpectMessage(kConcluido, mrOk);
   });
   Fatura(1);
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
-  // The run's note and the hand-built one, each with its item, committed with the run.
+  // The run's note and the hand-built one, each with its item.
   EXPECT_EQ(itens, 2);
   EXPECT_FALSE(db_.Database().InTransaction());
   EXPECT_EQ(notasVistasPorOutro(), 2);

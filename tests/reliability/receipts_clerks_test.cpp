@@ -3,8 +3,10 @@
 // note 1's receivable, 10000, open for 11.822,95): the title is received once; a clerk who read it
 // open before another clerk's receipt was written is told it was settled, with nothing written;
 // a clerk killed while its receipt is being written leaves the receipt whole or absent, and the
-// title is still received once.
+// title is still received once; a clerk typing the cheques of a receipt keeps no other clerk from
+// writing.
 #include "reliability/clerks_engines.h"
+#include "support/host_scripts.h"
 
 namespace korva::test {
 namespace {
@@ -103,6 +105,33 @@ TEST_P(ReceiptsClerksTest, TwoClerksReceivingTwoTitlesAtOnceEachWriteTheirOwnRec
   ExpectFinished(*primeiro);
   EXPECT_EQ(Recebimentos(10000), "1|11822,95|liquidado|11822,95");
   EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
+}
+
+// The cheque of a receipt by post-dated cheque: of the whole amount the editor proposes, typed by
+// its CMC-7 line.
+std::string ChequeDoValor(const std::string& valor) {
+  return "expect DBEdit9 ~ " + valor + "\n"
+         "click B_CodigoBarra\n"
+         "type DBEdit4 = 237123446710001011234565555553\n";
+}
+
+// One clerk has the cheque dialog open, its editor reading the cheque's bank, while another clerk
+// receives another title in cash: the other clerk's receipt goes through at once (it waits no
+// longer than the usual wait for the lock), and the cheque receipt is then written whole.
+TEST_P(ReceiptsClerksTest, AClerksOpenChequeDialogKeepsNoOtherClerksReceiptWaiting) {
+  const std::string vencimento = Scalar("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY') FROM DUAL").AsString();
+  auto cheque = ClerkStoppedAt(RecebeComCheque("10000", ChequeDoValor("11.822,95"), vencimento), "korva_fin.banco");
+  RunClerk(Recebido(10001, "7.500,00"));
+  EXPECT_EQ(Recebimentos(10001), "1|7500|liquidado|7500");
+  cheque->Continue();
+  ExpectFinished(*cheque);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) || '|' || SUM(r.valor_liquido) || '|' || MIN(c.numero_cheque) || '|' || "
+                   "MIN(c.valor) FROM korva_fin.recebimento_titulo_cheque r, korva_fin.link_recebimento_cheque l, "
+                   "korva_fin.cheque_pre c WHERE l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque "
+                   "AND c.sequencial_cheque_pre = l.sequencial_cheque_pre AND r.sequencial_titulo_receber = 10000")
+                .AsString(),
+            "1|11822,95|101|11822,95");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.cheque_pre"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ReceiptsClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);

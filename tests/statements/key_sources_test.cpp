@@ -263,8 +263,7 @@ struct Tolerado {
 // transaction (or one statement) holding the database's write lock from before the read to the
 // commit (a stand-in's or trigger's own statements, a block that writes begins as a writer);
 // "proposal" — what the screen shows is taken again under the lock as it is stored; "unique" —
-// the schema refuses a second row of the number besides. "left" marks the one draw that is not
-// safe yet, and why.
+// the schema refuses a second row of the number besides.
 const Tolerado kTolerados[] = {
     {"server/packages/pkg_nota_fiscal_geracao.cpp", "ID_ITEM_NOTA",
      "lock: the NF-e generation's items, written by the stand-in in the block's own transaction"},
@@ -347,8 +346,9 @@ const Tolerado kTolerados[] = {
      "outside check: a correction letter's event sequence is the authority's, which refuses an event sequence "
      "registered already for the note; the letter is stored from the service's answer"},
     {"purchasing/inbound/nota_entrada_categoria_queries.h", "NOTA_ENTRADA",
-     "left: a customer return the company numbers itself is given the number as its category is chosen and "
-     "stored with it unchecked; two clerks typing such returns at once may store one number twice"},
+     "proposal, unique: the number a customer return the company numbers itself is shown as its category is "
+     "chosen, taken again under the lock as the return is stored (TF_Nota_Entrada_Detalhe_Novo::"
+     "ConfirmaNumeroProprio); korva_mat.ux_nota_entrada_numero_proprio"},
     {"purchasing/inbound/nota_entrada_item_bens.cpp", "CODIGO_BEM",
      "not a key: the asset's tag code proposed on the item's asset page (the asset's key is ID_BEM)"},
 };
@@ -356,7 +356,10 @@ const Tolerado kTolerados[] = {
 TEST(KeySources, EveryKeyOrNumberDrawnAsTheGreatestPlusOneIsListedWithWhyItIsSafe) {
   const Codigo& codigo = CodigoDoSistema();
   std::map<std::pair<std::string, std::string>, int> listados;
-  for (const Tolerado& t : kTolerados) ++listados[{t.arquivo, t.coluna}];
+  for (const Tolerado& t : kTolerados) {
+    ++listados[{t.arquivo, t.coluna}];
+    EXPECT_NE(std::string(t.porque).rfind("left", 0), 0u) << t.arquivo << " " << t.coluna << " is not safe: " << t.porque;
+  }
   std::map<std::pair<std::string, std::string>, int> achados;
   std::ostringstream novos;
   for (const Sorteio& s : codigo.sorteios) {

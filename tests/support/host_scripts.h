@@ -115,4 +115,28 @@ inline std::string ProrrogaVencimento(const std::string& data) {
          "form TF_Titulo_Receber_Novo_Detalhe\n";
 }
 
+// On the receipt screen (ex_recebimento_titulo): receivable `chave` paid by one post-dated cheque
+// (the demo's write-off type 3, into its movement account), which `cheque` fills on the cheque
+// editor, due on `vencimento` ("dd/mm/yyyy"); the receipt confirmed with OK and the screen closed
+// with nothing left to receive.
+inline std::string RecebeComCheque(const std::string& chave, const std::string& cheque, const std::string& vencimento) {
+  return "form TF_Recebimento_Titulo\n"
+         "type Edit1 = " + chave + "\n"
+         "type Edit3 = 3\n"
+         "key Edit3 Tab\n"
+         "click b_baixar\n"
+         "form TF_Recebimento_Titulo_Cheque\n"
+         "expect LabelNomeConta = Conta Movimento\n"
+         "click SpeedButton1\n"
+         "form TF_Recebimento_Titulo_Cheque_Detalhe\n" +
+         cheque +
+         "type DBDateEdit1 = " + vencimento + "\n"
+         "click B_Grava\n"
+         "form TF_Recebimento_Titulo_Cheque\n"
+         "click B_OK\n"
+         "form TF_Recebimento_Titulo\n"
+         "expect DBGrid3 = 0\n"
+         "close\n";
+}
+
 }  // namespace korva::test

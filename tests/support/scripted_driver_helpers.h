@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers for screens: a scripted driver whose failures are test failures (also when screen
-// code catches the exception) and that checks at the end that its whole script was used, and a
+// code catches the exception), that fails a dialog or modal form shown while a session holds the
+// database's write lock, and that checks at the end that its whole script was used, and a
 // recorder of what reaches the module's exception handler. Header-only: tests that include it
 // link korva_ui.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ class TestDriver : public ScriptedDriver {
  public:
   TestDriver() {
     SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+    SetDialogsUnderWriteLock(UnderWriteLock::Reported);
   }
   ~TestDriver() override {
     std::vector<std::string> pending = Pending();

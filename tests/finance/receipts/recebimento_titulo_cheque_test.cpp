@@ -152,32 +152,49 @@ TEST_F(ChequeTest, CancelRemovesTheChequesSavedInTheDialog) {
   EXPECT_EQ(Conta("korva_fin.v_titulo_receber_aberto"), 2);
 }
 
-// The cheque dialog holds one transaction across the cheque editors it opens: a cheque the editor
-// saves reaches the database for everyone only with the dialog's OK, and goes with its Cancel.
-TEST_F(ChequeTest, TheChequesSavedInTheEditorAreTheDialogsToCommitOrUndo) {
+// The dialog closed by its window rather than by Cancel (the clerk gave up) leaves no cheque
+// behind either: its editor had committed it, and nothing received it.
+TEST_F(ChequeTest, ClosingTheDialogsWindowRemovesTheChequesSavedInIt) {
+  Recebe({"1"}, [&](TF_Recebimento_Titulo_Cheque& c) {
+    Adiciona(c, "3101", "");
+    EXPECT_EQ(Conta("korva_fin.cheque_pre"), 1);
+    c.Close();
+  });
+  EXPECT_EQ(Conta("korva_fin.cheque_pre") + Conta("korva_fin.recebimento_titulo_cheque"), 0);
+  EXPECT_EQ(Conta("korva_fin.v_titulo_receber_aberto"), 2);
+}
+
+// The cheque dialog holds no transaction while it is open (every other clerk's write would wait
+// for it): a cheque its editor saves is committed at once, for everyone to see; Cancel deletes it
+// again, and OK writes the receipt linked to it in a transaction of its own.
+TEST_F(ChequeTest, AChequeTheEditorSavesIsCommittedAtOnceCancelDeletesItAndOkLinksIt) {
   data::Database outra("Outra_Base");
   outra.Open(db_.Path());
-  const auto cheques = [&outra] {
+  const auto conta = [&outra](const char* tabela) {
     data::Query q;
     q.SetDatabase(&outra);
-    q.SQL.SetText("SELECT COUNT(*) FROM korva_fin.cheque_pre");
+    q.SQL.SetText(std::string("SELECT COUNT(*) FROM ") + tabela);
     q.Open();
     return q.Fields(0).AsInteger();
   };
   Recebe({"1"}, [&](TF_Recebimento_Titulo_Cheque& c) {
+    EXPECT_FALSE(db_.Database().InTransaction());
     Adiciona(c, "3001", "");
-    EXPECT_TRUE(db_.Database().InTransaction());
-    EXPECT_EQ(Conta("korva_fin.cheque_pre"), 1);
-    EXPECT_EQ(cheques(), 0);
+    EXPECT_FALSE(db_.Database().InTransaction());
+    EXPECT_EQ(conta("korva_fin.cheque_pre"), 1);
     c.B_Cancela->Click();
   });
-  EXPECT_EQ(cheques(), 0);
+  EXPECT_EQ(conta("korva_fin.cheque_pre"), 0);
   Recebe({"1"}, [&](TF_Recebimento_Titulo_Cheque& c) {
     Adiciona(c, "3002", "");
-    EXPECT_EQ(cheques(), 0);
+    EXPECT_EQ(conta("korva_fin.cheque_pre"), 1);
+    EXPECT_EQ(conta("korva_fin.recebimento_titulo_cheque"), 0);
     c.B_OK->Click();
+    EXPECT_FALSE(db_.Database().InTransaction());
   });
-  EXPECT_EQ(cheques(), 1);
+  EXPECT_EQ(conta("korva_fin.cheque_pre"), 1);
+  EXPECT_EQ(conta("korva_fin.recebimento_titulo_cheque"), 1);
+  EXPECT_EQ(conta("korva_fin.link_recebimento_cheque"), 1);
 }
 
 TEST_F(ChequeTest, AReaderLineFillsTheChequeFromItsFixedPositions) {

@@ -11,6 +11,7 @@
 #include "frame/notify/f_notify.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/data/database.h"
 #include "platform/os/shell.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
@@ -544,6 +545,7 @@ TEST_F(AberturaTituloTest, InAGoodsReturnTheWizardCommitsTheReceivable) {
   bool devolucao = true;
   finance::Telas().TituloDevolucao = &devolucao;
   db_.Database().StartTransaction();  // the wizard's
+  const data::WriteLockAcrossDialogs assistente("the goods-return wizard's transaction");
   Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
   // Written within the wizard's transaction, not committed by the detail.
   ASSERT_TRUE(db_.Database().InTransaction());

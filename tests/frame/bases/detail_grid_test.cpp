@@ -316,7 +316,10 @@ TEST_F(DetailGridTest, InsideATransactionItsCallerHoldsTheSaveIsTheCallers) {
     f.B_Grava->Click();
   });
   db_.Database().StartTransaction();
-  editor->NovoRegistro(pessoas.query);
+  {
+    const data::WriteLockAcrossDialogs retida("the caller's transaction this test is about");
+    editor->NovoRegistro(pessoas.query);
+  }
   EXPECT_TRUE(db_.Database().InTransaction());
   EXPECT_EQ(Nomes(), "Ana,Bruno,Carla,Davi,Registro");
   db_.Database().Rollback();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "frame/frame_database.h"
 #include "frame/host/host_script.h"
 #include "platform/base/application.h"
+#include "platform/data/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/os/shell.h"
 #include "platform/print/rdprint.h"
 #include "support/temp_dir.h"
@@ -36,11 +39,29 @@ class TF_Tarefas : public TF_Single_Form5 {
     };
     B_Abre = AddToolbarButton(*this, ToolBar1, "B_Abre", "&Abre");
     B_Abre->OnClick = [this](TObject*) { os::Shell().Open(arquivo); };
+    // Writes in a transaction and asks the clerk before it ends: every other clerk's write waits
+    // for the answer, unless the hold is declared (`retida`).
+    B_Pergunta = AddToolbarButton(*this, ToolBar1, "B_Pergunta", "&Pergunta");
+    B_Pergunta->OnClick = [this](TObject*) {
+      data::Database& banco = data::DatabaseByName("Data_Base");
+      banco.StartTransaction();
+      banco.Connection().Execute("UPDATE korva.config_korva SET gerar_item_entrada = gerar_item_entrada");
+      std::optional<data::WriteLockAcrossDialogs> hold;
+      if (retida) hold.emplace("the test wizard's transaction");
+      const bool sim = MessageDlg("Deseja continuar?", mtConfirmation, mbYesNo) == mrYes;
+      hold.reset();
+      if (sim)
+        banco.Commit();
+      else
+        banco.Rollback();
+    };
   }
   TSpeedButton* B_Falha;
   TSpeedButton* B_Imprime;
   TSpeedButton* B_Abre;
+  TSpeedButton* B_Pergunta;
   std::string arquivo;
+  bool retida = false;
 };
 
 void Collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
@@ -92,6 +113,32 @@ TEST_F(HostScriptTest, AnErrorTheScriptDidNotExpectEndsTheRunNamingIt) {
   EXPECT_NE(failure.find("Unexpected error \"Cliente bloqueado para faturamento\""), std::string::npos) << failure;
   EXPECT_NE(failure.find("line 2: click B_Imprime"), std::string::npos) << failure;
   EXPECT_FALSE(std::filesystem::exists(dir_.File("saida") + "/RDprint1.pdf"));
+}
+
+// A run whose screen asks the clerk while its session holds the write lock fails there, naming the
+// question; a transaction a wizard declares held across its questions is let through.
+TEST_F(HostScriptTest, AQuestionAskedUnderTheWriteLockEndsTheRunUnlessTheHoldIsDeclared) {
+  for (const bool retida : {false, true}) {
+    SCOPED_TRACE(retida ? "declared" : "not declared");
+    lines_.clear();
+    ASSERT_EQ(BeginHostScript("click B_Pergunta\nmessage Yes Deseja continuar?\nclose\n", dir_.File("saida"),
+                              &Collect, &lines_),
+              "");
+    std::string failure;
+    {
+      auto tela = CreateForm<TF_Tarefas>();
+      tela->retida = retida;
+      tela->Show();
+      failure = EndHostScript();
+    }
+    if (db_.Database().InTransaction()) db_.Database().Rollback();
+    if (retida) {
+      EXPECT_EQ(failure, "");
+    } else {
+      EXPECT_NE(failure.find("message box \"Deseja continuar?\""), std::string::npos) << failure;
+      EXPECT_NE(failure.find("holds the database's write lock"), std::string::npos) << failure;
+    }
+  }
 }
 
 TEST_F(HostScriptTest, AnUnreadableScriptInstallsNothing) {

@@ -25,10 +25,13 @@ TEST(ModalTransaction, AFormShownInsideAHeldTransactionNeitherCommitsNorEndsIt) 
     database.Rollback();  // and its cancel of what followed
     f.B_Ok->Click();
   });
-  database.StartTransaction();
-  db.Execute("INSERT INTO korva_ven.modal_teste (numero) VALUES (1)");
   auto form = CreateForm<TF_Pergunta>();
-  EXPECT_EQ(form->ShowModal(), mrOk);
+  {
+    const data::WriteLockAcrossDialogs retida("the holder's transaction this test is about");
+    database.StartTransaction();
+    db.Execute("INSERT INTO korva_ven.modal_teste (numero) VALUES (1)");
+    EXPECT_EQ(form->ShowModal(), mrOk);
+  }
   ASSERT_TRUE(database.InTransaction());
   EXPECT_EQ(Linhas(db), 2);
   // The holder gives up: the form's saved row goes with the rest.

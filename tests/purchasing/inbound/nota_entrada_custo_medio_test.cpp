@@ -11,6 +11,7 @@
 #include "platform/data/database.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_item_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
+#include "platform/ui/dialogs.h"
 
 namespace korva::test {
 namespace {
@@ -246,7 +247,9 @@ TEST_F(NotaEntradaCustoMedioTest, NaTransacaoDoChamadorNenhumItemConfirmaATransa
                         mrOk);
   data::Database& banco = data::DatabaseByName("Data_Base");
   NaNota(1, [&](TF_Nota_Entrada_Detalhe_Novo& detalhe) {
+    // As an import that writes the invoice: its refusals are read once it is undone.
     banco.StartTransaction();
+    const NoticesAfterTransaction avisos(banco);
     EXPECT_THROW(detalhe.RecalculaCustoMedioItens(), EAbort);
     ASSERT_TRUE(banco.InTransaction()) << "an item committed the caller's transaction";
     EXPECT_NEAR(Scalar("SELECT valor_unitario FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 1").AsDouble(),
