@@ -922,8 +922,8 @@ CREATE INDEX korva_fis.ix_cte_viagem ON korva_fis.cte (id_cte_viagem);
 -- The company's own CT-e are numbered once per species ('CTe', 'CT' on paper) and series; the CT-e
 -- of other carriers imported into it keep their issuers' numbers.
 CREATE UNIQUE INDEX korva_fis.ux_cte_numero
-  ON korva_fis.cte (codigo_empresa, NVL(especie, ' '), NVL(serie, ' '), numero_documento)
-  WHERE NVL(cte_importado_terceiro, 0) = 0;
+  ON korva_fis.cte (codigo_empresa, COALESCE(especie, ' '), COALESCE(serie, ' '), numero_documento)
+  WHERE COALESCE(cte_importado_terceiro, 0) = 0;
 
 -- CT-e categories: documento_manual 1 for a category whose CT-e are printed on the module's own
 -- form and never go to the document service; documento_emitido_fora_sistema 1 for CT-e issued by

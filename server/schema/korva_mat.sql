@@ -417,7 +417,7 @@ CREATE SEQUENCE korva_mat.sq_senha_nota START WITH 1 INCREMENT BY 1 NOCACHE;
 -- species and series (a note without species or series is of one of its own), whichever path
 -- writes it.
 CREATE UNIQUE INDEX korva_mat.ux_nota_entrada_numero_proprio
-  ON korva_mat.nota_entrada (codigo_empresa, NVL(especie, ' '), NVL(serie, ' '), nota_entrada)
+  ON korva_mat.nota_entrada (codigo_empresa, COALESCE(especie, ' '), COALESCE(serie, ' '), nota_entrada)
   WHERE origem IN ('D', 'F');
 
 -- Inbound categories as the inbound invoices read them: the fiscal, payables, purchase-order and

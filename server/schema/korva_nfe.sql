@@ -173,7 +173,7 @@ CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero
 -- A note without series is of a series of its own (no series), and one without model of a model
 -- of its own: a null never lets a number through twice.
 CREATE UNIQUE INDEX korva_nfe.ux_nota_fiscal_numero_sem_serie
-  ON korva_nfe.nota_fiscal (codigo_empresa, NVL(serie, -1), NVL(codigo_modelo_documento, ' '), numero_documento,
+  ON korva_nfe.nota_fiscal (codigo_empresa, COALESCE(serie, -1), COALESCE(codigo_modelo_documento, ' '), numero_documento,
                             tipo_ambiente)
   WHERE serie IS NULL OR codigo_modelo_documento IS NULL;
 

@@ -333,7 +333,7 @@ CREATE SEQUENCE korva_pec.sq_frete_ctrc START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX korva_pec.ix_frete_ctrc_nota_saida ON korva_pec.frete_ctrc (sequencial_nota_saida);
 -- A bill's number is given once per company and series (a bill without series is of a series of
 -- its own), whichever path writes it: the editor's save or the database's freight generation.
-CREATE UNIQUE INDEX korva_pec.ux_frete_ctrc_numero ON korva_pec.frete_ctrc (codigo_empresa, NVL(serie, ' '), numero_ctrc);
+CREATE UNIQUE INDEX korva_pec.ux_frete_ctrc_numero ON korva_pec.frete_ctrc (codigo_empresa, COALESCE(serie, ' '), numero_ctrc);
 
 -- The notes a freight bill carries: own outbound notes (nota_fiscal_propria 1) or notes of
 -- another issuer, all of one model ('55' NF-e, '1A' model 1A), with their values and the access
