@@ -242,7 +242,10 @@ std::vector<std::string> BlankRows(const ScreenRecord& record) {
   std::map<std::string, std::vector<const RecordedControl*>> children;
   for (const RecordedControl& control : record.controls)
     if (control.height > 0) children[control.parent].push_back(&control);
-  for (auto& [parentName, held] : children) {
+  for (auto& entry : children) {
+    // Named, not bound: a lambda below captures it, which clang refuses of a structured binding.
+    const std::string& parentName = entry.first;
+    std::vector<const RecordedControl*>& held = entry.second;
     const RecordedControl* parent = record.Find(parentName);
     const int bottom = parent != nullptr ? parent->Bottom() : record.clientHeight;
     std::sort(held.begin(), held.end(), [](const RecordedControl* a, const RecordedControl* b) { return a->top < b->top; });
