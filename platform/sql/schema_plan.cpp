@@ -63,7 +63,7 @@ class Planner {
       case StatementKind::CreateTable: return CreateTable(index, *statement);
       case StatementKind::CreateSequence:
       case StatementKind::CreateView: return;
-      case StatementKind::CreateIndex: return CreateIndex(*statement);
+      case StatementKind::CreateIndex: return CreateIndex(*statement, names);
       case StatementKind::AlterTableAdd: return AlterTable(index, *statement);
       case StatementKind::Insert:
       case StatementKind::Update:
@@ -96,16 +96,14 @@ class Planner {
   }
 
   // An index names its table as the index statement wrote it: every table of that last name
-  // counts it.
-  void CreateIndex(const Statement& statement) {
+  // counts it, with every name the statement's text holds (the columns its expressions and its
+  // condition read among them), so that no column an index may read is folded in before it.
+  void CreateIndex(const Statement& statement, const std::set<std::string>& names) {
     const std::string name = UpperAscii(statement.table.name.back().name);
-    bool expressions = false;
-    for (const auto& expression : statement.indexExpressions) expressions |= expression != nullptr;
     for (auto& [key, table] : tables_)
       if (table.name == name) {
-        // The columns an expression reads are not named here: the table takes no more columns.
-        if (expressions) table.open = false;
         for (const Ident& column : statement.columns) table.indexed.insert(UpperAscii(column.name));
+        table.indexed.insert(names.begin(), names.end());
       }
   }
 
@@ -146,11 +144,11 @@ SchemaPlan PlanSchema(const std::vector<std::string>& texts) {
       std::vector<Token> tokens = Lex(texts[i]);
       const Token& first = tokens.front();
       const bool block = first.type == TokenType::Word && (first.upper == "BEGIN" || first.upper == "DECLARE");
-      // Only a row statement's names decide anything.
-      const bool rows = first.type == TokenType::Word &&
-                        (first.upper == "INSERT" || first.upper == "UPDATE" || first.upper == "DELETE");
+      // Only the names of a row statement and of an index decide anything.
+      const bool named = first.type == TokenType::Word && (first.upper == "INSERT" || first.upper == "UPDATE" ||
+                                                           first.upper == "DELETE" || first.upper == "CREATE");
       if (!block) {
-        if (rows) names = NamesIn(tokens);
+        if (named) names = NamesIn(tokens);
         Parser parser(texts[i], std::move(tokens));
         plan.statements[i] = std::make_unique<Statement>(parser.ParseStatement());
       }

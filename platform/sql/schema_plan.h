@@ -15,7 +15,8 @@
 // A table's ALTERs fold in order, up to the first that cannot. One folds when the table is a plain
 // table the script created (no AS SELECT, not temporary), it has no column of that name yet, and
 // every statement in between is one of: CREATE TABLE of another table without AS SELECT, CREATE
-// SEQUENCE, CREATE VIEW, ALTER TABLE ... ADD, a CREATE INDEX that names none of the columns, or an
+// SEQUENCE, CREATE VIEW, ALTER TABLE ... ADD, a CREATE INDEX whose text names none of the columns
+// (in its column list, its expressions or its condition), or an
 // INSERT, UPDATE or DELETE without a sub-query that does not name the table. The table is therefore
 // still empty where the ALTER stands, and SQLite's ALTER takes any default there, and NOT NULL
 // without one. Anything else (a block, a query, DROP, CREATE TABLE AS SELECT, a statement that does

@@ -112,6 +112,21 @@ const std::vector<SchemaCase> kCases = {
       "ALTER TABLE korva_ven.carga ADD placa VARCHAR2(8)", "CREATE INDEX korva_ven.ix_carga_placa ON korva_ven.carga (placa)"},
      "CRAR",
      ""},
+    // The unique indexes that take a missing value as a value read their columns through
+    // expressions, some under a condition: the columns added later still go into the table.
+    {"AnIndexOnExpressionsAndAConditionLetsOtherColumnsIn",
+     {kCarga,
+      "CREATE UNIQUE INDEX korva_ven.ux_carga ON korva_ven.carga (COALESCE(peso, -1), numero) "
+      "WHERE COALESCE(numero, 0) > 0",
+      "ALTER TABLE korva_ven.carga ADD placa VARCHAR2(8)", "INSERT INTO korva_ven.carga VALUES (1, NULL, 'AAA0000')",
+      "INSERT INTO korva_ven.carga VALUES (2, NULL, 'AAA0000')"},
+     "CRARR",
+     ""},
+    {"AColumnAnIndexExpressionReadsIsNotFoldedInBeforeIt",
+     {kCarga, "CREATE INDEX korva_ven.ix_carga_placa ON korva_ven.carga (NVL(placa, 'x'))",
+      "ALTER TABLE korva_ven.carga ADD placa VARCHAR2(8)"},
+     "RRR",
+     "s:2: "},
     {"AColumnTheTableHasFailsAtItsAlter",
      {kCarga, "ALTER TABLE korva_ven.carga ADD placa VARCHAR2(8)", "ALTER TABLE korva_ven.carga ADD PLACA VARCHAR2(8)",
       "ALTER TABLE korva_ven.carga ADD cidade VARCHAR2(40)"},
