@@ -43,6 +43,8 @@ void MontaListagem(print::Report& r, const ModeloListagem& modelo, std::span<con
   for (const ColunaListagem& coluna : modelo.colunas) {
     print::ReportElement& cabecalho =
         r.ColumnHeaderBand.AddLabel(std::string("ppCab_") + coluna.campo, coluna.titulo, x, 0, coluna.largura, 5);
+    // Captions in the size of the values below them, so each keeps within its column.
+    cabecalho.Font.size = 8;
     cabecalho.Font.bold = true;
     print::ReportElement& campo =
         r.DetailBand.AddField(std::string("ppDet_") + coluna.campo, coluna.campo, x, 0, coluna.largura, 5);

@@ -10,9 +10,9 @@ namespace {
 constexpr ColunaListagem kColunasRelatorio[] = {
     {"Emp.", "CODIGO_EMPRESA", 9, false},         {"Chave", "SEQUENCIAL_TITULO_PAGAR", 13, false},
     {"Esp.", "CODIGO_ESPECIE", 9, false},         {"Número", "NUMERO_TITULO", 18, false},
-    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 40, false}, {"Emissão", "DATA_EMISSAO", 17, false},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 38, false}, {"Emissão", "DATA_EMISSAO", 17, false},
     {"Vencimento", "DATA_VENCIMENTO", 17, false}, {"Vr. Original", "VALOR", 18, true},
-    {"Vr. Aberto", "VALOR_ABERTO", 18, true},      {"Vr. Atualizado", "VALOR_ATUALIZADO", 18, true},
+    {"Vr. Aberto", "VALOR_ABERTO", 18, true},      {"Vr. Atualizado", "VALOR_ATUALIZADO", 20, true},
     {"Vr.Pago", "VALOR_PAGO", 18, true},
 };
 

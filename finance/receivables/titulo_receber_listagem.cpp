@@ -10,7 +10,7 @@ namespace {
 constexpr ColunaListagem kColunasListagem[] = {
     {"Emp.", "CODIGO_EMPRESA", 9, false},          {"Chave", "CHAVE", 13, false},
     {"Esp.", "CODIGO_ESPECIE", 9, false},          {"Número", "NUMERO_TITULO", 18, false},
-    {"Favorecido", "DESCRICAO_TITULO", 50, false}, {"Emissão", "DATA_EMISSAO", 17, false},
+    {"Favorecido", "DESCRICAO_TITULO", 48, false}, {"Emissão", "DATA_EMISSAO", 17, false},
     {"Vencimento", "DATA_VENCIMENTO", 17, false},  {"Vr. Original", "VALOR", 22, true},
     {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 22, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 22, true},
 };

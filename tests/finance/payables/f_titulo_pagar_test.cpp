@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/base/datetime.h"
 #include "platform/print/report_page.h"
+#include "support/rendered_text_overlaps.h"
 #include "tests/finance/payables/payables_fixture.h"
 
 namespace korva::test {
@@ -263,6 +266,8 @@ TEST_F(TituloPagarListaTest, TheListingCopiesTheFilterAndSumsTheAmounts) {
   EXPECT_TRUE(tem("ALFA LTDA"));
   EXPECT_TRUE(tem("300,00"));  // three open payables of 100
   EXPECT_TRUE(tem("Usuário: JOAO"));
+  // Every caption and value within its column and the page.
+  EXPECT_EQ(RenderedTextOverlaps(rendered), std::vector<std::string>{}) << print::DumpRenderedReport(rendered);
 }
 
 }  // namespace

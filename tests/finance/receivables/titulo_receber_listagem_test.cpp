@@ -10,6 +10,7 @@
 #include "finance/receivables/f_titulo_receber_inconsistencias.h"
 #include "frame/print_forms/preview.h"
 #include "platform/print/report_page.h"
+#include "support/rendered_text_overlaps.h"
 #include "tests/finance/receivables/receivables_fixture.h"
 
 namespace korva::test {
@@ -50,6 +51,8 @@ TEST_F(ListagemTitulosTest, TheListingCopiesTheFilterFollowsTheGridOrderAndSumsT
     EXPECT_TRUE(tem(texto)) << texto << "\n" << print::DumpRenderedReport(rendered);
   // The cheaper receivable comes first, as in the grid.
   EXPECT_LT(posicao("Cliente Sem Entidade"), posicao("Cliente Ativo Ltda")) << print::DumpRenderedReport(rendered);
+  // Every caption and value within its column and the page.
+  EXPECT_EQ(RenderedTextOverlaps(rendered), std::vector<std::string>{}) << print::DumpRenderedReport(rendered);
 }
 
 TEST_F(ListagemTitulosTest, TheGeradoButtonShowsTheBatchInconsistenciesOfItsReceivableOnly) {
