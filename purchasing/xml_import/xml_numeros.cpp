@@ -68,14 +68,18 @@ void ConfereNumerosDoLeiaute(const pugi::xml_node& documento, const std::string&
                              const std::string& leiaute) {
   for (pugi::xml_node no = documento.first_child(); no;) {
     if (no.type() == pugi::node_element) {
-      const std::string nome = NomeLocal(no);
+      // The local name read in place, and the rest asked only of a numeric tag: every element
+      // of the document passes here.
+      std::string_view nome = no.name();
+      if (const size_t prefixo = nome.find(':'); prefixo != std::string_view::npos) nome.remove_prefix(prefixo + 1);
       const auto formato = Formatos().find(nome);
-      const bool folha = !no.find_child([](const pugi::xml_node& filho) { return filho.type() == pugi::node_element; });
-      if (formato != Formatos().end() && folha && NamespaceDe(no) == namespaceUri) {
+      if (formato != Formatos().end() &&
+          !no.find_child([](const pugi::xml_node& filho) { return filho.type() == pugi::node_element; }) &&
+          NamespaceDe(no) == namespaceUri) {
         const std::string texto = no.text().get();
         if (!Cabe(texto, formato->second))
           throw EXmlDocumentError("O documento não pode ser importado: o valor \"" + texto.substr(0, 40) +
-                                  (texto.size() > 40 ? "…" : "") + "\" da tag " + nome +
+                                  (texto.size() > 40 ? "…" : "") + "\" da tag " + std::string(nome) +
                                   " não cabe no que o leiaute da " + leiaute + " admite (" +
                                   Limite(formato->second) + ").");
       }
