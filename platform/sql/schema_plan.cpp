@@ -96,15 +96,12 @@ class Planner {
   }
 
   // An index names its table as the index statement wrote it: every table of that last name
-  // counts it, with every name the statement's text holds (the columns its expressions and its
-  // condition read among them), so that no column an index may read is folded in before it.
+  // counts every name the statement's text holds (its columns, and those its expressions and its
+  // condition read), so that no column an index may read is folded in before it.
   void CreateIndex(const Statement& statement, const std::set<std::string>& names) {
     const std::string name = UpperAscii(statement.table.name.back().name);
     for (auto& [key, table] : tables_)
-      if (table.name == name) {
-        for (const Ident& column : statement.columns) table.indexed.insert(UpperAscii(column.name));
-        table.indexed.insert(names.begin(), names.end());
-      }
+      if (table.name == name) table.indexed.insert(names.begin(), names.end());
   }
 
   void AlterTable(size_t index, const Statement& statement) {
