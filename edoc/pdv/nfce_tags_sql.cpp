@@ -53,7 +53,7 @@ const std::string& TagsNFCe() {
       "       NULL MOD_B06,\n"
       "       CASE WHEN " + kCasoNFe + " THEN c.serie_nfe ELSE c.serie END SERIE_B07,\n"
       "       CASE WHEN " + kCasoNFe + " THEN c.numero_documento ELSE c.numero_cupom END NNF_B08,\n"
-      "       CASE WHEN " + kNovoLayout + " THEN korva_pdv.FORMAT_DATE_NFCE(c.data_emissao) END DHEMI_B09,\n"
+      "       CASE WHEN " + kNovoLayout + " THEN korva_pdv.FORMAT_DATE_NFCE(c.data_emissao, ce.uf) END DHEMI_B09,\n"
       "       CASE WHEN NOT " + kNovoLayout +
       " THEN TO_CHAR(c.data_emissao, 'YYYY-MM-DD') || 'T' || TO_CHAR(c.data_emissao, 'HH24:MI:SS') END DEMI_B09,\n"
       "       1 TPNF_B11,\n"

@@ -22,7 +22,7 @@ const char* const kTagsMDFe =
     "       LPAD(v.id_mdfe, 8, '0') cMDF_11,\n"
     "       v.chave_acesso_digito cDV_12,\n"
     "       v.modalidade_transporte modal_13,\n"
-    "       TO_CHAR(v.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') || :fuso dhEmi_14,\n"
+    "       korva_fis.data_hora_fuso(v.data_emissao, v.emitente_uf) dhEmi_14,\n"
     "       v.forma_emissao tpEmis_15,\n"
     "       v.processo_emissao procEmi_16,\n"
     "       v.processo_emissao_versao verProc_17,\n"
