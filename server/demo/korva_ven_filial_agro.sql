@@ -132,13 +132,17 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
                                    emit_cnpj_cpf, emit_razao_social, emit_nome_fantasia, emit_logradouro, emit_numero,
                                    emit_bairro, emit_municipio, emit_uf, emit_cep, emit_fone, emit_ie, emit_crt,
                                    id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_logradouro, dest_numero,
-                                   dest_bairro, dest_municipio, dest_uf, dest_cep, valor_produtos, valor_total)
+                                   dest_bairro, dest_municipio, dest_uf, dest_cep, valor_produtos, valor_total,
+                                   emit_codigo_municipio, codigo_municipio_fato_gerador, dest_codigo_municipio)
   SELECT n.sequencial_nota_saida, 6, n.sequencial_nota_saida, 'S', 1, 'D', 1, 'NFe', 1, '55',
          'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, n.data_saida + 9.5 / 24, n.data_saida, n.data_saida + 9.5 / 24,
          e.tipo_pessoa, e.cgc,
          e.razao_social, e.nome_fantasia, e.endereco, e.numero, e.bairro, e.cidade, e.uf, e.cep, e.fone,
          e.inscricao_estadual, 3, c.id_entidade, c.cgc, c.razao_social, c.endereco, c.numero, c.bairro, c.cidade, c.uf,
-         c.cep, n.total_produtos, n.valor_total
+         c.cep, n.total_produtos, n.valor_total,
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = e.cidade AND m.uf = e.uf),
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = e.cidade AND m.uf = e.uf),
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = c.cidade AND m.uf = c.uf)
     FROM korva_mat.nota_saida n, korva_fin.cliente c, korva_fis.empresa e
    WHERE n.codigo_empresa = 6 AND c.codigo_cliente = n.codigo_cliente AND e.codigo_empresa = 6;
 UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE codigo_empresa = 6;
