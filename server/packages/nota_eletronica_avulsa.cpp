@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 
@@ -182,6 +183,7 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
        {"OBSERVACOES", c.at("OBSERVACOES")},
        {"ID", idNota}});
   PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"), c.at("CODIGO_FORNECEDOR"));
+  PreenchePagamentosNota(connection, notaSaida, idNota);
 }
 
 }  // namespace korva::server
