@@ -77,6 +77,9 @@ INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, c
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('03', 'ENTRADA NÃO TRIBUTADA', 2, 'E');
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('49', 'OUTRAS ENTRADAS', 3, 'E');
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('003', 'ENTRADA DO EXTERIOR', 2, 'E');
+-- Meat is outside the IPI's taxed goods: every situation declares the legal framework of
+-- "others".
+UPDATE korva_fis.situacao_tributaria_ipi SET codigo_enquadramento_ipi = '999';
 INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
   VALUES ('01', 'S', 1, 'OPERAÇÃO TRIBUTÁVEL', 1, 0);
 INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)

@@ -283,6 +283,20 @@ INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_catego
 INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
                                        aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
   VALUES (1, 'SUL', 4, '000', 12, 6, 6101);
+-- Complements of the price of a note already issued (NF-e, series 1): the clerk names the
+-- complemented note and types each line's complement by its value; the same ICMS lines.
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, serie, especie,
+                                        id_modelo_documento_efd, gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
+                                        consulta_sit_cliente_sefaz, gerar_nota_remessa, permissao_empresa,
+                                        permite_nota_avulsa, nfe_transmitida_fora_sistema, obrigatorio_titulo_receber,
+                                        nota_complemento, lancar_item_valor_total)
+  VALUES (5, 'COMPLEMENTO DE PREÇO', 1, 'S', '1', 'NFe', 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SP', 5, '000', 18, 7, 5101);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SUL', 5, '000', 12, 8, 6101);
 
 -- Each product is the base product of its material (one per box): the manual invoice's items and
 -- the tax lookups find a material's product through it.

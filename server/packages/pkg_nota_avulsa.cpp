@@ -118,9 +118,8 @@ void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) 
   } else {
     const double produtos = Number(FirstValue(
         connection, "SELECT total_produtos FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}}));
-    const double soma = Number(FirstValue(
-        connection, "SELECT SUM(NVL(valor_total, 0)) FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota",
-        {{"NOTA", nota}}));
+    // The lines' values before their discounts, as the note's total adds them.
+    const double soma = ProdutosNotaAvulsa(connection, nota);
     if (Round2(produtos) != Round2(soma))
       Divergencia(connection, nota, "O total dos produtos da nota não confere com a soma dos itens.",
                   Variant(Dinheiro(produtos)), Variant(Dinheiro(soma)));

@@ -406,6 +406,9 @@ CREATE TABLE korva_fis.situacao_tributaria_ipi (
   operacao                VARCHAR2(1)
 );
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD descricao VARCHAR2(200);
+-- The code of the legal framework (enquadramento legal) a note's item of the IPI situation declares
+-- in its IPI group ('999': normal taxation, others); a situation without one declares '999'.
+ALTER TABLE korva_fis.situacao_tributaria_ipi ADD codigo_enquadramento_ipi VARCHAR2(3);
 
 -- A fiscal classification's IPI situation and rate, and its PIS/COFINS defaults for sales
 -- (situation, rates, revenue nature and observation), with a second set for final consumers and

@@ -4,6 +4,7 @@
 // its invoice and duplicatas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,29 +19,38 @@
 namespace korva::edoc {
 namespace {
 
-// The lines of one note's TX2 as field → values in order, and its blocks' keywords.
-struct CamposTX2 {
+// The fields of a TX2 block as field → values in order.
+struct Campos {
   std::map<std::string, std::vector<std::string>> valores;
-  std::vector<std::string> blocos;
 
-  explicit CamposTX2(const std::vector<std::string>& linhas) {
-    for (const std::string& linha : linhas) {
-      const size_t igual = linha.find('=');
-      if (igual == std::string::npos || linha.rfind("INCLUIRPARTE", 0) == 0 || linha.rfind("SALVARPARTE", 0) == 0) {
-        blocos.push_back(linha);
-        continue;
-      }
-      valores[linha.substr(0, igual)].push_back(linha.substr(igual + 1));
-    }
-  }
   std::string Um(const std::string& campo) const {
     auto found = valores.find(campo);
     if (found == valores.end()) return "(ausente)";
     return found->second.size() == 1 ? found->second.front() : "(" + std::to_string(found->second.size()) + " vezes)";
   }
-  std::vector<std::string> Todos(const std::string& campo) const {
-    auto found = valores.find(campo);
-    return found == valores.end() ? std::vector<std::string>{} : found->second;
+};
+
+// One note's TX2: the note's own fields (its parts' included), each item's, and the parts'
+// keywords in order.
+struct CamposTX2 : Campos {
+  std::vector<Campos> itens;
+  std::vector<std::string> partes;
+
+  explicit CamposTX2(const std::vector<std::string>& linhas) {
+    Campos* atual = this;
+    for (const std::string& linha : linhas) {
+      if (linha == "INCLUIRITEM") {
+        itens.emplace_back();
+        atual = &itens.back();
+      } else if (linha == "SALVARITEM") {
+        atual = this;
+      } else if (linha.rfind("INCLUIRPARTE=", 0) == 0 || linha.rfind("INCLUIRCOBRANCA", 0) == 0) {
+        partes.push_back(linha);
+      } else if (const size_t igual = linha.find('='); igual != std::string::npos &&
+                                                       linha.rfind("SALVARPARTE=", 0) != 0) {
+        atual->valores[linha.substr(0, igual)].push_back(linha.substr(igual + 1));
+      }
+    }
   }
 };
 
@@ -65,6 +75,42 @@ class NotasDemoTX2Test : public testing::Test {
   std::string Texto(const std::string& sql) {
     auto statement = Conexao().Prepare(sql);
     return statement->Step() ? statement->Value(0).AsString() : "(nenhuma linha)";
+  }
+
+  // A manual invoice of Mercado Bom Preço (11) in the customer's wallet (species 1) in 28 days,
+  // with its lines (each a SELECT of the line's columns after its kind, see below), closed by the
+  // database's check and its receivables generated; its electronic note's id.
+  int NotaAvulsa(int categoria, int finalidade, double produtos, double total, const Variant& referencia,
+                 const std::vector<std::string>& linhas) {
+    const Variant nota(Texto("SELECT korva_mat.sq_nota_saida.NEXTVAL FROM dual"));
+    Conexao().Execute(
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem, "
+        "sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, total_produtos, valor_total, "
+        "desconto_valor, frete, despesas_acessorias, tipo_frete, id_especie_cobranca, sequencial_condicao_pagamento, "
+        "codigo_indice, finalidade_emissao, id_nota_fiscal_referencia) "
+        "VALUES (:nota, :nota, 1, 11, 'M', :categoria, 'NFe', '1', TRUNC(SYSDATE), TRUNC(SYSDATE), :produtos, :total, "
+        "0, 0, 0, 'C', 1, 1, 1, :finalidade, :referencia)",
+        {{"NOTA", nota},
+         {"CATEGORIA", Variant(categoria)},
+         {"PRODUTOS", Variant(produtos)},
+         {"TOTAL", Variant(total)},
+         {"FINALIDADE", Variant(std::to_string(finalidade))},
+         {"REFERENCIA", referencia}});
+    for (const std::string& linha : linhas)
+      Conexao().Execute(
+          "INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
+          "codigo_produto, descricao, codigo_ncm, codigo_natureza_operacao, codigo_unidade_medida, quantidade, peso, "
+          "valor_unitario, valor_total, desconto_valor, codigo_situacao_tributaria, modalidade_icms, "
+          "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis, "
+          "situacao_tributaria_cofins) "
+          "SELECT (SELECT NVL(MAX(sequencial_item_nota_servico), 0) + 1 FROM korva_mat.item_nota_servico), :nota, "
+          "       'P', x.* FROM (" + linha + ") x",
+          {{"NOTA", nota}});
+    Conexao().Execute("BEGIN KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:nota); "
+                      "KORVA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(:nota); END;",
+                      {{"NOTA", nota}});
+    return std::stoi(Texto("SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = " +
+                           nota.AsString()));
   }
 
   // The note entering processing, as the manager sends it, and its TX2.
@@ -113,6 +159,96 @@ TEST_F(NotasDemoTX2Test, EachInvoicedNoteSaysWhereItIsIssuedAndHowItIsPaidWithIt
     EXPECT_EQ(nota.Um("VDUP_Y10"), nota.Um("VNF_W16"));
     EXPECT_EQ(nota.Um("DVENC_Y09"), Texto("SELECT TO_CHAR(TRUNC(SYSDATE) + 28, 'YYYY-MM-DD') FROM dual"));
   }
+}
+
+// A line of a manual invoice: product, description, NCM, CFOP, unit, quantity, weight, unit value,
+// total (net of its discount), discount, ICMS situation, modality, base, rate, value, and the IPI,
+// PIS and COFINS situations.
+std::string Linha(const std::string& valores) { return "SELECT " + valores + " FROM dual"; }
+
+TEST_F(NotasDemoTX2Test, AManualNoteGoesByTheWeightOfWhatIsSoldByTheKiloAndNamesItsIpiFramework) {
+  // 5 pieces of alcatra weighing 5,5 kg at 42,50 the kilo; 2 boxes at 10,00 with 2,00 off.
+  const int id = NotaAvulsa(
+      2, 1, 253.75, 251.75, Variant::Null(),
+      {Linha("1002, 'ALCATRA BOVINA RESFRIADA', '02013000', 5101, 'KG', 5, 5.5, 42.5, 233.75, 0, '000', 3, 233.75, "
+             "18, 42.08, '53', '06', '06'"),
+       Linha("1003, 'FIGADO BOVINO CONGELADO', '02062200', 5101, 'CX', 2, 3, 10, 18, 2, '000', 3, 18, 18, 3.24, '53', "
+             "'06', '06'")});
+  const CamposTX2 nota = Enviar(id);
+  ASSERT_EQ(nota.itens.size(), 2u);
+  const struct {
+    const char* quantidade;
+    const char* unitario;
+    const char* produtos;
+    const char* desconto;
+  } esperados[] = {{"5.5000", "42.5000000000", "233.75", "(ausente)"}, {"2.0000", "10.0000000000", "20.00", "2.00"}};
+  for (size_t i = 0; i < nota.itens.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const Campos& item = nota.itens[i];
+    EXPECT_EQ(item.Um("QCOM_I10"), esperados[i].quantidade);
+    EXPECT_EQ(item.Um("QTRIB_I14"), esperados[i].quantidade);
+    EXPECT_EQ(item.Um("VUNCOM_I10A"), esperados[i].unitario);
+    EXPECT_EQ(item.Um("VPROD_I11"), esperados[i].produtos);
+    EXPECT_EQ(item.Um("VDESC_I17"), esperados[i].desconto);
+    // The IPI group goes whole: its situation with its legal framework.
+    EXPECT_EQ(item.Um("CST_O09"), "53");
+    EXPECT_EQ(item.Um("CENQ_O06"), "999");
+  }
+  // The totals are the items' sums; the note's total their sum rule.
+  EXPECT_EQ(nota.Um("VPROD_W07"), "253.75");
+  EXPECT_EQ(nota.Um("VDESC_W10"), "2.00");
+  EXPECT_EQ(nota.Um("VNF_W16"), "251.75");
+  EXPECT_EQ(nota.Um("FINNFE_B25"), "1");
+  EXPECT_EQ(nota.Um("CMUNFG_B12"), "3506508");
+  EXPECT_EQ(nota.Um("CMUN_E10"), "3502804");
+  // Paid in the wallet in 28 days: its payment, invoice and duplicata.
+  EXPECT_EQ(nota.Um("TPAG_YA02"), "14");
+  EXPECT_EQ(nota.Um("VPAG_YA03"), "251.75");
+  EXPECT_EQ(nota.Um("NFAT_Y03"), nota.Um("NNF_B08"));
+  EXPECT_EQ(nota.Um("VLIQ_Y06"), "251.75");
+  EXPECT_EQ(nota.Um("NDUP_Y08"), "001");
+  EXPECT_EQ(nota.Um("DVENC_Y09"), Texto("SELECT TO_CHAR(TRUNC(SYSDATE) + 28, 'YYYY-MM-DD') FROM dual"));
+  EXPECT_EQ(nota.Um("VDUP_Y10"), "251.75");
+  // No reference: a note of its own.
+  EXPECT_EQ(std::count(nota.partes.begin(), nota.partes.end(), "INCLUIRPARTE=Nref"), 0);
+}
+
+TEST_F(NotasDemoTX2Test, AComplementNoteRefersToTheNoteItComplementsAndTheDocumentsTheClerkListed) {
+  // The note of the day to Mercado Bom Preço, authorised.
+  Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  const std::string complementada = Texto(
+      "SELECT MIN(ns.id_nota_fiscal) FROM korva_mat.nota_saida ns WHERE ns.sequencial_romaneio = 1 "
+      "AND ns.codigo_cliente = 11");
+  Enviar(std::stoi(complementada));
+  Conexao().Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + complementada);
+  const std::string chave =
+      Texto("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + complementada);
+  ASSERT_EQ(chave.size(), 44u);
+  // A price complement of 100,00 typed by its value, listing also another issuer's NF-e.
+  const int id = NotaAvulsa(5, 2, 100, 100, Variant(complementada),
+                            {Linha("1002, 'ALCATRA BOVINA RESFRIADA', '02013000', 5101, 'KG', 0, 0, 0, 100, 0, '000', 3, "
+                                   "100, 18, 18, NULL, '06', '06'")});
+  const std::string outra = "35240577888999000181550010000012341000012344";
+  Conexao().Execute(
+      "INSERT INTO korva_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) "
+      "SELECT 1, sequencial_nota_saida, '" + outra + "' FROM korva_mat.nota_saida WHERE id_nota_fiscal = " +
+      std::to_string(id));
+  // Closed again: the listed document joins the references.
+  Conexao().Execute(
+      "BEGIN KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:nota); END;",
+      {{"NOTA", Variant(Texto("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE id_nota_fiscal = " +
+                              std::to_string(id)))}});
+  const CamposTX2 nota = Enviar(id);
+  EXPECT_EQ(nota.Um("FINNFE_B25"), "2");
+  EXPECT_EQ(std::count(nota.partes.begin(), nota.partes.end(), "INCLUIRPARTE=Nref"), 2);
+  EXPECT_EQ(nota.valores.at("REFNFE_BA02"), (std::vector<std::string>{chave, outra}));
+  ASSERT_EQ(nota.itens.size(), 1u);
+  EXPECT_EQ(nota.itens[0].Um("QCOM_I10"), "0.0000");
+  EXPECT_EQ(nota.itens[0].Um("VPROD_I11"), "100.00");
+  EXPECT_EQ(nota.itens[0].Um("CENQ_O06"), "(ausente)");
+  EXPECT_EQ(nota.Um("VNF_W16"), "100.00");
+  EXPECT_EQ(nota.Um("TPAG_YA02"), "14");
+  EXPECT_EQ(nota.Um("VPAG_YA03"), "100.00");
 }
 
 }  // namespace
