@@ -42,7 +42,7 @@ const char* const kTagsMDFe =
     "       v.emitente_uf UF_38,\n"
     "       v.emitente_fone fone_39,\n"
     "       v.emitente_email email_40,\n"
-    "       v.processo_emissao_versao versaoModal_42,\n"
+    "       '3.00' versaoModal_42,\n"
     "       " KORVA_QUANTIDADE("v.total_quantidade_cte") " qCTe_69,\n"
     "       " KORVA_QUANTIDADE("v.total_quantidade_ct") " qCT_70,\n"
     "       " KORVA_QUANTIDADE("v.total_quantidade_nfe") " qNFe_71,\n"

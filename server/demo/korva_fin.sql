@@ -7,7 +7,7 @@ INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
           '250', 'Centro', 'Araçatuba', '16010000', 'SP', 'compras@bompreco.com.br', 0);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, cep, uf, e_mail, consumidor_final)
-  VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 'J', '77888999000181', '9012345678', 'Rua XV de Novembro',
+  VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 'J', '77888999000181', '9012345663', 'Rua XV de Novembro',
           '1500', 'Centro', 'Curitiba', '80020310', 'PR', 'fiscal@frigosul.com.br', 0);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc,
                                endereco, numero, bairro, cidade, cep, uf, e_mail, consumidor_final)

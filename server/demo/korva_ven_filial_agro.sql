@@ -8,7 +8,7 @@
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice, incide_ipi)
-  VALUES (6, 'Korva Demonstração Ltda - Agro', 'Korva Agro', 'AGRI', 'J', '11222333000696', '214000000333',
+  VALUES (6, 'Korva Demonstração Ltda - Agro', 'Korva Agro', 'AGRI', 'J', '11222333000696', '214000000338',
           'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420002', 1, 1, 0);
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (6);
 
@@ -38,12 +38,12 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (72, 72, 'Korva Demonstração Ltda - Agro', 'Korva Demonstração Ltda - Agro', 'Korva Agro', 1,
           'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420002', '11222333000696',
-          '214000000333', 'J');
+          '214000000338', 'J');
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
                                       numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone,
                                       gera_mdfe_automatico, gerar_conhecimento_transporte)
   VALUES (4, 72, 4, 'Korva Agro Frota Própria', 'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui',
-          '16200000', 'SP', '11222333000696', '214000000333', '1836420002', 0, 0);
+          '16200000', 'SP', '11222333000696', '214000000338', '1836420002', 0, 0);
 
 -- The carrier's grain truck.
 INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, capacidade_carga, codigo_tipo, numero_placa,

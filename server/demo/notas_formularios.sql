@@ -19,10 +19,10 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)
   SELECT 10, 'Korva Demonstração Ltda - Formulários', 'Korva Formulários', 'IND', 'J', '11222333001072',
-         '214000000777', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
+         '214000000776', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
          '1836420010', 1, 1 FROM dual
   UNION ALL
-  SELECT 11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001153', '214000000888',
+  SELECT 11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001153', '214000000880',
          'Rua das Indústrias', '2100', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420011', 1, 1
     FROM dual;
 INSERT INTO korva.empresas_permitidas (codigo_empresa) SELECT 10 FROM dual UNION ALL SELECT 11 FROM dual;

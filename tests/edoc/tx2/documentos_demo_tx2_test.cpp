@@ -1,7 +1,8 @@
-// The TX2 the NF-e writer makes of the demo company's notes, as the manager sends them (numbered and
-// keyed as they enter processing): each carries what the authority's layout requires of it — the
-// towns of the taxable event and of both parties, how it is paid and, when it has receivables,
-// its invoice and duplicatas.
+// The TX2 the writers make of the demo company's documents, as the manager sends them (numbered and
+// keyed as they enter processing): each carries what the authority's layout requires of it — a
+// note the towns of the taxable event and of both parties, how it is paid and, when it has
+// receivables, its invoice and duplicatas; a manifest its driver and its vehicle's owner with his
+// state registration.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/tx2/montador_tx2_mdfe.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
 #include "platform/data/database.h"
@@ -54,9 +56,9 @@ struct CamposTX2 : Campos {
   }
 };
 
-class NotasDemoTX2Test : public testing::Test {
+class DocumentosDemoTX2Test : public testing::Test {
  protected:
-  NotasDemoTX2Test() : database_("Data_Base") {
+  DocumentosDemoTX2Test() : database_("Data_Base") {
     const std::string path = dir_.File("demo.db");
     test::CreateSchemaDatabase(path, true);
     database_.Open(path);
@@ -128,7 +130,7 @@ class NotasDemoTX2Test : public testing::Test {
   TMontadorTX2NFe montador_;
 };
 
-TEST_F(NotasDemoTX2Test, EachInvoicedNoteSaysWhereItIsIssuedAndHowItIsPaidWithItsDuplicatas) {
+TEST_F(DocumentosDemoTX2Test, EachInvoicedNoteSaysWhereItIsIssuedAndHowItIsPaidWithItsDuplicatas) {
   Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
   // Order by order: the customer's town, the collection species' payment code, the instalments.
   const struct {
@@ -166,7 +168,7 @@ TEST_F(NotasDemoTX2Test, EachInvoicedNoteSaysWhereItIsIssuedAndHowItIsPaidWithIt
 // PIS and COFINS situations.
 std::string Linha(const std::string& valores) { return "SELECT " + valores + " FROM dual"; }
 
-TEST_F(NotasDemoTX2Test, AManualNoteGoesByTheWeightOfWhatIsSoldByTheKiloAndNamesItsIpiFramework) {
+TEST_F(DocumentosDemoTX2Test, AManualNoteGoesByTheWeightOfWhatIsSoldByTheKiloAndNamesItsIpiFramework) {
   // 5 pieces of alcatra weighing 5,5 kg at 42,50 the kilo; 2 boxes at 10,00 with 2,00 off.
   const int id = NotaAvulsa(
       2, 1, 253.75, 251.75, Variant::Null(),
@@ -213,7 +215,7 @@ TEST_F(NotasDemoTX2Test, AManualNoteGoesByTheWeightOfWhatIsSoldByTheKiloAndNames
   EXPECT_EQ(std::count(nota.partes.begin(), nota.partes.end(), "INCLUIRPARTE=Nref"), 0);
 }
 
-TEST_F(NotasDemoTX2Test, AComplementNoteRefersToTheNoteItComplementsAndTheDocumentsTheClerkListed) {
+TEST_F(DocumentosDemoTX2Test, AComplementNoteRefersToTheNoteItComplementsAndTheDocumentsTheClerkListed) {
   // The note of the day to Mercado Bom Preço, authorised.
   Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
   const std::string complementada = Texto(
@@ -249,6 +251,42 @@ TEST_F(NotasDemoTX2Test, AComplementNoteRefersToTheNoteItComplementsAndTheDocume
   EXPECT_EQ(nota.Um("VNF_W16"), "100.00");
   EXPECT_EQ(nota.Um("TPAG_YA02"), "14");
   EXPECT_EQ(nota.Um("VPAG_YA03"), "100.00");
+}
+
+TEST_F(DocumentosDemoTX2Test, TheTripsManifestNamesItsDriverAndItsVehiclesOwnerWithHisStateRegistration) {
+  // The first load list on the carrier's truck (vehicle 1, owned by the carrier), the second on a
+  // truck whose owner has no state registration.
+  Conexao().Execute("UPDATE korva_ven.romaneio SET codigo_veiculo = sequencial_romaneio WHERE sequencial_romaneio IN (1, 2)");
+  Conexao().Execute("INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) "
+                    "VALUES (22, 'José Almeida', '52998224725')");
+  Conexao().Execute("UPDATE korva_fro.equipamento SET codigo_proprietario = 22 WHERE codigo_equipamento = 2");
+  const struct {
+    int romaneio;
+    const char* documento;
+    const char* inscricao;
+  } casos[] = {{1, "CNPJ_RODO_29=33222111000100", "177034569119"}, {2, "CPF_RODO_28=52998224725", "ISENTO"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.romaneio);
+    Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:r); KORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:r, 'F'); END;",
+                      {{"R", Variant(caso.romaneio)}});
+    const Variant id(Texto("SELECT id_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = " +
+                           std::to_string(caso.romaneio)));
+    Conexao().Execute("UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = :id", {{"ID", id}});
+    TMontadorTX2MDFe montador;
+    TMDFe mdfe;
+    mdfe.id_mdfe = static_cast<int>(id.AsInteger());
+    montador.montarTX2MDFe(mdfe, 1);
+    const std::vector<std::string>& linhas = mdfe.MDFe.Lines();
+    const CamposTX2 manifesto(linhas);
+    // The modal's own layout version, not the issuing program's.
+    EXPECT_EQ(manifesto.Um("VERSAOMODAL_42"), "3.00");
+    EXPECT_EQ(manifesto.Um("XNOME_RODO_13"), "Antônio Ribeiro");
+    EXPECT_EQ(manifesto.Um("CPF_RODO_14"), "24681357928");
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), caso.documento), linhas.end());
+    EXPECT_EQ(manifesto.Um("IE_RODO_31"), caso.inscricao);
+    EXPECT_EQ(manifesto.Um("UF_RODO_32"), "SP");
+    EXPECT_EQ(manifesto.Um("TPPROP_33"), "2");
+  }
 }
 
 }  // namespace
