@@ -9,6 +9,7 @@
 #include "edoc/tx2/tx2_text.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "support/process_time_zone.h"
 #include "support/test_paths.h"
 #include "tx2_database.h"
 
@@ -70,6 +71,8 @@ class MontadorTX2NFeTest : public ::testing::Test {
 TEST_F(MontadorTX2NFeTest, FixtureNoteEqualsTheGoldenTextLineByLine) {
   const Linhas esperado = test::LinhasArquivo(test::SourceDir() + "/tests/edoc/tx2/golden/nota_duas_adicoes.tx2");
   ASSERT_FALSE(esperado.empty());
+  // The fixture's moments are the clock of a server in São Paulo, the issuer's zone.
+  test::ProcessTimeZone zona("America/Sao_Paulo");
   TNFe nota;
   nota.id_nota = 1;
   montador.MontarTX2NFe(nota);
