@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "server/fiscal/chave_acesso.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -27,23 +28,13 @@ struct NotaTx2 {
   std::string chave{};
   std::string semCampo{};  // a required field left out
 
-  std::string Chave() const {
-    if (!chave.empty()) return chave;
-    server::PartesChaveAcesso partes{35, 2026, 3, "12345678000195", "55", 1, numero, 1, codigo};
-    return server::MontaChaveAcesso(partes);
-  }
+  std::string Chave() const { return Partes().Chave(); }
+  // A whole note, valid by its layout, as the manager writes it.
   std::string Texto() const {
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"ID_A03", "NFe" + Chave()}, {"CUF_B02", "35"}, {"CNF_B03", std::to_string(codigo)},
-        {"NATOP_B04", "VENDA"}, {"MOD_B06", "55"}, {"SERIE_B07", "1"}, {"NNF_B08", std::to_string(numero)},
-        {"DHEMI_B09", "2026-03-15T10:00:00-03:00"}, {"TPNF_B11", "1"}, {"TPEMIS_B22", "1"}, {"TPAMB_B24", "2"},
-        {"CNPJ_C02", "12345678000195"}, {"XNOME_C03", "KORVA ALIMENTOS"}, {"CPF_E03", "12345678909"},
-        {"XNOME_E04", "MARIA CLIENTE"}, {"VNF_W16", "150.00"}};
-    std::string texto = "INCLUIR\r\n";
-    for (const auto& [campo, valor] : campos)
-      if (campo != semCampo) texto += campo + "=" + valor + "\r\n";
-    return texto + "SALVAR\r\n";
+    const std::string texto = test::NFeTx2(Partes());
+    return semCampo.empty() ? texto : test::SemCampo(texto, semCampo);
   }
+  test::PartesTx2 Partes() const { return test::PartesTx2{.numero = numero, .codigo = codigo, .chave = chave}; }
 };
 
 std::string Encode(const std::string& text) {
@@ -126,9 +117,8 @@ TEST_F(DocumentServiceTest, WhatTheServiceRefuses) {
   EXPECT_EQ(service_.Resposta(boa.Chave()).situacao, "");
   EXPECT_FALSE(Existe("lote-nfe-1.tx2"));
 
-  // A key that is not the one the fields give is rejected.
-  std::string errada = NotaTx2{.numero = 3}.Chave();
-  errada[43] = errada[43] == '9' ? '0' : static_cast<char>(errada[43] + 1);
+  // A key that is not the one the fields give (another number's) is rejected.
+  const std::string errada = NotaTx2{.numero = 4}.Chave();
   ASSERT_EQ(Envia("2", {NotaTx2{.numero = 3, .chave = errada}}), "OK");
   EXPECT_EQ(service_.Resposta(errada).situacao, "REJEITADA");
   EXPECT_EQ(service_.Resposta(errada).cstat, "502");
