@@ -168,7 +168,9 @@ void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const 
     notas = consultaNotasDestinadas(grupo->FieldByName("XML_GRUPO").AsString(), grupo->FieldByName("CNPJ").AsString(),
                                     emissao.empty() ? hoje : emissao, hoje, 50, " chave like '" + digitos + "'");
   } catch (const std::exception& erro) {
-    throw Exception(naoVerificada + FalhaServico(kRepositorioXml, erro) + ".");
+    std::string falha = FalhaServico(kRepositorioXml, erro);
+    if (!EndsText(".", falha)) falha += ".";
+    throw Exception(naoVerificada + falha);
   }
   for (const TNotaDestinada& nota : notas)
     if (Trim(nota.chave) == digitos && nota.situacao != "AUTORIZADA")

@@ -18,6 +18,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
+#include "purchasing/xml_import/admissao_documento.h"
 #include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
@@ -120,6 +121,8 @@ class GravacaoImportacaoV1 {
   explicit GravacaoImportacaoV1(TF_Nota_Entrada_DE_PARA_Produtos& tela)
       : tela_(tela), grade_(tela.RxMemoryData), itens_(tela.RxMemoryDataAux) {}
   void Executa();
+  // The document's access key as the invoice keeps it.
+  std::string Chave() const { return StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll); }
 
  private:
   int Categoria(const char* coluna) const {
@@ -175,6 +178,8 @@ void GravacaoImportacaoV1::Verificacoes() {
   VerificaGrade();
   VerificaTitulos();
   VerificaRemetente();
+  // The XML store is asked before the write lock is taken.
+  VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
 }
 
 void GravacaoImportacaoV1::VerificaGrade() {
@@ -232,6 +237,8 @@ void GravacaoImportacaoV1::VerificaRemetente() {
 }
 
 double GravacaoImportacaoV1::GravaCabecalho() {
+  // Under the write lock: another clerk may have imported the same document since it was opened.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
   const double nota = ProximoValorSequencia("korva_mat.SQ_NOTA_ENTRADA");
   const bool cte = CTe();
   const bool devolucao = Categoria("DEVOLUCAO") == 1;
@@ -270,7 +277,7 @@ double GravacaoImportacaoV1::GravaCabecalho() {
   p("UF").SetAsString(tela_.UF);
   p("PLACA_VEICULO").SetAsString(tela_.PlacaTransporte);
   p("UF_PLACA").SetAsString(tela_.UFTransportadora);
-  p("CHAVE_ACESSO_NFE").SetAsString(StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll));
+  p("CHAVE_ACESSO_NFE").SetAsString(Chave());
 
   data::Query modelo;
   modelo.Name = "Q_ModeloDocumento";

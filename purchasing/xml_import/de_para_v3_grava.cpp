@@ -537,7 +537,9 @@ void GravacaoImportacao::Executa(TObject* Sender) {
     } else if (ImportadaComInconsistencia) {
       throw Exception("Multi CTe importado com inconsistências");
     }
-    if (F_Nota_Entrada_Novo != nullptr && F_Nota_Entrada_Novo->Detalhe() != nullptr)
+    // The clerk who imported the document goes on in its invoice; an import driven without the
+    // screen (a batch of CT-e) goes on with its next document instead of waiting on a detail.
+    if (!ImportacaoSemTela && F_Nota_Entrada_Novo != nullptr && F_Nota_Entrada_Novo->Detalhe() != nullptr)
       F_Nota_Entrada_Novo->Detalhe()->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
   } catch (const std::exception& erro) {
     if (banco.InTransaction()) {
