@@ -254,7 +254,9 @@ void GravacaoImportacao::VerificacoesIniciais() {
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) == mrNo) throw Exception(" - Operação não realizada!");
   }
   if (CTe()) VerificaDocumentosRelacionados();
-  // What the clerk must answer or the store must say is asked before the write lock is taken.
+  // What the clerk must answer or the store must say is asked before the write lock is taken: a
+  // key booked since the screen opened is told first, rather than asked about as a look-alike.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
   VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
   ConfirmaSemelhante();
 }
