@@ -317,13 +317,17 @@ void GravacaoImportacaoV1::GravaCodigosFornecedor() {
     const std::string produtoPara = Trim(grade_.FieldByName("ProdutoPara").AsString());
     // A code whose learning already stands for several materials is not learned over.
     if (AprendizadoAmbiguo(Variant::Null(), tela_.CNPJEmitente, produtoDe)) continue;
+    // A code of more digits than the column holds is learned by its first ones, the clerk told.
+    const std::string aprendido = CodigoAprendido(produtoDe);
+    const bool cortado = aprendido != OnlyDigits(produtoDe);
     busca.Close();
     busca.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
     busca.ParamByName("CGC").SetAsString(tela_.CNPJEmitente);
     busca.Open();
     if (!busca.IsEmpty()) {
-      if (busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString() == produtoDe) continue;
-      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      const std::string guardado = busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString();
+      if (guardado == produtoDe || (cortado && guardado == aprendido)) continue;
+      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       altera.ParamByName("SEQUENCIAL_MATERIAL_FORNECEDOR")
           .SetValue(busca.FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR").AsVariant());
       altera.ExecSQL();
@@ -331,9 +335,10 @@ void GravacaoImportacaoV1::GravaCodigosFornecedor() {
       insere.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(tela_.codFornec);
       insere.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
       insere.ParamByName("DESCRICAO").SetAsString(grade_.FieldByName("DescricaoProdutoPara").AsString());
-      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       insere.ExecSQL();
     }
+    if (cortado) tela_.CodigosFornecedorCortados.push_back(produtoDe);
   }
 }
 
@@ -591,6 +596,8 @@ void GravacaoImportacaoV1::Executa() {
   double nota = 0, empresa = 0;
   bool custoMedio = false;
   std::string xml;
+  std::vector<std::string> cortados;
+  tela_.CodigosFornecedorCortados.clear();
   try {
     nota = GravaCabecalho();
     tela_.verificaOrdemCompraDireta();
@@ -608,6 +615,7 @@ void GravacaoImportacaoV1::Executa() {
     xml = TextoXml();
     empresa = tela_.CodigoEmpresa;
     custoMedio = tela_.geraCustoMedio;
+    cortados = tela_.CodigosFornecedorCortados;
     tela_.DadosXml().edt_ChaveAcesso->SetText("");
     tela_.Close();
     banco.Commit();
@@ -618,6 +626,7 @@ void GravacaoImportacaoV1::Executa() {
   // The import is told once it is committed: no other clerk's write waits while the boxes are
   // read, and no success is shown for an import whose commit then fails.
   MessageBox("Dados Importados com sucesso.", "Informação", MB_OK | MB_ICONINFORMATION);
+  AvisaCodigosCortados(cortados);
   if (aplicacaoDireta_)
     MessageBox("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
                "deverá ser informado a distribuição de custos do item.",

@@ -19,6 +19,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/xml_import/admissao_documento.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v2_grava.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
@@ -405,6 +406,7 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
   if (!ausentes.empty()) throw Exception("Importação não realizada! Nada foi gravado." + ausentes);
 
   data::Database& banco = data::DatabaseByName("Data_Base");
+  tela_.CodigosFornecedorCortados.clear();
   double nota = 0;
   try {
     // The checks write nothing: they, and their message boxes, run before the write lock is taken.
@@ -453,9 +455,11 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     // A driven import raises every message of the save to its caller instead of showing it (the
     // caller keeps them per document); its success has no box to wait for a click on, the caller
     // learns it from the normal return.
-    if (!ImportacaoSemTela)
+    if (!ImportacaoSemTela) {
       MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
                  MB_OK | MB_ICONINFORMATION);
+      AvisaCodigosCortados(tela_.CodigosFornecedorCortados);
+    }
     F_Nota_Entrada_Novo->B_AlteraClick(Sender);
   } catch (const std::exception& erro) {
     // Before the commit nothing of the import stays; after it the invoice is kept and the failure

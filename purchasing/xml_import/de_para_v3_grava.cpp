@@ -17,6 +17,7 @@
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_semelhante.h"
 #include "purchasing/xml_import/admissao_documento.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
 #include "purchasing/xml_import/de_para_v3_grava_titulos.h"
@@ -500,6 +501,7 @@ void GravacaoImportacao::Executa(TObject* Sender) {
   const std::string ausentes = EtapasGravacaoAusentes(EtapasGravacaoV3);
   if (!ausentes.empty()) throw Exception(ausentes);
   VerificacoesIniciais();
+  tela_.CodigosFornecedorCortados.clear();
 
   data::Database& banco = data::DatabaseByName("Data_Base");
   if (!banco.InTransaction()) banco.StartTransaction();
@@ -536,6 +538,7 @@ void GravacaoImportacao::Executa(TObject* Sender) {
       else
         MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
                    MB_OK | MB_ICONINFORMATION);
+      AvisaCodigosCortados(tela_.CodigosFornecedorCortados);
     } else if (ImportadaComInconsistencia) {
       throw Exception("Multi CTe importado com inconsistências");
     }
