@@ -428,3 +428,32 @@ TEST_F(ImportacaoXmlEntradaRunTest, ACodeLongerThanTheLearnedCodesColumnIsKeptBy
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// An invoice of the supplier's number and series typed by hand before (its species in other
+// case): the import asks before it writes anything, "Não" writes nothing, "Sim" imports and the
+// closing of the imported invoice does not ask again.
+TEST_F(ImportacaoXmlEntradaRunTest, AnInvoiceLikeOneTypedBeforeIsAskedAboutBeforeAnythingIsWritten) {
+  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+          "nota_entrada, serie, especie, origem, situacao) VALUES (900, 1, 500, 12347, '1', 'NFE', 'M', 'A')");
+  auto run = Importa("click B_Grava\n"
+                     "message-containing No Já existe uma Nota Fiscal lançada com os dados informados\n"
+                     "error  - Operação não realizada!\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "1\n");
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_fin.titulo_pagar"), "0\n");
+
+  run = Importa("click B_Grava\n"
+                "message-containing Yes Já existe uma Nota Fiscal lançada com os dados informados\n"
+                "message OK Documento 12347 - Dados Importados com sucesso.\n"
+                "form TF_Nota_Entrada_Detalhe_Novo\n"
+                "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE situacao = 'F'"), "1\n");
+}
+
+}  // namespace
+}  // namespace korva
