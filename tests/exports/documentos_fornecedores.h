@@ -8,26 +8,21 @@
 #include <cstdio>
 #include <string>
 
-namespace korva::test {
+#include "server/fiscal/chave_acesso.h"
 
-// The check digit of the first 43 digits of an access key (modulo 11, weights 2 to 9).
-inline char DigitoChave(const std::string& chave43) {
-  int soma = 0, peso = 2;
-  for (auto c = chave43.rbegin(); c != chave43.rend(); ++c) {
-    soma += (*c - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
-}
+namespace korva::test {
 
 // The key of a document: state 35, March 2026, the issuer, the model, series 1, the number.
 inline std::string ChaveDocumento(const std::string& cnpjEmitente, const std::string& modelo, int numero) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "352603%s%s001%09d1%08d", cnpjEmitente.c_str(), modelo.c_str(), numero,
-                numero * 7 % 100000000);
-  const std::string chave43 = texto;
-  return chave43 + DigitoChave(chave43);
+  return server::MontaChaveAcesso({.codigoUF = 35,
+                                   .ano = 2026,
+                                   .mes = 3,
+                                   .cnpj = cnpjEmitente,
+                                   .modelo = modelo,
+                                   .serie = 1,
+                                   .numero = numero,
+                                   .formaEmissao = 1,
+                                   .codigoNumerico = numero * 7LL % 100000000});
 }
 
 inline std::string Centavos(long centavos) {
