@@ -159,6 +159,8 @@ class GravacaoImportacao {
 
   void VerificacoesIniciais();
   void VerificaDocumentosRelacionados();
+  // Whether the key is one of the company's own outbound NF-e.
+  bool NotaPropriaDeSaida(const std::string& chave) const;
   bool ObrigaOrdemCompra(int categoria) const;
   void NaTransacao();
   // Drops the cost-distribution shares the save generated, so that a save tried again after a
@@ -262,6 +264,17 @@ void GravacaoImportacao::VerificacoesIniciais() {
   ConfirmaSemelhante();
 }
 
+bool GravacaoImportacao::NotaPropriaDeSaida(const std::string& chave) const {
+  data::Query nota;
+  nota.SQL.SetText(
+      "SELECT N.ID_NOTA_FISCAL FROM KORVA_NFE.NOTA_FISCAL N WHERE N.CHAVE_ACESSO = :CHAVE_ACESSO "
+      "AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.TIPO_DOCUMENTO = 1");
+  nota.ParamByName("CHAVE_ACESSO").SetAsString(chave);
+  nota.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
+  nota.Open();
+  return !nota.IsEmpty();
+}
+
 void GravacaoImportacao::VerificaDocumentosRelacionados() {
   data::MemoryDataSet& documentos = tela_.RxMemoryDocRelacionados;
   if (!documentos.Active()) return;
@@ -272,6 +285,9 @@ void GravacaoImportacao::VerificaDocumentosRelacionados() {
     busca.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
     busca.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
     busca.Open();
+    // A freight the company pays as the sender carries the company's own outbound notes, which
+    // are no inbound invoices to enter first: they are recorded as the outbound notes they are.
+    if (busca.IsEmpty() && NotaPropriaDeSaida(chave)) continue;
     if (busca.IsEmpty()) {
       Erro("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
            "Referenciados\"!\rChave de acesso: " +

@@ -164,6 +164,7 @@ struct CTeFornecedor {
   int toma = 3;
   std::string tomador4 = "";  // CNPJ of the taker of toma 4
   std::string cStat = "100";
+  std::string nfe = "";  // the key of the NF-e of the goods carried, when it names one
 
   std::string Chave() const { return ChaveDocumento(emitente, "57", numero); }
   std::string Xml() const;
@@ -194,7 +195,9 @@ inline std::string CTeFornecedor::Xml() const {
          "</Comp><Comp><xNome>PEDAGIO</xNome><vComp>200.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>"
          "2300.00</vBC><pICMS>12.00</pICMS><vICMS>276.00</vICMS></ICMS00></ICMS></imp>\n<infCTeNorm><infCarga><vCarga>"
          "48000.00</vCarga><proPred>CARNE BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>"
-         "12000.0000</qCarga></infQ></infCarga><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo>"
+         "12000.0000</qCarga></infQ></infCarga>" +
+         (nfe.empty() ? std::string() : "<infDoc><infNFe><chave>" + nfe + "</chave></infNFe></infDoc>") +
+         "<infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo>"
          "</infModal></infCTeNorm></infCte></CTe>" +
          (cStat.empty() ? std::string()
                         : "<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chCTe>" + chave + "</chCTe><nProt>"

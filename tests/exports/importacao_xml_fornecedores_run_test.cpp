@@ -200,9 +200,10 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedA
   unsetenv("KORVA_IZOR_HOST");
 }
 
-// A CT-e is booked by its taker: the company as the sender who pays (toma 0), as the recipient
-// (toma 3) or named as the taker (toma 4); a CT-e whose taker is another party is refused. The
-// invoice closes with the freight's value as its total.
+// A CT-e is booked by its taker: the company as the sender who pays (toma 0, the goods its own
+// NF-e, which the CT-e names), as the recipient (toma 3) or named as the taker (toma 4); a CT-e
+// whose taker is another party is refused. The invoice closes with the freight's value as its
+// total.
 TEST_P(ImportacaoXmlFornecedoresRunTest, ACTeIsBookedByItsTakerAndClosesWithItsValue) {
   for (const char* sql : {
            "INSERT INTO korva_ven.entidade (id_entidade, nome, uf, cpf_cnpj, codigo_entidade, ativa) "
@@ -210,8 +211,8 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, ACTeIsBookedByItsTakerAndClosesWithItsV
            "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao) "
            "VALUES (600, 'Transportes Rápidos Ltda', '44555666000177', 20, 'A')",
            "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (8, '57')",
-           "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa) "
-           "VALUES (2, 'Frete sobre compras', 1)",
+           "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
+           "relacionar_documentos) VALUES (2, 'Frete sobre compras', 1, 1)",
            "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
            "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
            "VALUES (8001, 'Frete sobre compras', 'UN', 3)",
@@ -225,6 +226,9 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, ACTeIsBookedByItsTakerAndClosesWithItsV
            "VALUES (2353, 'Frete fora do estado', 'E', 'FE')",
            "INSERT INTO korva_mat.depara_natureza_operacao VALUES (103, 2, '6353', 2353)",
            "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (120, 2, '00', 0)",
+           // The company's own NF-e of the goods whose freight it pays as their sender.
+           "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, tipo_documento, "
+           "situacao, chave_acesso) VALUES (77, 1, 7701, 1, 'A', '52260399888777000166550010000077011000077015')",
            "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) "
            "VALUES (1, 'São Paulo', 'SP', '3550308')",
            "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) "
@@ -235,8 +239,9 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, ACTeIsBookedByItsTakerAndClosesWithItsV
     const char* caso;
     test::CTeFornecedor cte;
   } casos[] = {
-      {"the company sends and pays", {.numero = 4410, .remetente = "99888777000166", .destinatario = "55666777000188",
-                                      .toma = 0}},
+      {"the company sends its own goods and pays",
+       {.numero = 4410, .remetente = "99888777000166", .destinatario = "55666777000188", .toma = 0,
+        .nfe = "52260399888777000166550010000077011000077015"}},
       {"the company receives and pays", {.numero = 4411, .toma = 3}},
       {"the company named as the taker", {.numero = 4412, .destinatario = "55666777000188", .toma = 4,
                                           .tomador4 = "99888777000166"}},
@@ -262,6 +267,11 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, ACTeIsBookedByItsTakerAndClosesWithItsV
                       "'"),
               "1:600:CTe:F:2300\n");
   }
+  // The sender's CT-e keeps its own NF-e as an outbound note of the company.
+  EXPECT_EQ(Valores("SELECT d.tipo || ':' || d.nota_saida_relacionada FROM korva_mat.nota_entrada_documentos d, "
+                    "korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = d.sequencial_nota_entrada AND "
+                    "n.nota_entrada = 4410"),
+            "S:7701\n");
   // Sender and recipient both other parties, the taker the sender: not the company's to book.
   const test::CTeFornecedor alheio{.numero = 4413, .destinatario = "55666777000188", .toma = 0};
   std::ofstream(xml_, std::ios::binary) << alheio.Xml();
