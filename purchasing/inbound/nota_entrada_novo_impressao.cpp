@@ -53,7 +53,9 @@ void TF_Nota_Entrada_Novo::B_PrintClick(TObject* /*Sender*/) {
     nfe->gerarNFe(nronf, 1, edoc::kTipoNotaEntrada, -1, 1);
   }
   // The list shows the note with its electronic note ("e&Doc" opens the manager on it).
-  AtualizaValueFields("SEQUENCIAL_NOTA_ENTRADA");
+  Q_Nota_Entrada.Close();
+  Q_Nota_Entrada.Open();
+  Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
 }
 
 }  // namespace korva::purchasing

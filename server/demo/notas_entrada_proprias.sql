@@ -1,14 +1,14 @@
--- The returns branch (company 9) issues the NF-e of its own inbound notes: customer returns in its
--- series 2 and purchases from rural producers in its series 3 (the outbound notes keep series 1),
--- through the company's document-service account. Two closed inbound notes of today wait for
--- their NF-e on the inbound-invoice screen, each printed there ("&Imprime") and sent from its
--- "e&Doc":
+-- The returns branch (company 9) issues the NF-e of its own inbound notes through the company's
+-- document-service account: customer returns in its series 2 and purchases from rural producers in
+-- series 920, the first of the rural producers' series (its outbound notes keep series 1). Two
+-- closed inbound notes of today wait for their NF-e on the inbound-invoice screen, each printed
+-- there ("&Imprime") and sent from its "e&Doc":
 -- - 9211, number 1 of series 2: Mercado Bom Preço's return of 4 kg of the picanha of the branch's
 --   note 1 (order 9101, its authorised NF-e related to the return), CFOP 1201, ICMS 18 %;
--- - 9212, number 1 of series 3: 450 kg of live cattle bought from José Pecuarista, a rural producer
+-- - 9212, number 1 of series 920: 450 kg of live cattle bought from José Pecuarista, a rural producer
 --   who issues no note of his own, CFOP 1101, ICMS deferred.
 UPDATE korva_ven.parametros
-   SET serie_devolucao_saida = '2', especie_devolucao_saida = 'NFE', serie_nfe_produtor_entrada = '3',
+   SET serie_devolucao_saida = '2', especie_devolucao_saida = 'NFE', serie_nfe_produtor_entrada = '920',
        especie_nfe_produtor_entrada = 'NFE', imprime_danfe_conferencia = 1
  WHERE codigo_empresa = 9;
 INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha,
@@ -80,7 +80,7 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, seq
                                     total_produtos, valor_total, descontos, frete, despesas_acessorias, tipo_frete,
                                     peso_bruto, peso_liquido, observacoes, origem, id_modelo_documento_efd,
                                     codigo_indice)
-  VALUES (9212, 9, 32, 912, 1, '3', 'NFE', 'F', TRUNC(SYSDATE), TRUNC(SYSDATE), 4500, 4500, 0, 0, 0, 'F', 450, 450,
+  VALUES (9212, 9, 32, 912, 1, '920', 'NFE', 'F', TRUNC(SYSDATE), TRUNC(SYSDATE), 4500, 4500, 0, 0, 0, 'F', 450, 450,
           'GADO DA FAZENDA BOA VISTA - ICMS DIFERIDO', 'D', 1, 1);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
                                     codigo_almoxarifado, codigo_natureza_operacao, quantidade, valor_unitario, valor_total,
