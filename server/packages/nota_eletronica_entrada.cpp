@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 
@@ -107,23 +108,6 @@ constexpr const char* kTotais =
 
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 
-// A tax situation as the NF-e carries it: ICMS with its origin digit in front (3 digits), the
-// others as two digits; none stays empty.
-std::string Situacao(const Variant& valor, size_t digitos) {
-  std::string texto = SoDigitos(Texto(valor));
-  if (texto.empty()) return {};
-  while (texto.size() < digitos) texto = "0" + texto;
-  return texto.substr(texto.size() - digitos);
-}
-
-Variant ModalidadeFrete(const Variant& tipoFrete) {
-  const std::string tipo = Texto(tipoFrete);
-  if (tipo == "C") return Variant(0);
-  if (tipo == "F") return Variant(1);
-  if (tipo.size() == 1 && tipo[0] >= '0' && tipo[0] <= '9') return Variant(tipo[0] - '0');
-  return Variant(9);
-}
-
 [[noreturn]] void Recusa(const std::string& texto) { throw EDatabaseError("ORA-20001: " + texto, 20001); }
 
 LinhaNota LeNota(sql::Connection& connection, const Variant& notaEntrada) {
@@ -203,7 +187,7 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
        {"ENTRADA", c.at("DATA_ENTRADA").IsNullOrEmpty() ? c.at("DATA_EMISSAO") : c.at("DATA_ENTRADA")},
        {"NATUREZA", natureza.IsNullOrEmpty() ? c.at("CATEGORIA") : natureza},
        {"FINALIDADE", Variant(devolucao ? 4 : 1)},
-       {"MODALIDADE", ModalidadeFrete(c.at("TIPO_FRETE"))},
+       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
        {"TRANSP_CGC", Variant(SoDigitos(Texto(c.at("TRANSP_CGC"))))},
        {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
        {"TRANSP_IE", c.at("TRANSP_IE")},
@@ -246,7 +230,7 @@ void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntr
   const std::vector<LinhaNota> itens = LinhasNota(connection, kItem, {{"ITEM", itemEntrada}});
   if (itens.empty()) return;
   const LinhaNota& item = itens.front();
-  const std::string cstIcms = Situacao(item.at("CST_ICMS"), 3);
+  const std::string cstIcms = SituacaoTributariaNFe(item.at("CST_ICMS"), 3);
   const std::string ncm = SoDigitos(Texto(item.at("NCM")));
   connection.Execute(
       kInsereItem,
@@ -271,15 +255,15 @@ void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntr
        {"BASE_ST", Variant(Round2(Number(item.at("BASE_ICMS_ST"))))},
        {"ALIQUOTA_ST", item.at("ALIQUOTA_ICMS_ST")},
        {"ICMS_ST", Variant(Round2(Number(item.at("VALOR_ICMS_ST"))))},
-       {"CST_IPI", Variant(Situacao(item.at("CST_IPI"), 2))},
+       {"CST_IPI", Variant(SituacaoTributariaNFe(item.at("CST_IPI"), 2))},
        {"BASE_IPI", Variant(Round2(Number(item.at("BASE_IPI"))))},
        {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},
        {"IPI", Variant(Round2(Number(item.at("VALOR_IPI"))))},
-       {"CST_PIS", Variant(Situacao(item.at("CST_PIS"), 2))},
+       {"CST_PIS", Variant(SituacaoTributariaNFe(item.at("CST_PIS"), 2))},
        {"BASE_PIS", Variant(Round2(Number(item.at("BASE_PIS"))))},
        {"ALIQUOTA_PIS", item.at("ALIQUOTA_PIS")},
        {"PIS", Variant(Round2(Number(item.at("VALOR_PIS"))))},
-       {"CST_COFINS", Variant(Situacao(item.at("CST_COFINS"), 2))},
+       {"CST_COFINS", Variant(SituacaoTributariaNFe(item.at("CST_COFINS"), 2))},
        {"BASE_COFINS", Variant(Round2(Number(item.at("BASE_COFINS"))))},
        {"ALIQUOTA_COFINS", item.at("ALIQUOTA_COFINS")},
        {"COFINS", Variant(Round2(Number(item.at("VALOR_COFINS"))))}});
