@@ -15,6 +15,10 @@
 // (korva_mat.item_entrada); with p_atualiza 0 (the inbound-invoice screen's print) the whole note,
 // header and items, is created when the inbound note has none, or written again while in typing.
 //
+// Issue of inbound notes: when the electronic note of an inbound note the company issues becomes
+// authorised ('A'), the inbound note (korva_mat.nota_entrada) takes its access key, which the
+// inbound-invoice list shows and its header keeps. A trigger on korva_nfe.nota_fiscal.
+//
 // Notes of other origins (manual invoices, cattle purchases, the returns wizard's returns) are not
 // rebuilt here: they raise "ORA-20001: A regeração da NF-e de origem … não está disponível.", and
 // nothing of them changes.
@@ -140,6 +144,24 @@ void RegisterPkgNotaFiscalGeracao() {
   registry.RegisterProcedure({"KORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE",
                               {In("P_ID_ITEM"), In("P_ORIGEM"), In("P_ATUALIZA")},
                               GerarItemNfe});
+  // The trigger of InstallNotaEntradaEmitida in Oracle SQL, for an engine that runs the layer's own.
+  registry.RegisterTrigger(
+      {"KORVA_NFE.TG_NOTA_FISCAL_ENTRADA_EMITIDA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
+       ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A' AND :NEW_ORIGEM = 'ES'",
+       {"UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = :NEW_CHAVE_ACESSO "
+        "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND :NEW_CHAVE_ACESSO IS NOT NULL"}});
+}
+
+void InstallNotaEntradaEmitida(sql::Connection& connection) {
+  const char* ddl =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_entrada_emitida\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'A' AND OLD.situacao IS NOT 'A' AND NEW.origem = 'ES' "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_entrada\" SET chave_acesso_nfe = NEW.chave_acesso "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND NEW.chave_acesso IS NOT NULL; "
+      "END;";
+  InstallNative(connection, ddl, "the key of issued inbound notes");
 }
 
 }  // namespace korva::server

@@ -78,6 +78,9 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
         "SELECT n.chave_acesso FROM korva_nfe.nota_fiscal n, korva_mat.nota_entrada e "
         "WHERE e.sequencial_nota_entrada = " + nota + " AND n.id_nota_fiscal = e.id_nota_fiscal");
     ASSERT_EQ(chave.size(), 44u);
+    // The inbound note, listed with it, carries it.
+    EXPECT_EQ(db_->Valor("SELECT chave_acesso_nfe FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+              chave);
     // The key names the branch, model 55, the note's series and its own number.
     EXPECT_EQ(chave.substr(6, 14), "11222333000939");
     EXPECT_EQ(chave.substr(20, 2), "55");

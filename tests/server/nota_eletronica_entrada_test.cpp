@@ -156,6 +156,12 @@ TEST_P(NotaEletronicaEntradaTest, ANoteInTypingFollowsItsInboundNoteAndOneSentKe
   connection_->Execute("UPDATE korva_mat.item_entrada SET valor_total = 1 WHERE sequencial_item_entrada = 9211");
   ASSERT_EQ(Gera(9211), "(aceito)");
   EXPECT_EQ(Linha(valores), "209,7|37,75|1|1");
+  // Authorised, the inbound note takes its key.
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + id);
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_mat.nota_entrada e, korva_nfe.nota_fiscal n WHERE "
+                  "e.sequencial_nota_entrada = 9211 AND n.id_nota_fiscal = e.id_nota_fiscal AND "
+                  "LENGTH(n.chave_acesso) = 44 AND e.chave_acesso_nfe = n.chave_acesso"),
+            "1");
 }
 
 TEST_P(NotaEletronicaEntradaTest, TheContingencyRebuildWritesTheInboundNotesHeaderAndItemsAgain) {
