@@ -13,22 +13,19 @@ namespace {
 constexpr const char* kNota =
     "SELECT n.situacao, NVL(n.finalidade, 1) finalidade, NVL(n.valor_total, 0) valor_total, ns.nota_saida, "
     "       NVL(ns.id_especie_cobranca, "
-    "           (SELECT MIN(t.id_especie_cobranca) FROM korva_fin.titulo_receber t "
-    "             WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
-    "                                                     FROM korva_fin.relacionamento_titulo_receber r "
-    "                                                    WHERE r.sequencial_nota_saida = ns.sequencial_nota_saida))) "
-    "       especie "
+    "           (SELECT MIN(t.id_especie_cobranca) FROM korva_fin.relacionamento_titulo_receber r, "
+    "                   korva_fin.titulo_receber t "
+    "             WHERE r.sequencial_nota_saida = ns.sequencial_nota_saida "
+    "               AND t.sequencial_titulo_receber = r.sequencial_titulo_receber)) especie "
     "  FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
     " WHERE n.id_nota_fiscal = :id AND ns.sequencial_nota_saida = :nota";
 
-// The note's receivables: those it is related to, or that name it.
+// The note's receivables: those related to it (korva_fin.relacionamento_titulo_receber, which the
+// note's screens sum too).
 constexpr const char* kTitulos =
     "SELECT t.data_vencimento, NVL(t.valor, 0) valor "
-    "  FROM korva_fin.titulo_receber t "
-    " WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
-    "                                         FROM korva_fin.relacionamento_titulo_receber r "
-    "                                        WHERE r.sequencial_nota_saida = :nota) "
-    "    OR t.sequencial_nota_saida = :nota "
+    "  FROM korva_fin.relacionamento_titulo_receber r, korva_fin.titulo_receber t "
+    " WHERE r.sequencial_nota_saida = :nota AND t.sequencial_titulo_receber = r.sequencial_titulo_receber "
     " ORDER BY t.data_vencimento, t.sequencial_titulo_receber";
 
 constexpr const char* kEspecie =

@@ -7,9 +7,10 @@
 //   boleto, '03' credit card …; the note's species, else its receivables'), a card code going as
 //   a payment not integrated with a terminal; a species without a code pays in "others" ('99')
 //   named by its description;
-// - when the note has receivables, its invoice (korva_nfe.fatura_nota: the note's number, the
-//   receivables' sum, no discount) and one duplicata per receivable (korva_nfe.duplicata_nota,
-//   numbered "001", "002" … in due-date order, with its due date and value).
+// - when the note has receivables (those related to it, korva_fin.relacionamento_titulo_receber),
+//   its invoice (korva_nfe.fatura_nota: the note's number, the receivables' sum, no discount) and
+//   one duplicata per receivable (korva_nfe.duplicata_nota, numbered "001", "002" … in due-date
+//   order, with its due date and value).
 //
 // A note that is not a sale (an adjustment or a return), of no value, or with neither species
 // nor receivables gets no payment: the writer declares it "without payment" ('90'). Only a note

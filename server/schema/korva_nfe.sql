@@ -368,6 +368,11 @@ CREATE TABLE korva_nfe.pagamento_nota (
   CONSTRAINT pk_pagamento_nota PRIMARY KEY (id_pagamento_nota)
 );
 
+-- A note's references, invoice instalments and payments, as its writers and its NF-e read them.
+CREATE INDEX korva_nfe.ix_nota_fiscal_referencia_nota ON korva_nfe.nota_fiscal_referencia (id_nota_fiscal);
+CREATE INDEX korva_nfe.ix_duplicata_nota_nota ON korva_nfe.duplicata_nota (id_nota_fiscal);
+CREATE INDEX korva_nfe.ix_pagamento_nota_nota ON korva_nfe.pagamento_nota (id_nota_fiscal);
+
 -- Contingent observation fields (name and text) of a note.
 CREATE TABLE korva_nfe.nota_fiscal_obs_cont (
   id_nota_fiscal NUMBER(10) NOT NULL,
