@@ -460,8 +460,8 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
   VALUES (43, 43, 'Expresso Birigui Transportes Ltda', 'Expresso Birigui Transportes Ltda', 'Expresso Birigui', 1,
           'Birigui', 'SP', '45723174000110');
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, cidade, uf,
-                                      cgc, mdfe_gerar, gera_mdfe_automatico)
-  VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1);
+                                      cgc, mdfe_gerar, gera_mdfe_automatico, rntrc)
+  VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1, '45723174');
 
 -- Road freight bills of the demo company: the invoiced notes' freight button, the company's own
 -- entity as the supplier of the freight titles, the CFOP of a freight within São Paulo and to

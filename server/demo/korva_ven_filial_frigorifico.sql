@@ -75,5 +75,5 @@ INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_
                                   imprime_documento_pdf, nfe_tarja_cancelada, versao_cte_modal)
   SELECT 8, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_delimitador, impressoras_edoc,
          qtd_dias_notificacao, identificacao_ambiente_nfe, envia_hash_resp_tecnico, ativa_controle_epec,
-         imprime_documento_pdf, nfe_tarja_cancelada, '3.00'
+         imprime_documento_pdf, nfe_tarja_cancelada, '4.00'
     FROM korva_nfe.parametros WHERE codigo_empresa = 1;

@@ -84,7 +84,7 @@ TEST_F(NotaEntradaRelacionadosRunTest, AnOwnFreightPurchaseRelatesTheCompanysAut
                      "type DBEditNotaEntrada = 7795\n"
                      "type dbDataEmissao = 01/12/2026\n"
                      "type DBEdit7 = 4800,00\n"
-                     "type DBEditChaveAcesso = 50261266777888000181550010000077951000077955\n"
+                     "type DBEditChaveAcesso = 50261266777888000181550010000077951000077951\n"
                      "page PageControl1 = Documentos Relacionados\n"
                      "select dbcomboTipo = CT-e\n"
                      "click b_addDocumentosRelacionados\n"

@@ -105,7 +105,7 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
 
   // A key of a note nobody issued: one synchronisation finds nothing new, the second search
   // nothing either.
-  const std::string ninguem = "50261266777888000181550010000045241452445247";
+  const std::string ninguem = "50261266777888000181550010000045241452445243";
   run = Digita(ninguem, "4524", "12/12/2026",
                "message-containing OK Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram "
                "sincronizados!\n"
