@@ -25,15 +25,6 @@ using test::SemCampo;
 
 const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
 
-std::string Encode(const std::string& text) {
-  std::ostringstream out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) out << c;
-    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
-  }
-  return out.str();
-}
-
 std::string Esquema(const std::string& arquivo) { return (std::filesystem::path(PastaEsquemasNFe()) / arquivo).string(); }
 
 class DocumentServiceAutoridadeTest : public testing::Test {
@@ -42,7 +33,7 @@ class DocumentServiceAutoridadeTest : public testing::Test {
 
   std::string Envia(const std::string& kind, const std::string& lote) {
     auto result = client_.Post("/ManagerAPIWeb/" + kind + "/envia", httplib::Headers{{"Cookie", kCookie}},
-                               "arquivo=" + Encode(lote), "application/x-www-form-urlencoded");
+                               "arquivo=" + test::CodificaFormulario(lote), "application/x-www-form-urlencoded");
     if (!result) throw std::runtime_error("no answer from the service");
     return result->body;
   }
@@ -112,7 +103,7 @@ TEST_F(DocumentServiceAutoridadeTest, ARestartedServiceSignsWithTheCertificateIt
   DocumentService outro("|", 0, pasta_.Path().string());
   httplib::Client cliente("127.0.0.1", outro.Port());
   auto result = cliente.Post("/ManagerAPIWeb/nfe/envia", httplib::Headers{{"Cookie", kCookie}},
-                             "arquivo=" + Encode("NumLote=99\r\n" + test::NFeTx2(PartesTx2{.numero = 52})),
+                             "arquivo=" + test::CodificaFormulario("NumLote=99\r\n" + test::NFeTx2(PartesTx2{.numero = 52})),
                              "application/x-www-form-urlencoded");
   ASSERT_TRUE(result);
   EXPECT_EQ(certificado(outro.Resposta(PartesTx2{.numero = 52}.Chave()).xml), primeiro);

@@ -40,15 +40,6 @@ struct CTeTx2 {
   }
 };
 
-std::string Encode(const std::string& text) {
-  std::ostringstream out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) out << c;
-    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
-  }
-  return out.str();
-}
-
 class DocumentServiceCTeTest : public testing::Test {
  protected:
   DocumentServiceCTeTest() : service_("|", 0, pasta_.Path().string()), client_("127.0.0.1", service_.Port()) {}
@@ -66,7 +57,7 @@ class DocumentServiceCTeTest : public testing::Test {
   std::string Envia(const std::string& envelope, const std::vector<CTeTx2>& ctes) {
     std::string lote = envelope + "Formato=tx2\r\n";
     for (const CTeTx2& cte : ctes) lote += cte.Texto();
-    return Post("/ManagerAPIWeb/cte/envia", "arquivo=" + Encode(lote));
+    return Post("/ManagerAPIWeb/cte/envia", "arquivo=" + test::CodificaFormulario(lote));
   }
   bool Existe(const std::string& nome) const { return std::filesystem::exists(pasta_.Path() / nome); }
 

@@ -37,15 +37,6 @@ struct NotaTx2 {
   test::PartesTx2 Partes() const { return test::PartesTx2{.numero = numero, .codigo = codigo, .chave = chave}; }
 };
 
-std::string Encode(const std::string& text) {
-  std::ostringstream out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) out << c;
-    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
-  }
-  return out.str();
-}
-
 class DocumentServiceTest : public testing::Test {
  protected:
   DocumentServiceTest() : service_("|", 0, pasta_.Path().string()), client_("127.0.0.1", service_.Port()) {}
@@ -67,7 +58,7 @@ class DocumentServiceTest : public testing::Test {
   std::string Envia(const std::string& numeroLote, const std::vector<NotaTx2>& notas) {
     std::string lote = "NumLote=" + numeroLote + "\r\nFormato=tx2\r\n";
     for (const NotaTx2& nota : notas) lote += nota.Texto();
-    return Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + Encode(lote));
+    return Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + test::CodificaFormulario(lote));
   }
   std::string Consulta(const std::string& filtro) {
     return Get("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,dtAutorizacao,nnf,serie,"
@@ -150,7 +141,7 @@ TEST(DocumentServiceNamesTest, ABatchWhoseNamesWouldLeaveTheFolderIsRefusedAndNo
   httplib::Client client("127.0.0.1", service.Port());
   const auto envia = [&](const std::string& kind, const std::string& lote) {
     auto result = client.Post("/ManagerAPIWeb/" + kind + "/envia", httplib::Headers{{"Cookie", kCookie}},
-                              "arquivo=" + Encode(lote), "application/x-www-form-urlencoded");
+                              "arquivo=" + test::CodificaFormulario(lote), "application/x-www-form-urlencoded");
     return result ? result->body : std::string("sem resposta");
   };
   const std::string fora = "../fora" + NotaTx2{}.Chave().substr(7);
@@ -201,7 +192,7 @@ TEST_F(DocumentServiceTest, ASecondNoteOfANumberTheServiceAuthorisedIsRejectedAs
   EXPECT_EQ(service_.Resposta(outra.Chave()).situacao, "AUTORIZADA");
   // A number stays used once its note is cancelled.
   ASSERT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + primeira.Chave() +
-                                                   "&Justificativa=" + Encode("Nota emitida em duplicidade")),
+                                                   "&Justificativa=" + test::CodificaFormulario("Nota emitida em duplicidade")),
             "OK|135|Cancelamento da NF-e " + primeira.Chave() + " homologado");
   ASSERT_EQ(Envia("43", {segunda}), "OK");
   EXPECT_EQ(service_.Resposta(segunda.Chave()).cstat, "539");
@@ -256,7 +247,7 @@ TEST_F(DocumentServiceTest, StartedAgainOnItsFolderItAnswersWhatItDidBefore) {
   ASSERT_EQ(Envia("40", {nota}), "OK");
   const DocumentAnswer autorizada = service_.Resposta(nota.Chave());
   const std::string carta = "DOCUMENTO=CCE&chavenota=" + nota.Chave() + "&correcao=" +
-                            Encode("Onde se lê peso 10 kg, leia-se peso 12 kg");
+                            test::CodificaFormulario("Onde se lê peso 10 kg, leia-se peso 12 kg");
   const std::string primeira = Post("/ManagerAPIWeb/nfe/envia", carta + "&SeqEvento=1");
   ASSERT_EQ(primeira.rfind("AUTORIZADA|", 0), 0u) << primeira;
   service_.Stop();
@@ -306,7 +297,7 @@ TEST_F(DocumentServiceTest, ACorrectionLetterIsRefusedAsTheAuthorityRefusesIt) {
   ASSERT_EQ(Envia("41", {nota}), "OK");
   const auto carta = [&](const std::string& chave, const std::string& sequencia, const std::string& correcao) {
     return Post("/ManagerAPIWeb/nfe/envia",
-                "DOCUMENTO=CCE&chavenota=" + chave + "&SeqEvento=" + sequencia + "&correcao=" + Encode(correcao));
+                "DOCUMENTO=CCE&chavenota=" + chave + "&SeqEvento=" + sequencia + "&correcao=" + test::CodificaFormulario(correcao));
   };
   const struct {
     std::string chave, sequencia, correcao, inicio;

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+#include <cstdio>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -138,6 +140,16 @@ std::string MDFeTx2(const PartesTx2& partes, const std::string& lote) {
       {"CAPKG_RODO_8", "20000"}, {"TPROD_RODO_34", "03"}, {"TPCAR_RODO_35", "02"}, {"UF_RODO_36", "SP"},
       {"salvarRodo", kPalavra}, {"incluircondutor", kPalavra}, {"XNOME_RODO_13", "JOAO MOTORISTA"},
       {"CPF_RODO_14", "12345678909"}, {"salvarcondutor", kPalavra}});
+}
+
+std::string CodificaFormulario(const std::string& texto) {
+  std::string codificado;
+  for (unsigned char c : texto) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%%%02X", c);
+    codificado += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
+  }
+  return codificado;
 }
 
 std::string SemCampo(const std::string& tx2, const std::string& campo) {

@@ -28,6 +28,9 @@ std::string CTeTx2(const PartesTx2& partes, const std::string& complementa = "")
 // An MDF-e of one NF-e unloaded in Curitiba, with its vehicle and driver, "incluirenviMDFe" on.
 std::string MDFeTx2(const PartesTx2& partes, const std::string& lote = "1");
 
+// A form field's value as the manager posts it (every character but letters and digits as %XX).
+std::string CodificaFormulario(const std::string& texto);
+
 // The text without the lines of a field (its name ignoring case).
 std::string SemCampo(const std::string& tx2, const std::string& campo);
 // The text with a field's value replaced, or the field added before the first line of `antes`
