@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/nota_eletronica_referencias.h"
@@ -101,23 +102,6 @@ ValoresItem Valores(const LinhaNota& item) {
   return valores;
 }
 
-// A tax situation as the NF-e carries it: ICMS with its origin digit in front (3 digits), the
-// others as two digits.
-std::string Situacao(const Variant& valor, size_t digitos) {
-  std::string texto = SoDigitos(valor.IsNullOrEmpty() ? std::string() : valor.AsString());
-  if (texto.empty()) return {};
-  while (texto.size() < digitos) texto = "0" + texto;
-  return texto;
-}
-
-Variant ModalidadeFrete(const Variant& tipoFrete) {
-  const std::string tipo = tipoFrete.IsNullOrEmpty() ? std::string() : tipoFrete.AsString();
-  if (tipo == "C") return Variant(0);
-  if (tipo == "F") return Variant(1);
-  if (tipo.size() == 1 && tipo[0] >= '0' && tipo[0] <= '9') return Variant(tipo[0] - '0');
-  return Variant(9);
-}
-
 }  // namespace
 
 double ProdutosNotaAvulsa(sql::Connection& connection, const Variant& notaSaida) {
@@ -142,8 +126,8 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
   for (const LinhaNota& item : LinhasNota(connection, kItens, {{"NOTA", notaSaida}})) {
     ++numero;
     if (cfop.IsNullOrEmpty()) cfop = item.at("CFOP");
-    const std::string cstIcms = Situacao(item.at("CST_ICMS"), 3);
-    const std::string cstIpi = Situacao(item.at("CST_IPI"), 2);
+    const std::string cstIcms = SituacaoTributariaNFe(item.at("CST_ICMS"), 3);
+    const std::string cstIpi = SituacaoTributariaNFe(item.at("CST_IPI"), 2);
     const ValoresItem valores = Valores(item);
     insere->Reset();
     for (const auto& [nome, valor] : std::vector<std::pair<std::string, Variant>>{
@@ -178,11 +162,11 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
              {"BASE_IPI", item.at("BASE_IPI")},
              {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},
              {"IPI", item.at("VALOR_IPI")},
-             {"CST_PIS", Variant(Situacao(item.at("CST_PIS"), 2))},
+             {"CST_PIS", Variant(SituacaoTributariaNFe(item.at("CST_PIS"), 2))},
              {"BASE_PIS", item.at("BASE_PIS")},
              {"ALIQUOTA_PIS", item.at("ALIQUOTA_PIS")},
              {"PIS", item.at("VALOR_PIS")},
-             {"CST_COFINS", Variant(Situacao(item.at("CST_COFINS"), 2))},
+             {"CST_COFINS", Variant(SituacaoTributariaNFe(item.at("CST_COFINS"), 2))},
              {"BASE_COFINS", item.at("BASE_COFINS")},
              {"ALIQUOTA_COFINS", item.at("ALIQUOTA_COFINS")},
              {"COFINS", item.at("VALOR_COFINS")}})
@@ -243,7 +227,7 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
        {"DESCONTO", Variant(Round2(desconto))},
        {"DESPESAS", Variant(Round2(despesas))},
        {"TOTAL", Variant(total)},
-       {"MODALIDADE", ModalidadeFrete(c.at("TIPO_FRETE"))},
+       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
        {"TRANSP_CGC", c.at("TRANSP_CGC")},
        {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
        {"TRANSP_IE", c.at("TRANSP_IE")},

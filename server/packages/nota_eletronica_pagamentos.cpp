@@ -31,39 +31,32 @@ constexpr const char* kTitulos =
 constexpr const char* kEspecie =
     "SELECT codigo_forma_pgto_sefaz, descricao FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = :especie";
 
-Variant Campo(const LinhaNota& linha, const char* nome) {
-  auto found = linha.find(nome);
-  return found == linha.end() ? Variant::Null() : found->second;
-}
-
-std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
-
 }  // namespace
 
 void PreenchePagamentosNota(sql::Connection& connection, const Variant& notaSaida, const Variant& idNota) {
   const std::vector<LinhaNota> notas = LinhasNota(connection, kNota, {{"ID", idNota}, {"NOTA", notaSaida}});
   if (notas.empty()) return;
   const LinhaNota& nota = notas.front();
-  const std::string situacao = Texto(Campo(nota, "SITUACAO"));
+  const std::string situacao = TextoNota(CampoNota(nota, "SITUACAO"));
   if (!situacao.empty() && situacao != "D") return;  // sent: it keeps what it was sent with
 
   for (const char* tabela : {"korva_nfe.pagamento_nota", "korva_nfe.duplicata_nota", "korva_nfe.fatura_nota"})
     connection.Execute(std::string("DELETE FROM ") + tabela + " WHERE id_nota_fiscal = :id", {{"ID", idNota}});
 
-  const double total = Round2(Number(Campo(nota, "VALOR_TOTAL")));
-  const int finalidade = static_cast<int>(Number(Campo(nota, "FINALIDADE")));
+  const double total = Round2(Number(CampoNota(nota, "VALOR_TOTAL")));
+  const int finalidade = static_cast<int>(Number(CampoNota(nota, "FINALIDADE")));
   if (finalidade == 3 || finalidade == 4 || total <= 0) return;  // no sale: without payment
 
   const std::vector<LinhaNota> titulos = LinhasNota(connection, kTitulos, {{"NOTA", notaSaida}});
-  const Variant especie = Campo(nota, "ESPECIE");
+  const Variant especie = CampoNota(nota, "ESPECIE");
   if (especie.IsNullOrEmpty() && titulos.empty()) return;
 
   std::string codigo = "99", descricao = "Outros";
   const std::vector<LinhaNota> especies = LinhasNota(connection, kEspecie, {{"ESPECIE", especie}});
   if (!especies.empty()) {
-    descricao = Texto(Campo(especies.front(), "DESCRICAO"));
+    descricao = TextoNota(CampoNota(especies.front(), "DESCRICAO"));
     if (descricao.empty()) descricao = "Outros";
-    const std::string proprio = Texto(Campo(especies.front(), "CODIGO_FORMA_PGTO_SEFAZ"));
+    const std::string proprio = TextoNota(CampoNota(especies.front(), "CODIGO_FORMA_PGTO_SEFAZ"));
     if (!proprio.empty()) codigo = proprio.size() == 1 ? "0" + proprio : proprio;
   }
   const bool cartao = codigo == "03" || codigo == "04";
@@ -80,12 +73,12 @@ void PreenchePagamentosNota(sql::Connection& connection, const Variant& notaSaid
 
   if (titulos.empty()) return;
   double soma = 0;
-  for (const LinhaNota& titulo : titulos) soma += Number(Campo(titulo, "VALOR"));
+  for (const LinhaNota& titulo : titulos) soma += Number(CampoNota(titulo, "VALOR"));
   soma = Round2(soma);
   connection.Execute(
       "INSERT INTO korva_nfe.fatura_nota (id_nota_fiscal, numero_fatura, valor_original, valor_desconto, valor_liquido) "
       "VALUES (:id, :numero, :soma, 0, :soma)",
-      {{"ID", idNota}, {"NUMERO", Campo(nota, "NOTA_SAIDA")}, {"SOMA", Variant(soma)}});
+      {{"ID", idNota}, {"NUMERO", CampoNota(nota, "NOTA_SAIDA")}, {"SOMA", Variant(soma)}});
   auto insere = connection.Prepare(
       "INSERT INTO korva_nfe.duplicata_nota (id_duplicata_nota, id_nota_fiscal, numero_duplicata, data_vencimento, valor) "
       "SELECT NVL(MAX(id_duplicata_nota), 0) + 1, :id, :numero, :vencimento, :valor FROM korva_nfe.duplicata_nota");
@@ -96,8 +89,8 @@ void PreenchePagamentosNota(sql::Connection& connection, const Variant& notaSaid
     insere->Reset();
     insere->Bind("ID", idNota);
     insere->Bind("NUMERO", Variant(std::string(numero)));
-    insere->Bind("VENCIMENTO", Campo(titulo, "DATA_VENCIMENTO"));
-    insere->Bind("VALOR", Variant(Round2(Number(Campo(titulo, "VALOR")))));
+    insere->Bind("VENCIMENTO", CampoNota(titulo, "DATA_VENCIMENTO"));
+    insere->Bind("VALOR", Variant(Round2(Number(CampoNota(titulo, "VALOR")))));
     insere->Execute();
   }
 }

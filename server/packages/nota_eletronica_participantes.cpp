@@ -64,12 +64,14 @@ constexpr const char* kFornecedor =
 
 #undef KORVA_MUNICIPIO
 
-Variant Campo(const LinhaNota& linha, const char* nome) {
+}  // namespace
+
+Variant CampoNota(const LinhaNota& linha, const char* nome) {
   auto found = linha.find(nome);
   return found == linha.end() ? Variant::Null() : found->second;
 }
 
-}  // namespace
+std::string TextoNota(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 
 void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, const Variant& empresa,
                            const Variant& cliente, const Variant& fornecedor) {
@@ -81,27 +83,27 @@ void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, c
       "emit_municipio = :cidade, emit_codigo_municipio = :municipio, emit_uf = :uf, emit_cep = :cep, emit_fone = :fone, "
       "emit_ie = :ie, emit_crt = 3, codigo_municipio_fato_gerador = :municipio "
       "WHERE id_nota_fiscal = :id",
-      {{"TIPO", Campo(emitente, "TIPO_PESSOA")},
-       {"CGC", Variant(SoDigitos(Campo(emitente, "CGC").AsString()))},
-       {"RAZAO", Campo(emitente, "RAZAO_SOCIAL")},
-       {"FANTASIA", Campo(emitente, "NOME_FANTASIA")},
-       {"ENDERECO", Campo(emitente, "ENDERECO")},
-       {"NUMERO", Campo(emitente, "NUMERO")},
-       {"BAIRRO", Campo(emitente, "BAIRRO")},
-       {"CIDADE", Campo(emitente, "CIDADE")},
-       {"MUNICIPIO", Campo(emitente, "CODIGO_MUNICIPIO")},
-       {"UF", Campo(emitente, "UF")},
-       {"CEP", Campo(emitente, "CEP")},
-       {"FONE", Campo(emitente, "FONE")},
-       {"IE", Campo(emitente, "INSCRICAO_ESTADUAL")},
+      {{"TIPO", CampoNota(emitente, "TIPO_PESSOA")},
+       {"CGC", Variant(SoDigitos(CampoNota(emitente, "CGC").AsString()))},
+       {"RAZAO", CampoNota(emitente, "RAZAO_SOCIAL")},
+       {"FANTASIA", CampoNota(emitente, "NOME_FANTASIA")},
+       {"ENDERECO", CampoNota(emitente, "ENDERECO")},
+       {"NUMERO", CampoNota(emitente, "NUMERO")},
+       {"BAIRRO", CampoNota(emitente, "BAIRRO")},
+       {"CIDADE", CampoNota(emitente, "CIDADE")},
+       {"MUNICIPIO", CampoNota(emitente, "CODIGO_MUNICIPIO")},
+       {"UF", CampoNota(emitente, "UF")},
+       {"CEP", CampoNota(emitente, "CEP")},
+       {"FONE", CampoNota(emitente, "FONE")},
+       {"IE", CampoNota(emitente, "INSCRICAO_ESTADUAL")},
        {"ID", idNota}});
 
   const bool paraFornecedor = Number(fornecedor) != 0;
   const std::vector<LinhaNota> destinatarios =
       LinhasNota(connection, paraFornecedor ? kFornecedor : kCliente, {{"CODIGO", paraFornecedor ? fornecedor : cliente}});
   const LinhaNota destinatario = destinatarios.empty() ? LinhaNota{} : destinatarios.front();
-  const std::string cgc = SoDigitos(Campo(destinatario, "CGC").AsString());
-  const bool contribuinte = cgc.size() == 14 && !Campo(destinatario, "INSCRICAO_ESTADUAL").IsNullOrEmpty();
+  const std::string cgc = SoDigitos(CampoNota(destinatario, "CGC").AsString());
+  const bool contribuinte = cgc.size() == 14 && !CampoNota(destinatario, "INSCRICAO_ESTADUAL").IsNullOrEmpty();
   connection.Execute(
       "UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = :entidade, dest_cnpj_cpf = :cgc, dest_razao_social = :razao, "
       "dest_indicador_ie = :indicador_ie, dest_logradouro = :endereco, dest_numero = :numero, dest_bairro = :bairro, "
@@ -109,20 +111,20 @@ void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, c
       "dest_codigo_pais = 1058, dest_pais = 'BRASIL', "
       "dest_ie = :ie, dest_email = :email, consumidor_final = :consumidor "
       "WHERE id_nota_fiscal = :id",
-      {{"ENTIDADE", Campo(destinatario, "ID_ENTIDADE")},
+      {{"ENTIDADE", CampoNota(destinatario, "ID_ENTIDADE")},
        {"CGC", Variant(cgc)},
-       {"RAZAO", Campo(destinatario, "RAZAO_SOCIAL")},
+       {"RAZAO", CampoNota(destinatario, "RAZAO_SOCIAL")},
        {"INDICADOR_IE", Variant(contribuinte ? 1 : 9)},
-       {"ENDERECO", Campo(destinatario, "ENDERECO")},
-       {"NUMERO", Campo(destinatario, "NUMERO")},
-       {"BAIRRO", Campo(destinatario, "BAIRRO")},
-       {"CIDADE", Campo(destinatario, "CIDADE")},
-       {"MUNICIPIO", Campo(destinatario, "CODIGO_MUNICIPIO")},
-       {"UF", Campo(destinatario, "UF")},
-       {"CEP", Campo(destinatario, "CEP")},
-       {"IE", contribuinte ? Campo(destinatario, "INSCRICAO_ESTADUAL") : Variant::Null()},
-       {"EMAIL", Campo(destinatario, "E_MAIL")},
-       {"CONSUMIDOR", Variant(Number(Campo(destinatario, "CONSUMIDOR_FINAL")) != 0 ? 1 : 0)},
+       {"ENDERECO", CampoNota(destinatario, "ENDERECO")},
+       {"NUMERO", CampoNota(destinatario, "NUMERO")},
+       {"BAIRRO", CampoNota(destinatario, "BAIRRO")},
+       {"CIDADE", CampoNota(destinatario, "CIDADE")},
+       {"MUNICIPIO", CampoNota(destinatario, "CODIGO_MUNICIPIO")},
+       {"UF", CampoNota(destinatario, "UF")},
+       {"CEP", CampoNota(destinatario, "CEP")},
+       {"IE", contribuinte ? CampoNota(destinatario, "INSCRICAO_ESTADUAL") : Variant::Null()},
+       {"EMAIL", CampoNota(destinatario, "E_MAIL")},
+       {"CONSUMIDOR", Variant(Number(CampoNota(destinatario, "CONSUMIDOR_FINAL")) != 0 ? 1 : 0)},
        {"ID", idNota}});
 }
 

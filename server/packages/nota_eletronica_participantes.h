@@ -30,6 +30,11 @@ std::vector<LinhaNota> LinhasNota(sql::Statement& statement, const std::vector<s
 // The digits of a text (a CNPJ, CPF or postal code as typed).
 std::string SoDigitos(const std::string& text);
 
+// A column of a row; Null when the row has no such column.
+Variant CampoNota(const LinhaNota& linha, const char* nome);
+// A value as text; empty for Null.
+std::string TextoNota(const Variant& valor);
+
 // Fills issuer and recipient of the electronic note `idNota`; `fornecedor` Null (or 0): the
 // recipient is the customer `cliente`. Does not commit.
 void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, const Variant& empresa,

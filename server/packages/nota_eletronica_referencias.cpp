@@ -34,13 +34,6 @@ constexpr const char* kInsere =
     "       :numero "
     "  FROM korva_nfe.nota_fiscal_referencia";
 
-std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
-
-Variant Campo(const LinhaNota& linha, const char* nome) {
-  auto found = linha.find(nome);
-  return found == linha.end() ? Variant::Null() : found->second;
-}
-
 }  // namespace
 
 void PreencheReferenciasAvulsa(sql::Connection& connection, const Variant& notaSaida, const Variant& idNota) {
@@ -49,30 +42,30 @@ void PreencheReferenciasAvulsa(sql::Connection& connection, const Variant& notaS
       {{"ID", idNota}});
   std::set<std::string> escritos;
   auto escreve = [&](const std::string& origem, const std::string& chave, const LinhaNota& papel) {
-    const std::string marca = chave.empty() ? "#" + Texto(Campo(papel, "NUMERO_DOCUMENTO")) + "/" +
-                                                  Texto(Campo(papel, "SERIE")) + "/" + Texto(Campo(papel, "EMIT_CNPJ_CPF"))
+    const std::string marca = chave.empty() ? "#" + TextoNota(CampoNota(papel, "NUMERO_DOCUMENTO")) + "/" +
+                                                  TextoNota(CampoNota(papel, "SERIE")) + "/" + TextoNota(CampoNota(papel, "EMIT_CNPJ_CPF"))
                                             : chave;
     if (!escritos.insert(marca).second) return;  // a document named twice is referred to once
-    const std::string uf = Texto(Campo(papel, "EMIT_UF"));
+    const std::string uf = TextoNota(CampoNota(papel, "EMIT_UF"));
     connection.Execute(kInsere, {{"ID", idNota},
                                  {"ORIGEM", Variant(origem)},
                                  {"CHAVE", chave.empty() ? Variant::Null() : Variant(chave)},
                                  {"UF", chave.empty() && CodigoUF(uf) != 0 ? Variant(CodigoUF(uf)) : Variant::Null()},
-                                 {"ANO_MES", chave.empty() ? Campo(papel, "ANO_MES") : Variant::Null()},
-                                 {"CNPJ", chave.empty() ? Variant(SoDigitos(Texto(Campo(papel, "EMIT_CNPJ_CPF"))))
+                                 {"ANO_MES", chave.empty() ? CampoNota(papel, "ANO_MES") : Variant::Null()},
+                                 {"CNPJ", chave.empty() ? Variant(SoDigitos(TextoNota(CampoNota(papel, "EMIT_CNPJ_CPF"))))
                                                         : Variant::Null()},
-                                 {"MODELO", chave.empty() ? Campo(papel, "MODELO") : Variant::Null()},
-                                 {"SERIE", chave.empty() ? Campo(papel, "SERIE") : Variant::Null()},
-                                 {"NUMERO", chave.empty() ? Campo(papel, "NUMERO_DOCUMENTO") : Variant::Null()}});
+                                 {"MODELO", chave.empty() ? CampoNota(papel, "MODELO") : Variant::Null()},
+                                 {"SERIE", chave.empty() ? CampoNota(papel, "SERIE") : Variant::Null()},
+                                 {"NUMERO", chave.empty() ? CampoNota(papel, "NUMERO_DOCUMENTO") : Variant::Null()}});
   };
   // An NFC-e (model 65 in the key) is referred to as a coupon.
   auto origemDaChave = [](const std::string& chave) { return chave.substr(20, 2) == "65" ? "CP" : "DS"; };
   for (const LinhaNota& referencia : LinhasNota(connection, kReferenciados, {{"NOTA", notaSaida}})) {
-    const std::string chave = SoDigitos(Texto(Campo(referencia, "CHAVE_ACESSO")));
-    if (!Campo(referencia, "ID_NOTA").IsNullOrEmpty()) {
-      const std::vector<LinhaNota> documentos = LinhasNota(connection, kDocumento, {{"ID", Campo(referencia, "ID_NOTA")}});
+    const std::string chave = SoDigitos(TextoNota(CampoNota(referencia, "CHAVE_ACESSO")));
+    if (!CampoNota(referencia, "ID_NOTA").IsNullOrEmpty()) {
+      const std::vector<LinhaNota> documentos = LinhasNota(connection, kDocumento, {{"ID", CampoNota(referencia, "ID_NOTA")}});
       if (documentos.empty()) continue;
-      const std::string propria = SoDigitos(Texto(Campo(documentos.front(), "CHAVE_ACESSO")));
+      const std::string propria = SoDigitos(TextoNota(CampoNota(documentos.front(), "CHAVE_ACESSO")));
       if (propria.size() == 44)
         escreve(origemDaChave(propria), propria, {});
       else
