@@ -256,7 +256,9 @@ const std::string& TagsNFCeItem() {
       Valor("i.icms_aliquota") + " END PCREDSN_N29,\n"
       "               CASE WHEN " + cst + " IN ('101', '201', '900') AND NVL(i.icms_valor, 0) <> 0 THEN " +
       Valor("i.icms_valor") + " END VCREDICMSSN_N30,\n"
-      "               CASE WHEN " + nfe + " THEN '999' END CENQ_O06,\n"
+      // The IPI group (its framing code with it) only for an item that has IPI: the layout takes
+      // no group of a framing code alone.
+      "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN '999' END CENQ_O06,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN SUBSTR(i.ipi_cst, -2) END CST_O09,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN " + Valor("i.ipi_base") + " END vBC_O10,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN " + Valor("i.ipi_aliquota") + " END pIPI_O13,\n"
