@@ -272,19 +272,28 @@ class Translator {
                         const std::vector<std::string>* outputNames);
   std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
 
-  // NVL, COALESCE, NVL2 and DECODE: the values one of them gives take the type of the first, as
-  // Oracle converts them between texts and numbers or dates (a number and a date are left as
-  // they are). NVL and COALESCE convert every value: a text literal is read here, and refused here
-  // when it writes no number or date; NVL2 and DECODE convert the value they give, when they give
-  // it. PostgreSQL's writing converts the values itself; on SQLite the conversions are written here.
+  // NVL, NVL2, DECODE, GREATEST and LEAST: the values one of them gives or compares take the type
+  // of the first, as Oracle converts them between texts and numbers or dates (a number and a date
+  // are left as they are). NVL, GREATEST and LEAST convert every value: a text literal is read
+  // here, and refused here when it writes no number or date; NVL2 and DECODE convert the value
+  // they give, when they give it, and DECODE compares its value and its search values as of the
+  // first search value's type. COALESCE and NULLIF convert nothing: a text beside a number or a
+  // date is refused (ORA-00932), as Oracle refuses it. PostgreSQL's writing converts the values
+  // NVL, NVL2 and DECODE give itself; the rest is written here for both engines.
   struct Alternatives {
-    bool lazy = false;       // NVL or COALESCE with a conversion that may fail, which runs only
-                             // for the value given
+    bool lazy = false;       // NVL with a conversion that may fail, which runs only for the
+                             // value given
     std::string converter;   // NVL2 or DECODE on SQLite: the conversion of the value given
   };
   Alternatives ConvertAlternatives(const Expr& expr, const std::string& fn, std::vector<Value>& args);
-  // Every value a CASE gives is of one type, as Oracle requires (ORA-00932 otherwise).
-  void CheckCaseResults(const std::vector<Value>& results) const;
+  void ConvertDecodeComparands(const Expr& expr, std::vector<Value>& args);
+  // The value as one of the kind's type, converted as Oracle converts it implicitly (a text read
+  // as a number or a date under the session's settings, a number or a date written as the
+  // session writes it), in the engine's SQL.
+  std::string Converted(const Value& value, ColumnKind kind) const;
+  // The values are of one type, as Oracle requires of a CASE's results, COALESCE's and NULLIF's
+  // values (ORA-00932 naming `where` otherwise).
+  void CheckOneType(const std::vector<Value>& values, const std::string& where) const;
 
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);

@@ -553,7 +553,9 @@ TEST_P(StatementCasesOnEnginesTest, ChoicesOfValuesConvertThemAsOracleDoes) {
       {"SELECT NVL(cadastro, 'aberto') FROM korva_ven.cliente", {}, 1858},
       {"SELECT NVL(limite, '-') FROM korva_ven.cliente", {}, 1722},
       {"SELECT NVL(limite, '0,5') FROM korva_ven.cliente", {"1000", "250.5", "0.5"}, 0},
-      {"SELECT COALESCE(cadastro, '01/01/2026') FROM korva_ven.cliente", {"10/03/2026", "11/03/2026 14:20:00", "01/01/2026"}, 0},
+      {"SELECT COALESCE(cadastro, '01/01/2026') FROM korva_ven.cliente", {}, 932},
+      {"SELECT COALESCE(cadastro, TO_DATE('01/01/2026', 'DD/MM/YYYY')) FROM korva_ven.cliente",
+       {"10/03/2026", "11/03/2026 14:20:00", "01/01/2026"}, 0},
       {"SELECT NVL(cidade, limite) FROM korva_ven.cliente", {"RECIFE", "250,5", "OLINDA"}, 0},
       {"SELECT NVL(cidade, cadastro) FROM korva_ven.cliente WHERE codigo = 2", {"11/03/2026"}, 0},
       {"SELECT NVL(limite, cidade) FROM korva_ven.cliente WHERE codigo < 3", {"1000", "250.5"}, 0},
@@ -575,6 +577,60 @@ TEST_P(StatementCasesOnEnginesTest, ChoicesOfValuesConvertThemAsOracleDoes) {
       EXPECT_EQ(linhas, caso.linhas);
     } catch (const EDatabaseError& erro) {
       EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+    }
+  }
+}
+
+// DECODE, GREATEST, LEAST, COALESCE and NULLIF compare and give values as Oracle does, on both
+// engines: DECODE compares its value and its search values as of the first search value's type,
+// GREATEST and LEAST as of the first value's (a number written as its text with the decimal comma,
+// a text read as a number or a date under the session's settings, a text that writes none refused
+// with ORA-01722); COALESCE and NULLIF convert nothing and refuse a text beside a number or a date
+// (ORA-00932). Each refusal is told in Portuguese.
+TEST_P(StatementCasesOnEnginesTest, ComparedValuesTakeTheTypeOracleGivesThem) {
+  const struct {
+    std::string sql;
+    std::vector<std::string> linhas;
+    int recusa;  // the refusal's Oracle code, 0 when it gives its rows
+    const char* palavras;  // words of the refusal
+  } casos[] = {
+      {"SELECT DECODE('01', 1, 'um', 'outro') FROM dual", {"um"}, 0, ""},
+      {"SELECT DECODE('2', 1, 'um', '2', 'dois', 'outro') FROM dual", {"dois"}, 0, ""},
+      {"SELECT DECODE(1, '01', 'um', 'outro') FROM dual", {"outro"}, 0, ""},
+      {"SELECT DECODE(1, '1', 'um', 'outro') FROM dual", {"um"}, 0, ""},
+      {"SELECT DECODE('x', 1, 'um', 'outro') FROM dual", {}, 1722, "número inválido"},
+      {"SELECT DECODE(codigo, 10, 'dez', 11, 'onze', '-') FROM korva_ven.situacao WHERE codigo <> 'X1' ORDER BY 1",
+       {"dez", "onze"}, 0, ""},
+      {"SELECT DECODE(codigo, 10, 'dez', '-') FROM korva_ven.situacao", {}, 1722, "número inválido"},
+      {"SELECT DECODE(numero, '010', 'zero', '11', 'onze', '-') FROM korva_ven.pedido ORDER BY numero",
+       {"-", "onze", "-"}, 0, ""},
+      {"SELECT DECODE(cadastro, '10/03/2026', 'dia 10', 'outro') FROM korva_ven.cliente ORDER BY codigo",
+       {"dia 10", "outro", "outro"}, 0, ""},
+      {"SELECT LEAST('a', 1), LEAST('a', 1.5), GREATEST('2', 10), GREATEST(2, '10') FROM dual", {"1|1,5|2|10"}, 0, ""},
+      {"SELECT LEAST(1, 'a') FROM dual", {}, 1722, "número inválido"},
+      {"SELECT GREATEST(limite, cidade) FROM korva_ven.cliente WHERE codigo = 1", {}, 1722, "número inválido"},
+      {"SELECT GREATEST(cidade, limite) FROM korva_ven.cliente WHERE codigo = 1", {"RECIFE"}, 0, ""},
+      {"SELECT LEAST(cadastro, '01/03/2026'), GREATEST('01/01/2020', cadastro) FROM korva_ven.cliente WHERE codigo = 1",
+       {"01/03/2026|10/03/2026"}, 0, ""},
+      {"SELECT LEAST(cadastro, 'amanhã') FROM korva_ven.cliente", {}, 1858, "caractere não numérico"},
+      {"SELECT LEAST(NULL, 1, 'a'), GREATEST(1, NULL) FROM dual", {"|"}, 0, ""},
+      {"SELECT COALESCE(NULL, 1, 'a') FROM dual", {}, 932, "esperado NUMBER obtido CHAR"},
+      {"SELECT COALESCE('a', 1) FROM dual", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT COALESCE(cidade, limite) FROM korva_ven.cliente", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT COALESCE(NULL, limite, codigo, 0) FROM korva_ven.cliente ORDER BY codigo", {"1000", "250.5", "3"}, 0, ""},
+      {"SELECT NULLIF(1, '1') FROM dual", {}, 932, "esperado NUMBER obtido CHAR"},
+      {"SELECT NULLIF(nome, codigo) FROM korva_ven.cliente", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT NULLIF(nome, 'ANA') FROM korva_ven.cliente ORDER BY codigo", {"", "bruno", "CARLA"}, 0, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    try {
+      const std::vector<std::string> linhas = Rows(caso.sql);
+      EXPECT_EQ(caso.recusa, 0) << "given";
+      EXPECT_EQ(linhas, caso.linhas);
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find(caso.palavras), std::string::npos) << erro.what();
     }
   }
 }
