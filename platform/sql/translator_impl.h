@@ -113,17 +113,34 @@ inline std::string Scaled(const std::string& sql, const ColumnInfo& column) {
   return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
 }
 
+// Oracle's NUMBER holds magnitudes below 10^126; a larger one, an infinity or NaN is refused
+// (ORA-01426).
+inline constexpr double kNumberLimit = 1e126;
+
+// A column of a binary floating type, which keeps any double (infinities and NaN included).
+inline bool IsBinaryFloat(const ColumnInfo& column) { return column.declaredType.rfind("BINARY_", 0) == 0; }
+
 // A value written to a NUMBER column, as Oracle holds it (ORA_FIT_NUMBER, the same on both
 // engines): a NUMBER(p,s) column rounds it to its scale and refuses more integer digits than it
-// has; any NUMBER column refuses a text that writes no number. Nothing is needed for NULL, for a
-// number literal the column keeps as written, for a column of a type the target holds whole
-// (no more integer digits, no more decimals), nor for what is no text written to a NUMBER of no
-// precision (a bound value is converted as it is bound).
+// has; a NUMBER of no precision refuses what is past Oracle's range; any NUMBER column refuses a
+// text that writes no number. Nothing is needed for NULL, for a number literal the column keeps
+// as written, for a column of a type the target holds whole (no more integer digits, no more
+// decimals; any NUMBER column's value for a NUMBER of no precision), nor for a whole number of the
+// engine's (which no range exceeds).
 inline bool NeedsNumberFit(const ColumnInfo& column, const ColumnInfo& value, const Expr* expr) {
   if (!IsNumberKind(column.kind)) return false;
   if (expr && expr->kind == ExprKind::Null) return false;
   const bool text = value.kind == ColumnKind::Text || value.kind == ColumnKind::Memo;
-  if (column.precision <= 0) return text;
+  if (column.precision <= 0) {
+    if (text) return true;
+    if (IsBinaryFloat(column)) return false;
+    if (expr && expr->kind == ExprKind::Number) {
+      const double number = std::fabs(std::strtod(expr->text.c_str(), nullptr));
+      return !(number < kNumberLimit && (number == 0 || number >= 1e-130));
+    }
+    if (IsNumberKind(value.kind) && !value.declaredType.empty() && !IsBinaryFloat(value)) return false;
+    return value.kind != ColumnKind::Integer;
+  }
   const int digits = column.precision - column.scale;
   if (expr && expr->kind == ExprKind::Number) {
     const double number = std::strtod(expr->text.c_str(), nullptr);

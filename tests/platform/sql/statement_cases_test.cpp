@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <limits>
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -481,7 +482,9 @@ TEST_P(StatementCasesOnEnginesTest, ATextColumnRefusesAValueLongerThanItsDeclare
 // A number column keeps its declared precision and scale as Oracle does, on every way a value
 // reaches it: rounded to its decimals (halves away from zero), refused with ORA-01438 naming the
 // column when more integer digits remain than it has, a text that writes no number refused with
-// ORA-01722 naming it too; what is refused writes nothing.
+// ORA-01722 naming it too; a NUMBER of no precision refuses what Oracle's NUMBER cannot hold (10^126
+// or more, an infinity, NaN: ORA-01426) and keeps what is below its least magnitude as 0; what is
+// refused writes nothing.
 TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
   ExecAll({"CREATE TABLE korva_ven.medida (id NUMBER(10), peso NUMBER(7,3), lote NUMBER(4), taxa NUMBER(3,5), livre NUMBER)",
            "INSERT INTO korva_ven.medida VALUES (1, 1, 1, 0, 1)"});
@@ -491,6 +494,7 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
            " (precisão: " + std::to_string(precisao) + ", escala: " + std::to_string(escala) + ")";
   };
   const auto invalido = [&](const std::string& nome) { return "ORA-01722: número inválido para a coluna " + coluna(nome); };
+  const auto transbordo = [&](const std::string& nome) { return "ORA-01426: overflow numérico para a coluna " + coluna(nome); };
   const struct {
     std::string sql;
     Params valores;
@@ -518,6 +522,24 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
       {"UPDATE korva_ven.medida SET peso = :v WHERE id = 1", {{"V", Variant(123456.7)}}, "", grande("PESO", 7, 3)},
       {"UPDATE korva_ven.medida SET lote = (SELECT nome FROM korva_ven.cliente WHERE codigo = 1) WHERE id = 1", {}, "",
        invalido("LOTE")},
+      // a NUMBER of no precision: Oracle's range, below 10^126
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (9, 9.99e125)", {}, "9||||9.99e+125", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (10, :v)", {{"V", Variant(-9.99e125)}}, "10||||-9.99e+125", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (11, 1e-200)", {}, "11||||0", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (12, :v)", {{"V", Variant(1e-200)}}, "12||||0", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, 1e126)", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)", {{"V", Variant(1e308)}}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, '1e200')", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, 1e125 * 100)", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(std::numeric_limits<double>::infinity())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(-std::numeric_limits<double>::infinity())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(std::numeric_limits<double>::quiet_NaN())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) SELECT 8, limite * 1e124 FROM korva_ven.cliente WHERE codigo = 1", {}, "",
+       transbordo("LIVRE")},
+      {"UPDATE korva_ven.medida SET livre = livre * 1e200 * 1e100 WHERE id = 1", {}, "", transbordo("LIVRE")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.sql);
@@ -532,7 +554,7 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
       Exec(caso.sql, caso.valores);
       ADD_FAILURE() << "written";
     } catch (const EDatabaseError& erro) {
-      EXPECT_EQ(erro.ErrorCode(), caso.recusa.substr(4, 5) == "01438" ? 1438 : 1722);
+      EXPECT_EQ(erro.ErrorCode(), std::stoi(caso.recusa.substr(4, 5)));
       EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
     }
     EXPECT_EQ(Rows("SELECT * FROM korva_ven.medida ORDER BY id"), antes);
