@@ -1285,8 +1285,29 @@ std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& c
          QuoteString(MessageName(column, table)) + ")";
 }
 
+std::string Translator::DateHeld(const Value& value, const Expr* expr) {
+  if (expr && NullLiteral(*expr)) return value.sql;
+  // A number is no date: a number written, or a NUMBER column's value.
+  const bool numberLiteral =
+      expr && (expr->kind == ExprKind::Number ||
+               (expr->kind == ExprKind::Unary && expr->text == "-" && expr->args[0]->kind == ExprKind::Number));
+  if (IsNumberKind(value.info.kind) && (numberLiteral || !value.info.declaredType.empty()))
+    Fail("ORA-00932: tipos de dados inconsistentes: esperado DATE obtido NUMBER", 932);
+  // A bound value is converted as it is bound; a date the layer made (a DATE column's, SYSDATE,
+  // TO_DATE's, a day's truncation) is one; a date reckoned with days is checked against Oracle's
+  // years.
+  if (expr && expr->kind == ExprKind::Param) return value.sql;
+  const bool reckoned = expr && expr->kind == ExprKind::Binary;
+  if (value.info.kind == ColumnKind::Date && !reckoned) return value.sql;
+  if (Pg()) return reckoned ? "korva_ora.\"to_date\"(" + value.sql + ")" : value.sql;  // PgAssigned reads a text
+  // On SQLite a text is read in the session's format and any other value is a day of Oracle's
+  // years, as TO_DATE reads them, or refused with Oracle's code.
+  return "TO_DATE(" + value.sql + ")";
+}
+
 std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) {
   if (NeedsNumberFit(column, value.info, expr)) return NumberFitted(value.sql, column, table);
+  if (column.kind == ColumnKind::Date) value.sql = DateHeld(value, expr);
   if (Pg()) value.sql = PgAssigned(value, column);
   if (NeedsLengthCheck(column, expr)) value.sql = LengthChecked(value.sql, column, table);
   return value.sql;
@@ -1334,19 +1355,34 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     // The selected rows go through a named source whose columns are renamed by position, so
     // each can be held as its target column holds it: a number fitted to its precision and
     // scale, a text checked against its length.
+    // A date column takes what a date column holds (DateHeld), seen through the selected item
+    // when one query gives the rows.
     const auto fits = [&](size_t i) { return NeedsNumberFit(*columns[i], query.columns[i], nullptr); };
+    const auto item = [&](size_t i) -> const Expr* {
+      const auto& cores = statement.select->cores;
+      return cores.size() == 1 && i < cores[0].items.size() ? cores[0].items[i].expr.get() : nullptr;
+    };
+    const auto name = [](size_t i) { return "c" + std::to_string(i + 1); };
+    const auto dated = [&](size_t i) {
+      std::string held = DateHeld(Value{name(i), query.columns[i]}, item(i));
+      // PostgreSQL reads a text written to a date column as its session's format (PgAssigned).
+      if (Pg() && held == name(i) && FamilyOf(query.columns[i].kind) == Family::Text)
+        held = PgAssigned(Value{name(i), query.columns[i]}, *columns[i]);
+      return held;
+    };
     bool checking = false;
     if (query.exact && query.columns.size() == columns.size())
       for (size_t i = 0; i < columns.size(); ++i)
-        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr);
+        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr) ||
+                   (columns[i]->kind == ColumnKind::Date && dated(i) != name(i));
     if (checking) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {
-        const std::string name = "c" + std::to_string(i + 1);
-        names += (i ? ", " : "") + name;
-        std::string value = name;
-        if (fits(i)) value = NumberFitted(name, *columns[i], table);
+        names += (i ? ", " : "") + name(i);
+        std::string value = name(i);
+        if (fits(i)) value = NumberFitted(value, *columns[i], table);
         else if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
+        else if (columns[i]->kind == ColumnKind::Date) value = dated(i);
         selected += (i ? ", " : "") + value;
       }
       sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +

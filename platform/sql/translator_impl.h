@@ -350,6 +350,10 @@ class Translator {
   std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
   // The value written to a NUMBER column of `table`, as the column holds it (NeedsNumberFit).
   std::string NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
+  // A value of `expr` written to a DATE column, as Oracle holds it: a number refused (ORA-00932);
+  // on SQLite a text read in the session's format and a reckoned day kept within Oracle's years,
+  // refused with Oracle's codes otherwise, as PostgreSQL's timestamp refuses them.
+  std::string DateHeld(const Value& value, const Expr* expr);
   // A value of `expr` written to `column` of `table`, in the engine's SQL: converted, rounded and
   // checked as Oracle holds it in that column.
   std::string Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table);

@@ -80,6 +80,13 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
                                                                 message + ")")
                                   .what(),
                    kChildRowsFoundCode);
+  // A date past the server's years (a day reckoned far off): Oracle's refusal of a year past its
+  // own.
+  if (sqlState == "22008" && message.find("out of range") != std::string::npos)
+    throw SqlError(statement, OraError(1841, "o ano (completo) deve estar entre -4713 e +9999, e não ser 0 (" +
+                                                 message + ")")
+                                  .what(),
+                   1841);
   struct Mapped {
     const char* state;
     int code;
@@ -94,6 +101,7 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
       {"42703", 904, "invalid identifier"},
       {"42883", 904, "invalid identifier"},
       {"22012", 1476, "divisor is equal to zero"},
+      {"42804", 932, "tipos de dados inconsistentes"},
       {"22P02", 1722, "invalid number"},
       {"22003", 1438, "value larger than specified precision allowed for this column"},
       {"22001", 12899, "value too large for column"},

@@ -561,6 +561,63 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
   }
 }
 
+// A DATE column holds only dates, as Oracle holds them, on both engines: a text is read in the
+// session's format (day/month/year, the time optional) and refused with Oracle's code for what in
+// it is no date; a number is no date (ORA-00932); a day reckoned past Oracle's years is refused
+// (ORA-01841); what is refused writes nothing, and every row still reads as a date.
+TEST_P(StatementCasesOnEnginesTest, ADateColumnHoldsOnlyDates) {
+  const struct {
+    std::string sql;
+    Params valores;
+    std::string guardado;  // the order's date written, read back ("" when it is refused)
+    int recusa;
+    const char* palavras;
+  } casos[] = {
+      {"UPDATE korva_ven.pedido SET emissao = 'xyz' WHERE numero = 12", {}, "", 1858, "caractere não numérico"},
+      {"UPDATE korva_ven.pedido SET emissao = '31/02/2026' WHERE numero = 12", {}, "", 1839, "data não válida"},
+      {"UPDATE korva_ven.pedido SET emissao = '2026-12-31' WHERE numero = 12", {}, "", 1843, "não é um mês válido"},
+      {"UPDATE korva_ven.pedido SET emissao = '31/12/2026 25:00:00' WHERE numero = 12", {}, "", 1850, "a hora deve"},
+      {"UPDATE korva_ven.pedido SET emissao = 46000 WHERE numero = 12", {}, "", 932, "esperado DATE obtido NUMBER"},
+      {"UPDATE korva_ven.pedido SET emissao = valor WHERE numero = 12", {}, "", 932, "esperado DATE obtido NUMBER"},
+      {"UPDATE korva_ven.pedido SET emissao = SYSDATE + 1e9 WHERE numero = 12", {}, "", 1841, "o ano (completo)"},
+      {"UPDATE korva_ven.pedido SET emissao = emissao - 1e7 WHERE numero = 10", {}, "", 1841, "o ano (completo)"},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("xyz")}}, "", 1858,
+       "caractere não numérico"},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("31/02/2026")}}, "", 1839,
+       "data não válida"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) VALUES (50, 1, 'amanhã')", {}, "", 1858,
+       "caractere não numérico"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, nome FROM korva_ven.cliente WHERE codigo = 1",
+       {}, "", 1858, "caractere não numérico"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, codigo FROM korva_ven.cliente WHERE codigo = 1",
+       {}, "", 932, "esperado DATE obtido NUMBER"},
+      // dates written as the session writes them
+      {"UPDATE korva_ven.pedido SET emissao = '31/12/2026 23:59:58' WHERE numero = 12", {}, "31/12/2026 23:59:58", 0, ""},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("15/03/2026")}}, "15/03/2026 00:00:00",
+       0, ""},
+      {"UPDATE korva_ven.pedido SET emissao = SYSDATE + 1 WHERE numero = 12", {}, "16/03/2026 10:30:00", 0, ""},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, '01/04/2026 08:00' FROM dual", {},
+       "01/04/2026 08:00:00", 0, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    const std::vector<std::string> antes = Rows("SELECT numero, TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido ORDER BY numero");
+    try {
+      Exec(caso.sql, caso.valores);
+      EXPECT_EQ(caso.recusa, 0) << "written";
+      const std::string numero = caso.sql.find("(50,") != std::string::npos || caso.sql.find(" 50,") != std::string::npos ? "50" : "12";
+      EXPECT_EQ(One("SELECT TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido WHERE numero = " + numero),
+                caso.guardado);
+      Exec("DELETE FROM korva_ven.pedido WHERE numero = 50");
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find(caso.palavras), std::string::npos) << erro.what();
+      EXPECT_EQ(Rows("SELECT numero, TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido ORDER BY numero"),
+                antes);
+    }
+  }
+}
+
 // NVL, COALESCE, NVL2, DECODE and CASE give the same value, or the same refusal, on both engines,
 // as Oracle gives them: the values take the type of the first one (a number written as its text
 // with the decimal comma, a text read as a number or a date under the session's settings), a
