@@ -54,6 +54,12 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   // Another session kept its lock for the whole wait (lock_timeout, or NOWAIT), or the two
   // waited for each other: the user may try again, and the statement means nothing to them.
   if (sqlState == "55P03" || sqlState == "40P01") throw DatabaseBusyError();
+  // A statement the server cancelled, asked to or past its statement time-out: the server's words
+  // and the statement are for support.
+  if (sqlState == "57014") {
+    LogTechnical("PostgreSQL", message + "\nStatement: " + MaskSecrets(statement));
+    throw StatementCancelledError();
+  }
   // The server's disk: full, or failing to read or write.
   if (sqlState == "53100") throw DiskFullError();
   if (sqlState == "58030") throw DiskIoError();
