@@ -226,6 +226,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // --- actions (nota_entrada_novo_acoes.cpp) ---
   void BtneDocClick(TObject* Sender);
   void cxButton2Click(TObject* Sender);
+  // "&Imprime" on an inbound note the company issues itself: its NF-e written from the note (when
+  // it has none, or while it is still in typing) and the NF-e run of kind "ES" for it.
+  void B_PrintClick(TObject* Sender) override;
 
   // --- life ---
   void FormCreate(TObject* Sender) override;

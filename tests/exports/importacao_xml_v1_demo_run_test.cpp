@@ -65,7 +65,9 @@ TEST_F(ImportacaoXmlV1DemoRunTest, TheMeatPackersNFe200IsImportedOpenWithItsItem
   // credited ICMS (12 %) over the quantity.
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_natureza_operacao || ':' "
                     "|| TO_CHAR(valor_total) || ':' || credita_icms || ':' || TO_CHAR(valor_unitario) FROM "
-                    "korva_mat.item_entrada ORDER BY codigo_material"),
+                    "korva_mat.item_entrada "
+                    "WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE codigo_empresa = 1) "
+                    "ORDER BY codigo_material"),
             "201:1000:2101:22000:1:19,36\n203:500:2101:8000:1:14,08\n");
   EXPECT_EQ(Valores("SELECT numero_titulo || ':' || TO_CHAR(valor) || ':' || codigo_fornecedor FROM "
                     "korva_fin.titulo_pagar ORDER BY numero_titulo"),
