@@ -140,8 +140,9 @@ size_t EngineErrorStart(const std::string& message) {
   int code = 0;
   size_t at = NextOraCode(message, 0, code);
   while (at != std::string::npos && IsApplicationErrorCode(code)) at = NextOraCode(message, at + 4, code);
+  if (at != std::string::npos) return at;
   // Without an Oracle error, the reason: the line the statement's marker ends.
-  if (at == std::string::npos) at = message.find(kStatementMarker);
+  at = message.find(kStatementMarker);
   if (at == std::string::npos || at == 0) return 0;
   const size_t lineBreak = message.find_last_of("\r\n", at - 1);
   return lineBreak == std::string::npos ? 0 : lineBreak + 1;

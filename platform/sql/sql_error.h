@@ -92,9 +92,9 @@ bool IsApplicationErrorCode(int code);
 // translation.
 bool IsEngineErrorText(const std::string& message);
 // Where the engine's own words begin in a message that carries them after the program's (a
-// screen's "Problemas ao …" line before a database error): the line of the first Oracle error
-// that is not an application's, or else the line before the statement; 0 when the message is the
-// engine's from its start, or carries none.
+// screen's "Problemas ao …" line before a database error): the first Oracle error that is not an
+// application's, or else the line before the statement; 0 when the message is the engine's from
+// its start, or carries none.
 size_t EngineErrorStart(const std::string& message);
 
 // What a clerk reads for an engine error that has no more particular translation (or whose

@@ -77,15 +77,8 @@ class ServerLostSendTest : public ClerksAtOnceTest {
   // stayed in processing (on its progress log too when `noProgresso`), and each screen then tells
   // what it could not do as it closes.
   std::unique_ptr<ChildProcess> ClerkQuePerdeOServidor(bool noProgresso) {
-    const std::string aviso = "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
-    return Clerk("form TF_Faturamento\n"
-                 "check cbAptosFaturar on\n"
-                 "check cbFaturados on\n"
-                 "click B_Localiza\n"
-                 "grid cxGrid1DBTableView1 mark 1\n"
-                 "click b_eDoc\n"
-                 "form TF_eDoc\n"
-                 "click btnEnvia\n"
+    const std::string aviso = kAvisoProcessamento;
+    return Clerk(std::string(kEnviaOPrimeiroRomaneio) +
                  "message OK " + aviso + "\n"
                  "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n" +
                      (noProgresso ? "expect RichProgresso ~ " + aviso + "\n" : std::string()) +
@@ -96,6 +89,19 @@ class ServerLostSendTest : public ClerksAtOnceTest {
                      "close\n",
                  Espera());
   }
+
+  // The clerk opens the first invoiced load list's notes in the manager and sends them.
+  static constexpr const char* kEnviaOPrimeiroRomaneio =
+      "form TF_Faturamento\n"
+      "check cbAptosFaturar on\n"
+      "check cbFaturados on\n"
+      "click B_Localiza\n"
+      "grid cxGrid1DBTableView1 mark 1\n"
+      "click b_eDoc\n"
+      "form TF_eDoc\n"
+      "click btnEnvia\n";
+  static constexpr const char* kAvisoProcessamento =
+      "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
 
   std::string banco_;
   std::optional<PostgresSession> administrador_;
@@ -216,19 +222,11 @@ TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedAsItsAnswersWereRecordedStill
 // notes stayed in processing.
 TEST_P(ServerLostSendTest, AStatementTheServerCancelsDuringTheSendIsToldInPortugueseWithTheNotesInProcessing) {
   service_.SetAtraso(std::chrono::milliseconds(1500));
-  const std::string aviso = "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
-  auto clerk = Clerk("form TF_Faturamento\n"
-                     "check cbAptosFaturar on\n"
-                     "check cbFaturados on\n"
-                     "click B_Localiza\n"
-                     "grid cxGrid1DBTableView1 mark 1\n"
-                     "click b_eDoc\n"
-                     "form TF_eDoc\n"
-                     "click btnEnvia\n"
+  auto clerk = Clerk(std::string(kEnviaOPrimeiroRomaneio) +
                      "expect RichProgresso ~ Problemas ao setar a NFe para Autorizada\n"
                      "expect RichProgresso ~ A operação foi cancelada pelo servidor do banco de dados ou excedeu o "
                      "tempo\n"
-                     "expect RichProgresso ~ " + aviso + "\n"
+                     "expect RichProgresso ~ " + kAvisoProcessamento + "\n"
                      "close\n"
                      "form TF_Faturamento\n"
                      "close\n",

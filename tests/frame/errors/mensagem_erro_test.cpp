@@ -55,7 +55,7 @@ TEST(MensagemDoErroTest, EachErrorReadsInPortugueseAndTheEnginesTextGoesToTheLog
 }
 
 // A progress line keeps the program's own words before the engine's error and tells the error as
-// a message box does: after an Oracle error, after the statement's reason when there is none, and
+// a message box does: from its Oracle error, from the statement's reason when there is none, and
 // the whole line when the engine's words begin it; a line without an engine's error (an
 // application's refusal included) stands as it is.
 TEST(MensagemDaLinhaTest, TheProgramsWordsStandAndTheEnginesErrorIsToldInPortuguese) {
@@ -73,6 +73,8 @@ TEST(MensagemDaLinhaTest, TheProgramsWordsStandAndTheEnginesErrorIsToldInPortugu
       {"Problemas ao setar a NFe para Autorizada\r\ncanceling statement due to user request\nStatement: UPDATE x SET y = 1",
        "Problemas ao setar a NFe para Autorizada\r\n" + geral},
       {"ORA-01476: divisor is equal to zero", divisao},
+      {"O Layout possui o campo 3 com problema de formato. ORA-01476: divisor is equal to zero",
+       "O Layout possui o campo 3 com problema de formato. " + divisao},
       {"Enviando Lote...aguardando retorno da SEFAZ", "Enviando Lote...aguardando retorno da SEFAZ"},
       {"Problemas ao gerar o lote\rORA-20001: Lote já enviado", "Problemas ao gerar o lote\rORA-20001: Lote já enviado"},
   };
