@@ -5,12 +5,16 @@
 // the learned rows are written, and the inbound-invoice browser lists the invoice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/base/text.h"
+#include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -22,7 +26,14 @@ constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.x
 
 class ImportacaoXmlV1DemoRunTest : public testing::Test {
  protected:
+  // The demo company has its NF-e keys checked in the XML store of the notes addressed to it: the
+  // store's stand-in holds the demo's notes, the meat packer's among them.
   ImportacaoXmlV1DemoRunTest() : db_(true) {
+    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
+    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
+      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
+    setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);
     std::stringstream texto;
     texto << origem.rdbuf();
@@ -40,8 +51,11 @@ class ImportacaoXmlV1DemoRunTest : public testing::Test {
     return saida.substr(saida.find('\n') + 1);
   }
 
-  test::HostDatabase db_;
+  ~ImportacaoXmlV1DemoRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+
   test::TempDir pasta_;
+  std::optional<services::XmlStoreService> repositorio_;
+  test::HostDatabase db_;
   std::string xml_ = pasta_.File(kXml);
 };
 
