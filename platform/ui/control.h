@@ -49,6 +49,10 @@ class TControl : public TComponent {
   TColor Color = clBtnFace;
   TFont Font;
   std::string Caption;
+  // The other captions the screen gives this control as its data changes ("Peso Médio :" or
+  // "Unidade Média :"): the control keeps the room of the widest, so that a change of caption
+  // moves nothing beside it.
+  std::vector<std::string> OtherCaptions;
   std::string Hint;
   bool ShowHint = false;
   TPopupMenu* PopupMenu = nullptr;

@@ -103,11 +103,12 @@ const std::vector<FormCase>& ClerkPaths() {
       {.form = "TF_DigitacaoPedidoDetalheProduto", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\ntype DBEdit1 = 50\n"
                  "type DBEdit4 = 11\ntype DBEdit11 = 1\nform TF_DigitacaoPedidoDetalheProduto\nshot Item.Novo\n"
-                 "type Codigo_Produto = 1002\nshot Item.Produto\npage PageControl1 = Critério Expedição\n"
+                 "type Codigo_Produto = 1002\nshot Item.Produto\ntype DBEdit2 = 10\nshot Item.Quantidade\n"
+                 "page PageControl1 = Critério Expedição\n"
                  "shot Item.CriterioExpedicao\npage PageControl1 = Observação\nshot Item.Observacao\nclick B_Sair\n"
                  "form TF_DigitacaoPedidoDetalhe\nclose\nform TF_DigitacaoPedido\nclose\n",
-       .shots = {"Item.Novo", "Item.Produto", "Item.CriterioExpedicao", "Item.Observacao"},
-       .still = {{"Item.Novo", "Item.Produto"}}},
+       .shots = {"Item.Novo", "Item.Produto", "Item.Quantidade", "Item.CriterioExpedicao", "Item.Observacao"},
+       .still = {{"Item.Novo", "Item.Produto"}, {"Item.Produto", "Item.Quantidade"}}},
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",

@@ -3,7 +3,8 @@
 // hidden panel gives its place up; a tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and a tool bar draws one divider of two that come to stand side by side.
 // A code's description beside its search button has a slot of its own: the controls after it stay
-// where they are whatever it comes to read. A sign after a box ("%") stays beside it, and a lamp
+// where they are whatever it comes to read, and a caption that follows the data keeps the room of
+// the widest it may take. A sign after a box ("%") stays beside it, and a lamp
 // (a coloured panel holding nothing) beside its caption.
 #include <QRect>
 #include <QWidget>
@@ -102,6 +103,33 @@ class TF_Sinais : public TForm {
     lampada->Width = 16;
     lampada->Height = 16;
   }
+};
+
+// Captions that follow the data: a field's caption and a button's, each given the captions it may
+// take.
+class TF_Legendas : public TForm {
+  KORVA_COMPONENT(TF_Legendas, TForm)
+
+ public:
+  explicit TF_Legendas(TComponent* owner) : TForm(owner) {
+    Caption = "Legendas";
+    auto* barra = Add<TToolBar>("Barra");
+    barra->Align = alTop;
+    B_Fechar = Add<TToolButton>("B_Fechar", barra);
+    B_Fechar->Caption = "&Fechar";
+    B_Fechar->OtherCaptions = {"&Fechar", "&Reabrir Pedido"};
+    Add<TToolButton>("B_Sair", barra)->Caption = "&Sair";
+    Add<TLabel>("L_Quantidade")->Caption = "Quantidade";
+    Add<TEdit>("E_Quantidade");
+    Base = Add<TLabel>("L_Base");
+    Base->Caption = "Base";
+    Base->OtherCaptions = {"Base", "Base ICMS Monofásico"};
+    Add<TEdit>("E_Base");
+    Add<TLabel>("L_Valor")->Caption = "Valor";
+    Add<TEdit>("E_Valor");
+  }
+  TToolButton* B_Fechar;
+  TLabel* Base;
 };
 
 class HouseLayoutTest : public OffscreenDesktopTest {
@@ -232,6 +260,28 @@ TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
   EXPECT_EQ(especie.at("D_Especie").topLeft(), before.at("D_Especie").topLeft());
   EXPECT_EQ(especie.at("E_Especie"), before.at("E_Especie"));
   codigos.reset();
+}
+
+TEST_F(HouseLayoutTest, ACaptionThatFollowsTheDataMovesNothing) {
+  Owned<TF_Legendas> legendas = CreateForm<TF_Legendas>();
+  legendas->Show();
+  Settle();
+  const auto places = [&] {
+    qt::Display::Current()->SyncAll();
+    Settle();
+    std::map<std::string, QRect> shown;
+    for (TControl* control : legendas->AllControls())
+      if (QWidget* widget = WidgetOf(*legendas, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
+        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return shown;
+  };
+  const auto before = places();
+  legendas->Base->Caption = "Base ICMS Monofásico";
+  legendas->B_Fechar->Caption = "&Reabrir Pedido";
+  const auto after = places();
+  for (const char* nome : {"E_Quantidade", "L_Base", "E_Base", "L_Valor", "E_Valor", "B_Sair"})
+    EXPECT_EQ(after.at(nome).topLeft(), before.at(nome).topLeft()) << nome << " moved";
+  legendas.reset();
 }
 
 // A sign after a box is its unit, beside it whatever caption follows; a coloured panel that
