@@ -79,6 +79,7 @@ class TDBEdit : public TCustomEdit {
   void LoadFromField();
   TFieldDataLink link_;
   bool pending_ = false;
+  bool leaving_ = false;  // DoExit is running: the focus is on its way out
 };
 
 class TDBMemo : public TCustomMemo {

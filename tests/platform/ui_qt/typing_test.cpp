@@ -1,10 +1,14 @@
 // A clerk's typing on the desktop, key by key: every printable ASCII character and the Portuguese
 // letters reach an edit, a memo, a masked edit and a grid's cell whole, while the keys with a
 // meaning of their own (a handler's filter, Tab) keep it; a date or time box left with what is no
-// date or time says so in Portuguese.
+// date or time says so in Portuguese; a money box left shows its value in its display format.
+#include <QLineEdit>
+#include <cmath>
+
 #include "desktop_fixture.h"
 #include "support/scripted_driver_helpers.h"
 #include "platform/data/memory_dataset.h"
+#include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/standard_controls.h"
@@ -67,6 +71,38 @@ class TF_Digitacao : public TForm {
   data::DataSource fonte;
 };
 
+// Two money boxes of a record, as the screens bind them: the value in its display format once
+// left, the second one's exit writing its field again (a total worked out).
+class TF_Valores : public TForm {
+  KORVA_COMPONENT(TF_Valores, TForm)
+
+ public:
+  explicit TF_Valores(TComponent* owner) : TForm(owner) {
+    Caption = "Valores";
+    valores.Name = "Q_Valores";
+    valores.AddField("VALOR", data::ftFloat).DisplayFormat = ",0.00";
+    valores.AddField("TOTAL", data::ftFloat).DisplayFormat = ",0.00";
+    valores.CreateDataSet();
+    valores.AppendRecord({Variant(), Variant()});
+    valores.First();
+    fonte.SetDataSet(&valores);
+    for (const char* nome : {"VALOR", "TOTAL"}) {
+      Add<TLabel>(std::string("L_") + nome)->Caption = nome;
+      auto* caixa = Add<TDBEdit>(std::string("E_") + nome);
+      caixa->SetDataSource(&fonte);
+      caixa->SetDataField(nome);
+    }
+    E_Total = static_cast<TDBEdit*>(FindComponent("E_TOTAL"));
+    E_Total->OnExit = [this](TObject*) {
+      data::Field& total = valores.FieldByName("TOTAL");
+      total.SetAsFloat(std::round(total.AsFloat() * 100) / 100);
+    };
+  }
+  TDBEdit* E_Total;
+  data::MemoryDataSet valores;
+  data::DataSource fonte;
+};
+
 class TypingTest : public OffscreenDesktopTest {
  protected:
   void SetUp() override {
@@ -117,6 +153,36 @@ TEST_F(TypingTest, AKeyPressFilterStillTakesWhatItRefuses) {
   Focus(*form, *form->E_Digitos);
   Type(QString::fromUtf8("1a!2ç(3"));
   EXPECT_EQ(form->E_Digitos->Text(), "123");
+}
+
+// A money box left by Tab shows its value in its display format, on the screen as in the model,
+// also when its exit handler writes the field again; the record holds the value typed.
+TEST_F(TypingTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
+  Owned<TF_Valores> valores = CreateForm<TF_Valores>();
+  valores->Show();
+  Settle();
+  const struct {
+    const char* caixa;
+    const char* digitado;
+    const char* mostrado;
+    double valor;
+  } casos[] = {{"E_VALOR", "600", "600,00", 600}, {"E_VALOR", "69,9", "69,90", 69.9}, {"E_TOTAL", "450", "450,00", 450},
+               {"E_TOTAL", "1234,567", "1.234,57", 1234.57}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.digitado);
+    auto* caixa = static_cast<TDBEdit*>(valores->FindComponent(caso.caixa));
+    Focus(*valores, *caixa);
+    auto* linha = static_cast<QLineEdit*>(WidgetOf(*valores, *caixa));
+    linha->selectAll();
+    Type(QString::fromUtf8(caso.digitado));
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_NE(valores->ActiveControl(), caixa);
+    EXPECT_EQ(caixa->Text(), caso.mostrado);
+    EXPECT_EQ(Utf8(linha->text()), caso.mostrado);
+    EXPECT_DOUBLE_EQ(caixa->Field()->AsFloat(), caso.valor);
+  }
+  valores.reset();
 }
 
 // A date or a time that does not exist, typed and left: the clerk reads in Portuguese what is
