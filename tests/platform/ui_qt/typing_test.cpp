@@ -1,7 +1,8 @@
 // A clerk's typing on the desktop, key by key: every printable ASCII character and the Portuguese
 // letters reach an edit, a memo, a masked edit and a grid's cell whole, while the keys with a
 // meaning of their own (a handler's filter, Tab) keep it; a date or time box left with what is no
-// date or time says so in Portuguese; a money box left shows its value in its display format.
+// date or time, or a masked box left half typed, says so in Portuguese; a money box left shows its
+// value in its display format.
 #include <QLineEdit>
 #include <cmath>
 
@@ -36,6 +37,9 @@ class TF_Digitacao : public TForm {
     Add<TLabel>("L_Mascara")->Caption = "Máscara";
     E_Mascara = Add<TMaskEdit>("E_Mascara");
     E_Mascara->SetEditMask(std::string(120, 'c') + ";0;_");
+    Add<TLabel>("L_Cep")->Caption = "CEP";
+    E_Cep = Add<TMaskEdit>("E_Cep");
+    E_Cep->SetEditMask("00000-000;1;_");
     Add<TLabel>("L_Digitos")->Caption = "Dígitos";
     E_Digitos = Add<TEdit>("E_Digitos");
     // Digits only, as the screens' code edits filter them.
@@ -62,6 +66,7 @@ class TF_Digitacao : public TForm {
   }
   TEdit* E_Texto;
   TMaskEdit* E_Mascara;
+  TMaskEdit* E_Cep;
   TEdit* E_Digitos;
   TMemo* M_Texto;
   TDateEdit* E_Data;
@@ -153,6 +158,25 @@ TEST_F(TypingTest, AKeyPressFilterStillTakesWhatItRefuses) {
   Focus(*form, *form->E_Digitos);
   Type(QString::fromUtf8("1a!2ç(3"));
   EXPECT_EQ(form->E_Digitos->Text(), "123");
+}
+
+// A masked box left half typed says in Portuguese what is wrong and how to leave it, and keeps the
+// focus with what was typed; emptied, it lets the clerk go.
+TEST_F(TypingTest, AMaskedBoxLeftHalfTypedIsToldInPortuguese) {
+  ExceptionRecorder erros;
+  Focus(*form, *form->E_Cep);
+  Type("162");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(erros.messages.size(), 1u);
+  EXPECT_EQ(erros.messages.front(),
+            "Valor incompleto para este campo. Complete-o ou apague o que foi digitado para sair dele.");
+  EXPECT_EQ(form->ActiveControl(), form->E_Cep);
+  auto* linha = static_cast<QLineEdit*>(WidgetOf(*form, *form->E_Cep));
+  linha->selectAll();
+  Press(Qt::Key_Backspace);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(erros.messages.size(), 1u);
+  EXPECT_NE(form->ActiveControl(), form->E_Cep);
 }
 
 // A money box left by Tab shows its value in its display format, on the screen as in the model,
