@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
 
@@ -132,8 +133,15 @@ void TDBEdit::LoadFromField() {
   data::Field* field = link_.Field();
   // The box being typed in shows the field's edit text; any other (one the user is leaving too)
   // its display text.
-  SetText(field == nullptr ? "" : Focused() && !leaving_ ? field->Text() : field->DisplayText());
+  SetText(field == nullptr ? "" : Focused() && !leaving_ ? field->Text() : Shown(*field));
   Modified = false;
+}
+
+std::string TDBEdit::Shown(const data::Field& field) const {
+  const data::FieldType type = field.DataType();
+  const bool numeric = type == data::ftFloat || type == data::ftCurrency || type == data::ftInteger || type == data::ftLargeint;
+  if (DisplayFormat.empty() || !numeric || field.IsNull()) return field.DisplayText();
+  return FormatFloat(DisplayFormat, field.AsFloat());
 }
 
 std::string TDBEdit::Accept(const std::string& typed) const {
