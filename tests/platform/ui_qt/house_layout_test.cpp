@@ -144,18 +144,19 @@ class HouseLayoutTest : public OffscreenDesktopTest {
     form.reset();
     OffscreenDesktopTest::TearDown();
   }
-  // Where each control shown stands in the window.
-  std::map<std::string, QRect> Places() {
+  // Where each control shown of `shown` stands in its window.
+  std::map<std::string, QRect> PlacesOf(TForm& shown) {
     qt::Display::Current()->SyncAll();
     Settle();
     std::map<std::string, QRect> places;
-    for (TControl* control : form->AllControls()) {
-      QWidget* widget = WidgetOf(*form, *control);
+    for (TControl* control : shown.AllControls()) {
+      QWidget* widget = WidgetOf(shown, *control);
       if (widget == nullptr || !widget->isVisibleTo(widget->window())) continue;
       places[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
     }
     return places;
   }
+  std::map<std::string, QRect> Places() { return PlacesOf(*form); }
   // The controls of `before` still shown in `after`, each where it was.
   void ExpectInPlace(const std::map<std::string, QRect>& before, const std::map<std::string, QRect>& after) {
     for (const auto& [name, place] : after) {
@@ -196,15 +197,7 @@ TEST_F(HouseLayoutTest, ARowThatShowsNothingTakesNoHeightAndARowOfActionsClosesU
   Owned<TF_Linhas> linhas = CreateForm<TF_Linhas>();
   linhas->Show();
   Settle();
-  const auto places = [&] {
-    qt::Display::Current()->SyncAll();
-    Settle();
-    std::map<std::string, QRect> shown;
-    for (TControl* control : linhas->AllControls())
-      if (QWidget* widget = WidgetOf(*linhas, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
-        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return shown;
-  };
+  const auto places = [&] { return PlacesOf(*linhas); };
   const auto shown = places();
   ASSERT_LT(shown.at("E_Cliente").bottom(), shown.at("E_Selo").top()) << "the rows stand one under the other";
   for (const char* nome : {"L_Selo", "E_Selo"}) dynamic_cast<TControl*>(linhas->FindComponent(nome))->Visible = false;
@@ -235,15 +228,7 @@ TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
   Owned<TF_Codigos> codigos = CreateForm<TF_Codigos>();
   codigos->Show();
   Settle();
-  const auto places = [&] {
-    qt::Display::Current()->SyncAll();
-    Settle();
-    std::map<std::string, QRect> shown;
-    for (TControl* control : codigos->AllControls())
-      if (QWidget* widget = WidgetOf(*codigos, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
-        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return shown;
-  };
+  const auto places = [&] { return PlacesOf(*codigos); };
   const auto descricao = [&](const char* nome) { return dynamic_cast<TLabel*>(codigos->FindComponent(nome)); };
   const auto before = places();
   ASSERT_EQ(before.at("E_Especie").top(), before.at("E_Instrucao").top()) << "the two codes share a row";
@@ -266,15 +251,7 @@ TEST_F(HouseLayoutTest, ACaptionThatFollowsTheDataMovesNothing) {
   Owned<TF_Legendas> legendas = CreateForm<TF_Legendas>();
   legendas->Show();
   Settle();
-  const auto places = [&] {
-    qt::Display::Current()->SyncAll();
-    Settle();
-    std::map<std::string, QRect> shown;
-    for (TControl* control : legendas->AllControls())
-      if (QWidget* widget = WidgetOf(*legendas, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
-        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return shown;
-  };
+  const auto places = [&] { return PlacesOf(*legendas); };
   const auto before = places();
   legendas->Base->Caption = "Base ICMS Monofásico";
   legendas->B_Fechar->Caption = "&Reabrir Pedido";
