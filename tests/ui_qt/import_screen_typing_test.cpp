@@ -22,7 +22,7 @@ class ImportScreenTypingTest : public DesktopTest {};
 
 // The demo supplier's NF-e with its two items given twice: four items on the screen.
 std::string NotaDeQuatroItens(const TempDir& dir) {
-  std::ifstream in(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml");
+  std::ifstream in(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000181550010000045211452145213-nfe.xml");
   std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::regex det(R"(<det nItem="\d+">[\s\S]*?</det>)");
   std::string extras;
