@@ -8,8 +8,10 @@
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "purchasing/inbound/nota_entrada_semelhante.h"
 #include "purchasing/inbound/servicos_nota_entrada.h"
 #include "purchasing/xml_import/xml_document.h"
+#include "purchasing/xml_import/xml_valores.h"
 
 namespace korva::purchasing {
 
@@ -176,6 +178,24 @@ void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const 
     if (Trim(nota.chave) == digitos && nota.situacao != "AUTORIZADA")
       throw Exception("Não é permitido gravar essa Nota pois ela se encontra " + nota.situacao +
                       " na SEFAZ! Por favor, verifique!");
+}
+
+std::string EspecieDoModelo(const std::string& modelo) {
+  return modelo == "55" || modelo == "NFe" ? "NFe" : modelo == "57" || modelo == "CTe" ? "CTe" : "NF";
+}
+
+void ConfirmaImportacaoSemelhante(double empresa, const Variant& parte, bool fornecedor, const std::string& numero,
+                                  const std::string& serie, const std::string& modelo) {
+  const Variant valor = NumeroXml(Trim(numero));
+  // Asked also while the screen is driven without being shown.
+  if (!ConfirmaNotaSemelhante({.empresa = Variant(empresa),
+                               .parte = parte,
+                               .fornecedor = fornecedor,
+                               .numero = valor.IsNullOrEmpty() ? 0 : valor.AsDouble(),
+                               .serie = Variant(serie),
+                               .especie = Variant(EspecieDoModelo(modelo)),
+                               .origem = Variant("M")}))
+    throw Exception(" - Operação não realizada!");
 }
 
 }  // namespace korva::purchasing

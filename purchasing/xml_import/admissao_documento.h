@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/base/variant.h"
+
 namespace korva::purchasing {
 
 // The party a document is booked by: its CNPJ (or CPF), its state registration (digits; empty
@@ -54,5 +56,15 @@ void VerificaChaveNaoLancada(double empresa, const std::string& chave);
 // the check passes.
 void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const std::string& modelo,
                                 const std::string& emissao);
+
+// The species an imported document's invoice is written with, from the document's model: "NFe"
+// for "55" or "NFe", "CTe" for "57" or "CTe", "NF" for any other.
+std::string EspecieDoModelo(const std::string& modelo);
+
+// The question of an invoice like the document's already written (the company's, of the party,
+// the number, the series and the species in another case), which an import asks before it writes
+// anything; "Não" stops the import (" - Operação não realizada!"), nothing written.
+void ConfirmaImportacaoSemelhante(double empresa, const Variant& parte, bool fornecedor, const std::string& numero,
+                                  const std::string& serie, const std::string& modelo);
 
 }  // namespace korva::purchasing
