@@ -31,6 +31,14 @@ constexpr const char* kSqlNotaDaChave = R"(SELECT N.NOTA_ENTRADA, N.DATA_ENTRADA
    AND N.CHAVE_ACESSO_NFE = :CHAVE
  ORDER BY N.SEQUENCIAL_NOTA_ENTRADA)";
 
+// The latest situation the company's received documents give the key.
+constexpr const char* kSqlSituacaoRecebida = R"(SELECT UPPER(TRIM(M.SITUACAO_NFE))
+  FROM KORVA_FIS.MDE_CONSULTARETORNO M
+ WHERE M.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND M.CHAVE = :CHAVE
+   AND TRIM(M.SITUACAO_NFE) IS NOT NULL
+ ORDER BY M.ID_MDECONSULTARETORNO DESC)";
+
 constexpr const char* kSqlConsultaChaveAtiva =
     "SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
     "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
@@ -145,6 +153,15 @@ std::string NotaComAMesmaChave(double empresa, const std::string& chave) {
 void VerificaChaveNaoLancada(double empresa, const std::string& chave) {
   const std::string lancada = NotaComAMesmaChave(empresa, chave);
   if (!lancada.empty()) throw Exception(lancada);
+}
+
+void VerificaSituacaoRecebida(double empresa, const std::string& chave) {
+  if (Trim(chave).empty()) return;
+  const Variant situacao =
+      ValorSQL(kSqlSituacaoRecebida, {{"CODIGO_EMPRESA", Variant(empresa)}, {"CHAVE", Variant(Trim(chave))}});
+  if (situacao.IsNullOrEmpty() || situacao.AsString() == "AUTORIZADA") return;
+  throw Exception("Não é permitido gravar essa Nota pois ela se encontra " + situacao.AsString() +
+                  " na SEFAZ! Por favor, verifique!");
 }
 
 void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const std::string& modelo,

@@ -49,6 +49,12 @@ std::string NotaComAMesmaChave(double empresa, const std::string& chave);
 // transaction, under the write lock, so that two clerks importing one document book it once.
 void VerificaChaveNaoLancada(double empresa, const std::string& chave);
 
+// Raises, naming the situation, when the company's received documents (the authority's list of
+// the documents addressed to it, korva_fis.mde_consultaretorno) hold `chave` other than
+// authorised: cancelled or denied since its protocol was given. A key the list lacks passes. No
+// outside service is asked, so it holds whether or not the company has its keys checked.
+void VerificaSituacaoRecebida(double empresa, const std::string& chave);
+
 // When `empresa` has the keys of its NF-e checked in the XML store (nota_entrada_parametros'
 // consulta_chave_acesso_sefaz), looks `chave` up there among the notes addressed to it from the
 // emission date (`emissao`, dd/mm/yyyy) to today and raises when the store holds it other than

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "documentos_fornecedores.h"
+#include "platform/base/text.h"
 #include "support/child_process.h"
 #include "importacao_xml_run_fixture.h"
 #include "services/izor/xml_store_service.h"
@@ -259,6 +260,40 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedA
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Contagens(outra.Chave()), "0:3:41\n");
   unsetenv("KORVA_IZOR_HOST");
+}
+
+// The company's received documents (the authority's list of the documents addressed to it) hold
+// the key cancelled or denied since its protocol: its file is refused before its screen opens,
+// naming the situation, whether or not the company has its keys checked in the XML store, and
+// nothing is written; one they hold authorised is imported.
+TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheReceivedDocumentsHoldCancelledIsRefusedFromItsFile) {
+  const struct {
+    const char* situacao;
+    int numero;
+    const char* consulta;  // consulta_chave_acesso_sefaz
+  } casos[] = {{"CANCELADA", 8840, "NULL"}, {"DENEGADA", 8841, "0"}, {"Cancelada", 8842, "NULL"}};
+  int id = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.situacao);
+    db_.Sql(std::string("UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = ") + caso.consulta);
+    const test::NFeFornecedor nfe{.numero = caso.numero, .itens = 3, .duplicatas = 1};
+    for (const char* situacao : {"AUTORIZADA", caso.situacao})
+      db_.Sql("INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, "
+              "tipo_consulta) VALUES (" + std::to_string(++id) + ", 1, '" + nfe.Chave() + "', '" + situacao +
+              "', 'NFE')");
+    Arquivo(nfe.Xml());
+    auto run = Recusado("Não é permitido gravar essa Nota pois ela se encontra " + UpperCase(caso.situacao) +
+                        " na SEFAZ! Por favor, verifique!");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Contagens(nfe.Chave()), "0:0:0\n");
+  }
+  const test::NFeFornecedor autorizada{.numero = 8843, .itens = 3, .duplicatas = 1};
+  db_.Sql("INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, "
+          "tipo_consulta) VALUES (9, 1, '" + autorizada.Chave() + "', 'AUTORIZADA', 'NFE')");
+  Arquivo(autorizada.Xml());
+  auto run = ImportaEFecha("8843");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Contagens(autorizada.Chave()), "1:1:3\n");
 }
 
 // A CT-e is booked by its taker: the company as the sender who pays (toma 0, the goods its own
