@@ -3,7 +3,7 @@
 // third) through the shipped libfaturel.so with korva-host run: the question of an invoice like
 // the typed one is asked once, before anything is written. "Não" writes nothing; "Sim" imports it,
 // its items' average cost is recomputed without asking again, and saving the imported invoice on
-// its detail asks nothing more.
+// its detail asks nothing more. On SQLite and PostgreSQL.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "platform/base/text.h"
 #include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
+#include "support/postgres_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -27,11 +28,15 @@ constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.x
 constexpr const char* kPergunta = "message-containing %s Já existe uma Nota Fiscal lançada com os dados informados, "
                                   "divergindo apenas caracteres em maiúsculo ou minúsculo no campo \"Espécie\"";
 
-class ImportacaoXmlSemelhanteRunTest : public testing::Test {
+test::HostEngine Motor(test::HostEngine pedido) {
+  return pedido == test::HostEngine::PostgreSQL && test::PostgresServer() ? pedido : test::HostEngine::SQLite;
+}
+
+class ImportacaoXmlSemelhanteRunTest : public testing::TestWithParam<test::HostEngine> {
  protected:
   // The demo company's NF-e keys are checked in the XML store, whose stand-in holds the demo's
   // notes, the meat packer's among them.
-  ImportacaoXmlSemelhanteRunTest() : db_(true) {
+  ImportacaoXmlSemelhanteRunTest() : db_(true, Motor(GetParam())) {
     std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
     for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
       std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
@@ -45,6 +50,10 @@ class ImportacaoXmlSemelhanteRunTest : public testing::Test {
             "TRUNC(SYSDATE), 1, 61, 1, 30000, 0)");
   }
   ~ImportacaoXmlSemelhanteRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL && !test::PostgresServer())
+      GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+  }
 
   static std::string Hoje() {
     const std::time_t agora = std::time(nullptr);
@@ -68,7 +77,7 @@ class ImportacaoXmlSemelhanteRunTest : public testing::Test {
   std::stringstream texto_;
 };
 
-TEST_F(ImportacaoXmlSemelhanteRunTest, TheLookAlikeQuestionIsAskedOnceBeforeAnythingIsWritten) {
+TEST_P(ImportacaoXmlSemelhanteRunTest, TheLookAlikeQuestionIsAskedOnceBeforeAnythingIsWritten) {
   const struct {
     const char* versao;
     const char* tela;
@@ -109,6 +118,10 @@ TEST_F(ImportacaoXmlSemelhanteRunTest, TheLookAlikeQuestionIsAskedOnceBeforeAnyt
               "NFE:0\nNFe:1\n");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ImportacaoXmlSemelhanteRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         test::HostEngineName);
 
 }  // namespace
 }  // namespace korva
