@@ -18,6 +18,7 @@
 #include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/postgres_database.h"
+#include "support/repositorio_notas_demo.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -37,9 +38,7 @@ class ImportacaoXmlSemelhanteRunTest : public testing::TestWithParam<test::HostE
   // The demo company's NF-e keys are checked in the XML store, whose stand-in holds the demo's
   // notes, the meat packer's among them.
   ImportacaoXmlSemelhanteRunTest() : db_(true, Motor(GetParam())) {
-    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
-    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
-      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    test::CopiaNotasDoDemo(pasta_.Path() / "repositorio");
     repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
     setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);

@@ -273,56 +273,26 @@ TEST_P(ChequeClerksTest, TheLooseChequeDeletedLeavesTheRegisterEmptyAndTheTitleO
 // The slaughterhouse branch (company 8) of the demo: the invoicing clerk distributes today's load
 // list, builds its note (200) by hand and gives it its receivable (200-1, 1.950,00) on the
 // invoiced notes, which the branch lets its clerks add, change and delete.
-const std::string kNotaDistribuida =
-    "form TF_Faturamento\n"
-    "grid cxGrid1DBTableView1 mark 1\n"
-    "click b_distribuir\n"
-    "form TF_Gera_Nota_Saida\n"
-    "click b_gerar_nota\n"
-    "message Yes Já existe Nota para o cliente nesta data! Deseja continuar?\n"
-    "form TF_Gera_Nota_Saida_Produto\n"
-    "type DBEdit1 = 1001\n"
-    "click B_Grava\n"
-    "form TF_Gera_Nota_Saida\n"
-    "click b_detalhes\n"
-    "form TF_Nota_Faturada\n"
-    "click b_modifica\n"
-    "form TF_Faturamento_Nota_Saida\n"
-    "page PageControl1 = Tít&ulos\n"
-    "type Edit1 = 1\n"
-    "key Edit1 Tab\n"
-    "type Edit2 = 3\n"
-    "key Edit2 Tab\n"
-    "type Edit3 = 28\n"
-    "key Edit3 Tab\n"
-    "click b_gerar_titulos\n"
-    "close\n"
-    "form TF_Nota_Faturada\n"
-    "close\n"
-    "form TF_Gera_Nota_Saida\n"
-    "close\n"
-    "message Yes Deseja Sair?\n"
-    "form TF_Faturamento\n"
-    "close\n";
+const std::string kNotaDistribuida = NotasDoRomaneioDistribuido(true) +
+                                      "click b_modifica\n"
+                                      "form TF_Faturamento_Nota_Saida\n"
+                                      "page PageControl1 = Tít&ulos\n"
+                                      "type Edit1 = 1\n"
+                                      "key Edit1 Tab\n"
+                                      "type Edit2 = 3\n"
+                                      "key Edit2 Tab\n"
+                                      "type Edit3 = 28\n"
+                                      "key Edit3 Tab\n"
+                                      "click b_gerar_titulos\n"
+                                      "close\n" +
+                                      SaiDasNotasDoRomaneioDistribuido();
 // The invoicing clerk opens the load list's invoiced notes again and deletes the note; `desfecho`
 // is what the clerk is told once the deletion is confirmed.
 std::string ExcluiNotaDistribuida(const std::string& desfecho) {
-  return "form TF_Faturamento\n"
-         "grid cxGrid1DBTableView1 mark 1\n"
-         "click b_distribuir\n"
-         "form TF_Gera_Nota_Saida\n"
-         "click b_detalhes\n"
-         "form TF_Nota_Faturada\n"
+  return NotasDoRomaneioDistribuido(false) +
          "click b_excluir\n"
          "message Yes Deseja excluir registro?\n" +
-         desfecho +
-         "form TF_Nota_Faturada\n"
-         "close\n"
-         "form TF_Gera_Nota_Saida\n"
-         "close\n"
-         "message Yes Deseja Sair?\n"
-         "form TF_Faturamento\n"
-         "close\n";
+         desfecho + SaiDasNotasDoRomaneioDistribuido();
 }
 
 class ButcherNoteClerksTest : public ClerksEnginesTest {
