@@ -10,11 +10,11 @@
 namespace korva::finance {
 namespace {
 
-// The receipts of a receivable (invoice, bank and cheque receipts), as a count.
-#define KORVA_RECEBIMENTOS(TITULO)                                                                          \
-  "((SELECT COUNT(*) FROM korva_fin.recebimento_fatura RF WHERE RF.SEQUENCIAL_TITULO_RECEBER = " TITULO ") + " \
-  "(SELECT COUNT(*) FROM korva_fin.recebimento_titulo RT WHERE RT.SEQUENCIAL_TITULO_RECEBER = " TITULO ") + "  \
-  "(SELECT COUNT(*) FROM korva_fin.recebimento_titulo_cheque RC WHERE RC.SEQUENCIAL_TITULO_RECEBER = " TITULO "))"
+// The receipts of a receivable: its invoice, bank and cheque receipts counted.
+#define KORVA_RECEBIMENTOS(TITULO)                                                                                \
+  "(SELECT COUNT(*) FROM korva_fin.recebimento_fatura RF WHERE RF.SEQUENCIAL_TITULO_RECEBER = " TITULO ") || '/' || " \
+  "(SELECT COUNT(*) FROM korva_fin.recebimento_titulo RT WHERE RT.SEQUENCIAL_TITULO_RECEBER = " TITULO ") || '/' || " \
+  "(SELECT COUNT(*) FROM korva_fin.recebimento_titulo_cheque RC WHERE RC.SEQUENCIAL_TITULO_RECEBER = " TITULO ")"
 
 struct Tipo {
   const char* nome;

@@ -226,9 +226,9 @@ TEST_F(DevolucaoAssistenteTest, NoProductComesBackBeyondWhatWasInvoicedLessWhatC
   EXPECT_EQ(Valor("SELECT quantidade_devolvida FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101"), "10");
 }
 
-// A screen the wizard opens works inside the return's one transaction: what it saves is undone
-// with the rest when the return is cancelled.
-TEST_F(DevolucaoAssistenteTest, NothingAScreenOpenedFromTheWizardSavesOutlivesACancelledReturn) {
+// What the return's steps wrote is undone when the return is cancelled; a reason registered on the
+// way is the register's, kept (another clerk may already use it).
+TEST_F(DevolucaoAssistenteTest, NothingTheReturnsStepsWroteOutlivesACancelledReturn) {
   driver_.OnShowModal<sales::TF_MotivoDevolucao>([this](sales::TF_MotivoDevolucao& motivos) {
     driver_.OnShowModal<sales::TF_MotivoDevolucaoDetalhe>([](sales::TF_MotivoDevolucaoDetalhe& d) {
       d.DBEdit1->UserSetText("CLIENTE DESISTIU");
@@ -252,7 +252,9 @@ TEST_F(DevolucaoAssistenteTest, NothingAScreenOpenedFromTheWizardSavesOutlivesAC
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_pedido_item"), "0");
   EXPECT_EQ(Valor("SELECT NVL(quantidade_devolvida, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101"),
             "0");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.motivo_devolucao_venda WHERE descricao = 'CLIENTE DESISTIU'"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.motivo_devolucao_venda WHERE descricao = 'CLIENTE DESISTIU'"), "1");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao"), "0");
   EXPECT_EQ(Valor("SELECT concluida || '/' || NVL(TO_CHAR(id_devolucao_pedido), '-') FROM korva_ven.devolucao_aberta "
                   "WHERE id_devolucao_aberta = 1"),
             "0/-");
