@@ -339,7 +339,6 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton13Click(TObject* /*Sender*/) {
   // What the steps wrote is undone first; a piece another clerk changed keeps the wizard open, told.
   if (!DesfazDevolucao(devolucao)) return;
   while (devolucao.itens.Active() && !devolucao.itens.IsEmpty()) devolucao.RemoveItem();
-  devolucao.itens_removidos = true;
   devolucao.concluido = false;
   Close();
 }
