@@ -260,6 +260,47 @@ TEST_F(DevolucaoAssistenteTest, NothingTheReturnsStepsWroteOutlivesACancelledRet
             "0/-");
 }
 
+// A return's pieces are undone only while as the return left them: another clerk's change to one
+// keeps them all, told, and the wizard stays on its page (or, closed, leaves them for the next
+// opening, which refuses the same way until the change is put right).
+TEST_F(DevolucaoAssistenteTest, AnUndoMeetingAPieceAnotherClerkChangedIsRefusedAndKeepsEveryPiece) {
+  const char* const recusa =
+      "Não foi possível desfazer o registro da devolução 1: a quantidade devolvida do pedido 9101 foi alterada "
+      "por outro usuário.\rNada da devolução foi desfeito; o que ela gravou continua registrado e será desfeito "
+      "quando a devolução for aberta de novo, depois de acertado.";
+  driver_.ExpectMessageContaining("Confirma atualização do pedido?", mrYes)
+      .ExpectMessage("Processamento Concluído!", mrOk)
+      .ExpectMessage("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ", mrYes)
+      .ExpectMessage(recusa, mrOk)
+      .ExpectMessage(recusa, mrOk);
+  NoAssistente(1, [this](TF_DevolucaoMercadoriaAssistente& f) {
+    Motivo(f, 1);
+    f.B_GerarPedido->Click();
+    ASSERT_TRUE(f.atualiza_item);
+    // Another clerk's correction of the returned quantity.
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 1 WHERE sequencial_item_pedido = 9101");
+    f.SpeedButton25->Click();
+    EXPECT_TRUE(f.Visible);
+    EXPECT_EQ(Pagina(f), "Pagina0");
+  });
+  // Closed by its window: refused again, and everything stays for the next opening.
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca) || '/' || "
+                  "(SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao) FROM korva_ven.devolucao_pedido"),
+            "1/1/1");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.temp_item_pedido WHERE id_devolucao_aberta = 1"), "1");
+  driver_.ExpectMessageContaining("A devolução 1 foi aberta no assistente por KORVA", mrYes);
+  EXPECT_THROW(sales::ExecutaDevolucaoMercadoria(1), Exception);
+  // Put right, the next opening undoes the return and starts it again.
+  db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 4 WHERE sequencial_item_pedido = 9101");
+  driver_.ExpectMessageContaining("A devolução 1 foi aberta no assistente por KORVA", mrYes);
+  NoAssistente(1, [](TF_DevolucaoMercadoriaAssistente& f) { f.SpeedButton13->Click(); });
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca) || '/' || "
+                  "(SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao) || '/' || (SELECT "
+                  "NVL(quantidade_devolvida, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101) "
+                  "FROM korva_ven.devolucao_pedido"),
+            "0/0/0/0");
+}
+
 // The returned products' booking fails half-way (its sequence is missing).
 class DevolucaoAtualizacaoFalhaTest : public DevolucaoAssistenteTest {
  protected:
