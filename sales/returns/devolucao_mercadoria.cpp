@@ -1,5 +1,7 @@
 #include "sales/returns/devolucao_mercadoria.h"
 
+#include <functional>
+
 #include "finance/returns/devolucao_aberta.h"
 #include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_lookups.h"
@@ -107,61 +109,64 @@ bool AssumeDevolucao(finance::DevolucaoAberta& devolucao) {
 
 }  // namespace
 
+namespace {
+
+// Ends the run's claim by `passo`, in one short transaction: true once it is committed; a refusal
+// (an Exception naming why) leaves nothing of it and is told once the lock is given back.
+bool EncerraExecucao(finance::DevolucaoAberta& devolucao, const std::function<void()>& passo) {
+  std::string recusa;
+  try {
+    data::Transaction encerramento(Banco());
+    passo();
+    encerramento.Commit();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& erro) {
+    recusa = erro.what();
+  }
+  if (recusa.empty()) {
+    devolucao.id_execucao = 0;
+    return true;
+  }
+  MessageDlg(recusa, mtWarning, {mbOK});
+  return false;
+}
+
+}  // namespace
+
 bool ConcluiDevolucao(finance::DevolucaoAberta& devolucao) {
   if (devolucao.id_execucao == 0) {
     devolucao.concluido = true;
     return true;
   }
-  std::string recusa;
+  bool concluida = false;
   try {
-    data::Transaction conclusao(Banco());
-    if (!ExecucaoPropria(devolucao))
-      throw Exception("A devolução " + Numero(devolucao.id_devolucao_aberta) +
-                      " foi retomada por outro usuário, que desfez o que este assistente gravou: ela não pode ser "
-                      "concluída aqui.");
-    VerificaPecasDevolucao(devolucao, finance::PecasDevolucao(devolucao.id_devolucao_aberta));
-    ExcluiExecucao(devolucao);
-    devolucao.concluido = true;
-    finance::GravaResultadoDevolucao(devolucao);
-    conclusao.Commit();
-  } catch (const EAbort&) {
+    concluida = EncerraExecucao(devolucao, [&devolucao] {
+      if (!ExecucaoPropria(devolucao))
+        throw Exception("A devolução " + Numero(devolucao.id_devolucao_aberta) +
+                        " foi retomada por outro usuário, que desfez o que este assistente gravou: ela não pode ser "
+                        "concluída aqui.");
+      VerificaPecasDevolucao(devolucao, finance::PecasDevolucao(devolucao.id_devolucao_aberta));
+      ExcluiExecucao(devolucao);
+      devolucao.concluido = true;
+      finance::GravaResultadoDevolucao(devolucao);
+    });
+  } catch (...) {
     devolucao.concluido = false;
     throw;
-  } catch (const Exception& erro) {
-    devolucao.concluido = false;
-    recusa = erro.what();
   }
-  if (recusa.empty()) {
-    devolucao.id_execucao = 0;
-    return true;
-  }
-  // Told once the lock is given back.
-  MessageDlg(recusa, mtWarning, {mbOK});
-  return false;
+  devolucao.concluido = concluida;
+  return concluida;
 }
 
 bool DesfazDevolucao(finance::DevolucaoAberta& devolucao) {
   if (devolucao.id_execucao == 0) return true;
-  std::string recusa;
-  try {
-    data::Transaction desfazimento(Banco());
+  return EncerraExecucao(devolucao, [&devolucao] {
     // A run another clerk took over has nothing of its own left: that clerk undid it.
-    if (ExecucaoPropria(devolucao)) {
-      DesfazPecasDevolucao(finance::PecasDevolucao(devolucao.id_devolucao_aberta));
-      ExcluiExecucao(devolucao);
-    }
-    desfazimento.Commit();
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& erro) {
-    recusa = erro.what();
-  }
-  if (recusa.empty()) {
-    devolucao.id_execucao = 0;
-    return true;
-  }
-  MessageDlg(recusa, mtWarning, {mbOK});
-  return false;
+    if (!ExecucaoPropria(devolucao)) return;
+    DesfazPecasDevolucao(finance::PecasDevolucao(devolucao.id_devolucao_aberta));
+    ExcluiExecucao(devolucao);
+  });
 }
 
 void ExecutaDevolucaoMercadoria(double id) {

@@ -36,57 +36,19 @@ std::string Cancelada1() {
   const size_t fim = kDevolucao1.rfind(conclui);
   return kDevolucao1.substr(0, fim) + "click SpeedButton44\nmessage-containing Yes Todo processo já realizado será desfeito!\n";
 }
-// Return 3 (a bonus order's return): the returned order updated, the bonus instruction given to
-// its duplicata, a receivable typed; then cancelled from page 7.
-const std::string kCancelada3 =
-    "form TF_DevolucaoMercadoriaAssistente\n"
-    "type CurrencyEdit1 = 1\n"
-    "click SpeedButton14\n"
-    "click B_GerarPedido\n"
-    "message-containing Yes Confirma atualização do pedido?\n"
-    "message OK Processamento Concluído!\n"
-    "click SpeedButton2\n"
-    "click B_Instrucao\n"
-    "form TF_Instrucao_Titulo\n"
-    "grid DBGrid1 row 1\n"
-    "click b_adiciona\n"
-    "form TF_Instrucao_Titulo_Detalhe\n"
-    "click B_OK\n"
-    "form TF_Instrucao_Titulo\n"
-    "click b_confirmar\n"
-    "message OK Operação confirmada !\n"
-    "close\n"
-    "form TF_DevolucaoMercadoriaAssistente\n"
-    "click SpeedButton3\n"
-    "click SpeedButton20\n"
-    "form TF_Titulo_Receber_Novo_Detalhe\n"
-    "type DBEditCliente = 11\n"
-    "type DBEditEmpenho = 3101\n"
-    "type DBEditEspecie = DUP\n"
-    "type DBEditNumero = DEV-9101\n"
-    "type DBEditValor = 279,6\n"
-    "type DBEditVencimentoOriginal = 01/03/2027\n"
-    "click B_Grava\n"
-    "form TF_DevolucaoMercadoriaAssistente\n"
-    "expect Notebook1 = Pagina7\n"
-    "click SpeedButton31\n"
-    "message-containing Yes Todo processo já realizado será desfeito!\n";
-// Return 2 (refunded by a payable): the returned order updated, the payable saved, concluded.
-const std::string kDevolucao2 =
-    "form TF_DevolucaoMercadoriaAssistente\n"
-    "type CurrencyEdit1 = 3\n"
-    "click SpeedButton14\n"
-    "click B_GerarPedido\n"
-    "message-containing Yes Confirma atualização do pedido?\n"
-    "message OK Processamento Concluído!\n"
-    "click SpeedButton2\n"
-    "form TF_Titulo_Pagar_Detalhe\n"
-    "type DBEdit15 = DUP\n"
-    "type DBEdit1 = DEV$9101\n"
-    "click B_Grava\n"
-    "form TF_DevolucaoMercadoriaAssistente\n"
-    "expect SpeedButton2 = &Concluir\n"
-    "click SpeedButton2\n";
+// Return 3 (a bonus order's return) as scripts/roteiros/devolucao_bonificacao.txt plays it: the
+// returned order updated, the bonus instruction given to its duplicata, a receivable typed; here
+// cancelled from page 7 instead of concluded.
+std::string Cancelada3() {
+  const std::string roteiro = Roteiro("devolucao_bonificacao.txt");
+  const std::string conclui = "click SpeedButton18\n";
+  return roteiro.substr(0, roteiro.rfind(conclui)) +
+         "expect Notebook1 = Pagina7\nclick SpeedButton31\nmessage-containing Yes Todo processo já realizado será "
+         "desfeito!\n";
+}
+// Return 2 (refunded by a payable) as scripts/roteiros/devolucao_reembolso.txt plays it: the
+// returned order updated, the payable saved, concluded.
+const std::string kDevolucao2 = Roteiro("devolucao_reembolso.txt");
 
 // The question the next opening of a return asks about a run that did not end.
 const std::string kRetoma = "message-containing Yes A devolução 1 foi aberta no assistente por ";
@@ -189,7 +151,7 @@ TEST_P(ReturnWizardClerksTest, AReturnCancelledAfterEveryKindOfStepLeavesNothing
   inicial_ = Retrato();
   Conclui(1, Cancelada1());
   EXPECT_EQ(Retrato(), inicial_);
-  Conclui(3, kCancelada3);
+  Conclui(3, Cancelada3());
   EXPECT_EQ(Retrato(), inicial_);
   EXPECT_EQ(Scalar("SELECT NVL(SUM(concluida), 0) FROM korva_ven.devolucao_aberta").AsInteger(), 0);
 }
