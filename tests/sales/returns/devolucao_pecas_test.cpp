@@ -1,6 +1,7 @@
 // The pieces a goods return's run records, on the demo database: each kind is undone while it is as
 // the run left it, and refused, naming it, once another clerk changed it (a payable paid, a
-// receivable received, an order invoiced, a load list given another order, a box moved on); a piece
+// receivable received, a receipt altered, an order invoiced, a load list given another order, a box
+// moved on); a piece
 // already gone has nothing left to undo; the conclusion refuses a return one of whose pieces is gone.
 #include "sales/returns/devolucao_pecas.h"
 
@@ -46,15 +47,22 @@ TEST_F(PecasDevolucaoTest, EachKindIsUndoneAsTheRunLeftItAndRefusedOnceAnotherCl
   db_.Execute("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, "
               "codigo_fornecedor, valor, valor_pago) VALUES (9901, 'DEV$9101', 9, 911, 279.6, 0)");
   const double pagar = 9901;
+  // A receipt of part of the returned order's duplicata.
+  db_.Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+              "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (9901, 9101, 1, 100, 100, TRUNC(SYSDATE))");
   const std::string umPagar = "SELECT COUNT(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
                               std::to_string(static_cast<long long>(pagar));
   const std::string pagaOPagar = "UPDATE korva_fin.titulo_pagar SET valor_pago = NVL(valor_pago, 0) + 1 WHERE "
                                  "sequencial_titulo_pagar = " + std::to_string(static_cast<long long>(pagar));
   const Caso casos[] = {
       {TipoPeca::TituloPagar, pagar, "", pagaOPagar.c_str(), umPagar.c_str(), "o título a pagar DEV$9101"},
-      {TipoPeca::TituloReceber, 9101, "", "UPDATE korva_fin.titulo_receber SET valor_recebido = 100 WHERE "
+      {TipoPeca::TituloReceber, 9101, "", "UPDATE korva_fin.titulo_receber SET valor_recebido = NVL(valor_recebido, 0) + 1 WHERE "
                                           "sequencial_titulo_receber = 9101",
        "SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 9101", "o título a receber 1-1"},
+      {TipoPeca::BaixaFatura, 9901, "", "UPDATE korva_fin.recebimento_fatura SET valor_bruto = 90 WHERE "
+                                        "sequencial_recebimento_fatura = 9901",
+       "SELECT COUNT(*) FROM korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 9901",
+       "a baixa do título 9901"},
       {TipoPeca::Pedido, 9101, "", "UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 9101",
        "SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_pedido = 9101", "o pedido 9101"},
       {TipoPeca::Romaneio, 1, "", "UPDATE korva_ven.pedido SET sequencial_romaneio = 1 WHERE sequencial_pedido = 9101",
