@@ -137,6 +137,15 @@ std::string EstadoPeca(TipoPeca tipo, double chave) {
 void RegistraPecaDevolucao(TipoPeca tipo, double chave, const std::string& dados) {
   const DevolucaoAberta* devolucao = DevolucaoAtual();
   if (devolucao == nullptr || devolucao->id_execucao == 0) return;
+  // Under the lock the write took: a clerk who took over the return (thinking this run dead) has
+  // undone what it wrote, and nothing more is written for it.
+  if (ValorSQL("SELECT 1 FROM korva_ven.devolucao_aberta_execucao WHERE ID_DEVOLUCAO_ABERTA = :ABERTA "
+               "AND ID_EXECUCAO = :EXECUCAO",
+               {{"ABERTA", Variant(devolucao->id_devolucao_aberta)}, {"EXECUCAO", Variant(devolucao->id_execucao)}})
+          .IsNullOrEmpty())
+    throw Exception("A devolução " + FormatFloat("0", devolucao->id_devolucao_aberta) +
+                    " foi retomada por outro usuário, que desfez o que este assistente gravou: nada mais é gravado "
+                    "para ela aqui. Feche o assistente.");
   const ParametrosSQL chaves{{"ABERTA", Variant(devolucao->id_devolucao_aberta)},
                              {"TIPO", Variant(std::string(NomeTipoPeca(tipo)))},
                              {"CHAVE", Variant(chave)}};

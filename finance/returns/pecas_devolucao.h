@@ -48,7 +48,8 @@ struct PecaDevolucao {
 
 // Records the piece for the return running in this process, inside the transaction that wrote it
 // (its state is read now); a piece already recorded keeps its record. Without a running return,
-// nothing (the screens write the same way outside a return).
+// nothing (the screens write the same way outside a return). Raises, so that the write is undone,
+// when the run no longer holds the return (another clerk took it over).
 void RegistraPecaDevolucao(TipoPeca tipo, double chave, const std::string& dados = "");
 // Forgets a piece the step that wrote it removed again itself (an order the order entry deletes),
 // inside the transaction that removed it.

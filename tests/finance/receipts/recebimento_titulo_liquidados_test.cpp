@@ -236,6 +236,7 @@ TEST_F(LiquidadosTest, InReturnModeACancellationIsCommittedAtOnceAndLeavesTheRet
   finance::DevolucaoAberta devolucao;
   devolucao.id_devolucao_aberta = 1;
   devolucao.id_execucao = 1;
+  db_.Execute("INSERT INTO korva_ven.devolucao_aberta_execucao (id_devolucao_aberta, id_execucao) VALUES (1, 1)");
   finance::DefineDevolucaoAtual(&devolucao);
   {
     data::Transaction baixa(db_.Database());

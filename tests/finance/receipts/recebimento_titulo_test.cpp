@@ -242,6 +242,7 @@ TEST_F(RecebimentoTituloTest, InAGoodsReturnTheCashReceiptIsRecordedAsAPieceOfTh
   finance::DevolucaoAberta devolucao;
   devolucao.id_devolucao_aberta = 7;
   devolucao.id_execucao = 3;
+  db_.Execute("INSERT INTO korva_ven.devolucao_aberta_execucao (id_devolucao_aberta, id_execucao) VALUES (7, 3)");
   finance::DefineDevolucaoAtual(&devolucao);
   driver_.OnShowModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.B_Grava->Click(); });
   // Title 2, not due yet: received for its value.

@@ -12,7 +12,9 @@
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/transaction.h"
+#include "sales/returns/devolucao_mercadoria.h"
 #include "support/fixture_database.h"
+#include "support/scripted_driver_helpers.h"
 
 namespace korva::test {
 namespace {
@@ -24,12 +26,14 @@ class PecasDevolucaoTest : public testing::Test {
   PecasDevolucaoTest() : db_({}, "Data_Base", true) {
     devolucao_ = finance::LeDevolucaoAberta(1);
     devolucao_->id_execucao = 1;
+    db_.Execute("INSERT INTO korva_ven.devolucao_aberta_execucao (id_devolucao_aberta, id_execucao) VALUES (1, 1)");
     finance::DefineDevolucaoAtual(devolucao_.get());
   }
   ~PecasDevolucaoTest() override { finance::DefineDevolucaoAtual(nullptr); }
   long long Conta(const std::string& sql) { return db_.Scalar(sql).AsInteger(); }
 
   FixtureDatabase db_;
+  TestDriver driver_;
   std::unique_ptr<finance::DevolucaoAberta> devolucao_;
 };
 
@@ -121,6 +125,33 @@ TEST_F(PecasDevolucaoTest, APieceGoneHasNothingToUndoButKeepsTheReturnFromConclu
               "A devolução não pode ser concluída: o romaneio 1 foi excluído por outro usuário. Cancele a devolução e "
               "faça-a de novo.");
   }
+}
+
+// Another clerk took the return over (thinking this run dead) and undid its pieces: this run
+// writes no more pieces, and it cannot conclude.
+TEST_F(PecasDevolucaoTest, ARunAnotherClerkTookOverWritesNoPieceAndCannotConclude) {
+  db_.Execute("UPDATE korva_ven.devolucao_aberta_execucao SET id_execucao = 2");
+  const std::string retomada =
+      "A devolução 1 foi retomada por outro usuário, que desfez o que este assistente gravou: nada mais é gravado para "
+      "ela aqui. Feche o assistente.";
+  {
+    data::Transaction transacao(db_.Database());
+    try {
+      finance::RegistraPecaDevolucao(TipoPeca::Romaneio, 1);
+      ADD_FAILURE() << "recorded for a run that no longer holds the return";
+    } catch (const Exception& erro) {
+      EXPECT_EQ(std::string(erro.what()), retomada);
+    }
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca"), 0);
+  driver_.ExpectMessage("A devolução 1 foi retomada por outro usuário, que desfez o que este assistente gravou: ela "
+                        "não pode ser concluída aqui.",
+                        mrOk);
+  EXPECT_FALSE(sales::ConcluiDevolucao(*devolucao_));
+  EXPECT_FALSE(devolucao_->concluido);
+  // Its end undoes nothing: the pieces of the return are the other clerk's now.
+  EXPECT_TRUE(sales::DesfazDevolucao(*devolucao_));
+  EXPECT_EQ(Conta("SELECT id_execucao FROM korva_ven.devolucao_aberta_execucao"), 2);
 }
 
 }  // namespace
