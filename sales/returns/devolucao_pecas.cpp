@@ -174,10 +174,15 @@ void DesfazPecasDevolucao(const std::vector<PecaDevolucao>& pecas) {
 }
 
 void VerificaPecasDevolucao(const finance::DevolucaoAberta& devolucao, const std::vector<PecaDevolucao>& pecas) {
-  for (const PecaDevolucao& peca : pecas)
+  bool lancada = false;
+  for (const PecaDevolucao& peca : pecas) {
     if (finance::EstadoPeca(peca.tipo, peca.chave).empty())
       throw Exception("A devolução não pode ser concluída: " + finance::DescricaoPeca(peca.tipo, peca.chave) +
                       " foi excluído por outro usuário. Cancele a devolução e faça-a de novo.");
+    lancada = lancada || peca.tipo == TipoPeca::Devolucao;
+  }
+  // A return that booked its products on the returned order (not every kind does).
+  if (!lancada) return;
   const std::string alem = DevolucaoAlemDoFaturado(devolucao, false);
   if (!alem.empty()) throw Exception(alem);
 }

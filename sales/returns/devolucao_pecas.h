@@ -20,8 +20,8 @@ namespace korva::sales {
 // the return's) is refused: "Não foi possível desfazer …".
 void DesfazPecasDevolucao(const std::vector<finance::PecaDevolucao>& pecas);
 
-// Before the return is concluded: every piece is still there, and no product of the returned order
-// came back beyond what was invoiced (another return may have booked some meanwhile).
+// Before the return is concluded: every piece is still there, and, when the return booked its
+// products on the returned order, none of them came back beyond what was invoiced.
 void VerificaPecasDevolucao(const finance::DevolucaoAberta& devolucao,
                             const std::vector<finance::PecaDevolucao>& pecas);
 

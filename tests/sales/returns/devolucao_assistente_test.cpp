@@ -280,7 +280,7 @@ TEST_F(DevolucaoAssistenteTest, AnUndoMeetingAPieceAnotherClerkChangedIsRefusedA
     // Another clerk's correction of the returned quantity.
     db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 1 WHERE sequencial_item_pedido = 9101");
     f.SpeedButton25->Click();
-    EXPECT_TRUE(f.Visible);
+    EXPECT_EQ(f.ModalResult, mrNone);
     EXPECT_EQ(Pagina(f), "Pagina0");
   });
   // Closed by its window: refused again, and everything stays for the next opening.
@@ -299,6 +299,30 @@ TEST_F(DevolucaoAssistenteTest, AnUndoMeetingAPieceAnotherClerkChangedIsRefusedA
                   "NVL(quantidade_devolvida, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101) "
                   "FROM korva_ven.devolucao_pedido"),
             "0/0/0/0");
+}
+
+// The conclusion checks again, under the lock, that the returned order's products did not come
+// back beyond what was invoiced (booked meanwhile by another way): refused, told, the wizard stays.
+TEST_F(DevolucaoAssistenteTest, TheConclusionChecksTheReturnedQuantitiesAgainUnderTheLock) {
+  driver_.ExpectMessageContaining("Confirma atualização do pedido?", mrYes)
+      .ExpectMessage("Processamento Concluído!", mrOk)
+      .ExpectMessage("A quantidade devolvida do produto 1001 - Picanha bovina resfriada (4) é maior que a "
+                     "quantidade faturada no pedido 9101 menos a já devolvida (3)! Corrija a devolução.",
+                     mrOk);
+  NoAssistente(1, [this](TF_DevolucaoMercadoriaAssistente& f) {
+    Motivo(f, 1);
+    f.B_GerarPedido->Click();
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 11 WHERE sequencial_item_pedido = 9101");
+    f.ConcluirClick(f.SpeedButton10);
+    EXPECT_EQ(f.ModalResult, mrNone);
+    EXPECT_EQ(Valor("SELECT NVL(concluida, 0) FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"), "0");
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 4 WHERE sequencial_item_pedido = 9101");
+    f.ConcluirClick(f.SpeedButton10);
+    EXPECT_NE(f.ModalResult, mrNone);
+  });
+  EXPECT_EQ(Valor("SELECT concluida || '/' || id_devolucao_pedido || '/' || (SELECT COUNT(*) FROM "
+                  "korva_ven.devolucao_aberta_peca) FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"),
+            "1/1/0");
 }
 
 // The returned products' booking fails half-way (its sequence is missing).
