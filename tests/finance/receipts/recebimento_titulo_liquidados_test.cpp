@@ -4,13 +4,15 @@
 // out of a bank movement one by one; the promissory notes of a conversion.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
-#include "finance/returns/devolucao_aberta.h"
 #include "finance/returns/pecas_devolucao.h"
 #include "platform/data/transaction.h"
+#include "support/devolucao_em_execucao.h"
 #include "platform/os/shell.h"
 #include "platform/ui/component.h"
 #include "tests/finance/finance_fixture.h"
@@ -233,11 +235,7 @@ TEST_F(LiquidadosTest, AConversionWhoseNewTitleWasReceivedIsNotCancelled) {
 // In a goods return the cancellation is committed at once, as outside one (no transaction is held
 // while the wizard is open), and a receipt the return wrote is no longer the return's to undo.
 TEST_F(LiquidadosTest, InReturnModeACancellationIsCommittedAtOnceAndLeavesTheReturnsPieces) {
-  finance::DevolucaoAberta devolucao;
-  devolucao.id_devolucao_aberta = 1;
-  devolucao.id_execucao = 1;
-  db_.Execute("INSERT INTO korva_ven.devolucao_aberta_execucao (id_devolucao_aberta, id_execucao) VALUES (1, 1)");
-  finance::DefineDevolucaoAtual(&devolucao);
+  std::optional<DevolucaoEmExecucao> devolucao(std::in_place, db_, 1, 1);
   {
     data::Transaction baixa(db_.Database());
     finance::RegistraPecaDevolucao(finance::TipoPeca::BaixaFatura, 1);
@@ -258,7 +256,7 @@ TEST_F(LiquidadosTest, InReturnModeACancellationIsCommittedAtOnceAndLeavesTheRet
     EXPECT_FALSE(db_.Database().InTransaction());
   });
   tela_->devolucao = false;
-  finance::DefineDevolucaoAtual(nullptr);
+  devolucao.reset();
   EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 0);
   EXPECT_EQ(Conta("korva_ven.devolucao_aberta_peca"), 0);
 }

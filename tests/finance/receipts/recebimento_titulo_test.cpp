@@ -2,11 +2,13 @@
 // type checks and the refusals of "&Baixar" before anything is written.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "finance/receipts/f_recebimento_titulo.h"
-#include "finance/returns/devolucao_aberta.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/component.h"
+#include "support/devolucao_em_execucao.h"
 #include "tests/finance/finance_fixture.h"
 
 namespace korva::test {
@@ -239,11 +241,7 @@ TEST_F(RecebimentoTituloTest, ACashWriteOffIsConfirmedInTheAdjustmentDialogAndBe
 // In a goods return the receipt is committed at once, and recorded there, as it is written, as a
 // piece of the return that the wizard undoes when the return is not concluded.
 TEST_F(RecebimentoTituloTest, InAGoodsReturnTheCashReceiptIsRecordedAsAPieceOfTheReturn) {
-  finance::DevolucaoAberta devolucao;
-  devolucao.id_devolucao_aberta = 7;
-  devolucao.id_execucao = 3;
-  db_.Execute("INSERT INTO korva_ven.devolucao_aberta_execucao (id_devolucao_aberta, id_execucao) VALUES (7, 3)");
-  finance::DefineDevolucaoAtual(&devolucao);
+  std::optional<DevolucaoEmExecucao> devolucao(std::in_place, db_, 7, 3);
   driver_.OnShowModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.B_Grava->Click(); });
   // Title 2, not due yet: received for its value.
   NaTela([](TF_Recebimento_Titulo& f) {
@@ -252,7 +250,7 @@ TEST_F(RecebimentoTituloTest, InAGoodsReturnTheCashReceiptIsRecordedAsAPieceOfTh
     f.Edit3->OnExit(f.Edit3);
     f.b_baixar->Click();
   });
-  finance::DefineDevolucaoAtual(nullptr);
+  devolucao.reset();
   EXPECT_FALSE(db_.Database().InTransaction());
   EXPECT_EQ(db_.Scalar("SELECT p.id_devolucao_aberta || '/' || p.id_execucao || '/' || p.tipo || '/' || "
                        "(p.chave - r.sequencial_recebimento_fatura) || '/' || p.estado FROM korva_ven.devolucao_aberta_peca p, "
