@@ -556,7 +556,10 @@ void TF_Titulo_Pagar_Detalhe::Gravar(data::Query& dataset) {
     // recorded with it, and no transaction is held while the clerk types.
     data::Transaction gravacao(dataset.GetDatabase());
     dataset.ApplyUpdates();
-    RegistraPecaDevolucao(TipoPeca::TituloPagar, Numero(dataset.FieldByName("SEQUENCIAL_TITULO_PAGAR")));
+    // Saved again by the clerk (a modality, an apportionment), the payable is as the return now leaves it.
+    const double chave = Numero(dataset.FieldByName("SEQUENCIAL_TITULO_PAGAR"));
+    RegistraPecaDevolucao(TipoPeca::TituloPagar, chave);
+    AtualizaPecaDevolucao(TipoPeca::TituloPagar, chave);
     gravacao.Commit();
     dataset.CommitUpdates();
     dataset.Edit();
