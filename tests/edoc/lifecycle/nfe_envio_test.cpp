@@ -287,7 +287,10 @@ TEST_F(NFeEnvioTest, CancelamentoQueFalhaDesligaOModoDeReplicacao) {
   EnviarRomaneio();
 
   EXPECT_EQ(Situacao(1), "P");
-  EXPECT_TRUE(LogContem("ORA-01843"));
+  // The database's refusal of the date on the progress in the clerk's words, its code to the
+  // technical log.
+  EXPECT_TRUE(LogContem("Uma data informada não existe ou não está no formato esperado"));
+  EXPECT_FALSE(LogContem("ORA-01843"));
   EXPECT_EQ(Scalar("SELECT n_value FROM korva.korva_session WHERE name = 'PKG_RPL.REPLICACAO'").AsInteger(), 0);
   EXPECT_TRUE(botoesHabilitados_);
 }
