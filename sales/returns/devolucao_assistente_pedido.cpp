@@ -1,9 +1,5 @@
 // The goods-return wizard's update of the returned order (page 0) and its collection
 // instructions (pages 1, 2, 5 and 9).
-#include <algorithm>
-#include <map>
-#include <vector>
-
 #include "finance/returns/devolucao_aberta.h"
 #include "finance/returns/pecas_devolucao.h"
 #include "finance/collection_instructions/f_instrucao_titulo.h"

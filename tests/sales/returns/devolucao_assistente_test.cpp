@@ -1,7 +1,9 @@
 // The goods-return wizard on the demo's returns branch (company 9, open returns of order 9101):
 // the return letter and the preset instruction by kind, extent and weight loss; the pages a kind
 // opens on and cannot leave; the reason's checks; an order update that fails leaving nothing; the
-// abatement order's check; the re-invoicing order's posting rules and item price checks; and what
+// abatement order's check; what a cancelled return leaves (nothing of its steps); an undo refused
+// when another clerk changed one of its pieces, and the conclusion's check of the returned
+// quantities under the lock; the re-invoicing order's posting rules and item price checks; and what
 // leaving the order entry removes.
 #include "sales/returns/f_devolucao_mercadoria_assistente.h"
 
