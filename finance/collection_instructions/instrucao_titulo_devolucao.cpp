@@ -3,7 +3,6 @@
 // items, each recorded instruction tied to the return, and the integral return's check on
 // closing.
 #include "finance/collection_instructions/f_instrucao_titulo.h"
-#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/format.h"
@@ -139,7 +138,6 @@ void TF_Instrucao_Titulo::FechaDevolucao(TCloseAction& Action) {
     exclui.ExecSQL();
   }
   registradas_.clear();
-  finance::EsquecePecasRemovidas(finance::TipoPeca::Instrucao);
   LimpaClausulaIn(5);
   Q_Titulo.Close();
   AbreTitulos(Q_Titulo);

@@ -55,7 +55,8 @@ void RegistraPecaDevolucao(TipoPeca tipo, double chave, const std::string& dados
 // inside the transaction that removed it.
 void EsquecePecaDevolucao(TipoPeca tipo, double chave);
 // Forgets the running return's pieces of `tipo` that are gone: those the screen that wrote them
-// removed again itself (the instructions taken back at the integral check).
+// removed again itself (the instructions it takes back at the integral return's check), inside a
+// transaction of the caller's.
 void EsquecePecasRemovidas(TipoPeca tipo);
 // A recorded piece the run changed again itself (a write-off partly cancelled on the receipt
 // screen): its state is read again, and a piece gone is forgotten. Inside the transaction of the

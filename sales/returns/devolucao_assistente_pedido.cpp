@@ -178,6 +178,25 @@ DevolucaoInstrucao PreparaInstrucao(const DevolucaoAberta& aberta, double pedido
   return devolucao;
 }
 
+// The instructions the screen took back itself (at the integral return's check) are no longer
+// pieces of the return.
+void EsqueceInstrucoesRetiradas() {
+  data::Transaction transacao(data::DatabaseByName("Data_Base"));
+  EsquecePecasRemovidas(TipoPeca::Instrucao);
+  transacao.Commit();
+}
+
+// The instruction screen in return mode, shown modally and released.
+void MostraInstrucoes(TComponent& owner, const DevolucaoInstrucao& dados) {
+  try {
+    MostraInstrucaoTituloDevolucao(owner, dados);
+  } catch (...) {
+    EsqueceInstrucoesRetiradas();
+    throw;
+  }
+  EsqueceInstrucoesRetiradas();
+}
+
 }  // namespace
 
 void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject* /*Sender*/) {
@@ -191,7 +210,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject* /*Sender*/) {
   };
   try {
     const DevolucaoAberta& devolucao = Devolucao();
-    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
+    MostraInstrucoes(*this, PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
   } catch (...) {
     botoes();
     throw;
@@ -210,7 +229,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton6Click(TObject* /*Sender*/) {
     if (ParcialOuIntegral(devolucao))
       codigo = CampoParametro(devolucao,
                               devolucao.extensao == kParcial ? "CODIGO_INSTRUCAO_PARCIAL" : "CODIGO_INSTRUCAO_INTEGRAL");
-    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
+    MostraInstrucoes(*this, PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
   } catch (...) {
     botoes();
     throw;

@@ -109,6 +109,44 @@ TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTy
             "R\n2/1/1\n3/2/1\n");
 }
 
+// An integral return whose instruction does not reach the return's discount: at the instruction
+// screen's check the clerk takes the instruction back ("Não") and then leaves without one ("Sim");
+// the instruction taken back is no longer the return's, and the return concludes.
+TEST_F(DevolucaoMercadoriaRunTest, AnInstructionTakenBackAtTheIntegralCheckLeavesTheReturnFreeToConclude) {
+  Sql("UPDATE korva_ven.devolucao_aberta SET tipo_devolucao = 0, extensao = 1 WHERE id_devolucao_aberta = 1");
+  Sql("UPDATE korva_ven.temp_item_pedido SET valor_desconto = 300 WHERE id_devolucao_aberta = 1");
+  auto run = Run(1,
+      "form TF_DevolucaoMercadoriaAssistente\n"
+      "type CurrencyEdit1 = 1\n"
+      "click SpeedButton14\n"
+      "click B_GerarPedido\n"
+      "message-containing Yes Confirma atualização do pedido?\n"
+      "message OK Processamento Concluído!\n"
+      "click SpeedButton2\n"
+      "expect Notebook1 = Pagina1\n"
+      "click B_Instrucao\n"
+      "form TF_Instrucao_Titulo\n"
+      "expect Edit_Instrucao = 12\n"
+      "grid DBGrid1 row 1\n"
+      "click b_adiciona\n"
+      "form TF_Instrucao_Titulo_Detalhe\n"
+      "click B_OK\n"
+      "form TF_Instrucao_Titulo\n"
+      "click b_confirmar\n"
+      "message OK Operação confirmada !\n"
+      "close\n"
+      "message-containing No Valor da Instrução (R$ 279,60) não confere\n"
+      "close\n"
+      "message-containing Yes Valor da Instrução (R$ 0,00) não confere\n"
+      "form TF_DevolucaoMercadoriaAssistente\n"
+      "click SpeedButton3\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT (SELECT COUNT(*) FROM korva_fin.instrucao_titulo) || '/' || (SELECT COUNT(*) FROM "
+                "korva_ven.devolucao_aberta_peca) || '/' || concluida || '/' || id_devolucao_pedido r "
+                "FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"),
+            "R\n0/0/1/1\n");
+}
+
 TEST_F(DevolucaoMercadoriaRunTest, ACancelledReturnLeavesNothingOfItsSteps) {
   const std::string romaneios = Sql("SELECT COUNT(*) FROM korva_ven.romaneio");
   auto run = Run(1,
