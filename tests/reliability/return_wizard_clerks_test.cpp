@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
+#include "exports/pedido_aberto_run_data.h"
 #include "platform/base/exceptions.h"
 #include "reliability/clerks_engines.h"
-#include "server/database_setup.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
@@ -127,17 +127,34 @@ class ReturnWizardClerksTest : public ClerksEnginesTest {
 };
 
 // The first clerk has updated the returned order and is typing the re-invoicing order (its entry
-// reading the branch's order parameters); another clerk saves an order of the head office, with a wait for the
-// lock of a tenth of a second only, and it is written at once. The return then concludes whole.
+// reading the branch's order parameters); another clerk changes the freight of the head office's
+// open order 1004 on the order screen and saves it, waiting for the lock half a second at the
+// most, and it is written at once. The return then concludes whole.
 TEST_P(ReturnWizardClerksTest, AClerkInsideTheWizardKeepsNoOtherClerkWaitingAndTheReturnConcludesWhole) {
+  Execute("DELETE FROM korva_rh.funcionario WHERE username = USER");
+  Execute("INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, cancelar_pedido, "
+          "visualiza_frete_pedido) VALUES (99, USER, 1, 1, 1)");
+  for (const char* sql : kPedidoAbertoDemo) Execute(sql);
+  Execute("UPDATE korva_ven.parametros SET utiliza_frete_pedido = 1");
+  Execute("UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50");
   auto assistente = AssistenteParado(1, kDevolucao1, Tabela("korva_ven", "parametros"));
-  {
-    auto outra = server::OpenDatabase(database_, 100);
-    EXPECT_NO_THROW(outra->Execute("UPDATE korva_ven.pedido SET observacao = 'ENTREGAR PELA MANHÃ' "
-                                   "WHERE sequencial_pedido = 1"));
-  }
-  EXPECT_EQ(Scalar("SELECT observacao FROM korva_ven.pedido WHERE sequencial_pedido = 1").AsString(),
-            "ENTREGAR PELA MANHÃ");
+  tela_ = "ex_digitacao_pedido";
+  auto pedido = Clerk("form TF_DigitacaoPedido\n"
+                      "type Word_Search = 1004\n"
+                      "click B_Localiza\n"
+                      "click B_Altera\n"
+                      "form TF_DigitacaoPedidoDetalhe\n"
+                      "page PageControl1 = &Fretes\n"
+                      "select dblkModalidadeFrete = 0 - Contratação do Frete por conta do Remetente (CIF)\n"
+                      "check chkCobrarFrete on\n"
+                      "type edtValorFrete = 150\n"
+                      "click B_Grava\n"
+                      "message No Fechar o pedido?\n"
+                      "form TF_DigitacaoPedido\n"
+                      "close\n",
+                      {"--busy-timeout", "500"});
+  ExpectFinished(*pedido);
+  EXPECT_EQ(Scalar("SELECT valor_frete FROM korva_ven.pedido WHERE numero_pedido = 1004").AsString(), "150");
   assistente->Continue();
   ExpectFinished(*assistente);
   EXPECT_EQ(Devolucao1(), kDevolucao1Concluida);
