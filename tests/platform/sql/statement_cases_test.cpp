@@ -286,12 +286,15 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   EXPECT_EQ(Rows("SELECT numero, tipo, filial FROM korva_ven.pedido WHERE numero IN (32, 33, 34) ORDER BY numero"),
             (std::vector<std::string>{"32|D|1", "33|D|1", "34|D|1"}));
   // A value bound as a later result of a DECODE whose first is a date, handed to a server
-  // function too: a date in both.
+  // function too: a date in both, the function writing it as it writes that date (in the
+  // issuer's zone, from the server's).
   server::RegisterServerPackages();
+  const std::string data = One("SELECT korva_pdv.format_date_nfce(TO_DATE('31/01/2026', 'DD/MM/YYYY')) FROM dual");
+  EXPECT_EQ(data.substr(19), "-03:00");
   EXPECT_EQ(One("SELECT korva_pdv.format_date_nfce(:d) f, korva_pdv.format_date_nfce(DECODE(:z, 0, SYSDATE, :d)) g "
                 "FROM dual",
                 {{"D", Variant::FromDate(EncodeDate(2026, 1, 31))}, {"Z", Variant(1)}}),
-            "2026-01-31T00:00:00-03:00|2026-01-31T00:00:00-03:00");
+            data + "|" + data);
   // A selected value reads back as the date it was, a day number as a screen reads it.
   auto selected = db_->Prepare("SELECT :d FROM dual");
   selected->Bind("D", Variant::FromDate(EncodeDate(2026, 1, 31)));
