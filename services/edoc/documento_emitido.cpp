@@ -21,6 +21,15 @@ std::string DataIsoAutorizacao(const std::string& dataAutorizacao) {
          dataAutorizacao.substr(11, 8) + "-03:00";
 }
 
+std::string ProtocoloAutorizacao(const std::string& grupo, const std::string& versao, const std::string& campoChave,
+                                 const std::string& ambiente, const std::string& chave, const std::string& protocolo,
+                                 const std::string& dataAutorizacao, const std::string& digest, const std::string& motivo) {
+  return "<" + grupo + " versao=\"" + versao + "\"><infProt><tpAmb>" + (ambiente.empty() ? std::string("2") : ambiente) +
+         "</tpAmb><verAplic>KORVA-EDOC-1.0</verAplic><" + campoChave + ">" + chave + "</" + campoChave + "><dhRecbto>" +
+         DataHoraComFuso(dataAutorizacao) + "</dhRecbto><nProt>" + protocolo + "</nProt><digVal>" + digest +
+         "</digVal><cStat>100</cStat><xMotivo>" + motivo + "</xMotivo></infProt></" + grupo + ">";
+}
+
 std::string ChaveEmGrupos(const std::string& chave) {
   std::string out;
   for (size_t i = 0; i < chave.size(); i += 4) out += (i ? " " : "") + chave.substr(i, 4);
