@@ -37,6 +37,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();
+    RegisterPkgMdeManifesto();
     RegisterPkgNotaEntradaRecepcao();
     RegisterPkgOrdemTransferencia();
     RegisterPkgOrdemCompra();

@@ -118,6 +118,9 @@ void RegisterPkgTituloReceberConversao();
 void RegisterPkgNotaEntrada();
 // The close and reopen of inbound invoices: validation, divergences, manifests (pkg_nota_entrada_fechamento.cpp).
 void RegisterPkgNotaEntradaFechamento();
+// korva_fis.pkg_mde.manifesto_mde_individual: the recipient's manifest as the authority answers
+// it (pkg_mde_manifesto.cpp).
+void RegisterPkgMdeManifesto();
 // korva_mat.pkg_nota_entrada.ppl_divergencia_nota and korva_ven.pkg_produto.ppl_composicao: the
 // physical-reception comparison of an inbound invoice (pkg_nota_entrada_recepcao.cpp).
 void RegisterPkgNotaEntradaRecepcao();
