@@ -21,6 +21,7 @@
 #include "services/edoc/assinatura_xml.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/esquemas_xml.h"
+#include "services/edoc/eventos_nfe_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfse_emitida.h"
@@ -129,6 +130,11 @@ std::map<std::string, std::string> Login(const RecordedRequest& request) {
 void Grava(const std::string& pasta, const std::string& nome, const std::string& texto) {
   if (pasta.empty()) return;
   GravaNaPasta(pasta, nome, texto);
+}
+
+// The file of an event of a key the service keeps: "<key>-<tpEvento>-<sequence, two digits>-procEventoNFe.xml".
+std::string NomeEvento(const std::string& chave, const std::string& tpEvento, const std::string& sequencia) {
+  return chave + "-" + tpEvento + "-" + (sequencia.size() < 2 ? "0" + sequencia : sequencia) + "-procEventoNFe.xml";
 }
 
 bool Digitos(const std::string& texto, size_t minimo, size_t maximo) {
@@ -263,37 +269,29 @@ struct DocumentService::State {
     return lista;
   }
 
-  // A correction letter of a key, refused as the tax authority refuses it (its schema limits, a
-  // note that is not authorised, a sequence already registered), else registered with a protocol.
+  // What the service lends its NF-e events: its certificate and protocols.
+  ServicoEventos Eventos() {
+    return ServicoEventos{Certificado(), [this](const std::string& uf) { return Protocolo(uf); }};
+  }
+  NotaDoEvento NotaDaChave(const std::string& chave) {
+    auto nota = notas.find(chave);
+    return NotaDoEvento{RespostaAlteravel(chave), nota == notas.end() ? nullptr : &nota->second.documento};
+  }
+
+  // A correction letter of a key, refused as the tax authority refuses it (eventos_nfe_servico.h),
+  // else registered with a protocol and kept.
   std::string CartaCorrecao(const RecordedRequest& request) {
-    const std::string chave = FormField(request.body, "chavenota");
-    const std::string sequencia = FormField(request.body, "SeqEvento");
-    const std::string correcao = FormField(request.body, "correcao");
-    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
-      return "REJEITADA" + delimitador + delimitador + cstat + delimitador + motivo;
-    };
-    if (const std::optional<RecusaCarta> esquema = RecusaDoEsquema(sequencia, correcao))
-      return recusa(esquema->cstat, esquema->motivo);
-    std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || resposta->situacao != "AUTORIZADA")
-      return recusa("217", "Rejeição: NF-e não consta na base de dados da SEFAZ");
-    std::vector<CartaCorrecaoRegistrada>& registradas = cartas[chave];
-    for (const CartaCorrecaoRegistrada& carta : registradas)
-      if (std::stoi(carta.sequencia) == std::stoi(sequencia)) return recusa("573", "Rejeição: Duplicidade de Evento");
-    CartaCorrecaoRegistrada carta{sequencia, correcao, {}};
-    // The authorisation is the note's first event; the letters follow it.
-    carta.evento.handle = static_cast<long long>(registradas.size()) + 2;
-    carta.evento.datahora = AgoraEvento();
-    carta.evento.tipo = "Carta de Correção " + sequencia;
-    carta.evento.protocolo = Protocolo(chave.substr(0, 2));
-    carta.evento.situacao = "HOMOLOGADO";
-    carta.evento.motivo = "Evento registrado e vinculado a NF-e";
-    carta.evento.xml = XmlCartaCorrecao(chave, sequencia, correcao, carta.evento.protocolo, carta.evento.datahora);
-    registradas.push_back(carta);
-    cartasImpressas.erase(chave);
-    Grava(pasta, chave + "-cce-" + sequencia + ".xml", carta.evento.xml);
-    return "AUTORIZADA" + delimitador + carta.evento.protocolo + delimitador + "135" + delimitador +
-           carta.evento.motivo;
+    PedidoCarta pedido{FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"),
+                       FormField(request.body, "correcao"),  FormField(request.body, "dhEvento"),
+                       FormField(request.body, "fuso"),      FormField(request.body, "orgao"),
+                       Login(request)["cnpj"]};
+    std::vector<CartaCorrecaoRegistrada>& registradas = cartas[pedido.chave];
+    const EventoRecebido evento = RegistraCartaCorrecao(Eventos(), pedido, NotaDaChave(pedido.chave), registradas);
+    if (registradas.empty()) cartas.erase(pedido.chave);
+    if (evento.Recusado()) return "REJEITADA" + delimitador + delimitador + evento.cstat + delimitador + evento.xmotivo;
+    cartasImpressas.erase(pedido.chave);
+    Grava(pasta, NomeEvento(pedido.chave, "110110", pedido.sequencia), evento.xml);
+    return "AUTORIZADA" + delimitador + evento.protocolo + delimitador + evento.cstat + delimitador + evento.xmotivo;
   }
 
   // The print of a key's latest correction letter, made once and kept; nullopt when it has none.
@@ -575,35 +573,20 @@ struct DocumentService::State {
                 "Documento não encontrado");
   }
 
-  // The cancellation of an authorised NF-e or NFC-e. The NF-e's answer begins "OK", the NFC-e's
-  // with the event's protocol.
+  // The cancellation of an authorised NF-e or NFC-e, refused as the tax authority refuses it
+  // (eventos_nfe_servico.h): status and text after the answer's first field. The NF-e's answer
+  // begins "OK" (REJEITADA when refused), the NFC-e's with the event's protocol.
   std::string Cancela(const std::string& kind, const RecordedRequest& request) {
     const bool nfce = kind == "nfce";
     const std::string chave = FormField(request.body, "ChaveNota");
-    const std::string justificativa = FormField(request.body, "Justificativa");
-    // The key's answer as it is consulted: the scripted one, else the stand-in's own.
-    DocumentAnswer* resposta = nullptr;
-    if (auto roteirizada = respostas.find(chave); roteirizada != respostas.end())
-      resposta = &roteirizada->second;
-    else if (auto propria = proprias.find(chave); propria != proprias.end())
-      resposta = &propria->second;
-    if (resposta == nullptr) return NaoEncontrada(kind);
-    if (!SameNoCase(resposta->situacao, "AUTORIZADA"))
-      return Erro(nfce ? "EspdManNFCeException" : "EspdManNFeException",
-                  std::string("Rejeição: Somente ") + (nfce ? "NFC-e autorizada" : "NF-e autorizada") +
-                      " pode ser cancelada");
-    if (Characters(Trim(justificativa)) < 15)
-      return Erro("EspdManNFeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
-    DocumentAnswer& nota = *resposta;
-    nota.situacao = "CANCELADA";
-    nota.cstat = "135";
-    nota.xmotivo = "Evento registrado e vinculado a NF-e";
-    nota.nprotcanc = Protocolo(chave.substr(0, 2));
-    nota.dtCancelamento = Agora();
-    nota.xmlCancelamento =
-        XmlCancelamento(chave, Trim(justificativa), nota.protocolo, nota.nprotcanc, nota.dtCancelamento);
-    Grava(pasta, chave + "-procCancNFe.xml", nota.xmlCancelamento);
-    if (nfce) return nota.nprotcanc + delimitador + "135" + delimitador + nota.xmotivo;
+    const NotaDoEvento nota = NotaDaChave(chave);
+    if (nota.resposta == nullptr) return NaoEncontrada(kind);
+    const std::string cnpj = FormField(request.body, "CNPJ");
+    const EventoRecebido evento = CancelaNFe(Eventos(), chave, nota, FormField(request.body, "Justificativa"),
+                                             cnpj.empty() ? Login(request)["cnpj"] : cnpj);
+    if (evento.Recusado()) return "REJEITADA" + delimitador + evento.cstat + delimitador + evento.xmotivo;
+    Grava(pasta, NomeEvento(chave, "110111", "1"), evento.xml);
+    if (nfce) return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
     return "OK" + delimitador + "135" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
   }
 

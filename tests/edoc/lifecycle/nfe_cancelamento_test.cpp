@@ -4,6 +4,8 @@
 // the cancellation protocol, date and XML.
 #include "edoc/dialogs/f_edoc_cancelamento.h"
 #include "edoc/lifecycle/manager_fixture.h"
+#include "services/edoc/esquemas_xml.h"
+#include <pugixml.hpp>
 #include "support/dialog_lock_watch.h"
 
 namespace korva::test {
@@ -87,8 +89,23 @@ TEST_F(NFeCancelamentoTest, AnAuthorisedNoteIsCancelledWithItsProtocolDateAndXml
   EXPECT_EQ(Situacao(1), "C");
   EXPECT_FALSE(Coluna(1, "numero_protocolo_cancelamento").empty());
   EXPECT_EQ(Coluna(1, "numero_protocolo_cancelamento"), service_.Resposta(Chave(1, 1)).nprotcanc);
-  EXPECT_NE(Coluna(1, "xml_cancelamento").find("<procCancNFe"), std::string::npos);
-  EXPECT_EQ(Coluna(1, "xml_cancelamento").substr(Coluna(1, "xml_cancelamento").size() - 14), "</procCancNFe>");
+  // The cancellation kept is the authority's event file, valid against the official schema.
+  const std::string xml = Coluna(1, "xml_cancelamento");
+  EXPECT_EQ(xml.rfind("<procEventoNFe", 0), 0u) << xml;
+  EXPECT_EQ(xml.substr(xml.size() - 16), "</procEventoNFe>");
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procEventoCancNFe_v1.00.xsd").Valida(xml), "");
+  pugi::xml_document evento;
+  ASSERT_TRUE(evento.load_string(xml.c_str()));
+  const pugi::xml_node inf = evento.child("procEventoNFe").child("evento").child("infEvento");
+  EXPECT_EQ(std::string(inf.attribute("Id").value()), "ID110111" + Chave(1, 1) + "01");
+  EXPECT_EQ(std::string(inf.child_value("cOrgao")), "35");
+  EXPECT_EQ(std::string(inf.child_value("CNPJ")), "12345678000195");
+  EXPECT_EQ(std::string(inf.child_value("nSeqEvento")), "1");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("nProt")), "135260000000001");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("xJust")), std::string(kJustificativa) + " & pedido + 10%");
+  const pugi::xml_node registro = evento.child("procEventoNFe").child("retEvento").child("infEvento");
+  EXPECT_EQ(std::string(registro.child_value("cStat")), "135");
+  EXPECT_EQ(std::string(registro.child_value("nProt")), Coluna(1, "numero_protocolo_cancelamento"));
   EXPECT_FALSE(Coluna(1, "data_cancelamento").empty());
   EXPECT_EQ(Coluna(1, "justificativa_cancelamento"), std::string(kJustificativa) + " & pedido + 10%");
   EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "C");
@@ -169,6 +186,20 @@ TEST_F(NFeCancelamentoTest, TheDialogTakesAJustificationOfUpToTwoHundredFiftyFiv
       EXPECT_EQ(Coluna(1, "justificativa_cancelamento"), caso.enviada);
     }
   }
+}
+
+// The authority takes no line break in a justification: its schema refuses the event, the note
+// stays authorised, nothing of the database cancellation stays, and the clerk reads why.
+TEST_F(NFeCancelamentoTest, AJustificationTheAuthorityRefusesLeavesTheNoteAuthorisedAndSaysWhy) {
+  Nota(1, "A");
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+  Dialogo("Pedido cancelado pelo cliente\r\npor telefone");
+  CancelaNota(1);
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_EQ(Scalar("SELECT NVL(situacao, '-') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "-");
+  EXPECT_TRUE(Coluna(1, "justificativa_cancelamento").empty());
+  EXPECT_EQ(service_.Resposta(Chave(1, 1)).situacao, "AUTORIZADA");
+  EXPECT_TRUE(LogContem("Rejeição: Falha no Schema XML do evento: Element 'xJust'"));
 }
 
 // A cancellation whose answer never came may have been made: the note waits in processing and
