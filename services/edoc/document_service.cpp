@@ -22,6 +22,7 @@
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/eventos_nfe_servico.h"
+#include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfse_emitida.h"
@@ -216,7 +217,7 @@ struct DocumentService::State {
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
   std::vector<std::string> emails;
-  std::vector<Inutilizacao> inutilizacoes;
+  InutilizacoesServico inutilizacoes;
   long long protocolos = 0;
   DistribuicaoDFe dfe;
 
@@ -461,6 +462,10 @@ struct DocumentService::State {
         resposta.cstat = assinado.cstat;
         resposta.xmotivo = assinado.xmotivo;
         resposta.situacao = "REJEITADA";
+      } else if (NumeroInutilizado(lote.kind, nota)) {
+        resposta.cstat = "206";
+        resposta.xmotivo = "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ";
+        resposta.situacao = "REJEITADA";
       } else if (!duplicada.empty()) {
         resposta.cstat = "539";
         resposta.xmotivo = "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: " + duplicada + "]";
@@ -487,6 +492,14 @@ struct DocumentService::State {
                                          resposta.xmotivo + "\r\n";
     }
     return mdfe ? linhasMDFe : "OK";
+  }
+
+  // Whether the note's number (NF-e, NFC-e) lies in a range the service voided.
+  bool NumeroInutilizado(const std::string& kind, const LoteDocumento& nota) const {
+    const std::string numero = nota.Campo("NNF_B08");
+    return (kind == "nfe" || kind == "nfce") && !numero.empty() &&
+           numero.find_first_not_of("0123456789") == std::string::npos && numero.size() <= 9 &&
+           inutilizacoes.Inutilizado(kind, nota.Campo("CNPJ_C02"), nota.Campo("SERIE_B07"), std::stoll(numero));
   }
 
   // The key of another note the authority holds of the same issuer, model, series and number
@@ -616,35 +629,32 @@ struct DocumentService::State {
     return false;
   }
 
-  // A range of numbers voided at the tax authority.
+  // A range of numbers voided at the tax authority (inutilizacao_servico.h); refusals as the
+  // service words them: "Rejeição, " + status + ", " + reason.
   std::string Inutiliza(const std::string& kind, const RecordedRequest& request) {
     const bool cte = kind == "cte";
-    Inutilizacao inutilizacao;
-    inutilizacao.kind = kind;
-    inutilizacao.cnpj = FormField(request.body, cte ? "cnpj" : "CNPJ");
-    inutilizacao.serie = FormField(request.body, "Serie");
-    inutilizacao.inicial = FormField(request.body, cte ? "CTIni" : "NFIni");
-    inutilizacao.final = FormField(request.body, cte ? "CTFin" : "NFFin");
-    inutilizacao.justificativa = FormField(request.body, "Justificativa");
-    const std::string ano = FormField(request.body, "Ano");
-    auto numero = [](const std::string& texto) {
-      return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
-    };
-    auto rejeicao = [this](const std::string& status, const std::string& motivo) {
-      return Erro("EspdManInutilizacaoException", "Rejeição, " + status + ", " + motivo);
-    };
-    if (!numero(ano) || !numero(inutilizacao.serie) || !numero(inutilizacao.inicial) || !numero(inutilizacao.final) ||
-        inutilizacao.cnpj.empty())
-      return rejeicao("215", "Falha no schema XML do pedido de inutilização");
-    const long long inicial = std::stoll(inutilizacao.inicial), final = std::stoll(inutilizacao.final);
-    if (final < inicial) return rejeicao("242", "Número final menor que o número inicial");
-    if (Characters(Trim(inutilizacao.justificativa)) < 15)
-      return rejeicao("214", "Justificativa de inutilização com menos de 15 caracteres");
-    if (NumeroUtilizado(kind, inutilizacao.cnpj, inutilizacao.serie, inicial, final))
-      return rejeicao("241", "Um número da faixa já foi utilizado");
-    inutilizacao.protocolo = Protocolo("35");
-    inutilizacoes.push_back(inutilizacao);
-    return inutilizacao.protocolo + delimitador + "102" + delimitador + "Inutilização de número homologado";
+    const PedidoInutilizacao pedido{kind,
+                                    FormField(request.body, cte ? "cnpj" : "CNPJ"),
+                                    FormField(request.body, "Ano"),
+                                    FormField(request.body, "Serie"),
+                                    FormField(request.body, cte ? "CTIni" : "NFIni"),
+                                    FormField(request.body, cte ? "CTFin" : "NFFin"),
+                                    FormField(request.body, "Justificativa")};
+    const InutilizacoesServico::Servico servico{
+        [this]() -> const CertificadoServico& { return Certificado(); },
+        [this](const std::string& uf) { return Protocolo(uf); },
+        [this](const std::string& k, const std::string& cnpj, const std::string& serie, long long inicial,
+               long long final) { return NumeroUtilizado(k, cnpj, serie, inicial, final); },
+        [this](const std::string& cnpj) {
+          for (const auto& [chave, nota] : notas)
+            if (nota.documento.Campo("CNPJ_C02") == cnpj && !nota.documento.Campo("CUF_B02").empty())
+              return nota.documento.Campo("CUF_B02");
+          return std::string();
+        }};
+    const RespostaInutilizacao resposta = inutilizacoes.Inutiliza(pedido, servico);
+    if (!resposta.Concedida())
+      return Erro("EspdManInutilizacaoException", "Rejeição, " + resposta.cstat + ", " + resposta.xmotivo);
+    return resposta.protocolo + delimitador + resposta.cstat + delimitador + resposta.xmotivo;
   }
 
   // The XML of service notes of a number range, as the city hall hands it out.
@@ -837,6 +847,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
   if (!state_->pasta.empty()) {
     fs::create_directories(state_->pasta);
     state_->Carrega();
+    state_->inutilizacoes.Carrega(state_->pasta);
   }
   // The official schemas are read and compiled before the first batch: a service that cannot
   // have them does not start.
@@ -1127,7 +1138,7 @@ void DocumentService::SetCadastro(const std::string& cnpj, const std::string& re
 
 std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
   std::lock_guard lock(state_->mutex);
-  return state_->inutilizacoes;
+  return state_->inutilizacoes.Lista();
 }
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {

@@ -21,7 +21,15 @@ std::string Esquema(const std::string& arquivo) {
   return (std::filesystem::path(PastaEsquemasNFe()) / arquivo).string();
 }
 
-// The proc schema of each event the service registers.
+// The request's schema of each event the service registers (the envelope with the event's own
+// layout), and its proc schema.
+std::string EsquemaEnvio(const std::string& tpEvento) {
+  if (tpEvento == "110111") return Esquema("envEventoCancNFe_v1.00.xsd");
+  if (tpEvento == "110110") return Esquema("envCCe_v1.00.xsd");
+  if (tpEvento == "110140") return Esquema("envEPEC_v1.00.xsd");
+  return Esquema("envEvento_v1.00.xsd");
+}
+
 std::string EsquemaProc(const std::string& tpEvento) {
   if (tpEvento == "110111") return Esquema("procEventoCancNFe_v1.00.xsd");
   if (tpEvento == "110110") return Esquema("procCCeNFe_v1.00.xsd");
@@ -92,8 +100,9 @@ EventoRecebido RecebeEventoNFe(const EventoNFe& evento, const CertificadoServico
 
   const DocumentoAssinado assinado = AssinaXml(TextoXml(envelope), IdEventoNFe(evento), certificado, nullptr, "do evento");
   if (assinado.Recusado()) return FalhaDeEsquemaDoEvento(assinado.xmotivo);
-  if (const std::string erro = EsquemaXml::De(Esquema("envEvento_v1.00.xsd")).Valida(assinado.xml); !erro.empty())
-    return FalhaDeEsquemaDoEvento(erro);
+  for (const std::string& esquema : {Esquema("envEvento_v1.00.xsd"), EsquemaEnvio(evento.tpEvento)})
+    if (const std::string erro = EsquemaXml::De(esquema).Valida(assinado.xml); !erro.empty())
+      return FalhaDeEsquemaDoEvento(erro);
   pugi::xml_document recebido;
   recebido.load_string(assinado.xml.c_str());
   EventoRecebido resultado;
