@@ -15,6 +15,7 @@
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
 #include "services/common/agora.h"
+#include "services/edoc/cancelamento_compacto.h"
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/distribuicao_dfe.h"
@@ -22,6 +23,7 @@
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/eventos_nfe_servico.h"
+#include "services/edoc/epec_servico.h"
 #include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
@@ -73,13 +75,6 @@ std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Characters of a UTF-8 text.
-size_t Characters(const std::string& text) {
-  size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-  return count;
 }
 
 // The mode an NFC-e mode request names: the service takes numbers ("1" normal, "10" offline
@@ -218,6 +213,7 @@ struct DocumentService::State {
   std::vector<std::string> modosPedidos;
   std::vector<std::string> emails;
   InutilizacoesServico inutilizacoes;
+  RegistroEPEC epec;
   long long protocolos = 0;
   DistribuicaoDFe dfe;
 
@@ -470,6 +466,8 @@ struct DocumentService::State {
         resposta.cstat = "539";
         resposta.xmotivo = "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: " + duplicada + "]";
         resposta.situacao = "REJEITADA";
+      } else if (AtendeEPEC(lote, nota, resposta)) {
+        // registered in EPEC, held for the normal mode, or refused by the state's authority
       } else if (offline) {
         resposta.situacao = "REGISTRADA";
         resposta.xmotivo = "NFC-e registrada em contingência offline; será transmitida com o resolve";
@@ -492,6 +490,43 @@ struct DocumentService::State {
                                          resposta.xmotivo + "\r\n";
     }
     return mdfe ? linhasMDFe : "OK";
+  }
+
+  // An NF-e of emission form 4 (epec_servico.h): while the mode is EPEC, its EPEC is registered
+  // and the note held for the normal mode; back in it, the state's authority refuses it without
+  // its EPEC or with data other than the EPEC's. False when the note goes to its authority.
+  bool AtendeEPEC(const Lote& lote, const LoteDocumento& nota, DocumentAnswer& resposta) {
+    if (lote.kind != "nfe" || !NotaEmEPEC(nota)) return false;
+    const bool modoEPEC = SameNoCase(Modo("nfe"), "EPEC");
+    const auto registrada = [&resposta](const std::string& texto) {
+      resposta.situacao = "REGISTRADA";
+      resposta.cstat = "124";
+      resposta.xmotivo = texto;
+    };
+    if (modoEPEC && !epec.Registrado(nota.chave) && !lote.ignorarModo) {
+      const EventoRecebido evento = epec.Registra(nota, Certificado(), Protocolo("91"));
+      if (evento.Recusado()) {
+        resposta.cstat = evento.cstat;
+        resposta.xmotivo = evento.xmotivo;
+        resposta.situacao = "REJEITADA";
+      } else {
+        registrada("EPEC recebido pelo Sistema de Contingência Eletrônica (evento 110140, protocolo " + evento.protocolo +
+                   ")");
+      }
+      return true;
+    }
+    if (modoEPEC && epec.Registrado(nota.chave)) {
+      registrada("EPEC recebido pelo Sistema de Contingência Eletrônica; a NF-e será transmitida à SEFAZ de origem no "
+                 "modo normal");
+      return true;
+    }
+    if (const std::optional<EventoRecebido> recusa = epec.RecusaDaNota(nota)) {
+      resposta.cstat = recusa->cstat;
+      resposta.xmotivo = recusa->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return true;
+    }
+    return false;
   }
 
   // Whether the note's number (NF-e, NFC-e) lies in a range the service voided.
@@ -548,7 +583,11 @@ struct DocumentService::State {
     auto propria = proprias.find(chave);
     if (propria != proprias.end() && propria->second.situacao == "REGISTRADA" && Modo(kind) != "OFFLINE") {
       const Nota& nota = notas[chave];
-      Autoriza(nota.documento, *nota.modelo, propria->second);
+      // An EPEC note goes to its state's authority only in the normal mode.
+      Lote normal;
+      normal.kind = kind;
+      if (kind != "nfe" || !NotaEmEPEC(nota.documento) || !AtendeEPEC(normal, nota.documento, propria->second))
+        Autoriza(nota.documento, *nota.modelo, propria->second);
     }
     return Operacao("resolve");
   }
@@ -762,6 +801,8 @@ struct DocumentService::State {
     for (auto& [chave, resposta] : proprias) {
       auto nota = notas.find(chave);
       if (resposta.situacao != "REGISTRADA" || nota == notas.end() || nota->second.modelo != ModeloDoTipo(kind)) continue;
+      // The EPEC notes wait for their resolve or a new send.
+      if (kind == "nfe" && NotaEmEPEC(nota->second.documento)) continue;
       Autoriza(nota->second.documento, *nota->second.modelo, resposta);
     }
   }
@@ -774,25 +815,47 @@ struct DocumentService::State {
     return nullptr;
   }
 
-  // The cancellation event of an authorised MDF-e: protocol, cStat and text.
+  // The cancellation of an authorised CT-e or MDF-e as the authority registers it
+  // (cancelamento_compacto.h), answered protocol + d + status + d + text; refused, d + status + d
+  // + the reason, the document as it was.
+  std::string CancelaCompacto(DocumentoCancelado tipo, DocumentAnswer& documento, const std::string& chave,
+                              const std::string& autor, const std::string& dhEvento, const std::string& justificativa) {
+    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
+      return delimitador + cstat + delimitador + motivo;
+    };
+    const bool cte = tipo == DocumentoCancelado::CTe;
+    if (!SameNoCase(documento.situacao, "AUTORIZADA"))
+      return recusa("218", cte ? "Rejeição: CT-e já cancelado ou não autorizado" : "Rejeição: MDF-e já cancelado ou encerrado");
+    if (const std::string motivo = RecusaDaJustificativa(justificativa); !motivo.empty()) return recusa("215", motivo);
+    auto nota = notas.find(chave);
+    const std::string ambiente =
+        nota == notas.end() ? std::string() : nota->second.documento.Campo(cte ? "TPAMB_17" : "TPAMB_6");
+    const CancelamentoDocumento cancelamento{chave, autor, ambiente.empty() ? "2" : ambiente, dhEvento,
+                                             documento.protocolo, justificativa, Protocolo(chave.substr(0, 2))};
+    const EventoRecebido evento = CancelamentoRegistrado(tipo, cancelamento, Certificado());
+    if (evento.Recusado()) return recusa(evento.cstat, evento.xmotivo);
+    documento.situacao = "CANCELADA";
+    documento.cstat = evento.cstat;
+    documento.xmotivo = evento.xmotivo;
+    documento.nprotcanc = evento.protocolo;
+    documento.dtCancelamento = Agora();
+    documento.xmlCancelamento = evento.xml;
+    Grava(pasta, chave + (cte ? "-procEventoCTe.xml" : "-procEventoMDFe.xml"), evento.xml);
+    return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
+  }
+
+  // The cancellation event of an authorised MDF-e, dated as the manager sends it (DHEvento).
   std::string CancelaMDFe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
     DocumentAnswer* mdfe = RespostaAlteravel(chave);
     if (mdfe == nullptr) return Erro("EspdManCTeHandleNotFoundException", "MDF-e não encontrado");
-    if (!SameNoCase(mdfe->situacao, "AUTORIZADA"))
-      return "" + delimitador + "218" + delimitador + "Rejeição: MDF-e já cancelado ou encerrado";
-    const std::string justificativa = Trim(FormField(request.body, "Justificativa"));
-    if (Characters(justificativa) < 15)
-      return "" + delimitador + "255" + delimitador + "Rejeição: Justificativa com menos de 15 caracteres";
-    mdfe->situacao = "CANCELADA";
-    mdfe->cstat = "135";
-    mdfe->xmotivo = "Evento registrado e vinculado a MDF-e";
-    mdfe->nprotcanc = Protocolo(chave.substr(0, 2));
-    mdfe->dtCancelamento = Agora();
-    mdfe->xmlCancelamento =
-        XmlCancelamentoMDFe(chave, mdfe->protocolo, mdfe->nprotcanc, mdfe->dtCancelamento, justificativa);
-    Grava(pasta, chave + "-procCancMDFe.xml", mdfe->xmlCancelamento);
-    return mdfe->nprotcanc + delimitador + "135" + delimitador + mdfe->xmotivo;
+    auto nota = notas.find(chave);
+    std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_26");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    std::string dhEvento = FormField(request.body, "DHEvento");
+    if (InstanteComFuso(dhEvento) < 0) dhEvento = DataHoraComFuso(Agora());
+    return CancelaCompacto(DocumentoCancelado::MDFe, *mdfe, chave, autor, dhEvento,
+                           FormField(request.body, "Justificativa"));
   }
 
   // The closing event of an authorised MDF-e, with its authorisation protocol, where and when it
@@ -817,26 +880,17 @@ struct DocumentService::State {
     return mdfe->nprotenc + delimitador + "135" + delimitador + mdfe->xmotivo;
   }
 
-  // The cancellation of an authorised CT-e: its answer is the event's protocol, cStat and text.
+  // The cancellation of an authorised CT-e by its issuer (CNPJ), dated now in the zone the
+  // manager gives (fuso).
   std::string CancelaCTe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
-    const std::string justificativa = FormField(request.body, "Justificativa");
-    auto resposta = proprias.find(chave);
-    if (resposta == proprias.end() && !respostas.count(chave))
-      return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
-    if (resposta == proprias.end() || !SameNoCase(resposta->second.situacao, "AUTORIZADA"))
-      return Erro("EspdManCTeException", "Rejeição: Somente CT-e autorizado pode ser cancelado");
-    if (Characters(Trim(justificativa)) < 15)
-      return Erro("EspdManCTeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
-    DocumentAnswer& cte = resposta->second;
-    cte.situacao = "CANCELADA";
-    cte.cstat = "135";
-    cte.xmotivo = "Evento registrado e vinculado a CT-e";
-    cte.nprotcanc = Protocolo(chave.substr(0, 2));
-    cte.dtCancelamento = Agora();
-    cte.xmlCancelamento = XmlCancelamentoCTe(chave, cte.protocolo, cte.nprotcanc, cte.dtCancelamento, justificativa);
-    Grava(pasta, chave + "-procEventoCTe.xml", cte.xmlCancelamento);
-    return cte.nprotcanc + delimitador + "135" + delimitador + cte.xmotivo;
+    DocumentAnswer* cte = RespostaAlteravel(chave);
+    if (cte == nullptr) return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
+    std::string dhEvento = DataHoraNoFuso(std::time(nullptr), Trim(FormField(request.body, "fuso")));
+    if (dhEvento.empty()) dhEvento = DataHoraComFuso(Agora());
+    const std::string cnpj = FormField(request.body, "CNPJ");
+    return CancelaCompacto(DocumentoCancelado::CTe, *cte, chave, cnpj.empty() ? Login(request)["cnpj"] : cnpj, dhEvento,
+                           FormField(request.body, "Justificativa"));
   }
 };
 
@@ -848,6 +902,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     fs::create_directories(state_->pasta);
     state_->Carrega();
     state_->inutilizacoes.Carrega(state_->pasta);
+    state_->epec.Carrega(state_->pasta);
   }
   // The official schemas are read and compiled before the first batch: a service that cannot
   // have them does not start.

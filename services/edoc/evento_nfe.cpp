@@ -139,13 +139,19 @@ EventoRecebido RegistraEventoNFe(const EventoNFe& evento, const EventoRecebido& 
   return registrado;
 }
 
-std::string DataHoraBrasilia(std::time_t instante) {
-  const std::time_t brasilia = instante - 3 * 3600;
+std::string DataHoraBrasilia(std::time_t instante) { return DataHoraNoFuso(instante, "-03:00"); }
+
+std::string DataHoraNoFuso(std::time_t instante, const std::string& fuso) {
+  static const std::regex zona(R"([-+](\d{2}):(\d{2}))");
+  std::smatch partes;
+  if (!std::regex_match(fuso, partes, zona)) return "";
+  const long deslocamento = (std::stol(partes[1]) * 3600 + std::stol(partes[2]) * 60) * (fuso[0] == '-' ? -1 : 1);
+  const std::time_t local = instante + deslocamento;
   std::tm hora{};
-  gmtime_r(&brasilia, &hora);
+  gmtime_r(&local, &hora);
   char texto[32];
-  std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S-03:00", &hora);
-  return texto;
+  std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S", &hora);
+  return texto + fuso;
 }
 
 std::time_t InstanteComFuso(const std::string& dataHora) {

@@ -54,6 +54,9 @@ EventoRecebido RegistraEventoNFe(const EventoNFe& evento, const EventoRecebido& 
 // Now in the authority's own zone (Brasília), as the layouts' dhRegEvento writes it:
 // "yyyy-MM-ddTHH:mm:ss-03:00".
 std::string DataHoraBrasilia(std::time_t instante);
+// An instant in a zone given as the layouts write it ("-04:00"): "yyyy-MM-ddTHH:mm:ss-04:00";
+// "" when the zone is not one.
+std::string DataHoraNoFuso(std::time_t instante, const std::string& fuso);
 // A layout's date and time with its zone ("yyyy-MM-ddTHH:mm:ss±hh:mm") as an instant; -1 when it
 // is not one.
 std::time_t InstanteComFuso(const std::string& dataHora);

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <ctime>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -210,6 +211,62 @@ TEST_F(DocumentServiceEventosTest, ACorrectionLetterKeepsTheModulesDateWithItsZo
   service_->Responder(chave, Autorizada(local));
   EXPECT_EQ(Carta(chave, "1", correcao, "2026-03-16T09:30:00").rfind("REJEITADA||573|", 0), 0u);
   EXPECT_EQ(Carta(chave, "2", correcao, "2026-03-16T09:30:00").rfind("AUTORIZADA|", 0), 0u);
+}
+
+// The cancellation of a CT-e (layout 4.00) and of an MDF-e (3.00) is kept as their layout's event
+// file, checked for the layout's mandatory elements; a justification the layout does not take is
+// refused (215) and leaves the document authorised.
+TEST_F(DocumentServiceEventosTest, TheCancellationsOfCTeAndMDFeAreTheirLayoutsEventFiles) {
+  struct Caso {
+    const char* kind;
+    const char* modelo;
+    const char* raiz;
+    const char* versao;
+    const char* evento;
+    const char* chaveNoEvento;
+    std::string sequenciaNoId;
+  };
+  const Caso casos[] = {{"cte", "57", "procEventoCTe", "4.00", "eventoCTe", "chCTe", "001"},
+                        {"mdfe", "58", "procEventoMDFe", "3.00", "eventoMDFe", "chMDFe", "01"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.kind);
+    const std::string chave = server::MontaChaveAcesso(
+        server::PartesChaveAcesso{35, 2026, 3, "12345678000195", caso.modelo, 1, 40, 1, 9});
+    service_->Responder(chave, Autorizada());
+    const std::string caminho = std::string("/ManagerAPIWeb/") + caso.kind + "/cancela";
+    const auto cancela = [&](const std::string& justificativa) {
+      return Post(caminho, {{"ChaveNota", chave},
+                            {"Justificativa", justificativa},
+                            {"DHEvento", "2026-03-16T09:00:00-04:00"},
+                            {"fuso", "-04:00"},
+                            {"CNPJ", "12345678000195"}});
+    };
+    EXPECT_EQ(cancela(std::string(256, 'j')).rfind("|215|Rejeição: Falha no Schema XML", 0), 0u);
+    EXPECT_EQ(cancela("Catorze letras").rfind("|215|", 0), 0u);
+    EXPECT_EQ(service_->Resposta(chave).situacao, "AUTORIZADA");
+    const std::string aceito = cancela("Carga devolvida ao estoque");
+    EXPECT_NE(aceito.find("|135|Evento registrado e vinculado a"), std::string::npos) << aceito;
+    EXPECT_EQ(cancela("Carga devolvida ao estoque").rfind("|218|", 0), 0u);
+
+    const std::string xml = service_->Resposta(chave).xmlCancelamento;
+    EXPECT_EQ(Arquivo(chave + "-" + caso.raiz + ".xml"), xml);
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_string(xml.c_str())) << xml;
+    const pugi::xml_node proc = documento.child(caso.raiz);
+    EXPECT_EQ(std::string(proc.attribute("versao").value()), caso.versao);
+    const pugi::xml_node inf = proc.child(caso.evento).child("infEvento");
+    EXPECT_EQ(std::string(inf.attribute("Id").value()), "ID110111" + chave + caso.sequenciaNoId);
+    EXPECT_EQ(std::string(inf.child_value("cOrgao")), "35");
+    EXPECT_EQ(std::string(inf.child_value("tpAmb")), "2");
+    EXPECT_EQ(std::string(inf.child_value("CNPJ")), "12345678000195");
+    EXPECT_EQ(std::string(inf.child_value(caso.chaveNoEvento)), chave);
+    EXPECT_EQ(std::string(inf.child_value("nSeqEvento")), "1");
+    EXPECT_EQ(std::string(inf.child_value("dhEvento")).substr(19), "-04:00");
+    EXPECT_NE(proc.child(caso.evento).child("Signature"), pugi::xml_node());
+    const pugi::xml_node registro = proc.last_child().child("infEvento");
+    EXPECT_EQ(std::string(registro.child_value("cStat")), "135");
+    EXPECT_EQ(std::string(registro.child_value("nProt")), service_->Resposta(chave).nprotcanc);
+  }
 }
 
 // The voiding of a range as the authority takes it: the layout's numbers, series and
