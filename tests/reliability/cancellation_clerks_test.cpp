@@ -81,7 +81,7 @@ TEST_P(CancellationClerksTest, TheSameNoteCancelledByTwoClerksAtOnceIsCancelledO
     // The first clerk is held writing the note's cancellation, the second one reads the note
     // authorised and waits for the write lock.
     Retido primeiro = ClerkRetido(Cancela(kPrimeira, kCancelada), "",
-                                  "SELECT 1 FROM \"korva_nfe.nota_fiscal\" WHERE \"ID_NOTA_FISCAL\" = 10000 FOR UPDATE");
+                                  "SELECT 1 FROM korva_nfe.nota_fiscal WHERE \"ID_NOTA_FISCAL\" = 10000 FOR UPDATE");
     auto outros = OutrosClerks({Cancela(kSegunda, kNaoAutorizada)}, "", primeiro);
     primeiro.Solta();
     ExpectFinished(*primeiro.clerk);
