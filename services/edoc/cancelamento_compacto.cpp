@@ -14,81 +14,49 @@ namespace korva::services {
 
 namespace {
 
-// The cancellation events of the two layouts, each leaf with the number of the field that fills
-// it (CampoTx2 ids below).
-const char* const kEventoCTe = R"(procEventoCTe
- @versao 1 4\.00
- eventoCTe
-  @versao 2 4\.00
-  infEvento
-   @Id 3 ID[0-9]{53}
-   cOrgao 4 [0-9]{2}
-   tpAmb 5 [12]
-   (one)
-    CNPJ 6 [0-9]{14}
-    CPF 7 [0-9]{11}
-   chCTe 8 [0-9]{44}
-   dhEvento 9 [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[-+][0-9]{2}:[0-9]{2}
-   tpEvento 10 110111
-   nSeqEvento 11 [1-9][0-9]{0,2}
-   detEvento
-    @versaoEvento 12 4\.00
-    evCancCTe
-     descEvento 13 Cancelamento
-     nProt 14 [0-9]{15}
-     xJust 15
- retEventoCTe
-  @versao 16 4\.00
-  infEvento
-   tpAmb 17 [12]
-   verAplic 18
-   cOrgao 19 [0-9]{2}
-   cStat 20 [0-9]{3}
-   xMotivo 21
-   chCTe? 22 [0-9]{44}
-   tpEvento? 23 [0-9]{6}
-   xEvento? 24
-   nSeqEvento? 25 [1-9][0-9]{0,2}
-   dhRegEvento 26 [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}-0[1-4]:00
-   nProt? 27 [0-9]{15}
-)";
-
-const char* const kEventoMDFe = R"(procEventoMDFe
- @versao 1 3\.00
- eventoMDFe
-  @versao 2 3\.00
-  infEvento
-   @Id 3 ID[0-9]{52}
-   cOrgao 4 [0-9]{2}
-   tpAmb 5 [12]
-   (one)
-    CNPJ 6 [0-9]{14}
-    CPF 7 [0-9]{11}
-   chMDFe 8 [0-9]{44}
-   dhEvento 9 [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[-+][0-9]{2}:[0-9]{2}
-   tpEvento 10 110111
-   nSeqEvento 11 [1-9][0-9]|0?[1-9]
-   detEvento
-    @versaoEvento 12 3\.00
-    evCancMDFe
-     descEvento 13 Cancelamento
-     nProt 14 [0-9]{15}
-     xJust 15
- retEventoMDFe
-  @versao 16 3\.00
-  infEvento
-   tpAmb 17 [12]
-   verAplic 18
-   cOrgao 19 [0-9]{2}
-   cStat 20 [0-9]{3}
-   xMotivo 21
-   chMDFe? 22 [0-9]{44}
-   tpEvento? 23 [0-9]{6}
-   xEvento? 24
-   nSeqEvento? 25 [1-9][0-9]|0?[1-9]
-   dhRegEvento 26 [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}-0[1-4]:00
-   nProt? 27 [0-9]{15}
-)";
+// The cancellation event of a layout, each leaf with the number of the field that fills it
+// (CampoTx2 ids below): the layout's names (its proc, event and registration elements, the key's
+// element and the cancellation group), version, the digits of the Id and the sequence's pattern.
+std::string ModeloEvento(const std::string& documento, const std::string& versao, const std::string& digitosId,
+                         const std::string& sequencia) {
+  const std::string data = "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}";
+  const std::string v = versao.substr(0, 1) + "\\." + versao.substr(2);
+  return "procEvento" + documento + "\n"
+         " @versao 1 " + v + "\n"
+         " evento" + documento + "\n"
+         "  @versao 2 " + v + "\n"
+         "  infEvento\n"
+         "   @Id 3 ID[0-9]{" + digitosId + "}\n"
+         "   cOrgao 4 [0-9]{2}\n"
+         "   tpAmb 5 [12]\n"
+         "   (one)\n"
+         "    CNPJ 6 [0-9]{14}\n"
+         "    CPF 7 [0-9]{11}\n"
+         "   ch" + documento + " 8 [0-9]{44}\n"
+         "   dhEvento 9 " + data + "[-+][0-9]{2}:[0-9]{2}\n"
+         "   tpEvento 10 110111\n"
+         "   nSeqEvento 11 " + sequencia + "\n"
+         "   detEvento\n"
+         "    @versaoEvento 12 " + v + "\n"
+         "    evCanc" + documento + "\n"
+         "     descEvento 13 Cancelamento\n"
+         "     nProt 14 [0-9]{15}\n"
+         "     xJust 15\n"
+         " retEvento" + documento + "\n"
+         "  @versao 16 " + v + "\n"
+         "  infEvento\n"
+         "   tpAmb 17 [12]\n"
+         "   verAplic 18\n"
+         "   cOrgao 19 [0-9]{2}\n"
+         "   cStat 20 [0-9]{3}\n"
+         "   xMotivo 21\n"
+         "   ch" + documento + "? 22 [0-9]{44}\n"
+         "   tpEvento? 23 [0-9]{6}\n"
+         "   xEvento? 24\n"
+         "   nSeqEvento? 25 " + sequencia + "\n"
+         "   dhRegEvento 26 " + data + "-0[1-4]:00\n"
+         "   nProt? 27 [0-9]{15}\n";
+}
 
 struct Leiaute {
   const ElementoModelo& modelo;
@@ -100,7 +68,9 @@ struct Leiaute {
 };
 
 const Leiaute& LeiauteDe(DocumentoCancelado documento) {
-  static const ElementoModelo cte = LerModeloCompacto(kEventoCTe), mdfe = LerModeloCompacto(kEventoMDFe);
+  // The CT-e's sequence goes in three digits in its Id, the MDF-e's in two.
+  static const ElementoModelo cte = LerModeloCompacto(ModeloEvento("CTe", "4.00", "53", "[1-9][0-9]{0,2}")),
+                              mdfe = LerModeloCompacto(ModeloEvento("MDFe", "3.00", "52", "[1-9][0-9]|0?[1-9]"));
   static const Localizador localCTe = LocalizadorPorCampo(cte), localMDFe = LocalizadorPorCampo(mdfe);
   static const Leiaute leiautes[] = {
       {cte, localCTe, "http://www.portalfiscal.inf.br/cte", "001", "do evento do CT-e",

@@ -834,12 +834,7 @@ struct DocumentService::State {
                                              documento.protocolo, justificativa, Protocolo(chave.substr(0, 2))};
     const EventoRecebido evento = CancelamentoRegistrado(tipo, cancelamento, Certificado());
     if (evento.Recusado()) return recusa(evento.cstat, evento.xmotivo);
-    documento.situacao = "CANCELADA";
-    documento.cstat = evento.cstat;
-    documento.xmotivo = evento.xmotivo;
-    documento.nprotcanc = evento.protocolo;
-    documento.dtCancelamento = Agora();
-    documento.xmlCancelamento = evento.xml;
+    AnotaCancelamento(documento, evento);
     Grava(pasta, chave + (cte ? "-procEventoCTe.xml" : "-procEventoMDFe.xml"), evento.xml);
     return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
   }

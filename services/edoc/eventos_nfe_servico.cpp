@@ -71,14 +71,17 @@ EventoRecebido CancelaNFe(const ServicoEventos& servico, const std::string& chav
   if (auto recusa = RecusaDaData(evento, *nota.resposta)) return *recusa;
   EventoRecebido registrado = RegistraEventoNFe(evento, recebido, "135", "Evento registrado e vinculado a NF-e",
                                                 servico.protocolo(chave.substr(0, 2)));
-  DocumentAnswer& cancelada = *nota.resposta;
-  cancelada.situacao = "CANCELADA";
-  cancelada.cstat = registrado.cstat;
-  cancelada.xmotivo = registrado.xmotivo;
-  cancelada.nprotcanc = registrado.protocolo;
-  cancelada.dtCancelamento = Agora();
-  cancelada.xmlCancelamento = registrado.xml;
+  AnotaCancelamento(*nota.resposta, registrado);
   return registrado;
+}
+
+void AnotaCancelamento(DocumentAnswer& documento, const EventoRecebido& cancelamento) {
+  documento.situacao = "CANCELADA";
+  documento.cstat = cancelamento.cstat;
+  documento.xmotivo = cancelamento.xmotivo;
+  documento.nprotcanc = cancelamento.protocolo;
+  documento.dtCancelamento = Agora();
+  documento.xmlCancelamento = cancelamento.xml;
 }
 
 EventoRecebido RegistraCartaCorrecao(const ServicoEventos& servico, const PedidoCarta& pedido, NotaDoEvento nota,

@@ -37,6 +37,10 @@ struct NotaDoEvento {
 EventoRecebido CancelaNFe(const ServicoEventos& servico, const std::string& chave, NotaDoEvento nota,
                           const std::string& justificativa, const std::string& autor);
 
+// A document's answer once its cancellation was registered: CANCELADA with the event's status,
+// text, protocol and XML, cancelled now ("dd/MM/yyyy HH:mm:ss").
+void AnotaCancelamento(DocumentAnswer& documento, const EventoRecebido& cancelamento);
+
 // A correction letter as the manager sends it: its sequence, the correction, its dhEvento (as
 // the module sent it, the offset given apart in `fuso` when it carries none) and the authority
 // (`orgao`, the key's state when empty). Registered (135), the letter joins `cartas` with its

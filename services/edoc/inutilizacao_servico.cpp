@@ -44,6 +44,11 @@ size_t Caracteres(const std::string& texto) {
   return n;
 }
 
+// The elements of a group, in order, each with its text.
+void Filhos(pugi::xml_node grupo, const std::vector<std::pair<const char*, std::string>>& elementos) {
+  for (const auto& [nome, valor] : elementos) grupo.append_child(nome).text() = valor.c_str();
+}
+
 // A text of the layouts: characters from the blank to "ÿ", neither beginning nor ending with a
 // blank.
 bool TextoDoLeiaute(const std::string& texto) {
@@ -132,8 +137,7 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
     inut.append_attribute("versao") = "4.00";
     pugi::xml_node inf = inut.append_child("infInut");
     inf.append_attribute("Id") = id.c_str();
-    for (const auto& [nome, valor] : std::vector<std::pair<const char*, std::string>>{
-             {"tpAmb", "2"},
+    Filhos(inf, {{"tpAmb", "2"},
              {"xServ", "INUTILIZAR"},
              {"cUF", uf},
              {"ano", ano},
@@ -142,8 +146,7 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
              {"serie", pedido.serie},
              {"nNFIni", pedido.inicial},
              {"nNFFin", pedido.final},
-             {"xJust", pedido.justificativa}})
-      inf.append_child(nome).text() = valor.c_str();
+             {"xJust", pedido.justificativa}});
     const DocumentoAssinado pedidoAssinado =
         AssinaXml(TextoXml(documento), id, servico.certificado(), nullptr, "do pedido de inutilização");
     std::string erro = pedidoAssinado.Recusado() ? pedidoAssinado.xmotivo : std::string();
@@ -178,8 +181,7 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
     pugi::xml_node ret = retorno.append_child("retInutNFe");
     ret.append_attribute("versao") = "4.00";
     pugi::xml_node inf = ret.append_child("infInut");
-    for (const auto& [nome, valor] : std::vector<std::pair<const char*, std::string>>{
-             {"tpAmb", "2"},
+    Filhos(inf, {{"tpAmb", "2"},
              {"verAplic", "KORVA-EDOC-1.0"},
              {"cStat", concedida.cstat},
              {"xMotivo", concedida.xmotivo},
@@ -191,8 +193,7 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
              {"nNFIni", pedido.inicial},
              {"nNFFin", pedido.final},
              {"dhRecbto", DataHoraBrasilia(agora)},
-             {"nProt", concedida.protocolo}})
-      inf.append_child(nome).text() = valor.c_str();
+             {"nProt", concedida.protocolo}});
     // The layout names the pair's root "ProcInutNFe".
     const std::string proc = std::string("<ProcInutNFe xmlns=\"") + kNamespace + "\" versao=\"4.00\">" + assinado +
                              TextoXml(retorno) + "</ProcInutNFe>";
