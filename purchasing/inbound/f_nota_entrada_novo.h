@@ -161,8 +161,6 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   data::DataSource DS_MultiCTE;
   // The electronic-document service's settings of the company of the company box.
   data::Query Q_ParametrosEDoc;
-  // An inbound invoice of the company with a given access key.
-  data::Query Q_ConsultaNota;
   // The authority's answer to the last manifest event of a key.
   data::Query Q_ResultadoCiencia;
   // The Multi CT-e import's category, account and cost object.

@@ -64,12 +64,12 @@ DocumentoAssinado PreparaCTe(const LoteDocumento& cte, const CertificadoServico&
   return PreparaCompacto(cte, kLeiauteCTe, certificado);
 }
 
+const ProcAutorizado kProcCTe = {"cteProc", "http://www.portalfiscal.inf.br/cte", "4.00", "protCTe", "chCTe",
+                                 "Autorizado o uso do CT-e"};
+
 std::string XmlAutorizadoCTe(const LoteDocumento& cte, const DocumentoAssinado& assinado, const std::string& chave,
                              const std::string& protocolo, const std::string& dataAutorizacao) {
-  return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">" + assinado.xml +
-         ProtocoloAutorizacao("protCTe", "4.00", "chCTe", cte.Campo("TPAMB_17"), chave, protocolo, dataAutorizacao,
-                              assinado.digest, "Autorizado o uso do CT-e") +
-         "</cteProc>";
+  return DocumentoAutorizado(kProcCTe, cte.Campo("TPAMB_17"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string DactePdf(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,

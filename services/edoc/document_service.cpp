@@ -902,8 +902,8 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
   // The official schemas are read and compiled before the first batch: a service that cannot
   // have them does not start.
   const std::string esquemas = PastaEsquemasNFe();
-  LeiauteNFe::Da(esquemas);
   EsquemaXml::De((fs::path(esquemas) / "nfe_v4.00.xsd").string());
+  LeiauteNFe::Da(esquemas);
   state_->dfe.SetPastas(state_->pasta.empty() ? "" : (fs::path(state_->pasta) / "destinadas").string(), "");
   auto state = state_;
   // Each route answers after the scripted delay; all but the PDF download need the login. What a

@@ -37,12 +37,23 @@ const ModeloEmitido* ModeloDoTipo(const std::string& kind);
 
 // "dd/MM/yyyy HH:mm:ss" as "yyyy-MM-ddTHH:mm:ss-03:00".
 std::string DataIsoAutorizacao(const std::string& dataAutorizacao);
-// The protocol group of an authorised document ("protNFe", "protCTe", "protMDFe") as its layout
-// writes it: environment, application, key ("chNFe" …), receipt date with the machine's offset,
-// protocol, the signed document's digest, status 100 and its text.
-std::string ProtocoloAutorizacao(const std::string& grupo, const std::string& versao, const std::string& campoChave,
-                                 const std::string& ambiente, const std::string& chave, const std::string& protocolo,
-                                 const std::string& dataAutorizacao, const std::string& digest, const std::string& motivo);
+// How a kind of document is handed out once authorised: its proc element ("nfeProc") of the
+// layout's namespace and version, with the protocol group ("protNFe") naming the key in its
+// element ("chNFe") and the authorisation's text.
+struct ProcAutorizado {
+  const char* proc;
+  const char* ns;
+  const char* versao;
+  const char* protocolo;
+  const char* campoChave;
+  const char* motivo;
+};
+// The proc document: the signed document followed by its protocol (environment, application,
+// key, receipt date with the machine's offset, protocol number, the signed part's digest, status
+// 100 and its text).
+std::string DocumentoAutorizado(const ProcAutorizado& tipo, const std::string& ambiente, const DocumentoAssinado& assinado,
+                                const std::string& chave, const std::string& protocolo,
+                                const std::string& dataAutorizacao);
 // The key in groups of four digits, as the printouts show it.
 std::string ChaveEmGrupos(const std::string& chave);
 // The digits of a text as one number (other characters are skipped).

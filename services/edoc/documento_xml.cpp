@@ -82,9 +82,11 @@ bool TemValor(const NoDocumento& no, const ElementoModelo* elemento) {
 std::string ForaDoPadrao(const NoDocumento& no) {
   for (const auto& [folha, valor] : no.valores) {
     if (folha->padrao.empty() || valor.empty()) continue;
-    if (!std::regex_match(valor, std::regex(folha->padrao)))
-      return "Element '" + folha->nome + "': [facet 'pattern'] The value '" + valor + "' is not accepted by the pattern '" +
-             folha->padrao + "'.";
+    if (std::regex_match(valor, std::regex(folha->padrao))) continue;
+    const auto& atributos = no.elemento->conteudo->atributos;
+    const bool atributo = !atributos.empty() && folha >= &atributos.front() && folha <= &atributos.back();
+    return "Element '" + (atributo ? no.elemento->nome + "', attribute '" : std::string()) + folha->nome +
+           "': [facet 'pattern'] The value '" + valor + "' is not accepted by the pattern '" + folha->padrao + "'.";
   }
   return "";
 }
@@ -167,7 +169,7 @@ void Indexa(const ElementoModelo& grupo, std::vector<const ElementoModelo*>& cad
             std::map<std::string, LugarCampo>& lugares) {
   const auto guarda = [&](const ElementoModelo& folha, bool atributo) {
     LugarCampo lugar{cadeia, &folha, atributo};
-    lugares[Minusculas(folha.campo)] = lugar;
+    lugares[Minusculas(folha.nome + "_" + folha.campo)] = lugar;
   };
   for (const ElementoModelo& atributo : grupo.conteudo->atributos) guarda(atributo, true);
   for (const ElementoModelo& filho : grupo.conteudo->filhos) {
@@ -188,7 +190,7 @@ Localizador LocalizadorPorCampo(const ElementoModelo& raiz) {
   std::vector<const ElementoModelo*> cadeia;
   Indexa(raiz, cadeia, *lugares);
   return [lugares](const CampoTx2& campo, const BlocoTx2&) {
-    auto found = lugares->find(Minusculas(campo.id));
+    auto found = lugares->find(Minusculas(campo.nome + "_" + campo.id));
     return found == lugares->end() ? LugarCampo{} : found->second;
   };
 }

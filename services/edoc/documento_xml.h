@@ -49,8 +49,9 @@ struct LugarCampo {
 };
 using Localizador = std::function<LugarCampo(const CampoTx2& campo, const BlocoTx2& bloco)>;
 
-// The locator of a compact model, whose leaves name their TX2 fields: a field is known by its id
-// ("5" of "CUF_5", "rodo_6" of "PLACA_RODO_6"), ignoring case. The model must outlive it.
+// The locator of a compact model, whose leaves name their TX2 fields: a field is known by its
+// element's name and its id ("CUF_5" is cUF of id 5, "PLACA_RODO_6" placa of id rodo_6), ignoring
+// case; ids alone repeat (the MDF-e's versaoModal_42 and tpProp_42). The model must outlive it.
 Localizador LocalizadorPorCampo(const ElementoModelo& raiz);
 
 // An element of the document: its values (leaves and attributes, in the order received) and its

@@ -252,9 +252,11 @@ std::unique_ptr<NoDocumento> LeiauteNFe::Monta(const LoteDocumento& nota, std::s
       desconhecido);
   NoDocumento* inf = documento->Ultimo(infNFe_);
   if (inf == nullptr) return documento;
-  // The key's Id always with the NF-e's prefix, as the service writes it.
+  // The key's Id always with the NF-e's prefix, as the service writes it, and the layout's
+  // version the service writes when the TX2 names none.
   for (auto& [folha, valor] : inf->valores)
     if (SameNoCase(folha->nome, "Id") && nota.chave.size() == 44) valor = "NFe" + nota.chave;
+  if (inf->Valor("versao") == nullptr) inf->valores.emplace_back(infNFe_->Filho("versao", true), "4.00");
   const NoDocumento* ide = inf->Ultimo(infNFe_->Filho("ide"));
   const std::string* modelo = ide ? ide->Valor("mod") : nullptr;
   if (modelo && *modelo == "65") {

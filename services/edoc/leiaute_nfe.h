@@ -4,8 +4,8 @@
 // letters and number after the "_" of its name say the group (B ide, C05 to C16 emit/enderEmit,
 // N the item's ICMS …), the name the element in it —, the group of each tax chosen by its
 // CST or CSOSN. As the service does, it writes the key's Id with the "NFe" prefix whatever prefix
-// the TX2 gives it ("NFCE" of a consumer note), leaves out the recipient of a consumer note that
-// does not identify its consumer, and adds the consumer note's QR code.
+// the TX2 gives it ("NFCE" of a consumer note), the version 4.00 when the TX2 gives none, and
+// leaves out the recipient of a consumer note that does not identify its consumer.
 #include <memory>
 #include <string>
 

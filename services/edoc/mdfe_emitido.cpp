@@ -47,12 +47,12 @@ DocumentoAssinado PreparaMDFe(const LoteDocumento& mdfe, const CertificadoServic
   return PreparaCompacto(mdfe, kLeiauteMDFe, certificado);
 }
 
+const ProcAutorizado kProcMDFe = {"mdfeProc", "http://www.portalfiscal.inf.br/mdfe", "3.00", "protMDFe", "chMDFe",
+                                 "Autorizado o uso do MDF-e"};
+
 std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const DocumentoAssinado& assinado, const std::string& chave,
                               const std::string& protocolo, const std::string& dataAutorizacao) {
-  return "<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">" + assinado.xml +
-         ProtocoloAutorizacao("protMDFe", "3.00", "chMDFe", mdfe.Campo("TPAMB_6"), chave, protocolo, dataAutorizacao,
-                              assinado.digest, "Autorizado o uso do MDF-e") +
-         "</mdfeProc>";
+  return DocumentoAutorizado(kProcMDFe, mdfe.Campo("TPAMB_6"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,

@@ -72,12 +72,12 @@ DocumentoAssinado PreparaNFe(const LoteDocumento& nota, const CertificadoServico
   return assinado;
 }
 
+const ProcAutorizado kProcNFe = {"nfeProc", "http://www.portalfiscal.inf.br/nfe", "4.00", "protNFe", "chNFe",
+                                 "Autorizado o uso da NF-e"};
+
 std::string XmlAutorizado(const LoteDocumento& nota, const DocumentoAssinado& assinado, const std::string& chave,
                           const std::string& protocolo, const std::string& dataAutorizacao) {
-  return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + assinado.xml +
-         ProtocoloAutorizacao("protNFe", "4.00", "chNFe", nota.Campo("TPAMB_B24"), chave, protocolo, dataAutorizacao,
-                              assinado.digest, "Autorizado o uso da NF-e") +
-         "</nfeProc>";
+  return DocumentoAutorizado(kProcNFe, nota.Campo("TPAMB_B24"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,

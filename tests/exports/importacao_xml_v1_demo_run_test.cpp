@@ -5,12 +5,16 @@
 // the learned rows are written, and the inbound-invoice browser lists the invoice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/base/text.h"
+#include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -18,11 +22,18 @@
 namespace korva {
 namespace {
 
-constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class ImportacaoXmlV1DemoRunTest : public testing::Test {
  protected:
+  // The demo company has its NF-e keys checked in the XML store of the notes addressed to it: the
+  // store's stand-in holds the demo's notes, the meat packer's among them.
   ImportacaoXmlV1DemoRunTest() : db_(true) {
+    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
+    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
+      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
+    setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);
     std::stringstream texto;
     texto << origem.rdbuf();
@@ -40,8 +51,11 @@ class ImportacaoXmlV1DemoRunTest : public testing::Test {
     return saida.substr(saida.find('\n') + 1);
   }
 
-  test::HostDatabase db_;
+  ~ImportacaoXmlV1DemoRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+
   test::TempDir pasta_;
+  std::optional<services::XmlStoreService> repositorio_;
+  test::HostDatabase db_;
   std::string xml_ = pasta_.File(kXml);
 };
 
@@ -60,7 +74,7 @@ TEST_F(ImportacaoXmlV1DemoRunTest, TheMeatPackersNFe200IsImportedOpenWithItsItem
   EXPECT_EQ(Valores("SELECT nota_entrada || ':' || codigo_fornecedor || ':' || sequencial_categoria_entrada || ':' || "
                     "TO_CHAR(valor_total) || ':' || situacao || ':' || importada || ':' || chave_acesso_nfe || ':' || "
                     "tipo_frete FROM korva_mat.nota_entrada WHERE codigo_empresa = 1"),
-            "4521:61:1:30000:A:1:50261266777888000172550010000045211452145217:C\n");
+            "4521:61:1:30000:A:1:50261266777888000181550010000045211452145213:C\n");
   // The items as the grid mapped them, each with its average unit cost: the goods less the
   // credited ICMS (12 %) over the quantity.
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_natureza_operacao || ':' "

@@ -4,12 +4,16 @@
 // are written open and the inbound-invoice detail opens on them, listing the imported items.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/base/text.h"
+#include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -17,11 +21,18 @@
 namespace korva {
 namespace {
 
-constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class ImportacaoXmlV2DemoRunTest : public testing::Test {
  protected:
+  // The demo company has its NF-e keys checked in the XML store of the notes addressed to it: the
+  // store's stand-in holds the demo's notes, the meat packer's among them.
   ImportacaoXmlV2DemoRunTest() : db_(true) {
+    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
+    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
+      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
+    setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);
     std::stringstream texto;
     texto << origem.rdbuf();
@@ -39,8 +50,11 @@ class ImportacaoXmlV2DemoRunTest : public testing::Test {
     return saida.substr(saida.find('\n') + 1);
   }
 
-  test::HostDatabase db_;
+  ~ImportacaoXmlV2DemoRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+
   test::TempDir pasta_;
+  std::optional<services::XmlStoreService> repositorio_;
+  test::HostDatabase db_;
   std::string xml_ = pasta_.File(kXml);
 };
 
