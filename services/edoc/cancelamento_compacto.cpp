@@ -109,6 +109,7 @@ EventoRecebido CancelamentoRegistrado(DocumentoCancelado documento, const Cancel
   const std::string uf = cancelamento.chave.substr(0, 2);
   const std::string registro = DataHoraBrasilia(std::time(nullptr));
   const bool cpf = cancelamento.autor.size() == 11;
+  const std::string elementoChave = documento == DocumentoCancelado::CTe ? "chCTe" : "chMDFe";
   BlocoTx2 campos;
   for (const auto& [nome, numero, valor] : std::vector<std::tuple<const char*, const char*, std::string>>{
            {"versao", "1", documento == DocumentoCancelado::CTe ? "4.00" : "3.00"},
@@ -117,7 +118,7 @@ EventoRecebido CancelamentoRegistrado(DocumentoCancelado documento, const Cancel
            {"cOrgao", "4", uf},
            {"tpAmb", "5", cancelamento.tpAmb},
            {cpf ? "CPF" : "CNPJ", cpf ? "7" : "6", cancelamento.autor},
-           {"chave", "8", cancelamento.chave},
+           {elementoChave.c_str(), "8", cancelamento.chave},
            {"dhEvento", "9", cancelamento.dhEvento},
            {"tpEvento", "10", "110111"},
            {"nSeqEvento", "11", "1"},
@@ -131,7 +132,7 @@ EventoRecebido CancelamentoRegistrado(DocumentoCancelado documento, const Cancel
            {"cOrgao", "19", uf},
            {"cStat", "20", "135"},
            {"xMotivo", "21", leiaute.motivo},
-           {"chave", "22", cancelamento.chave},
+           {elementoChave.c_str(), "22", cancelamento.chave},
            {"tpEvento", "23", "110111"},
            {"xEvento", "24", "Cancelamento registrado"},
            {"nSeqEvento", "25", "1"},

@@ -633,9 +633,14 @@ struct DocumentService::State {
     const std::string chave = FormField(request.body, "ChaveNota");
     const NotaDoEvento nota = NotaDaChave(chave);
     if (nota.resposta == nullptr) return NaoEncontrada(kind);
-    const std::string cnpj = FormField(request.body, "CNPJ");
-    const EventoRecebido evento = CancelaNFe(Eventos(), chave, nota, FormField(request.body, "Justificativa"),
-                                             cnpj.empty() ? Login(request)["cnpj"] : cnpj);
+    // The author is the note's issuer, whose certificate the service signs with.
+    std::string autor;
+    if (nota.documento != nullptr)
+      autor = nota.documento->Campo("CNPJ_C02").empty() ? nota.documento->Campo("CPF_C02A")
+                                                         : nota.documento->Campo("CNPJ_C02");
+    if (autor.empty()) autor = FormField(request.body, "CNPJ");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    const EventoRecebido evento = CancelaNFe(Eventos(), chave, nota, FormField(request.body, "Justificativa"), autor);
     if (evento.Recusado()) return "REJEITADA" + delimitador + evento.cstat + delimitador + evento.xmotivo;
     Grava(pasta, NomeEvento(chave, "110111", "1"), evento.xml);
     if (nfce) return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
@@ -691,8 +696,12 @@ struct DocumentService::State {
           return std::string();
         }};
     const RespostaInutilizacao resposta = inutilizacoes.Inutiliza(pedido, servico);
-    if (!resposta.Concedida())
-      return Erro("EspdManInutilizacaoException", "Rejeição, " + resposta.cstat + ", " + resposta.xmotivo);
+    if (!resposta.Concedida()) {
+      const std::string prefixo = "Rejeição: ";
+      const std::string motivo =
+          resposta.xmotivo.rfind(prefixo, 0) == 0 ? resposta.xmotivo.substr(prefixo.size()) : resposta.xmotivo;
+      return Erro("EspdManInutilizacaoException", "Rejeição, " + resposta.cstat + ", " + motivo);
+    }
     return resposta.protocolo + delimitador + resposta.cstat + delimitador + resposta.xmotivo;
   }
 
@@ -883,9 +892,12 @@ struct DocumentService::State {
     if (cte == nullptr) return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
     std::string dhEvento = DataHoraNoFuso(std::time(nullptr), Trim(FormField(request.body, "fuso")));
     if (dhEvento.empty()) dhEvento = DataHoraComFuso(Agora());
-    const std::string cnpj = FormField(request.body, "CNPJ");
-    return CancelaCompacto(DocumentoCancelado::CTe, *cte, chave, cnpj.empty() ? Login(request)["cnpj"] : cnpj, dhEvento,
-                           FormField(request.body, "Justificativa"));
+    // The author is the CT-e's issuer, whose certificate the service signs with.
+    auto nota = notas.find(chave);
+    std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_95");
+    if (autor.empty()) autor = FormField(request.body, "CNPJ");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    return CancelaCompacto(DocumentoCancelado::CTe, *cte, chave, autor, dhEvento, FormField(request.body, "Justificativa"));
   }
 };
 

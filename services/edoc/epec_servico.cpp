@@ -80,6 +80,7 @@ EventoRecebido RegistroEPEC::Registra(const LoteDocumento& nota, const Certifica
   evento.tpAmb = AmbienteDaNota(&nota);
   evento.autor = nota.Campo("CNPJ_C02").empty() ? nota.Campo("CPF_C02A") : nota.Campo("CNPJ_C02");
   evento.dhEvento = DataHoraBrasilia(std::time(nullptr));
+  evento.cOrgaoAutor = nota.Campo("CUF_B02");
   const std::map<std::string, std::string> dados = DadosDaNota(nota);
   pugi::xml_document detalhe;
   pugi::xml_node det = detalhe.append_child("detEvento");

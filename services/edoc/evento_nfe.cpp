@@ -130,6 +130,7 @@ EventoRecebido RegistraEventoNFe(const EventoNFe& evento, const EventoRecebido& 
   inf.append_child("tpEvento").text() = evento.tpEvento.c_str();
   inf.append_child("xEvento").text() = DescricaoEvento(evento.tpEvento).c_str();
   inf.append_child("nSeqEvento").text() = evento.nSeqEvento.c_str();
+  if (!evento.cOrgaoAutor.empty()) inf.append_child("cOrgaoAutor").text() = evento.cOrgaoAutor.c_str();
   inf.append_child("dhRegEvento").text() = registrado.dhRegEvento.c_str();
   inf.append_child("nProt").text() = protocolo.c_str();
   registrado.xml = std::string("<procEventoNFe xmlns=\"") + kNamespace + "\" versao=\"1.00\">" + recebido.xml +

@@ -21,6 +21,8 @@ struct EventoNFe {
   std::string autor;      // the author's CNPJ (14 digits) or CPF (11)
   std::string dhEvento;   // "yyyy-MM-ddTHH:mm:ss-03:00"
   std::string nSeqEvento = "1";
+  // The EPEC's: the state of the author's authority, which its registration names.
+  std::string cOrgaoAutor;
   // The event's detEvento (version 1.00) in the NF-e namespace, as its layout writes it.
   std::string detEvento;
 };

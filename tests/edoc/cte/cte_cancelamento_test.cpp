@@ -160,8 +160,10 @@ TEST_F(CTeCancelamentoTest, ARefusedCancellationRollsTheDatabaseBackAndSaysSo) {
   service_.Server().On("POST", "/ManagerAPIWeb/cte/cancela",
                        [](const RecordedRequest&) { return services::HttpReply::Text("Rejeição sem delimitador"); });
   Cancelar(4, {"Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !"});
-  // The CT-e waits in processing (set before the request); its cancellation's database part is undone.
+               "\"Progresso\" !\rA CTe ficou em processamento: utilize o botão \"Resolve\" para ler a situação no "
+               "Manager eDoc e gravá-la."});
+  // The CT-e waits in processing (set before the request), the clerk told how to bring it back;
+  // its cancellation's database part is undone.
   EXPECT_EQ(SituacaoCTe(4), "P");
   EXPECT_TRUE(Coluna(4, "numero_protocolo_cancelamento").IsNull());
   EXPECT_TRUE(Coluna(4, "data_cancelamento").IsNull());
@@ -174,7 +176,8 @@ TEST_F(CTeCancelamentoTest, TheErrorBoxIsShownWithTheCancellationAlreadyUndone) 
                        [](const RecordedRequest&) { return services::HttpReply::Text("Rejeição sem delimitador"); });
   DialogLockWatch trava(*database_);
   Cancelar(4, {"Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !"});
+               "\"Progresso\" !\rA CTe ficou em processamento: utilize o botão \"Resolve\" para ler a situação no "
+               "Manager eDoc e gravá-la."});
   EXPECT_TRUE(trava.ShownWithTheLock().empty()) << trava.ShownWithTheLock().front();
 }
 
