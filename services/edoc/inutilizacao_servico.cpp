@@ -129,6 +129,15 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
   if (uf.empty()) uf = "35";
   const std::string id = "ID" + uf + ParteDoId(ano, 2) + ParteDoId(pedido.cnpj, 14) + ModeloDoTipo(pedido.kind) +
                          ParteDoId(pedido.serie, 3) + ParteDoId(pedido.inicial, 9) + ParteDoId(pedido.final, 9);
+  // The range as the request and its answer name it.
+  const std::vector<std::pair<const char*, std::string>> faixa = {
+      {"cUF", uf},
+      {"ano", ano},
+      {"CNPJ", pedido.cnpj},
+      {"mod", pedido.kind == "nfce" ? "65" : "55"},
+      {"serie", pedido.serie},
+      {"nNFIni", pedido.inicial},
+      {"nNFFin", pedido.final}};
   std::string assinado;
   if (nacional) {
     pugi::xml_document documento;
@@ -137,16 +146,9 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
     inut.append_attribute("versao") = "4.00";
     pugi::xml_node inf = inut.append_child("infInut");
     inf.append_attribute("Id") = id.c_str();
-    Filhos(inf, {{"tpAmb", "2"},
-             {"xServ", "INUTILIZAR"},
-             {"cUF", uf},
-             {"ano", ano},
-             {"CNPJ", pedido.cnpj},
-             {"mod", pedido.kind == "nfce" ? "65" : "55"},
-             {"serie", pedido.serie},
-             {"nNFIni", pedido.inicial},
-             {"nNFFin", pedido.final},
-             {"xJust", pedido.justificativa}});
+    Filhos(inf, {{"tpAmb", "2"}, {"xServ", "INUTILIZAR"}});
+    Filhos(inf, faixa);
+    Filhos(inf, {{"xJust", pedido.justificativa}});
     const DocumentoAssinado pedidoAssinado =
         AssinaXml(TextoXml(documento), id, servico.certificado(), nullptr, "do pedido de inutilização");
     std::string erro = pedidoAssinado.Recusado() ? pedidoAssinado.xmotivo : std::string();
@@ -181,19 +183,9 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
     pugi::xml_node ret = retorno.append_child("retInutNFe");
     ret.append_attribute("versao") = "4.00";
     pugi::xml_node inf = ret.append_child("infInut");
-    Filhos(inf, {{"tpAmb", "2"},
-             {"verAplic", "KORVA-EDOC-1.0"},
-             {"cStat", concedida.cstat},
-             {"xMotivo", concedida.xmotivo},
-             {"cUF", uf},
-             {"ano", ano},
-             {"CNPJ", pedido.cnpj},
-             {"mod", pedido.kind == "nfce" ? "65" : "55"},
-             {"serie", pedido.serie},
-             {"nNFIni", pedido.inicial},
-             {"nNFFin", pedido.final},
-             {"dhRecbto", DataHoraBrasilia(agora)},
-             {"nProt", concedida.protocolo}});
+    Filhos(inf, {{"tpAmb", "2"}, {"verAplic", "KORVA-EDOC-1.0"}, {"cStat", concedida.cstat}, {"xMotivo", concedida.xmotivo}});
+    Filhos(inf, faixa);
+    Filhos(inf, {{"dhRecbto", DataHoraBrasilia(agora)}, {"nProt", concedida.protocolo}});
     // The layout names the pair's root "ProcInutNFe".
     const std::string proc = std::string("<ProcInutNFe xmlns=\"") + kNamespace + "\" versao=\"4.00\">" + assinado +
                              TextoXml(retorno) + "</ProcInutNFe>";

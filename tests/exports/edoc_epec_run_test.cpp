@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
@@ -34,14 +33,7 @@ class EdocEpecRunTest : public testing::Test {
   }
   // The demo company's notes' keys, in order.
   std::vector<std::string> Chaves() {
-    std::stringstream linhas(
-        db_.Sql("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal"));
-    std::vector<std::string> chaves;
-    std::string linha;
-    std::getline(linhas, linha);  // the column's name
-    while (std::getline(linhas, linha))
-      if (!linha.empty()) chaves.push_back(linha);
-    return chaves;
+    return db_.Valores("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal");
   }
 
   test::TempDir pasta_;
