@@ -1,6 +1,7 @@
 #include "frame/korva_queries.h"
 
 #include "frame/korva_text.h"
+#include "platform/base/text.h"
 #include "platform/data/database.h"
 
 namespace korva {
@@ -66,11 +67,12 @@ void ReabreQuery(data::DataSet& dataSet, const std::string& /*unused*/) {
   if (!dataSet.IsEmpty() && position > 0 && position <= dataSet.RecordCount()) dataSet.SetRecNo(position);
 }
 
-bool RegistroAlterado(const data::DataSet* dataSet) {
+bool RegistroAlterado(const data::DataSet* dataSet, const std::string& ignorado) {
   if (dataSet == nullptr || !dataSet->Active() || dataSet->IsEmpty()) return false;
   const data::DataSetState state = dataSet->State();
   for (int i = 0; i < dataSet->FieldCount(); ++i) {
     const data::Field& field = dataSet->Fields(i);
+    if (!ignorado.empty() && SameText(field.FieldName(), ignorado)) continue;
     if (field.DataType() == data::ftBlob || field.DataType() == data::ftMemo) {
       if (field.Modified()) return true;
     } else if (state == data::dsEdit) {

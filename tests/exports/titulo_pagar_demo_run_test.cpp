@@ -87,5 +87,31 @@ TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedTheHistoryA
             std::string::npos);
 }
 
+// A payable only looked at, its payment history printed, closes without asking to save it:
+// also one stored without an origin, which the editor shows as manual, and nothing is written.
+TEST_F(TituloPagarDemoRunTest, APayableViewedAndPrintedClosesWithoutAskingToSave) {
+  for (const char* origem : {"'D'", "NULL"}) {
+    SCOPED_TRACE(origem);
+    db.Sql(std::string("UPDATE korva_fin.titulo_pagar SET origem = ") + origem + " WHERE sequencial_titulo_pagar = 700");
+    auto run = db.Run(test::FaturelLibrary(), "ex_titulo_pagar",
+                      "form TF_Titulo_Pagar\n"
+                      "grid DBGrid1 row 1\n"
+                      "click B_Altera\n"
+                      "form TF_Titulo_Pagar_Detalhe\n"
+                      "page PageControl1 = Histórico Pagamento\n"
+                      "click B_ImprimeHistorico\n"
+                      "form TF_Preview\n"
+                      "click B_Sair\n"
+                      "form TF_Titulo_Pagar_Detalhe\n"
+                      "click B_Sair\n"
+                      "form TF_Titulo_Pagar\n"
+                      "close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(db.Sql("SELECT NVL(origem, '-') FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 700")
+                  .find(std::string(origem) == "NULL" ? "-" : "D"),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace korva
