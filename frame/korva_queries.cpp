@@ -85,7 +85,12 @@ bool RegistroAlterado(const data::DataSet* dataSet, const std::string& ignorado)
 }
 
 void TrocaTextoSQL(data::Query& query, const std::string& oldText, const std::string& newText) {
-  for (int i = 0; i < query.SQL.Count(); ++i) query.SQL.Put(i, SubstituiTexto(query.SQL[i], oldText, newText));
+  // The lines are replaced together: the statement's parameters are read again once, not once a
+  // line (a statement of hundreds of lines would be read as many times).
+  std::vector<std::string> linhas;
+  linhas.reserve(query.SQL.Count());
+  for (int i = 0; i < query.SQL.Count(); ++i) linhas.push_back(SubstituiTexto(query.SQL[i], oldText, newText));
+  query.SQL.Assign(linhas);
 }
 
 std::string AtivaBlocoSQLTexto(const std::string& text, const std::vector<std::string>& names, bool ativar) {
