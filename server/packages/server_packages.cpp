@@ -79,6 +79,7 @@ void RegisterServerPackages() {
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
     RegisterPkgDevolucaoPedido();
+    RegisterIntegridadeReferencial();
     RegisterTituloReceberGatilhos();
     RegisterOcorrenciaPagarGatilhos();
     RegisterCteFreteCtrc();
