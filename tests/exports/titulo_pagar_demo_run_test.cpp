@@ -16,6 +16,15 @@
 namespace korva {
 namespace {
 
+// The payment history printed and its preview closed, then the editor left for the list.
+constexpr const char* kImprimeHistoricoESai =
+    "click B_ImprimeHistorico\n"
+    "form TF_Preview\n"
+    "click B_Sair\n"
+    "form TF_Titulo_Pagar_Detalhe\n"
+    "click B_Sair\n"
+    "form TF_Titulo_Pagar\n";
+
 class TituloPagarDemoRunTest : public testing::Test {
  protected:
   TituloPagarDemoRunTest() : db(true) {
@@ -62,13 +71,8 @@ TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedTheHistoryA
                     "expect cxGridAnexosDBTV = 1\n"
                     "grid cxGridAnexosDBTV button 1 cxGridAnexosDBTVNOME_ARQUIVO\n"
                     "page PageControl1 = Histórico Pagamento\n"
-                    "expect DBGrid_Baixa = 1\n"
-                    "click B_ImprimeHistorico\n"
-                    "form TF_Preview\n"
-                    "click B_Sair\n"
-                    "form TF_Titulo_Pagar_Detalhe\n"
-                    "click B_Sair\n"
-                    "form TF_Titulo_Pagar\n"
+                    "expect DBGrid_Baixa = 1\n" +
+                    std::string(kImprimeHistoricoESai) +
                     // The supplier signs the receipt of what it was paid (the demo prints layout B).
                     "grid DBGrid1 row 1\n"
                     "click B_Recibo\n"
@@ -98,14 +102,8 @@ TEST_F(TituloPagarDemoRunTest, APayableViewedAndPrintedClosesWithoutAskingToSave
                       "grid DBGrid1 row 1\n"
                       "click B_Altera\n"
                       "form TF_Titulo_Pagar_Detalhe\n"
-                      "page PageControl1 = Histórico Pagamento\n"
-                      "click B_ImprimeHistorico\n"
-                      "form TF_Preview\n"
-                      "click B_Sair\n"
-                      "form TF_Titulo_Pagar_Detalhe\n"
-                      "click B_Sair\n"
-                      "form TF_Titulo_Pagar\n"
-                      "close\n");
+                      "page PageControl1 = Histórico Pagamento\n" +
+                          std::string(kImprimeHistoricoESai) + "close\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(db.Sql("SELECT NVL(origem, '-') FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 700")
                   .find(std::string(origem) == "NULL" ? "-" : "D"),
