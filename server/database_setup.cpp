@@ -126,6 +126,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     connection->ExecuteSchema(schema);
     InstallNotaFiscalNumeracao(*connection);
     InstallNotaSaidaEmitida(*connection);
+    InstallNotaEntradaEmitida(*connection);
     InstallCteNumeracao(*connection);
     InstallMdfeNumeracao(*connection);
     InstallNotaSaidaUF(*connection);

@@ -1,5 +1,6 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 
+#include "finance/receipts/f_recebimento_titulo_cheque.h"
 #include "finance/receivables/f_titulo_receber_novo.h"
 #include "finance/receivables/f_titulo_receber_novo_detalhe.h"
 #include "finance/write_off/trabalho_recebimento.h"
@@ -205,13 +206,21 @@ void TF_Recebimento_Titulo::BuildDados() {
   Q_Movimento.AfterInsert = [this](data::DataSet& ds) { Q_MovimentoAfterInsert(ds); };
 
   Q_Cheque_Pre.Name = "Q_Cheque_Pre";
+  // The cheques of this receipt, and those of the titles' customers that no receipt took: left by a
+  // receipt that was not concluded (a clerk's program ended with the cheque dialog open), shown for
+  // the clerk to use or delete.
   Q_Cheque_Pre.SQL.SetText(
-      "SELECT * FROM korva_fin.v_cheque_pre WHERE TRUNC(DATA) = :DATA AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence");
+      "SELECT C.* FROM korva_fin.v_cheque_pre C WHERE (TRUNC(C.DATA) = :DATA AND C.SEQUENCIAL_CHEQUE_PRE > "
+      ":ultima_sequence) OR (" + std::string(kChequeSemRecebimento) + " AND C.CODIGO_CLIENTE IN (SELECT "
+      "T.CODIGO_CLIENTE FROM WORK_RECEBIMENTO W, korva_fin.titulo_receber T WHERE T.SEQUENCIAL_TITULO_RECEBER = "
+      "W.SEQUENCIAL_TITULO_RECEBER AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA))");
   Q_Cheque_Pre.SetCachedUpdates(true);
   U_Cheque_Pre.InsertSQL.SetText(kSqlInsereCheque);
   U_Cheque_Pre.ModifySQL.SetText(kSqlAlteraCheque);
+  // A cheque another clerk's receipt has taken meanwhile is not deleted from under it.
   U_Cheque_Pre.DeleteSQL.SetText(
-      "DELETE FROM korva_fin.cheque_pre WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE");
+      "DELETE FROM korva_fin.cheque_pre WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE AND NOT EXISTS "
+      "(SELECT 1 FROM korva_fin.link_recebimento_cheque L WHERE L.SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE)");
   Q_Cheque_Pre.SetUpdateObject(&U_Cheque_Pre);
   Q_Cheque_Pre.AfterOpen = [](data::DataSet& ds) {
     Formata(ds, {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"}, kFormatoValor);

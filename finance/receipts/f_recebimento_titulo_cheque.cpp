@@ -6,6 +6,7 @@
 #include "finance/receipts/f_recebimento_titulo_cheque_detalhe.h"
 #include "finance/write_off/titulos_abertos.h"
 #include "frame/forms/toolbar_strip.h"
+#include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -150,6 +151,11 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject* /*Sender*/) {
   // transaction of its own; a close without the receipt written deletes the cheques saved.
   Q_Total.Close();
   Q_Total.Open();
+  // The list starts with the customers' cheques that a receipt not concluded left without one.
+  if (tela_.Q_Cheque_Pre.Active() && !tela_.Q_Cheque_Pre.IsEmpty())
+    MessageDlg("Há cheque(s) deste cliente gravado(s) sem recebimento, de um recebimento que não foi concluído: "
+               "estão na lista de cheques. Use-os neste recebimento ou exclua-os.",
+               mtInformation, {mbOK});
   data::Query tipo("Data_Base");
   tipo.SQL.SetText(
       "SELECT C.NUMERO_CONTA, NVL(T.PERMITE_ALTERAR_CONTA, 0) PERMITE_ALTERAR_CONTA\n"
@@ -262,6 +268,17 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
   try {
     // Written only while every title is still as it was read: another clerk may have received one.
     VerificaTitulosAbertos(titulos);
+    // And every cheque still stands in the register with no receipt of its own: one shown from an
+    // interrupted receipt may have been taken or deleted by another clerk meanwhile.
+    for (cheques.First(); !cheques.Eof(); cheques.Next()) {
+      const Variant livre = ValorSQL(std::string("SELECT COUNT(*) FROM korva_fin.cheque_pre C WHERE "
+                                                 "C.SEQUENCIAL_CHEQUE_PRE = :cheque AND ") +
+                                         kChequeSemRecebimento,
+                                     {{"cheque", cheques.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value()}});
+      if (livre.AsInteger() == 0)
+        throw Exception("O cheque " + cheques.FieldByName("NUMERO_CHEQUE").AsString() +
+                        " foi usado ou excluído por outro usuário.\rProcessamento Cancelado.");
+    }
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
       Q_Sequence.Close();
       Q_Sequence.Open();

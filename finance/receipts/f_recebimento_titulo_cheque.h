@@ -17,6 +17,11 @@
 
 namespace korva::finance {
 
+// A post-dated cheque (alias C of korva_fin.cheque_pre) that no receipt took yet.
+inline constexpr const char* kChequeSemRecebimento =
+    "NOT EXISTS (SELECT 1 FROM korva_fin.link_recebimento_cheque L WHERE L.SEQUENCIAL_CHEQUE_PRE = "
+    "C.SEQUENCIAL_CHEQUE_PRE)";
+
 class TF_Recebimento_Titulo;
 class TF_Recebimento_Titulo_Banco_Detalhe;
 class TF_Recebimento_Titulo_Cheque_Detalhe;

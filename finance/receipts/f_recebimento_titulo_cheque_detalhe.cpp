@@ -9,6 +9,7 @@
 #include "finance/receipts/leitura_cmc7.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "frame/korva_session_facts.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
@@ -329,6 +330,33 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12Exit(TObject* /*Sender*/) {
   cheque.FieldByName("DESCRICAO_ESPECIE")
       .SetValue(BuscaValor("korva_fin.especie_titulo", "Descricao", "Codigo_Especie", "",
                            cheque.FieldByName("CODIGO_ESPECIE").Value()));
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::Grava() {
+  try {
+    TF_DetailGrid2::Grava();
+  } catch (const EDatabaseError& erro) {
+    // The register's key on bank, agency, account and number: read under the save's lock, so
+    // that of two clerks saving one cheque at once the later one is told here.
+    if (erro.ErrorCode() != 1 || erro.Message().find("cheque_pre") == std::string::npos) throw;
+    data::DataSet& cheque = Cheque();
+    const auto texto = [&cheque](const char* campo) { return Trim(cheque.FieldByName(campo).AsString()); };
+    const Variant recebido = ValorSQL(
+        "SELECT COUNT(*) FROM korva_fin.cheque_pre C, korva_fin.link_recebimento_cheque L "
+        "WHERE L.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE AND C.CODIGO_BANCO = :banco "
+        "AND C.CODIGO_AGENCIA = :agencia AND C.NUMERO_CONTA = :conta AND C.NUMERO_CHEQUE = :numero",
+        {{"banco", cheque.FieldByName("CODIGO_BANCO").Value()},
+         {"agencia", cheque.FieldByName("CODIGO_AGENCIA").Value()},
+         {"conta", cheque.FieldByName("NUMERO_CONTA").Value()},
+         {"numero", cheque.FieldByName("NUMERO_CHEQUE").Value()}});
+    MessageDlg("O cheque " + texto("NUMERO_CHEQUE") + " do banco " + texto("CODIGO_BANCO") + ", agência " +
+                   texto("CODIGO_AGENCIA") + ", conta " + texto("NUMERO_CONTA") + " já está cadastrado" +
+                   (recebido.AsInteger() > 0 ? " em outro recebimento."
+                                             : ", ainda sem recebimento (de outro recebimento em andamento ou "
+                                               "não concluído)."),
+               mtWarning, {mbOK});
+    Abort();
+  }
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_GravaClick(TObject* Sender) {

@@ -61,6 +61,10 @@ class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
+  // The frame's save; a cheque already in the register (the same bank, agency, account and
+  // number, stored by another clerk or by a receipt that was not concluded) is told and the
+  // cheque stays in edit.
+  void Grava() override;
   // Opens the workstation's serial reader; false (after the message) when it cannot be opened.
   bool ConfiguraLeitor();
   void B_PortaClick(TObject* Sender);

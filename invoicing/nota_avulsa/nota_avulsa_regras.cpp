@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::invoicing {
 
@@ -46,6 +47,19 @@ void Executa(const std::string& sql, const std::vector<std::pair<std::string, Va
   comando.SQL.SetText(sql);
   for (const auto& [nome, valor] : parametros) comando.ParamByName(nome).SetValue(valor);
   comando.ExecSQL();
+}
+
+// The number of the first receivable of the note (related to it, or naming it) already received
+// in whole or in part; empty when none is.
+std::string TituloRecebidoDaNota(const Variant& chave) {
+  const Variant numero = Valor(std::string("SELECT MIN(NVL(T.NUMERO_TITULO, TO_CHAR(T.SEQUENCIAL_TITULO_RECEBER))) "
+                                           "FROM korva_fin.TITULO_RECEBER T WHERE (T.SEQUENCIAL_NOTA_SAIDA = :NOTA OR "
+                                           "T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM "
+                                           "korva_fin.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = "
+                                           ":NOTA)) AND ") +
+                                   server::kTituloReceberRecebido,
+                               {{"NOTA", chave}});
+  return numero.IsNullOrEmpty() ? std::string() : numero.AsString();
 }
 
 constexpr const char* kSqlCategoriaPermitida = R"(/*PRG #4486*/
@@ -167,8 +181,9 @@ void TF_Nota_Avulsa::VerificaPedido(data::DataSet& nota) {
   nota.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(pedido.FieldByName("SEQUENCIAL_ROMANEIO").Value());
 }
 
-// A new total of a stored note voids its receivables: settled ones forbid it, typed collection
-// instructions too; the automatic instructions and the receivables themselves are deleted inside
+// A new total of a stored note voids its receivables: settled ones forbid it, and so does one
+// received in part (its receipt would stay for a receivable that no longer exists, and the new
+// receivable would ask the whole total again); typed collection instructions too; the automatic instructions and the receivables themselves are deleted inside
 // the save's transaction, with their links to the note (which would otherwise claim receivables
 // that no longer exist). The instructions are checked on every receivable that goes, listed on
 // the header or not, so that none is left behind. It runs as the note is written, inside the
@@ -180,6 +195,10 @@ void TF_Nota_Avulsa::VerificaTitulosAoMudarTotal(const Variant& chave) {
       {{"NOTA", chave}}).AsDouble();
   if (baixados > 0)
     throw Exception("A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta Nota");
+  const std::string recebido = TituloRecebidoDaNota(chave);
+  if (!recebido.empty())
+    throw Exception("A Atualização do valor do Titulo não será permitida, pois o título " + recebido +
+                    " desta Nota já possui recebimento");
   data::Query titulos("Data_Base");
   titulos.Name = "Q_TitulosDaNota";
   titulos.SQL.SetText(
@@ -360,7 +379,12 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterPost(data::DataSet& DataSet) {
 
 // The note's receivables go with it, in the delete's transaction.
 void TF_Nota_Avulsa::Q_Nota_SaidaBeforeDelete(data::DataSet& DataSet) {
+  // Read in the delete's own transaction, where no receipt can come between the look and the
+  // delete: a receivable already received stays, and so does its note.
   DataSet.WhenWritten([chave = DataSet.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()] {
+    const std::string recebido = TituloRecebidoDaNota(chave);
+    if (!recebido.empty())
+      throw Exception("A nota não pode ser excluída, pois o título " + recebido + " desta Nota já possui recebimento");
     Executa("DELETE FROM korva_fin.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
             "(SELECT SEQUENCIAL_TITULO_RECEBER FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER "
             "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)",

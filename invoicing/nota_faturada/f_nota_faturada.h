@@ -272,6 +272,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void LegendaBotaoFrete();
   // The two total labels from the first note's LINHA and Q_Total.
   void MostraTotais();
+  // The number of the first receivable already received (in whole or in part) of the current
+  // note's order on the load list `romaneio`; empty when none is. Its undo is refused.
+  std::string TituloRecebidoDoPedido(double romaneio) const;
   // Whether a row of the grid is among the user's marked rows.
   bool LinhaMarcada(const Variant& chave);
   // A menu item runs its button only while the button may be used.

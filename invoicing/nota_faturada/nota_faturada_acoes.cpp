@@ -11,6 +11,7 @@
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva {
 
@@ -61,8 +62,15 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject* /*Sender*/) {
 }
 
 void TF_Nota_Faturada::B_DesfazerClick(TObject* /*Sender*/) {
-  if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, mbYesNo) != mrYes) Abort();
   const double romaneio = RomaneioAtual();
+  // A receivable already received is told before the question; the package refuses it again
+  // under the write lock, for one received since this read.
+  const std::string recebido = TituloRecebidoDoPedido(romaneio);
+  if (!recebido.empty()) {
+    MessageDlg(server::MensagemTituloRecebido(recebido), mtWarning, {mbOK});
+    Abort();
+  }
+  if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, mbYesNo) != mrYes) Abort();
   data::Query desfazer;
   desfazer.Name = "Q_Desfazer";
   desfazer.SQL.SetText(kSqlDesfazerFaturamento);

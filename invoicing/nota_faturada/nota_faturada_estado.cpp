@@ -9,6 +9,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva {
 
@@ -152,6 +153,19 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
     b_ordem_entrega->Visible = false;
     b_receituario->Visible = false;
   }
+}
+
+std::string TF_Nota_Faturada::TituloRecebidoDoPedido(double romaneio) const {
+  data::Query recebido;
+  recebido.Name = "Q_TituloRecebido";
+  recebido.SQL.SetText("/*PRG#4492*/\n" +
+                       server::SqlPrimeiroTituloRecebido(
+                           "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = "
+                           ":romaneio AND (:pedido IS NULL OR N.SEQUENCIAL_PEDIDO = :pedido)"));
+  recebido.ParamByName("romaneio").SetValue(Variant(romaneio));
+  recebido.ParamByName("pedido").SetValue(Q_Nota_Fiscal.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  recebido.Open();
+  return recebido.IsEmpty() ? std::string() : recebido.Fields(0).AsString();
 }
 
 void TF_Nota_Faturada::MostraTotais() {

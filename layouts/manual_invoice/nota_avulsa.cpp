@@ -257,6 +257,10 @@ std::string HoraServidor(const NoteContext&) { return TimeToStr(DataServidor());
 
 namespace {
 
+// The note marked printed, with its number, and its receivables numbered as the note: the part of
+// "<note>-<instalment>" before the '-' becomes the printed number, the instalment stays (a note
+// printed under its own number keeps its receivables' numbers as stored). A number without the
+// '-' is not the note's and is left as it is.
 void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, double numero, bool commit = true,
                      const std::string* uf = nullptr, bool sequencia = true, const std::string& comment = "") {
   data::Query block;
@@ -268,7 +272,8 @@ void ExecutaMarcacao(const std::string& setNota, const data::DataSet& note, doub
              WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) LOOP
     UPDATE korva_fin.TITULO_RECEBER T
        SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, korva.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))
-     WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER;
+     WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
+       AND korva.POS(T.NUMERO_TITULO, '-') > 0;
   END LOOP;)" + std::string(sequencia ? R"(
   UPDATE korva_mat.NOTA_SAIDA_SEQUENCIA
      SET SEQUENCIA_NOTA = :nota

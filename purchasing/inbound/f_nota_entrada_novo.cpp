@@ -71,6 +71,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   ImportaXML1 = AddMenuItem(*this, "ImportaXML1", PopupMenu1, "Importa XML");
   ImportaXML1->OnClick = [this](TObject* sender) { btnLocalizaClick(sender); };
   B_Novo->OnClick = [this](TObject* sender) { B_NovoClick(sender); };
+  // Prints the NF-e of the notes the company issues itself (the list opens on their page).
+  B_Print->Enabled = true;
   MainTable = &Q_Nota_Entrada;
   F_Nota_Entrada_Novo = this;
 }

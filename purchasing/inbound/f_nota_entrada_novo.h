@@ -161,8 +161,6 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   data::DataSource DS_MultiCTE;
   // The electronic-document service's settings of the company of the company box.
   data::Query Q_ParametrosEDoc;
-  // An inbound invoice of the company with a given access key.
-  data::Query Q_ConsultaNota;
   // The authority's answer to the last manifest event of a key.
   data::Query Q_ResultadoCiencia;
   // The Multi CT-e import's category, account and cost object.
@@ -226,6 +224,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // --- actions (nota_entrada_novo_acoes.cpp) ---
   void BtneDocClick(TObject* Sender);
   void cxButton2Click(TObject* Sender);
+  // "&Imprime" on an inbound note the company issues itself: its NF-e written from the note (when
+  // it has none, or while it is still in typing) and the NF-e run of kind "ES" for it.
+  void B_PrintClick(TObject* Sender) override;
 
   // --- life ---
   void FormCreate(TObject* Sender) override;

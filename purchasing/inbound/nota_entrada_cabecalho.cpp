@@ -18,6 +18,7 @@
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_cabecalho_queries.h"
+#include "purchasing/inbound/nota_entrada_semelhante.h"
 
 namespace korva::purchasing {
 
@@ -93,24 +94,36 @@ std::string TF_Nota_Entrada_Novo::DocumentoRemetente() {
   return nota.FieldByName("CGC_CLIENTE").AsString();
 }
 
+bool ConfirmaNotaSemelhante(const NotaSemelhante& nota) {
+  const Variant semelhantes = ValorSQL(kSqlNotaSemelhante, {{"CODIGO_EMPRESA", nota.empresa},
+                                                            {"CODIGO_PARTE", nota.parte},
+                                                            {"FORNECEDOR", Variant(nota.fornecedor ? 1 : 0)},
+                                                            {"NOTA_ENTRADA", Variant(nota.numero)},
+                                                            {"SERIE", nota.serie},
+                                                            {"ESPECIE", nota.especie},
+                                                            {"ORIGEM", nota.origem},
+                                                            {"SEQUENCIAL_NOTA_ENTRADA", nota.sequencial},
+                                                            {"ID_PROPRIEDADE_RURAL", nota.propriedade}});
+  return semelhantes.AsInteger() == 0 ||
+         MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
+                    "maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?",
+                    mtConfirmation, mbYesNo) != mrNo;
+}
+
 void TF_Nota_Entrada_Novo::VerificaNotaSemelhante(data::DataSet& nota) {
+  // The import that writes the invoice asked before it wrote anything; its closing does not ask
+  // again.
+  if (vImportacaoXML) return;
   const bool fornecedor = !nota.FieldByName("CODIGO_FORNECEDOR").IsNull();
-  const Variant parte = nota.FieldByName(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value();
-  const Variant propriedade = nota.FieldByName("ID_PROPRIEDADE_RURAL").Value();
-  const Variant semelhantes = ValorSQL(
-      kSqlNotaSemelhante, {{"CODIGO_EMPRESA", nota.FieldByName("CODIGO_EMPRESA").Value()},
-                           {"CODIGO_PARTE", parte},
-                           {"FORNECEDOR", Variant(fornecedor ? 1 : 0)},
-                           {"NOTA_ENTRADA", Variant(nota.FieldByName("NOTA_ENTRADA").AsFloat())},
-                           {"SERIE", nota.FieldByName("SERIE").Value()},
-                           {"ESPECIE", nota.FieldByName("ESPECIE").Value()},
-                           {"ORIGEM", nota.FieldByName("ORIGEM").Value()},
-                           {"SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
-                           {"ID_PROPRIEDADE_RURAL", propriedade}});
-  if (semelhantes.AsInteger() > 0 &&
-      MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em maiúsculo "
-                 "ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?",
-                 mtConfirmation, mbYesNo) == mrNo)
+  if (!ConfirmaNotaSemelhante({.empresa = nota.FieldByName("CODIGO_EMPRESA").Value(),
+                               .parte = nota.FieldByName(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value(),
+                               .fornecedor = fornecedor,
+                               .numero = nota.FieldByName("NOTA_ENTRADA").AsFloat(),
+                               .serie = nota.FieldByName("SERIE").Value(),
+                               .especie = nota.FieldByName("ESPECIE").Value(),
+                               .origem = nota.FieldByName("ORIGEM").Value(),
+                               .sequencial = nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value(),
+                               .propriedade = nota.FieldByName("ID_PROPRIEDADE_RURAL").Value()}))
     Abort();
 }
 

@@ -95,12 +95,6 @@ inline constexpr const char* kSqlParametrosEDocLista = R"(SELECT P.XML_USUARIO,
        LEFT JOIN korva_mat.ESTADO UF ON UF.UF = E.UF
  WHERE E.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, korva.pkg_korva.get_empresa, :CODIGO_EMPRESA))";
 
-// The company's inbound invoice of an access key.
-inline constexpr const char* kSqlConsultaNotaChave = R"(SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.DATA_ENTRADA
-  FROM korva_mat.NOTA_ENTRADA N
- WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND N.CHAVE_ACESSO_NFE = :CHAVE)";
-
 // The stored XML of a received document's key.
 inline constexpr const char* kSqlXmlDaChave =
     "SELECT ARQUIVO_XML FROM korva_fis.MDE_XMLNFE WHERE CHAVE = :CHAVE ORDER BY ID_MDE_XMLNFE";

@@ -54,8 +54,6 @@ void TF_Nota_Entrada_Novo::construirImportacaoXML() {
   DS_ImportaXML.SetDataSet(&Q_ImportaXML);
   Q_ParametrosEDoc.Name = "Q_ParametrosEDoc";
   Q_ParametrosEDoc.SQL.SetText(kSqlParametrosEDocLista);
-  Q_ConsultaNota.Name = "Q_ConsultaNota";
-  Q_ConsultaNota.SQL.SetText(kSqlConsultaNotaChave);
   Q_ResultadoCiencia.Name = "Q_ResultadoCiencia";
   Q_ResultadoCiencia.SQL.SetText(kSqlResultadoCiencia);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/nota_entrada_importacao_queries.h"
+#include "purchasing/xml_import/admissao_documento.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
 
 namespace korva::purchasing {
@@ -216,19 +217,23 @@ void TF_Nota_Entrada_Novo::ImportaXmlChave(double empresa, const std::string& ch
       erro(e);
       return;
     }
-    Q_ConsultaNota.Close();
-    Q_ConsultaNota.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    Q_ConsultaNota.ParamByName("CHAVE").SetAsString(chave);
-    Q_ConsultaNota.Open();
-    if (!Q_ConsultaNota.IsEmpty()) {
-      ExibeResultado("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: " +
-                         Q_ConsultaNota.FieldByName("NOTA_ENTRADA").AsString() + "\r" + "Data de Entrada: " +
-                         Q_ConsultaNota.FieldByName("DATA_ENTRADA").AsString() + "\r" + "Chave de Acesso: " + chave,
-                     clRed);
-      Abort();
-    }
-    const Variant fornecedor =
-        ValorSQL(kSqlFornecedorEmitente, {{"CNPJ", Variant(tela->CNPJEmitente)}});
+  }
+
+  // A document the authority did not authorise is told and the run goes on with the next one; one
+  // already booked in the company ends the run. The save looks for the key again under the write
+  // lock.
+  try {
+    VerificaProtocolo(tela->XMLDocument1->DocumentElement(), especie == "CTE");
+  } catch (const std::exception& e) {
+    erro(e);
+    return;
+  }
+  if (const std::string lancada = NotaComAMesmaChave(empresa, chave); !lancada.empty()) {
+    ExibeResultado(lancada, clRed);
+    Abort();
+  }
+  if (especie == "NFE") {
+    const Variant fornecedor = ValorSQL(kSqlFornecedorEmitente, {{"CNPJ", Variant(tela->CNPJEmitente)}});
     if (fornecedor.IsNullOrEmpty()) {
       ExibeResultado("Fornecedor não cadastrado! Chave de Acesso: " + chave, clRed);
       Abort();

@@ -195,7 +195,7 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange(TObject* /*Sender*/) {
   if (pagina == tsNotasEntrada || pagina == tsMultiCte || (pagina == tsImportacaoXML && Q_ImportaXML.IsEmpty()))
     btnLocalizaClick(btnLocaliza);
   const bool notas = pagina == tsNotasEntrada;
-  for (TSpeedButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc}) botao->Enabled = notas;
+  for (TSpeedButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, BtneDoc}) botao->Enabled = notas;
 }
 
 }  // namespace korva::purchasing

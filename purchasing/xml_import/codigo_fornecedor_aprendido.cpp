@@ -34,6 +34,21 @@ std::vector<MaterialAprendido> MateriaisAprendidos(const Variant& fornecedor, co
   return materiais;
 }
 
+std::string CodigoAprendido(const std::string& codigo) {
+  return SoNumeros(codigo).substr(0, kTamanhoCodigoAprendido);
+}
+
+void AvisaCodigosCortados(std::vector<std::string>& codigos) {
+  if (codigos.empty()) return;
+  std::string texto = "Atenção! O código do fornecedor destes produtos tem mais dígitos do que o cadastro de códigos do "
+                      "fornecedor guarda (" + std::to_string(kTamanhoCodigoAprendido) +
+                      "): foi guardado com os seus " + std::to_string(kTamanhoCodigoAprendido) +
+                      " primeiros dígitos, pelos quais as próximas importações o encontram.";
+  for (const std::string& codigo : codigos) texto += "\r" + codigo;
+  codigos.clear();
+  MessageDlg(texto, mtWarning, {mbOK});
+}
+
 bool AprendizadoAmbiguo(const Variant& fornecedor, const std::string& cnpj, const std::string& codigo) {
   return MateriaisAprendidos(fornecedor, cnpj, codigo).size() > 1;
 }

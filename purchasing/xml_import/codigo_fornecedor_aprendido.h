@@ -13,12 +13,13 @@ namespace korva::purchasing {
 
 // Among the learnings MF of one supplier, the learning of the product code
 // :CODIGO_MATERIAL_FORNECEDOR: the code as the document writes it (an earlier import may have
-// stored it so), else its digits when no learning is the code as written. Only the supplier's
+// stored it so), else its digits (as many as the column holds, kTamanhoCodigoAprendido) when no
+// learning is the code as written. Only the supplier's
 // learnings of those two codes are read (through the index of the supplier's codes), so a lookup
 // costs the same however many codes the supplier has taught.
-#define KORVA_APRENDIZADO_DO_CODIGO                                                        \
-  "\n   AND (MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"                     \
-  "\n        OR MF.CODIGO_MATERIAL_FORNECEDOR = KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR))" \
+#define KORVA_APRENDIZADO_DO_CODIGO                                                                      \
+  "\n   AND (MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"                                   \
+  "\n        OR MF.CODIGO_MATERIAL_FORNECEDOR = SUBSTR(KORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR), 1, 60))" \
   "\n   AND (MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"                     \
   "\n        OR NOT EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL_FORNECEDOR E"                    \
   "\n                        WHERE E.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR"                \
@@ -38,6 +39,17 @@ inline constexpr const char* kSqlMaterialFornecedorAprendido =
                     WHERE O.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
                       AND O.CODIGO_MATERIAL_FORNECEDOR = MF.CODIGO_MATERIAL_FORNECEDOR
                       AND O.CODIGO_MATERIAL <> MF.CODIGO_MATERIAL))";
+
+// The characters korva_mat.material_fornecedor.codigo_material_fornecedor holds: a supplier's code
+// of more digits is learned by its first ones, and found again by them.
+inline constexpr size_t kTamanhoCodigoAprendido = 60;
+
+// The learned form of a supplier's code (its digits, cut to kTamanhoCodigoAprendido).
+std::string CodigoAprendido(const std::string& codigo);
+
+// Tells the clerk, once the import is committed, the codes learned cut to what the column holds;
+// forgets them.
+void AvisaCodigosCortados(std::vector<std::string>& codigos);
 
 // An own material a learned code stands for.
 struct MaterialAprendido {

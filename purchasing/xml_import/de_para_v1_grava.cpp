@@ -18,6 +18,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
+#include "purchasing/xml_import/admissao_documento.h"
 #include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
@@ -120,6 +121,8 @@ class GravacaoImportacaoV1 {
   explicit GravacaoImportacaoV1(TF_Nota_Entrada_DE_PARA_Produtos& tela)
       : tela_(tela), grade_(tela.RxMemoryData), itens_(tela.RxMemoryDataAux) {}
   void Executa();
+  // The document's access key as the invoice keeps it.
+  std::string Chave() const { return StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll); }
 
  private:
   int Categoria(const char* coluna) const {
@@ -175,6 +178,8 @@ void GravacaoImportacaoV1::Verificacoes() {
   VerificaGrade();
   VerificaTitulos();
   VerificaRemetente();
+  // The XML store is asked before the write lock is taken.
+  VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
 }
 
 void GravacaoImportacaoV1::VerificaGrade() {
@@ -232,6 +237,8 @@ void GravacaoImportacaoV1::VerificaRemetente() {
 }
 
 double GravacaoImportacaoV1::GravaCabecalho() {
+  // Under the write lock: another clerk may have imported the same document since it was opened.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
   const double nota = ProximoValorSequencia("korva_mat.SQ_NOTA_ENTRADA");
   const bool cte = CTe();
   const bool devolucao = Categoria("DEVOLUCAO") == 1;
@@ -270,7 +277,7 @@ double GravacaoImportacaoV1::GravaCabecalho() {
   p("UF").SetAsString(tela_.UF);
   p("PLACA_VEICULO").SetAsString(tela_.PlacaTransporte);
   p("UF_PLACA").SetAsString(tela_.UFTransportadora);
-  p("CHAVE_ACESSO_NFE").SetAsString(StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll));
+  p("CHAVE_ACESSO_NFE").SetAsString(Chave());
 
   data::Query modelo;
   modelo.Name = "Q_ModeloDocumento";
@@ -310,13 +317,17 @@ void GravacaoImportacaoV1::GravaCodigosFornecedor() {
     const std::string produtoPara = Trim(grade_.FieldByName("ProdutoPara").AsString());
     // A code whose learning already stands for several materials is not learned over.
     if (AprendizadoAmbiguo(Variant::Null(), tela_.CNPJEmitente, produtoDe)) continue;
+    // A code of more digits than the column holds is learned by its first ones, the clerk told.
+    const std::string aprendido = CodigoAprendido(produtoDe);
+    const bool cortado = aprendido != OnlyDigits(produtoDe);
     busca.Close();
     busca.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
     busca.ParamByName("CGC").SetAsString(tela_.CNPJEmitente);
     busca.Open();
     if (!busca.IsEmpty()) {
-      if (busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString() == produtoDe) continue;
-      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      const std::string guardado = busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString();
+      if (guardado == produtoDe || (cortado && guardado == aprendido)) continue;
+      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       altera.ParamByName("SEQUENCIAL_MATERIAL_FORNECEDOR")
           .SetValue(busca.FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR").AsVariant());
       altera.ExecSQL();
@@ -324,9 +335,10 @@ void GravacaoImportacaoV1::GravaCodigosFornecedor() {
       insere.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(tela_.codFornec);
       insere.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
       insere.ParamByName("DESCRICAO").SetAsString(grade_.FieldByName("DescricaoProdutoPara").AsString());
-      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       insere.ExecSQL();
     }
+    if (cortado) tela_.CodigosFornecedorCortados.push_back(produtoDe);
   }
 }
 
@@ -584,6 +596,8 @@ void GravacaoImportacaoV1::Executa() {
   double nota = 0, empresa = 0;
   bool custoMedio = false;
   std::string xml;
+  std::vector<std::string> cortados;
+  tela_.CodigosFornecedorCortados.clear();
   try {
     nota = GravaCabecalho();
     tela_.verificaOrdemCompraDireta();
@@ -601,6 +615,7 @@ void GravacaoImportacaoV1::Executa() {
     xml = TextoXml();
     empresa = tela_.CodigoEmpresa;
     custoMedio = tela_.geraCustoMedio;
+    cortados = tela_.CodigosFornecedorCortados;
     tela_.DadosXml().edt_ChaveAcesso->SetText("");
     tela_.Close();
     banco.Commit();
@@ -611,6 +626,7 @@ void GravacaoImportacaoV1::Executa() {
   // The import is told once it is committed: no other clerk's write waits while the boxes are
   // read, and no success is shown for an import whose commit then fails.
   MessageBox("Dados Importados com sucesso.", "Informação", MB_OK | MB_ICONINFORMATION);
+  AvisaCodigosCortados(cortados);
   if (aplicacaoDireta_)
     MessageBox("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
                "deverá ser informado a distribuição de custos do item.",

@@ -18,6 +18,8 @@
 #include "purchasing/inbound/f_dados_xml_novo.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/xml_import/admissao_documento.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v2_grava.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
@@ -126,6 +128,8 @@ class GravacaoImportacaoV2 {
   void Executa(TObject* Sender);
 
  private:
+  // The document's access key as the invoice keeps it.
+  std::string Chave() const { return StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll); }
   bool Devolucao() const {
     data::Query& categoria = tela_.q_CategoriaEntrada;
     return categoria.Active() && !categoria.IsEmpty() && categoria.FieldByName("DEVOLUCAO").AsInteger() == 1;
@@ -267,6 +271,8 @@ void GravacaoImportacaoV2::VerificaRemetente() {
 }
 
 double GravacaoImportacaoV2::GravaCabecalho() {
+  // Under the write lock: another clerk may have imported the same document since it was opened.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
   tela_.RxMemoryData.SetIndexFieldNames("ProdutoPara");
   const double nota = ProximoValorSequencia("KORVA_MAT.SQ_NOTA_ENTRADA");
   const bool cte = EspecieImportacao == "CTe";
@@ -306,7 +312,7 @@ double GravacaoImportacaoV2::GravaCabecalho() {
   p("UF").SetAsString(tela_.UF);
   p("PLACA_VEICULO").SetAsString(tela_.PlacaTransporte);
   p("UF_PLACA").SetAsString(tela_.UFTransportadora);
-  p("CHAVE_ACESSO_NFE").SetAsString(StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll));
+  p("CHAVE_ACESSO_NFE").SetAsString(Chave());
 
   data::Query modelo;
   modelo.Name = "Q_ModeloDocumento";
@@ -400,6 +406,7 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
   if (!ausentes.empty()) throw Exception("Importação não realizada! Nada foi gravado." + ausentes);
 
   data::Database& banco = data::DatabaseByName("Data_Base");
+  tela_.CodigosFornecedorCortados.clear();
   double nota = 0;
   try {
     // The checks write nothing: they, and their message boxes, run before the write lock is taken.
@@ -410,6 +417,7 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     VerificaDistribuicao();
     VerificaTitulos();
     VerificaRemetente();
+    VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
     if (!banco.InTransaction()) banco.StartTransaction();
     // A refusal of a row being written is read once the import is undone.
     const NoticesAfterTransaction avisos(banco);
@@ -447,9 +455,11 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     // A driven import raises every message of the save to its caller instead of showing it (the
     // caller keeps them per document); its success has no box to wait for a click on, the caller
     // learns it from the normal return.
-    if (!ImportacaoSemTela)
+    if (!ImportacaoSemTela) {
       MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
                  MB_OK | MB_ICONINFORMATION);
+      AvisaCodigosCortados(tela_.CodigosFornecedorCortados);
+    }
     F_Nota_Entrada_Novo->B_AlteraClick(Sender);
   } catch (const std::exception& erro) {
     // Before the commit nothing of the import stays; after it the invoice is kept and the failure

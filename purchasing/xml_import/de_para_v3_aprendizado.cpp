@@ -141,13 +141,17 @@ void GravaCodigosFornecedor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
     // A code whose learning already stands for several materials is not learned over.
     if (AprendizadoAmbiguo(Variant(tela.codFornec), "", produtoDe)) continue;
     const std::string produtoPara = grade.FieldByName("ProdutoPara").AsString();
+    // A code of more digits than the column holds is learned by its first ones, the clerk told.
+    const std::string aprendido = CodigoAprendido(produtoDe);
+    const bool cortado = aprendido != OnlyDigits(produtoDe);
     busca.Close();
     busca.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
     busca.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(tela.codFornec);
     busca.Open();
     if (!busca.IsEmpty()) {
-      if (busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString() == produtoDe) continue;
-      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      const std::string guardado = busca.FieldByName("CODIGO_MATERIAL_FORNECEDOR").AsString();
+      if (guardado == produtoDe || (cortado && guardado == aprendido)) continue;
+      altera.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       altera.ParamByName("SEQUENCIAL_MATERIAL_FORNECEDOR")
           .SetValue(busca.FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR").AsVariant());
       altera.ExecSQL();
@@ -155,9 +159,10 @@ void GravaCodigosFornecedor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, doub
       insere.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(tela.codFornec);
       insere.ParamByName("CODIGO_MATERIAL").SetAsString(produtoPara);
       insere.ParamByName("DESCRICAO").SetAsString(grade.FieldByName("DescricaoProdutoPara").AsString());
-      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(produtoDe);
+      insere.ParamByName("CODIGO_MATERIAL_FORNECEDOR").SetAsString(aprendido);
       insere.ExecSQL();
     }
+    if (cortado) tela.CodigosFornecedorCortados.push_back(produtoDe);
   }
 }
 

@@ -15,6 +15,9 @@
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
+#include "purchasing/inbound/nota_entrada_semelhante.h"
+#include "purchasing/xml_import/admissao_documento.h"
+#include "purchasing/xml_import/codigo_fornecedor_aprendido.h"
 #include "purchasing/xml_import/de_para_v3_aprendizado.h"
 #include "purchasing/xml_import/de_para_v3_distribuicao.h"
 #include "purchasing/xml_import/de_para_v3_grava_titulos.h"
@@ -148,9 +151,16 @@ class GravacaoImportacao {
   }
   // A dialog of the save; raised as an error while the screen is driven without being shown.
   void Erro(const std::string& mensagem) const;
+  // The document's access key as the invoice keeps it, and its species.
+  std::string Chave() const { return StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll); }
+  std::string EspecieNota() const;
+  // The question of an invoice like this one already written, asked before anything is written.
+  void ConfirmaSemelhante();
 
   void VerificacoesIniciais();
   void VerificaDocumentosRelacionados();
+  // Whether the key is one of the company's own outbound NF-e.
+  bool NotaPropriaDeSaida(const std::string& chave) const;
   bool ObrigaOrdemCompra(int categoria) const;
   void NaTransacao();
   // Drops the cost-distribution shares the save generated, so that a save tried again after a
@@ -173,6 +183,28 @@ class GravacaoImportacao {
 void GravacaoImportacao::Erro(const std::string& mensagem) const {
   if (ImportacaoSemTela) throw Exception(mensagem);
   MessageDlg(mensagem, mtError, {mbOK});
+}
+
+std::string GravacaoImportacao::EspecieNota() const {
+  const std::string& especie = tela_.Especie;
+  return especie == "55" || especie == "NFe" ? "NFe" : especie == "57" || especie == "CTe" ? "CTe" : "NF";
+}
+
+void GravacaoImportacao::ConfirmaSemelhante() {
+  const Variant parte =
+      Devolucao() ? Primeiro("SELECT CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE",
+                             "ID_ENTIDADE", Variant(tela_.IdEntidade))
+                  : Variant(tela_.codFornec);
+  const Variant numero = NumeroXml(Trim(tela_.NumeroNota));
+  // Asked also while the screen is driven without being shown.
+  if (!ConfirmaNotaSemelhante({.empresa = Variant(tela_.CodigoEmpresa),
+                               .parte = parte,
+                               .fornecedor = !Devolucao(),
+                               .numero = numero.IsNullOrEmpty() ? 0 : numero.AsDouble(),
+                               .serie = Variant(tela_.Serie),
+                               .especie = Variant(EspecieNota()),
+                               .origem = Variant("M")}))
+    throw Exception(" - Operação não realizada!");
 }
 
 bool GravacaoImportacao::ObrigaOrdemCompra(int categoria) const {
@@ -225,6 +257,22 @@ void GravacaoImportacao::VerificacoesIniciais() {
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) == mrNo) throw Exception(" - Operação não realizada!");
   }
   if (CTe()) VerificaDocumentosRelacionados();
+  // What the clerk must answer or the store must say is asked before the write lock is taken: a
+  // key booked since the screen opened is told first, rather than asked about as a look-alike.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
+  VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
+  ConfirmaSemelhante();
+}
+
+bool GravacaoImportacao::NotaPropriaDeSaida(const std::string& chave) const {
+  data::Query nota;
+  nota.SQL.SetText(
+      "SELECT N.ID_NOTA_FISCAL FROM KORVA_NFE.NOTA_FISCAL N WHERE N.CHAVE_ACESSO = :CHAVE_ACESSO "
+      "AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.TIPO_DOCUMENTO = 1");
+  nota.ParamByName("CHAVE_ACESSO").SetAsString(chave);
+  nota.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
+  nota.Open();
+  return !nota.IsEmpty();
 }
 
 void GravacaoImportacao::VerificaDocumentosRelacionados() {
@@ -237,6 +285,9 @@ void GravacaoImportacao::VerificaDocumentosRelacionados() {
     busca.ParamByName("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
     busca.ParamByName("CHAVE_ACESSO_NFE").SetAsString(chave);
     busca.Open();
+    // A freight the company pays as the sender carries the company's own outbound notes, which
+    // are no inbound invoices to enter first: they are recorded as the outbound notes they are.
+    if (busca.IsEmpty() && NotaPropriaDeSaida(chave)) continue;
     if (busca.IsEmpty()) {
       Erro("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
            "Referenciados\"!\rChave de acesso: " +
@@ -317,15 +368,15 @@ double GravacaoImportacao::GravaCabecalho() {
   p("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
   p("NOTA_ENTRADA").SetAsString(tela_.NumeroNota);
   p("SERIE").SetAsString(tela_.Serie);
-  p("ESPECIE").SetAsString(especie == "55" || especie == "NFe"   ? "NFe"
-                           : especie == "57" || especie == "CTe" ? "CTe"
-                                                                 : "NF");
+  p("ESPECIE").SetAsString(EspecieNota());
   p("DATA_EMISSAO").SetAsDateTime(DateOf(tela_.edt_DataEmi->Date()));
   p("DATA_ENTRADA").SetAsDateTime(tela_.edt_Data->Date());
   p("DESPESAS_ACESSORIAS").SetAsFloat(NumeroOuZero(tela_.DespesasAcessorias));
   p("VALOR_TOTAL").SetAsFloat(NumeroOuZero(tela_.ValorTotal));
   p("DESCONTOS").SetAsFloat(NumeroOuZero(tela_.Descontos));
-  p("TOTAL_PRODUTOS").SetAsFloat(servico ? 0 : NumeroOuZero(tela_.TotalProdutos));
+  // A CT-e's value is the value of its service, whatever its category, as the earlier screens
+  // write it: the invoice's total is rebuilt from its products and services when it is closed.
+  p("TOTAL_PRODUTOS").SetAsFloat(servico || CTe() ? 0 : NumeroOuZero(tela_.TotalProdutos));
   p("SENHA").SetAsFloat(ProximoValorSequencia("korva_mat.SQ_SENHA_NOTA"));
   p("VALOR_IPI").SetAsFloat(NumeroOuZero(tela_.ValorIPINota));
   p("FRETE").SetAsFloat(NumeroOuZero(tela_.ValorFrete));
@@ -338,9 +389,9 @@ double GravacaoImportacao::GravaCabecalho() {
   p("DATA_LIVRO").SetAsDateTime(DateOf(tela_.edt_Data->Date()));
   p("SUBSTITUICAO_ICMS").SetAsFloat(NumeroOuZero(tela_.SubstituicaoICMS));
   p("UF").SetAsString(tela_.UF);
-  p("VALOR_SERVICO").SetAsFloat(!servico ? 0 : NumeroOuZero(CTe() ? tela_.valorServico : tela_.TotalProdutos));
+  p("VALOR_SERVICO").SetAsFloat(CTe() ? NumeroOuZero(tela_.valorServico) : servico ? NumeroOuZero(tela_.TotalProdutos) : 0);
   p("PLACA_VEICULO").SetAsString(tela_.PlacaTransporte);
-  p("CHAVE_ACESSO_NFE").SetAsString(StringReplace(tela_.ChaveAcessoNFe, "NFe", "", rfReplaceAll));
+  p("CHAVE_ACESSO_NFE").SetAsString(Chave());
   p("UF_PLACA").SetAsString(tela_.UFTransportadora);
 
   data::Query modelo;
@@ -383,6 +434,8 @@ double GravacaoImportacao::GravaCabecalho() {
 }
 
 void GravacaoImportacao::NaTransacao() {
+  // Under the write lock: another clerk may have imported the same document since it was opened.
+  VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
   for (data::MemoryDataSet* pendente : {&tela_.RxMemoryData, &tela_.RxMDistribuicaoCusto})
     if (pendente->State() == data::dsEdit || pendente->State() == data::dsInsert) pendente->Post();
   tela_.RxMDistribuicaoCusto.SetFiltered(false);
@@ -464,6 +517,7 @@ void GravacaoImportacao::Executa(TObject* Sender) {
   const std::string ausentes = EtapasGravacaoAusentes(EtapasGravacaoV3);
   if (!ausentes.empty()) throw Exception(ausentes);
   VerificacoesIniciais();
+  tela_.CodigosFornecedorCortados.clear();
 
   data::Database& banco = data::DatabaseByName("Data_Base");
   if (!banco.InTransaction()) banco.StartTransaction();
@@ -500,10 +554,13 @@ void GravacaoImportacao::Executa(TObject* Sender) {
       else
         MessageBox("Documento " + tela_.NumeroNota + " - Dados Importados com sucesso.", "Informação",
                    MB_OK | MB_ICONINFORMATION);
+      AvisaCodigosCortados(tela_.CodigosFornecedorCortados);
     } else if (ImportadaComInconsistencia) {
       throw Exception("Multi CTe importado com inconsistências");
     }
-    if (F_Nota_Entrada_Novo != nullptr && F_Nota_Entrada_Novo->Detalhe() != nullptr)
+    // The clerk who imported the document goes on in its invoice; an import driven without the
+    // screen (a batch of CT-e) goes on with its next document instead of waiting on a detail.
+    if (!ImportacaoSemTela && F_Nota_Entrada_Novo != nullptr && F_Nota_Entrada_Novo->Detalhe() != nullptr)
       F_Nota_Entrada_Novo->Detalhe()->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
   } catch (const std::exception& erro) {
     if (banco.InTransaction()) {

@@ -147,6 +147,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   std::string NumeroTitulo;
   // Cleared by the save; set while the items are written when one takes a tax credit.
   bool geraCustoMedio = false;
+  // The supplier's codes the save learned cut to what the learned codes' column holds; the clerk is
+  // told them once the import is committed (AvisaCodigosCortados).
+  std::vector<std::string> CodigosFornecedorCortados;
   // The last warehouse the save's item grouping took: the warehouse of a cost-distribution row
   // that names none.
   double UltimoAlmoxarifadoItens = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_nota_entrada_novo.h"
 #include "purchasing/inbound/f_dados_xml_novo.h"
+#include "purchasing/xml_import/admissao_documento.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v2.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
@@ -55,28 +56,20 @@ bool PrimeiraGeracao(const std::string& xml, const std::string& especie) {
   return versao == "2.00" || versao == "2.0";
 }
 
-// The company of the document's recipient, among those the user may work for first: like every
-// other screen, the import writes only for the user's companies.
-struct EmpresaDestino {
-  double codigo = 0;
-  std::string uf;
-};
-EmpresaDestino EmpresaDestinataria(const std::string& cnpjDestinatario) {
-  data::Query empresa;
-  empresa.SQL.SetText(
-      "SELECT CODIGO_EMPRESA, UF, KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) PERMITIDA FROM KORVA_FIS.EMPRESA "
-      "WHERE KORVA.SO_NUMERO(CGC) = :CNPJ ORDER BY 3 DESC, 1");
-  empresa.ParamByName("CNPJ").SetAsString(OnlyDigits(cnpjDestinatario));
-  empresa.Open();
-  if (empresa.IsEmpty())
-    throw Exception("O destinatário do documento (CNPJ " + cnpjDestinatario +
-                    ") não é uma empresa cadastrada. Importação não realizada.");
-  if (empresa.FieldByName("PERMITIDA").AsInteger() != 1)
-    throw Exception("O destinatário do documento (CNPJ " + cnpjDestinatario + ") é a empresa " +
-                    empresa.FieldByName("CODIGO_EMPRESA").AsString() +
-                    ", que o usuário não tem permissão de utilizar. Importação não realizada.");
-  return {empresa.FieldByName("CODIGO_EMPRESA").AsFloat(), empresa.FieldByName("UF").AsString()};
+// What the document must be before its screen opens, once the screen has bound it (and refused
+// what it cannot read): authorised, addressed to a company the user may use (an NF-e by its
+// recipient, a CT-e by its taker), and not booked in that company already. The save looks for the
+// key again under the write lock, for another clerk importing the same file meanwhile.
+EmpresaDestino AdmiteDocumento(const TXMLDocument& xml, const std::string& especie, const std::string& chave) {
+  const bool cte = especie == "CTE";
+  VerificaProtocolo(xml.DocumentElement(), cte);
+  const EmpresaDestino empresa = EmpresaDaParte(ParteDoDocumento(xml.DocumentElement(), cte));
+  VerificaChaveNaoLancada(empresa.codigo, chave);
+  return empresa;
 }
+
+// The access key of a bound document's info element (infNFe or infCte), without its prefix.
+std::string ChaveDoDocumento(const ElementoXml& info) { return OnlyDigits(info.Atributo("Id")); }
 
 // The first-generation screen, created under the received-XML import screen of the browser the
 // way that screen opens it: the document kind chosen there, the XML bound, the recipient read back
@@ -93,10 +86,11 @@ TF_Nota_Entrada_DE_PARA_Produtos* PreparaTelaPrimeiraGeracao(const std::string& 
   tela->XMLDocument1->XML.Add(xml);
   tela->ExecutaWS();
   const ElementoXml info = especie == "CTE" ? tela->DocXMLCTe.Filho("infCte") : tela->DocXML.Filho("infNFe");
-  const std::string chave = OnlyDigits(info.Atributo("Id"));
+  const std::string chave = ChaveDoDocumento(info);
+  const EmpresaDestino empresa = AdmiteDocumento(*tela->XMLDocument1, especie, chave);
   tela->ChaveNFe = chave;
   dados->edt_ChaveAcesso->SetText(chave);
-  dados->codEmpresa = Variant(EmpresaDestinataria(dados->CNPJDestinatario).codigo);
+  dados->codEmpresa = Variant(empresa.codigo);
   return tela;
 }
 
@@ -110,11 +104,13 @@ Tela* PreparaTela(TF_Nota_Entrada_Novo& lista, const std::string& xml, const std
   tela->XMLDocument1->XML.Add(xml);
   tela->ExecutaWS(especie);
 
-  const EmpresaDestino empresa = EmpresaDestinataria(tela->CNPJDestinatario);
+  const std::string chave =
+      ChaveDoDocumento(especie == "NFE" ? tela->DocXML.Caminho("infNFe") : tela->DocXMLCTe.Caminho("infCte"));
+  const EmpresaDestino empresa = AdmiteDocumento(*tela->XMLDocument1, especie, chave);
   tela->CodigoEmpresa = empresa.codigo;
   tela->UfEmpresa = empresa.uf;
   tela->nEspecie = especie;
-  if (especie == "NFE") tela->nChaveAcesso = OnlyDigits(tela->DocXML.Caminho("infNFe").Atributo("Id"));
+  if (especie == "NFE") tela->nChaveAcesso = chave;
   const Variant fornecedor = Primeiro(
       "SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F, KORVA_VEN.ENTIDADE E "
       "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND KORVA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ",

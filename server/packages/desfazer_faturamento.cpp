@@ -5,12 +5,15 @@
 // the invoiced-notes list deletes a note's), their electronic notes still being typed (situation
 // 'D') and the documents they were to a trip's CT-e still in typing; their
 // orders' distributed lots are free again and the orders are approved ('A') again. An order with
-// a printed note (situation 'I'), or a note whose NF-e is authorised or in processing at the
-// document service, is refused with ORA-20001 and nothing changes: both are read in the caller's
-// transaction, under its write lock. It does not commit.
+// a printed note (situation 'I'), a note whose NF-e is authorised or in processing at the
+// document service, or a note with a receivable already received (in whole or in part, so that
+// its receipt would be left for no receivable) is refused with ORA-20001 naming the order, the
+// NF-e or the receivable, and nothing changes: all are read in the caller's transaction, under
+// its write lock. It does not commit.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::server {
 namespace {
@@ -24,11 +27,22 @@ void DesfazerFaturamento(sql::Connection& connection, std::vector<Variant>& args
   const Variant romaneio = args.at(0);
   const Variant pedido = args.size() > 1 ? args.at(1) : Variant::Null();
   {
-    auto impressa = connection.Prepare(std::string(kNotasDoPedido) + " AND situacao = 'I'");
+    // The order named is the printed note's, also when the whole load list is undone.
+    auto impressa = connection.Prepare(
+        "SELECT NVL(TO_CHAR(p.numero_pedido), TO_CHAR(n.sequencial_pedido)) FROM korva_mat.nota_saida n, "
+        "korva_ven.pedido p WHERE p.sequencial_pedido (+) = n.sequencial_pedido AND n.sequencial_nota_saida IN (" +
+        std::string(kNotasDoPedido) + ") AND n.situacao = 'I' ORDER BY n.nota_saida");
     impressa->Bind("R", romaneio);
     impressa->Bind("P", pedido);
     if (impressa->Step())
-      throw EDatabaseError("ORA-20001: O pedido " + pedido.AsString() + " possui nota impressa.", 20001);
+      throw EDatabaseError("ORA-20001: O pedido " + impressa->Value(0).AsString() + " possui nota impressa.", 20001);
+  }
+  {
+    auto recebido = connection.Prepare(SqlPrimeiroTituloRecebido(kNotasDoPedido));
+    recebido->Bind("R", romaneio);
+    recebido->Bind("P", pedido);
+    if (recebido->Step())
+      throw EDatabaseError("ORA-20001: " + MensagemTituloRecebido(recebido->Value(0).AsString()), 20001);
   }
   {
     // Read under the write lock the caller's block took: a note whose NF-e was authorised, or is

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 
@@ -45,23 +46,6 @@ constexpr const char* kItens =
     "   AND cf.id_classificacao_fiscal(+) = mt.id_classificacao_fiscal "
     " ORDER BY i.sequencial_item_nota_servico";
 
-// A tax situation as the NF-e carries it: ICMS with its origin digit in front (3 digits), the
-// others as two digits.
-std::string Situacao(const Variant& valor, size_t digitos) {
-  std::string texto = SoDigitos(valor.IsNullOrEmpty() ? std::string() : valor.AsString());
-  if (texto.empty()) return {};
-  while (texto.size() < digitos) texto = "0" + texto;
-  return texto;
-}
-
-Variant ModalidadeFrete(const Variant& tipoFrete) {
-  const std::string tipo = tipoFrete.IsNullOrEmpty() ? std::string() : tipoFrete.AsString();
-  if (tipo == "C") return Variant(0);
-  if (tipo == "F") return Variant(1);
-  if (tipo.size() == 1 && tipo[0] >= '0' && tipo[0] <= '9') return Variant(tipo[0] - '0');
-  return Variant(9);
-}
-
 }  // namespace
 
 void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& notaSaida, const Variant& idNota) {
@@ -77,7 +61,7 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
   for (const LinhaNota& item : LinhasNota(connection, kItens, {{"NOTA", notaSaida}})) {
     ++numero;
     if (cfop.IsNullOrEmpty()) cfop = item.at("CFOP");
-    const std::string cstIcms = Situacao(item.at("CST_ICMS"), 3);
+    const std::string cstIcms = SituacaoTributariaNFe(item.at("CST_ICMS"), 3);
     connection.Execute(
         "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
         "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
@@ -109,15 +93,15 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
          {"BASE_ICMS", item.at("BASE_ICMS")},
          {"ALIQUOTA_ICMS", item.at("ALIQUOTA_ICMS")},
          {"ICMS", item.at("VALOR_ICMS")},
-         {"CST_IPI", Variant(Situacao(item.at("CST_IPI"), 2))},
+         {"CST_IPI", Variant(SituacaoTributariaNFe(item.at("CST_IPI"), 2))},
          {"BASE_IPI", item.at("BASE_IPI")},
          {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},
          {"IPI", item.at("VALOR_IPI")},
-         {"CST_PIS", Variant(Situacao(item.at("CST_PIS"), 2))},
+         {"CST_PIS", Variant(SituacaoTributariaNFe(item.at("CST_PIS"), 2))},
          {"BASE_PIS", item.at("BASE_PIS")},
          {"ALIQUOTA_PIS", item.at("ALIQUOTA_PIS")},
          {"PIS", item.at("VALOR_PIS")},
-         {"CST_COFINS", Variant(Situacao(item.at("CST_COFINS"), 2))},
+         {"CST_COFINS", Variant(SituacaoTributariaNFe(item.at("CST_COFINS"), 2))},
          {"BASE_COFINS", item.at("BASE_COFINS")},
          {"ALIQUOTA_COFINS", item.at("ALIQUOTA_COFINS")},
          {"COFINS", item.at("VALOR_COFINS")}});
@@ -164,7 +148,7 @@ void PreencheNotaEletronicaAvulsa(sql::Connection& connection, const Variant& no
        {"DESCONTO", Variant(Round2(Number(c.at("DESCONTO_VALOR"))))},
        {"DESPESAS", Variant(Round2(Number(c.at("DESPESAS_ACESSORIAS"))))},
        {"TOTAL", Variant(Round2(Number(c.at("VALOR_TOTAL"))))},
-       {"MODALIDADE", ModalidadeFrete(c.at("TIPO_FRETE"))},
+       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
        {"TRANSP_CGC", c.at("TRANSP_CGC")},
        {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
        {"TRANSP_IE", c.at("TRANSP_IE")},

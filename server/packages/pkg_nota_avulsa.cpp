@@ -23,7 +23,8 @@
 //   korva_ven.parcela_condicao (one due at emission when the condition has none), of the title
 //   species of the note's collection species (else 'DUP'),
 //   the note total split evenly with the cents' remainder on the last, numbered
-//   "<note>/<instalment>", in the note's currency (else the company's), with the commitment and the
+//   "<note>-<instalment>" as invoicing numbers its own (the print of the note and every reader
+//   of a note's receivables take the number before the '-' for the note's), in the note's currency (else the company's), with the commitment and the
 //   rest of what titulo_receber_padrao.h gives a generated receivable (approved, the note's company
 //   as local company), each linked to the note in korva_fin.relacionamento_titulo_receber.
 //   A note without payment condition gets none.
@@ -175,7 +176,7 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
         "VALUES (:chave, :numero, :empresa, :empresa, :cliente, :especie, :cobranca, 'F', 0, :emissao, :vencimento, "
         "  :vencimento, :valor, 0, 0, 0, 0, 0, 0, 0, '.', :indice, :nota, :empenho, 'A', 'G')",
         {{"CHAVE", chave},
-         {"NUMERO", Variant(numeroNota + "/" + std::to_string(i + 1))},
+         {"NUMERO", Variant(numeroNota + "-" + std::to_string(i + 1))},
          {"EMPRESA", linha[0]},
          {"CLIENTE", linha[1]},
          {"ESPECIE", padrao.especie},

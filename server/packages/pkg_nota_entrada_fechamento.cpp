@@ -6,7 +6,8 @@
 //   is: 'SI' obligatory for an invoice without items; 'VT' obligatory when its items' products
 //   values do not add up to its products total (to the cent): an item's products value is its
 //   merchandise value before its own discount (its total holds IPI and ICMS-ST besides), or its
-//   total when it has no merchandise value; 'TP' obligatory when its category requires
+//   total when it has no merchandise value, and the invoice's products total is its goods' and its
+//   services' (total_produtos + valor_servico); 'TP' obligatory when its category requires
 //   payables (obrigatorio_titulo_pagar 1) and its own payables do not add up to its total; 'OC'
 //   warning when the purchase orders delivered on it are worth other than its items.
 // korva_fin.pkg_titulo_pagar.concatena_itens_obs_titulo / apagar_itens_obs_titulo
@@ -63,8 +64,12 @@ void ValidarNota(sql::Connection& connection, std::vector<Variant>& args) {
       "ELSE valor_mercadoria + NVL(valor_desconto_item, 0) END), 0) "
       "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota",
       {{"NOTA", nota}})));
+  // The items are the invoice's goods and services: a service invoice (a freight CT-e of a service
+  // category among them) keeps their value as its service value.
   const double totalProdutos = Round2(Number(FirstValue(
-      connection, "SELECT NVL(total_produtos, 0) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota",
+      connection,
+      "SELECT NVL(total_produtos, 0) + NVL(valor_servico, 0) FROM korva_mat.nota_entrada "
+      "WHERE sequencial_nota_entrada = :nota",
       {{"NOTA", nota}})));
   if (valorItens != totalProdutos)
     Divergencia(connection, nota, "O", "VT", "Total dos produtos da nota difere da soma dos itens", totalProdutos,

@@ -9,11 +9,22 @@
 //   (korva_nfe.item_nota) from its source item: for origin 'F' an outbound item
 //   (korva_ven.item_saida_produto) with its product, NCM, CFOP, units and the NF-e ICMS it carries.
 //
-// Only invoiced outbound notes are rebuilt here; a note of another origin (manual invoices,
-// inbound notes, cattle purchases, returns) raises "ORA-20001: A regeração da NF-e de origem …
-// não está disponível.", and nothing of it changes.
+// For origin 'ES' (an inbound note the company issues itself: nota_eletronica_entrada.h) the note
+// is the inbound note's: with p_atualiza 1 its header, parties and references are written again
+// and its items removed, to be written again by gerar_item_nfe from the inbound items
+// (korva_mat.item_entrada); with p_atualiza 0 (the inbound-invoice screen's print) the whole note,
+// header and items, is created when the inbound note has none, or written again while in typing.
+//
+// Issue of inbound notes: when the electronic note of an inbound note the company issues becomes
+// authorised ('A'), the inbound note (korva_mat.nota_entrada) takes its access key, which the
+// inbound-invoice list shows and its header keeps. A trigger on korva_nfe.nota_fiscal.
+//
+// Notes of other origins (manual invoices, cattle purchases, the returns wizard's returns) are not
+// rebuilt here: they raise "ORA-20001: A regeração da NF-e de origem … não está disponível.", and
+// nothing of them changes.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_entrada.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -23,14 +34,27 @@ namespace {
 
 sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In}; }
 
-void ExigeOrigemFaturamento(const Variant& origem) {
+// The origin of a note to rebuild: 'F' or 'ES'; any other is refused.
+std::string Origem(const Variant& origem) {
   const std::string texto = origem.IsNullOrEmpty() ? std::string() : origem.AsString();
-  if (texto != "F")
+  if (texto != "F" && texto != "ES")
     throw EDatabaseError("ORA-20001: A regeração da NF-e de origem " + texto + " não está disponível.", 20001);
+  return texto;
+}
+
+void GerarNfeEntrada(sql::Connection& connection, const Variant& notaEntrada, const Variant& atualiza) {
+  if (Number(atualiza) != 1) {
+    NotaEletronicaEntrada(connection, notaEntrada);
+    return;
+  }
+  const Variant idNota = FirstValue(
+      connection, "SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota",
+      {{"NOTA", notaEntrada}});
+  if (!idNota.IsNullOrEmpty()) ReescreveCabecalhoNotaEntrada(connection, notaEntrada, idNota);
 }
 
 void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
-  ExigeOrigemFaturamento(Arg(args, 1));
+  if (Origem(Arg(args, 1)) == "ES") return GerarNfeEntrada(connection, Arg(args, 0), Arg(args, 2));
   const Variant notaSaida = Arg(args, 0);
   const std::vector<LinhaNota> notas =
       LinhasNota(connection,
@@ -57,7 +81,15 @@ void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
 }
 
 void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
-  ExigeOrigemFaturamento(Arg(args, 1));
+  if (Origem(Arg(args, 1)) == "ES") {
+    const Variant idNota = FirstValue(connection,
+                                      "SELECT ne.id_nota_fiscal FROM korva_mat.item_entrada ie, korva_mat.nota_entrada ne "
+                                      " WHERE ie.sequencial_item_entrada = :item "
+                                      "   AND ne.sequencial_nota_entrada = ie.sequencial_nota_entrada",
+                                      {{"ITEM", Arg(args, 0)}});
+    if (!idNota.IsNullOrEmpty()) EscreveItemNotaEntrada(connection, Arg(args, 0), idNota);
+    return;
+  }
   const std::vector<LinhaNota> itens = LinhasNota(
       connection,
       "SELECT ns.id_nota_fiscal, pr.codigo_produto, NVL(pr.descricao_faturamento, pr.descricao) descricao, i.ncm, "
@@ -112,6 +144,24 @@ void RegisterPkgNotaFiscalGeracao() {
   registry.RegisterProcedure({"KORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE",
                               {In("P_ID_ITEM"), In("P_ORIGEM"), In("P_ATUALIZA")},
                               GerarItemNfe});
+  // The trigger of InstallNotaEntradaEmitida in Oracle SQL, for an engine that runs the layer's own.
+  registry.RegisterTrigger(
+      {"KORVA_NFE.TG_NOTA_FISCAL_ENTRADA_EMITIDA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
+       ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A' AND :NEW_ORIGEM = 'ES'",
+       {"UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = :NEW_CHAVE_ACESSO "
+        "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND :NEW_CHAVE_ACESSO IS NOT NULL"}});
+}
+
+void InstallNotaEntradaEmitida(sql::Connection& connection) {
+  const char* ddl =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_entrada_emitida\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'A' AND OLD.situacao IS NOT 'A' AND NEW.origem = 'ES' "
+      "BEGIN "
+      "  UPDATE \"korva_mat.nota_entrada\" SET chave_acesso_nfe = NEW.chave_acesso "
+      "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND NEW.chave_acesso IS NOT NULL; "
+      "END;";
+  InstallNative(connection, ddl, "the key of issued inbound notes");
 }
 
 }  // namespace korva::server

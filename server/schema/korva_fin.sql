@@ -1505,6 +1505,11 @@ CREATE TABLE korva_fin.link_recebimento_cheque (
   CONSTRAINT pk_link_recebimento_cheque PRIMARY KEY (id_link_recebimento_cheque)
 );
 
+-- A cheque is its bank, agency, account and number: the register holds each cheque once, so that
+-- two clerks (or a clerk after an interrupted receipt) never store the same cheque twice.
+CREATE UNIQUE INDEX korva_fin.ux_cheque_pre_cheque
+  ON korva_fin.cheque_pre (codigo_banco, codigo_agencia, numero_conta, numero_cheque);
+
 -- Payable detail. obrigatorio_rateio_custo_pagar 1: a payable of the species must have its value
 -- wholly distributed over cost lines.
 ALTER TABLE korva_fin.especie_titulo ADD obrigatorio_rateio_custo_pagar NUMBER(1);

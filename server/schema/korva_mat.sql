@@ -419,6 +419,12 @@ CREATE SEQUENCE korva_mat.sq_senha_nota START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE UNIQUE INDEX korva_mat.ux_nota_entrada_numero_proprio
   ON korva_mat.nota_entrada (codigo_empresa, COALESCE(especie, ' '), COALESCE(serie, ' '), nota_entrada)
   WHERE origem IN ('D', 'F');
+-- One electronic document is one inbound invoice of the company: an access key is booked once per
+-- company, whichever path writes it (a typed key, an import from a file or from the received
+-- documents, two clerks at once).
+CREATE UNIQUE INDEX korva_mat.ux_nota_entrada_chave
+  ON korva_mat.nota_entrada (codigo_empresa, chave_acesso_nfe)
+  WHERE chave_acesso_nfe IS NOT NULL;
 
 -- Inbound categories as the inbound invoices read them: the fiscal, payables, purchase-order and
 -- document switches of an invoice of the category (1 on), its default document model, whether it

@@ -386,3 +386,74 @@ TEST_F(ImportacaoXmlEntradaRunTest, ADocumentWhoseNumbersDoNotFitTheLayoutIsRefu
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// A supplier's code of more digits than the learned codes' column holds (60): the import goes
+// through, the clerk is told the code was kept by its first 60 digits, and the next document of
+// the supplier arrives mapped by them.
+TEST_F(ImportacaoXmlEntradaRunTest, ACodeLongerThanTheLearnedCodesColumnIsKeptByItsFirstDigitsAndTheClerkTold) {
+  const std::string digitos = "7891234567890123456789012345678901234567890123456789012345678901234567";
+  const std::string codigos[] = {digitos, "CX-" + digitos.substr(0, 30) + "-LOTE-" + digitos.substr(30)};
+  for (const std::string& codigo : codigos) {
+    SCOPED_TRACE(codigo);
+    db_.Sql("DELETE FROM korva_mat.item_entrada");
+    db_.Sql("DELETE FROM korva_fin.titulo_pagar");
+    db_.Sql("DELETE FROM korva_mat.nota_entrada");
+    db_.Sql("DELETE FROM korva_mat.material_fornecedor");
+    std::string xml = test::Xml(NFe());
+    xml.replace(xml.find("<cProd>A-10</cProd>"), 19, "<cProd>" + codigo + "</cProd>");
+    std::ofstream(xml_) << xml;
+    auto run = Importa("grid cxGridDBBandedTableView1 cell 1 cxGridDBBandedTableView1ProdutoPara = 1001\n"
+                       "click B_Grava\n"
+                       "message OK Documento 12347 - Dados Importados com sucesso.\n"
+                       "message-containing OK guardado com os seus 60 primeiros dígitos\n"
+                       "form TF_Nota_Entrada_Detalhe_Novo\n"
+                       "close\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(codigo), std::string::npos) << "the clerk is told which code";
+    EXPECT_EQ(Valores("SELECT codigo_material_fornecedor || ':' || codigo_material FROM korva_mat.material_fornecedor"),
+              digitos.substr(0, 60) + ":1001\n");
+
+    // The same supplier's next document with that code arrives mapped by what was learned.
+    db_.Sql("DELETE FROM korva_mat.item_entrada");
+    db_.Sql("DELETE FROM korva_fin.titulo_pagar");
+    db_.Sql("DELETE FROM korva_mat.nota_entrada");
+    run = Importa("expect cxGridDBBandedTableView1 ~ | 1001 | Sal grosso |\n"
+                  "close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// An invoice of the supplier's number and series typed by hand before (its species in other
+// case): the import asks before it writes anything, "Não" writes nothing, "Sim" imports and the
+// closing of the imported invoice does not ask again.
+TEST_F(ImportacaoXmlEntradaRunTest, AnInvoiceLikeOneTypedBeforeIsAskedAboutBeforeAnythingIsWritten) {
+  db_.Sql("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+          "nota_entrada, serie, especie, origem, situacao) VALUES (900, 1, 500, 12347, '1', 'NFE', 'M', 'A')");
+  auto run = Importa("click B_Grava\n"
+                     "message-containing No Já existe uma Nota Fiscal lançada com os dados informados\n"
+                     "error  - Operação não realizada!\n"
+                     "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada"), "1\n");
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_fin.titulo_pagar"), "0\n");
+
+  run = Importa("click B_Grava\n"
+                "message-containing Yes Já existe uma Nota Fiscal lançada com os dados informados\n"
+                "message OK Documento 12347 - Dados Importados com sucesso.\n"
+                "form TF_Nota_Entrada_Detalhe_Novo\n"
+                "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valores("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE situacao = 'F'"), "1\n");
+}
+
+}  // namespace
+}  // namespace korva

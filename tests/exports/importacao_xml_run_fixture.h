@@ -66,8 +66,8 @@ inline std::string Xml(const NFeEntrada& nfe) {
 class ImportacaoXmlRunFixture : public testing::Test {
  protected:
   // `tela`: the import screen the document opens in; the file is named by the document's key.
-  ImportacaoXmlRunFixture(const NFeEntrada& nfe, std::string tela)
-      : db_(false), xml_(pasta_.File(nfe.chave + "-nfe.xml")), tela_(std::move(tela)) {
+  ImportacaoXmlRunFixture(const NFeEntrada& nfe, std::string tela, HostEngine engine = HostEngine::SQLite)
+      : db_(false, engine), xml_(pasta_.File(nfe.chave + "-nfe.xml")), tela_(std::move(tela)) {
     for (const char* sql : {
              "INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)",
              // A company without its country registered: its invoices are listed all the same.

@@ -4,12 +4,16 @@
 // are written open and the inbound-invoice detail opens on them, listing the imported items.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/base/text.h"
+#include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -21,7 +25,14 @@ constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.x
 
 class ImportacaoXmlV2DemoRunTest : public testing::Test {
  protected:
+  // The demo company has its NF-e keys checked in the XML store of the notes addressed to it: the
+  // store's stand-in holds the demo's notes, the meat packer's among them.
   ImportacaoXmlV2DemoRunTest() : db_(true) {
+    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
+    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
+      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
+    setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);
     std::stringstream texto;
     texto << origem.rdbuf();
@@ -39,8 +50,11 @@ class ImportacaoXmlV2DemoRunTest : public testing::Test {
     return saida.substr(saida.find('\n') + 1);
   }
 
-  test::HostDatabase db_;
+  ~ImportacaoXmlV2DemoRunTest() override { unsetenv("KORVA_IZOR_HOST"); }
+
   test::TempDir pasta_;
+  std::optional<services::XmlStoreService> repositorio_;
+  test::HostDatabase db_;
   std::string xml_ = pasta_.File(kXml);
 };
 
@@ -63,7 +77,9 @@ TEST_F(ImportacaoXmlV2DemoRunTest, TheMeatPackersNFeIsImportedOpenAndItsDetailLi
                     "TO_CHAR(valor_total) FROM korva_mat.nota_entrada WHERE codigo_empresa = 1"),
             "4521:61:1:30000\n");
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_natureza_operacao || ':' || "
-                    "TO_CHAR(valor_total) FROM korva_mat.item_entrada ORDER BY codigo_material"),
+                    "TO_CHAR(valor_total) FROM korva_mat.item_entrada "
+                    "WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE codigo_empresa = 1) "
+                    "ORDER BY codigo_material"),
             "201:1000:2101:22000\n203:500:2101:8000\n");
   EXPECT_EQ(Valores("SELECT numero_titulo || ':' || TO_CHAR(valor) || ':' || codigo_fornecedor FROM "
                     "korva_fin.titulo_pagar ORDER BY numero_titulo"),

@@ -254,8 +254,8 @@ TEST_F(NotaAvulsaRunTest, CabecalhoPesquisasTitulosEPesagem) {
           "(SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber r "
           "  WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND r.sequencial_nota_saida = 1) "
           "FROM korva_fin.titulo_receber t");
-  EXPECT_NE(titulos.find("1/2\t150\t60\t10\t1"), std::string::npos) << titulos;
-  EXPECT_EQ(titulos.find("1/1"), std::string::npos) << titulos;
+  EXPECT_NE(titulos.find("1-2\t150\t60\t10\t1"), std::string::npos) << titulos;
+  EXPECT_EQ(titulos.find("1-1"), std::string::npos) << titulos;
   const std::string vinculos = Sql("SELECT 'vinculos ' || COUNT(*) FROM korva_fin.relacionamento_titulo_receber");
   EXPECT_NE(vinculos.find("vinculos 1"), std::string::npos) << vinculos;
 }

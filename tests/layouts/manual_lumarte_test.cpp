@@ -216,6 +216,26 @@ TEST_F(ManualLumarteTest, StoredNumbersPrintWhenTheFormsAreNotNumberedHere) {
   EXPECT_EQ(Scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia").AsInteger(), 1234567);
 }
 
+// A note printed under its own number keeps its receivables' numbers as the manual-note package
+// wrote them ("<note>-<instalment>"); a number not of that form is left as stored.
+TEST_F(ManualLumarteTest, PrintingUnderTheNotesOwnNumberKeepsItsReceivablesNumbers) {
+  Config(1);
+  Sequence(1, 41);
+  AddNote({.notaSaida = 1, .items = Items(1)});
+  db.Execute("UPDATE korva_mat.nota_saida SET sequencial_condicao_pagamento = 1, id_especie_cobranca = 1, "
+             "codigo_indice = 1 WHERE sequencial_nota_saida = 1");
+  db.Execute("BEGIN korva_mat.pkg_nota_saida.gerar_titulo_nota_saida_avulsa(1); END;");
+  db.Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo) VALUES (900, '1/1')");
+  db.Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+             "VALUES (900, 1)");
+  Run();
+  EXPECT_EQ(Nota("situacao").AsString(), "I");
+  EXPECT_EQ(Scalar("SELECT LISTAGG(numero_titulo, ' ') WITHIN GROUP (ORDER BY numero_titulo) "
+                   "FROM korva_fin.titulo_receber")
+                .AsString(),
+            "1-1 1/1");
+}
+
 TEST_F(ManualLumarteTest, ACancelledDialogOpensNoJobAndMarksNothing) {
   Sequence(1, 41);
   AddNote({.items = Items(1)});

@@ -60,7 +60,7 @@ TEST_P(OwnReturnsClerksTest, TwoClerksTypingAReturnAtOnceStoreTwoNumbersAndTheLa
   ExpectFinished(*primeiro);
 
   EXPECT_EQ(Scalar("SELECT LISTAGG(nota_entrada || ':' || codigo_cliente, ',') WITHIN GROUP (ORDER BY nota_entrada) "
-                   "FROM korva_mat.nota_entrada WHERE codigo_empresa = 9 AND origem = 'D'")
+                   "FROM korva_mat.nota_entrada WHERE codigo_empresa = 9 AND origem = 'D' AND serie = '1'")
                 .AsString(),
             "2:12,3:11");
 }

@@ -145,6 +145,65 @@ TEST_F(FaturamentoServidorTest, UndoingAnOrdersInvoicingTakesItsNotesLoadListRow
             "0");
 }
 
+// An order whose receivable was received, in whole or in part and by any kind of receipt, keeps its
+// invoicing: the undo is refused naming the receivable, and the notes, the receivable and its
+// receipt stay as they were. A printed note refuses it naming its order, also when the whole load
+// list is undone.
+TEST_F(FaturamentoServidorTest, AnUndoMeetingAReceiptOrAPrintedNoteIsRefusedNamingItAndKeepsEverything) {
+  struct Caso {
+    const char* recebimento;
+    const char* pedido;  // the order undone ("NULL": the whole load list)
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+       "valor_liquido, data) VALUES (10001, 1, 7500, 7500, TRUNC(SYSDATE))",
+       "2", "O título a receber 10001-1 já possui recebimento"},
+      {"INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+       "valor_liquido, data) VALUES (10001, 1, 300, 300, TRUNC(SYSDATE))",
+       "NULL", "O título a receber 10001-1 já possui recebimento"},
+      {"INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, codigo_tipo_baixa, "
+       "valor_bruto, valor_liquido, data) VALUES (1, 10001, 2, 100, 100, TRUNC(SYSDATE))",
+       "2", "O título a receber 10001-1 já possui recebimento"},
+      {"INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+       "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (1, 10001, 3, 7500, 7500, TRUNC(SYSDATE))",
+       "2", "O título a receber 10001-1 já possui recebimento"},
+      {"UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_pedido = 3", "NULL",
+       "O pedido 1003 possui nota impressa."},
+  };
+  int numero = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.recebimento);
+    const std::string arquivo = dir_.File("caso" + std::to_string(++numero) + ".db");
+    korva::test::CreateSchemaDatabase(arquivo, true);
+    connection_ = OpenDatabase(arquivo);
+    Fatura();
+    connection_->Execute(caso.recebimento);
+    const std::string antes = Linhas(
+        "SELECT n.sequencial_nota_saida || '|' || n.sequencial_pedido || '|' || t.numero_titulo || '|' || "
+        "t.valor_recebido FROM korva_mat.nota_saida n, korva_fin.relacionamento_titulo_receber r, "
+        "korva_fin.titulo_receber t WHERE n.sequencial_romaneio = 1 AND r.sequencial_nota_saida = "
+        "n.sequencial_nota_saida AND t.sequencial_titulo_receber = r.sequencial_titulo_receber ORDER BY 1");
+    connection_->StartTransaction();
+    try {
+      connection_->Execute(std::string("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, ") + caso.pedido +
+                           "); END;");
+      ADD_FAILURE() << "the undo went on";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), 20001);
+      EXPECT_NE(std::string(erro.what()).find(caso.mensagem), std::string::npos) << erro.what();
+    }
+    connection_->Rollback();
+    EXPECT_EQ(Linhas("SELECT n.sequencial_nota_saida || '|' || n.sequencial_pedido || '|' || t.numero_titulo || "
+                     "'|' || t.valor_recebido FROM korva_mat.nota_saida n, korva_fin.relacionamento_titulo_receber "
+                     "r, korva_fin.titulo_receber t WHERE n.sequencial_romaneio = 1 AND r.sequencial_nota_saida = "
+                     "n.sequencial_nota_saida AND t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                     "ORDER BY 1"),
+              antes);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'A'"), "0");
+  }
+}
+
 // Another session invoices order 2 of the load list while this invoicing is writing order 1's note
 // (a trigger of this connection stands for it): order 2 is no longer approved when this invoicing
 // takes it, so the invoicing is refused and nothing of it stays; order 2 is never invoiced twice.

@@ -130,7 +130,7 @@ TEST_F(NotaAvulsaCabecalhoTest, PaginaDeTitulosGeraOsTitulosDaCondicaoETravaOCli
   });
   EXPECT_EQ(Scalar("SELECT SUM(valor) || '/' || MIN(numero_titulo) || '/' || COUNT(*) FROM korva_fin.titulo_receber")
                 .AsString(),
-            "1234,5/1/1/2");
+            "1234,5/1-1/2");
 }
 
 TEST_F(NotaAvulsaCabecalhoTest, ExcluirTituloApagaNoServidorEAvisaDaDiferenca) {

@@ -237,6 +237,47 @@ TEST_F(NotaAvulsaRegrasTest, NovoTotalComTituloBaixadoERecusadoEOsTitulosFicam) 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 1);
 }
 
+// A receivable received only in part is not settled, but its receipt stays with it: the new
+// total is refused naming it, whatever the kind of receipt, and nothing of the note's
+// receivables goes.
+TEST_F(NotaAvulsaRegrasTest, NovoTotalComTituloRecebidoEmParteERecusadoEOsTitulosFicam) {
+  const char* const recebimentos[] = {
+      "INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+      "valor_liquido, data) VALUES (50, 1, 300, 300, TRUNC(SYSDATE))",
+      "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, "
+      "codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (1, 50, 3, 300, 300, TRUNC(SYSDATE))",
+  };
+  for (const char* recebimento : recebimentos) {
+    SCOPED_TRACE(recebimento);
+    Execute("DELETE FROM korva_fin.recebimento_fatura");
+    Execute("DELETE FROM korva_fin.recebimento_titulo_cheque");
+    Execute("DELETE FROM korva_fin.relacionamento_titulo_receber");
+    Execute("DELETE FROM korva_fin.titulo_receber");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    Nota({.nota = 1});
+    Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, sequencial_nota_saida, "
+            "valor, valor_recebido) VALUES (50, '1-1', 1, 699, 0)");
+    Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+            "VALUES (50, 1)");
+    Execute(recebimento);
+    erros_.messages.clear();
+    Mostra();
+    NaNota(1, [&](TF_Nota_Avulsa_Detalhe& d) {
+      Campo("VALOR_TOTAL").SetAsFloat(1549);
+      d.B_Grava->Click();
+      ASSERT_EQ(erros_.messages.size(), 1u);
+      EXPECT_EQ(erros_.messages[0],
+                "A Atualização do valor do Titulo não será permitida, pois o título 1-1 desta Nota já possui "
+                "recebimento");
+      Abandona(d);
+    });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) || '/' || MIN(valor) || '/' || MIN(valor_recebido) FROM korva_fin.titulo_receber")
+                  .AsString(),
+              "1/699/300");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 1);
+  }
+}
+
 TEST_F(NotaAvulsaRegrasTest, NovoTotalApagaOsTitulosEmAbertoComSeusVinculos) {
   Nota({.nota = 1});
   Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, valor) "
@@ -285,6 +326,28 @@ TEST_F(NotaAvulsaRegrasTest, ExcluirANotaLevaSeusTitulosJunto) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 0);
+}
+
+// A note whose receivable was received keeps both: the delete is refused naming the receivable.
+TEST_F(NotaAvulsaRegrasTest, ExcluirANotaComTituloRecebidoERecusado) {
+  Nota({.nota = 1});
+  Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_recebido) "
+          "VALUES (50, '1-1', 10, 0)");
+  Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+          "VALUES (50, 1)");
+  Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+          "valor_liquido, data) VALUES (50, 1, 4, 4, TRUNC(SYSDATE))");
+  Mostra();
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  try {
+    form_->Detalhe()->ExcluiRegistro(form_->Q_Nota_Saida);
+    ADD_FAILURE() << "the note was deleted";
+  } catch (const Exception& erro) {
+    EXPECT_STREQ(erro.what(), "A nota não pode ser excluída, pois o título 1-1 desta Nota já possui recebimento");
+  }
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 1);
 }
 
 }  // namespace

@@ -83,6 +83,31 @@ TEST_F(NotaFaturadaAcoesTest, UndoingTheInvoicingRemovesTheOrdersNotesAndReloads
   EXPECT_TRUE(form_->B_Desfazer->Enabled);
 }
 
+// The order's receivable was received in part by a finance clerk: the screen names it and asks
+// nothing, and the note, the receivable and its receipt stay.
+TEST_F(NotaFaturadaAcoesTest, AnUndoOfAnOrderWithAReceivedReceivableIsToldAndDeletesNothing) {
+  Romaneio(500, 2, {101, 102});
+  Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2, .valor = 10});
+  Nota({.chave = 2, .nota = 1002, .pedido = 102, .empresa = 2, .valor = 20});
+  Execute("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_recebido) "
+          "VALUES (70, '1002-1', 20, 0)");
+  Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+          "sequencial_pedido) VALUES (70, 2, 102)");
+  Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+          "valor_liquido, data) VALUES (70, 1, 5, 5, TRUNC(SYSDATE))");
+  Mostra(500);
+  VaiPara(1002);
+  ASSERT_TRUE(form_->B_Desfazer->Enabled);
+  driver_.ExpectMessage("O título a receber 1002-1 já possui recebimento: estorne o recebimento antes de desfazer o "
+                        "faturamento.",
+                        mrOk);
+  form_->B_Desfazer->Click();
+  EXPECT_EQ(Notas(), "1001:G 1002:G");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.recebimento_fatura"), 1);
+  EXPECT_TRUE(erros_.messages.empty());
+}
+
 TEST_F(NotaFaturadaAcoesTest, AnUndoRefusedByTheServerRollsBackAndReachesTheErrorForm) {
   Romaneio(500, 2, {101});
   // A printed note of the same order makes the server refuse.

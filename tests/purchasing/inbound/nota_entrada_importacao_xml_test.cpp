@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "documentos_recebidos_fixture.h"
+#include "platform/base/text.h"
 #include "platform/net/base64.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/xml_import/f_nota_entrada_de_para_v3.h"
@@ -248,6 +249,47 @@ TEST_F(ImportacaoXmlTest, CadaDocumentoSelecionadoTemSuaRecusaOuAbreOMapeamento)
             "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 12345\r"
             "Data de Entrada: 18/03/2026\rChave de Acesso: " + nfe);
   EXPECT_EQ(abertas.size(), 2u);
+}
+
+// A document whose own protocol is a denial is told and the run goes on with the next one; a
+// CT-e whose key is booked already is refused like an NF-e's, before its mapping screen opens.
+TEST_F(ImportacaoXmlTest, DocumentoDenegadoOuCTeJaLancadoNaoAbreOMapeamento) {
+  const std::string denegada = "35240311222333000144550010000123451123456780";
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, cpf_cnpj, ativa) VALUES (500, 'Frigorífico', "
+          "'11222333000144', 1)");
+  Execute("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao) "
+          "VALUES (500, 'Frigorífico', '11222333000144', 500, 'A')");
+  Documento({.id = 2, .chave = denegada});
+  Xml(denegada, StringReplace(Arquivo("nfe_fornecedor.xml"), "<cStat>100</cStat>",
+                              "<cStat>302</cStat><xMotivo>Uso Denegado: Irregularidade fiscal do destinatario</xMotivo>",
+                              rfReplaceAll));
+  Documento({.id = 9, .chave = kCte, .especie = "CTE"});
+  Xml(kCte, kCteXml);
+  MostraImportacao();
+  Marca(denegada);
+  int abertas = 0;
+  driver_.OnShowModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+    ++abertas;
+    tela.Close();
+  });
+  form_->b_importa_nota->Click();
+  EXPECT_TRUE(NoLog("Erro ao importar XML: O documento não pode ser importado: a SEFAZ denegou o seu uso (cStat 302 - "
+                    "Uso Denegado: Irregularidade fiscal do destinatario). Importação não realizada. - Chave de "
+                    "Acesso: " + denegada))
+      << ::testing::PrintToString(Log());
+  EXPECT_EQ(abertas, 0);
+
+  Nota({.sequencial = 91, .numero = 987, .chave = "'" + kCte + "'"});
+  form_->b_DesmarcarTodos->Click();
+  Marca(kCte);
+  ExceptionRecorder erros;
+  form_->b_importa_nota->Click();
+  EXPECT_EQ(Log().front().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+                                "Documento: 987\r", 0),
+            0u)
+      << ::testing::PrintToString(Log());
+  EXPECT_EQ(abertas, 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger(), 1);
 }
 
 TEST_F(ImportacaoXmlTest, FornecedorNaoCadastradoEncerraAExecucao) {

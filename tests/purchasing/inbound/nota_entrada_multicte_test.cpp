@@ -3,6 +3,7 @@
 // drives the XML mapping screen without showing it, and the jump to the document's
 // inconsistency.
 #include "documentos_recebidos_fixture.h"
+#include "exports/documentos_fornecedores.h"
 #include "platform/base/text.h"
 #include "purchasing/inbound/f_nota_entrada_detalhe_novo.h"
 
@@ -143,6 +144,62 @@ TEST_F(MultiCteTest, OErroDoMapeamentoFicaNoDocumento) {
   EXPECT_EQ(erros_.messages.back(), "depois da importação");
   EXPECT_EQ(Erro(71), erro);
   erros_.messages.clear();
+}
+
+// A CT-e the entry-tax rules map is written unattended and closed with the freight's value (its
+// value the invoice's service value, whatever its category), and the browser goes on: the
+// invoice's detail is not opened for a clerk to close.
+TEST_F(MultiCteTest, UmCTeMapeadoEGravadoEFechadoComSeuValorSemAbrirODetalhe) {
+  for (const char* sql : {
+           "INSERT INTO korva_ven.entidade (id_entidade, razao_social, cpf_cnpj, uf, ativa) VALUES (600, "
+           "'Transportes', '44555666000177', 'PR', 1)",
+           "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, situacao) "
+           "VALUES (600, 'Transportes', '44555666000177', 'PR', 600, 'A')",
+           "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) "
+           "VALUES (57, '57', 'CT-e', 0)",
+           "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')",
+           "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
+           "VALUES (8001, 'Frete sobre compras', 'UN', 1)",
+           "INSERT INTO korva_mat.estoque (codigo_almoxarifado, codigo_material, ativo) VALUES (1, 8001, '1')",
+           "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao) "
+           "VALUES (8001, 'UN', 1)",
+           "INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+           "material_descricao_de, codigo_material, unidade_medida) VALUES (1, 1, 'FRETE', 8001, 'UN')",
+           "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) "
+           "VALUES (2353, 'Frete fora do estado', 'E', 'FE')",
+           "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) VALUES (40, 2)",
+           "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, codigo_tipo_tributacao, operacao) "
+           "VALUES ('053', 2, 'E')",
+           "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+           "codigo_situacao_pis_cofins, codigo_tipo_tributacao) VALUES ('70', 'E', 70, 2)",
+           "INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+           "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao) "
+           "VALUES (11, 1, 'PR', 'SP', 2353, 40, 0, 0)",
+           "INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+           "codigo_situacao_tributaria, aliquota) VALUES (21, 1, '053', 0)",
+           "INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+           "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) "
+           "VALUES (31, 1, 70, 0, 0)",
+           "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) "
+           "VALUES (1, 'São Paulo', 'SP', '3550308')",
+           "INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) "
+           "VALUES (2, 'Cuiabá', 'MT', '5103403')",
+       })
+    Execute(sql);
+  const CTeFornecedor cte{.numero = 456};
+  // Layout 3.00, which the third-generation screen imports.
+  ItemMultiCte(1, 71, StringReplace(cte.Xml(), "versao=\"4.00\"", "versao=\"3.00\"", rfReplaceAll), 0, 0, cte.Chave());
+  MostraMultiCte();
+  bool detalhe = false;
+  driver_.OnShowModal<purchasing::TF_Nota_Entrada_Detalhe_Novo>([&](purchasing::TF_Nota_Entrada_Detalhe_Novo& f) {
+    detalhe = true;
+    f.ModalResult = mrCancel;
+  });
+  EXPECT_EQ(Importa(71), "");
+  EXPECT_FALSE(detalhe) << "the unattended import does not wait on the invoice's detail";
+  EXPECT_EQ(VarToStr(Scalar("SELECT nota_entrada || ':' || especie || ':' || situacao || ':' || TO_CHAR(valor_total) "
+                            "|| ':' || TO_CHAR(valor_servico) FROM korva_mat.nota_entrada")),
+            "456:CTe:F:2300:2300");
 }
 
 TEST_F(MultiCteTest, NotificarErroEscreveNaLinhaAtual) {

@@ -65,6 +65,13 @@ class XmlImportItens : public XmlImportFixture {
     tela_->XMLDocument1->XML.Add(Arquivo("nfe_fornecedor.xml"));
     tela_->ExecutaWS("NFE");
     tela_->CarregaDadosNotaFiscal();
+    // A second document prepared in a test is the supplier's next one, of a key of its own: an
+    // import books a key once.
+    if (documentos_++ > 0) {
+      std::string& chave = tela_->ChaveAcessoNFe;
+      const std::string sufixo = std::to_string(10 + documentos_);
+      chave.replace(chave.size() - sufixo.size(), sufixo.size(), sufixo);
+    }
     tela_->edt_Data->SetText("15/03/2024");
     tela_->edt_DataEmi->SetText("05/03/2024");
     tela_->etapas.buscaDeParaCategoria = [this, linhas] {
@@ -106,6 +113,12 @@ class XmlImportItens : public XmlImportFixture {
     return "(no error)";
   }
   void Grava() {
+    // The supplier's next document of the same number is asked about before it is written.
+    if (Scalar("SELECT COUNT(*) FROM korva_mat.nota_entrada").AsInteger() > 0)
+      driver_.ExpectMessage("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres "
+                            "em maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota "
+                            "Fiscal?",
+                            mrYes);
     driver_.ExpectMessage("Documento 12345 - Dados Importados com sucesso.", mrOk);
     tela_->B_GravaClick(tela_->B_Grava);
   }
@@ -120,6 +133,7 @@ class XmlImportItens : public XmlImportFixture {
   }
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela_ = nullptr;
+  int documentos_ = 0;  // documents prepared so far
   const purchasing::TEtapasGravacaoV3 etapasBiblioteca_ = EtapasGravacaoV3;
 };
 

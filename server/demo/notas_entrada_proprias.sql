@@ -1,0 +1,94 @@
+-- The returns branch (company 9) issues the NF-e of its own inbound notes through the company's
+-- document-service account: customer returns in its series 2 and purchases from rural producers in
+-- series 920, the first of the rural producers' series (its outbound notes keep series 1). Two
+-- closed inbound notes of today wait for their NF-e on the inbound-invoice screen, each printed
+-- there ("&Imprime") and sent from its "e&Doc":
+-- - 9211, number 1 of series 2: Mercado Bom Preço's return of 4 kg of the picanha of the branch's
+--   note 1 (order 9101, its authorised NF-e related to the return), CFOP 1201, ICMS 18 %;
+-- - 9212, number 1 of series 920: 450 kg of live cattle bought from José Pecuarista, a rural producer
+--   who issues no note of his own, CFOP 1101, ICMS deferred.
+UPDATE korva_ven.parametros
+   SET serie_devolucao_saida = '2', especie_devolucao_saida = 'NFE', serie_nfe_produtor_entrada = '920',
+       especie_nfe_produtor_entrada = 'NFE', imprime_danfe_conferencia = 1
+ WHERE codigo_empresa = 9;
+INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha,
+                                  edoc_delimitador, impressoras_edoc, qtd_dias_notificacao,
+                                  identificacao_ambiente_nfe, envia_hash_resp_tecnico, ativa_controle_epec,
+                                  imprime_documento_pdf, nfe_tarja_cancelada)
+  SELECT 9, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_delimitador, impressoras_edoc,
+         qtd_dias_notificacao, identificacao_ambiente_nfe, envia_hash_resp_tecnico, ativa_controle_epec,
+         imprime_documento_pdf, nfe_tarja_cancelada
+    FROM korva_nfe.parametros WHERE codigo_empresa = 1;
+INSERT INTO korva_nfe.parametros_emissao (codigo_empresa, versao_xml) VALUES (9, '4.00');
+
+-- The categories of the notes the branch issues itself (an NF-e, model 55).
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, atualiza_estoque_entrada,
+                                              devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
+                                              utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
+                                              credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal,
+                                              solicitar_boletim_ocorrencia, imprime_nota_devolucao, nfe_produtor_rural)
+  VALUES (31, 'DEVOLUÇÃO DE CLIENTES - NF-E PRÓPRIA', 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0);
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, atualiza_estoque_entrada,
+                                              devolucao, sequencial_especie_titulo, id_modelo_documento_efd,
+                                              utiliza_permissao_usuario, obrigatorio_titulo_pagar, permitir_digitacao_manual,
+                                              credita_icms, credita_ipi, estoque, importacao, servicos, frete, livro_fiscal,
+                                              solicitar_boletim_ocorrencia, imprime_nota_devolucao, nfe_produtor_rural)
+  VALUES (32, 'COMPRA DE PRODUTOR RURAL - NF-E PRÓPRIA', 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1);
+
+-- The rural producer and what he sells: live cattle by weight.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, fone, cpf_cnpj, tipo_entidade)
+  VALUES (912, 912, 'José Pecuarista', 'José Pecuarista', 'Fazenda Boa Vista', 1, 'Estrada Municipal BGI 040', 'SN',
+          'Zona Rural', 'Birigui', '16200000', 'SP', '18997005501', '12345678909', 'F');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, endereco, bairro,
+                                  cidade, cep, uf, id_entidade, situacao)
+  VALUES (912, 'José Pecuarista', 'Fazenda Boa Vista', '12345678909', 'F', 'Estrada Municipal BGI 040', 'Zona Rural',
+          'Birigui', '16200000', 'SP', 912, 'A');
+INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, codigo_classificacao, codigo_ncm,
+                                            unidade_tributavel)
+  VALUES (9301, '0102', '01022990', '01022990', 'KG');
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, peso_liquido,
+                                peso_bruto)
+  VALUES (9301, 'BOVINO VIVO PARA ABATE', 'KG', 9301, 1, 1);
+
+-- The return of Mercado Bom Preço, closed, numbered by the branch.
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, sequencial_categoria_entrada,
+                                    codigo_cliente, nota_entrada, serie, especie, situacao, data_emissao, data_entrada,
+                                    total_produtos, valor_total, descontos, frete, despesas_acessorias, tipo_frete,
+                                    sequencial_transportadora, peso_bruto, peso_liquido, especie_volumes,
+                                    quantidade_volumes, observacoes, origem, id_modelo_documento_efd, codigo_indice)
+  VALUES (9211, 9, 31, 11, 1, '2', 'NFE', 'F', TRUNC(SYSDATE), TRUNC(SYSDATE), 279.6, 279.6, 0, 0, 0, 'C', 1, 4.2, 4,
+          'CAIXAS', 1, 'DEVOLUCAO DE PRODUTO FORA DA TEMPERATURA', 'D', 1, 1);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+                                    codigo_almoxarifado, codigo_natureza_operacao, quantidade, valor_unitario, valor_total,
+                                    unidade_entrada, codigo_situacao_tributaria, base_calculo_icms, aliquota_icms_nfe,
+                                    valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis,
+                                    situacao_tributaria_cofins)
+  VALUES (9211, 9211, 101, 1, 1201, 4, 69.9, 279.6, 'KG', '000', 279.6, 18, 50.33, '03', '06', '06');
+INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,
+                                          codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                          base_calculo, aliquota, imposto_creditado, origem)
+  VALUES (9211, 9211, 1201, 1, 1, 279.6, 18, 50.33, 'A');
+-- The note it returns: the branch's note 1 to the customer.
+INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada, tipo,
+                                               numero_documento, serie_documento, chave_acesso, nota_saida_relacionada)
+  SELECT 9211, 9211, 'S', 1, '1', chave_acesso, 9101 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9101;
+
+-- The purchase from José Pecuarista, closed, numbered by the branch.
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, sequencial_categoria_entrada,
+                                    codigo_fornecedor, nota_entrada, serie, especie, situacao, data_emissao, data_entrada,
+                                    total_produtos, valor_total, descontos, frete, despesas_acessorias, tipo_frete,
+                                    peso_bruto, peso_liquido, observacoes, origem, id_modelo_documento_efd,
+                                    codigo_indice)
+  VALUES (9212, 9, 32, 912, 1, '920', 'NFE', 'F', TRUNC(SYSDATE), TRUNC(SYSDATE), 4500, 4500, 0, 0, 0, 'F', 450, 450,
+          'GADO DA FAZENDA BOA VISTA - ICMS DIFERIDO', 'D', 1, 1);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+                                    codigo_almoxarifado, codigo_natureza_operacao, quantidade, valor_unitario, valor_total,
+                                    unidade_entrada, codigo_situacao_tributaria, base_calculo_icms, aliquota_icms_nfe,
+                                    valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis,
+                                    situacao_tributaria_cofins)
+  VALUES (9212, 9212, 9301, 1, 1101, 450, 10, 4500, 'KG', '051', 0, 0, 0, '03', '06', '06');
+INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,
+                                          codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                          base_calculo, aliquota, imposto_creditado, origem)
+  VALUES (9212, 9212, 1101, 1, 3, 0, 0, 0, 'A');

@@ -1,0 +1,301 @@
+#include "server/packages/nota_eletronica_entrada.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+#include "server/packages/nota_eletronica_campos.h"
+#include "server/packages/nota_eletronica_participantes.h"
+#include "server/packages/package_values.h"
+
+namespace korva::server {
+namespace {
+
+constexpr const char* kNota =
+    "SELECT ne.sequencial_nota_entrada, ne.codigo_empresa, ne.codigo_cliente, ne.codigo_fornecedor, ne.nota_entrada, "
+    "       ne.serie, ne.especie, ne.situacao, ne.origem, ne.id_nota_fiscal, ne.data_emissao, ne.data_entrada, "
+    "       ne.tipo_frete, ne.placa_veiculo, ne.uf_placa, ne.quantidade_volumes, ne.especie_volumes, ne.peso_liquido, "
+    "       ne.peso_bruto, ne.observacoes, ne.sequencial_categoria_entrada, cat.descricao categoria, "
+    "       NVL(cat.devolucao, 0) devolucao, NVL(cat.imprime_nota_devolucao, 0) propria, cat.id_modelo_documento_efd, "
+    "       m.codigo modelo, t.cgc transp_cgc, SUBSTR(t.razao_social, 1, 60) transp_razao, "
+    "       t.inscricao_estadual transp_ie, SUBSTR(t.endereco, 1, 60) transp_endereco, "
+    "       SUBSTR(t.cidade, 1, 60) transp_cidade, t.uf transp_uf, t.rntrc "
+    "  FROM korva_mat.nota_entrada ne, korva_mat.categoria_nota_entrada cat, korva_fis.modelo_documento_efd m, "
+    "       korva_ven.transportadora t "
+    " WHERE ne.sequencial_nota_entrada = :nota "
+    "   AND cat.sequencial_categoria_entrada(+) = ne.sequencial_categoria_entrada "
+    "   AND m.id_modelo_documento_efd(+) = cat.id_modelo_documento_efd "
+    "   AND t.sequencial_transportadora(+) = ne.sequencial_transportadora";
+
+// The access keys of the notes a return gives back: the outbound notes of the customer return
+// recorded for it, its related outbound notes (their typed key, else their NF-e's) and the notes
+// of the orders of its return bulletins.
+constexpr const char* kDevolvidas =
+    "SELECT DISTINCT chave FROM ("
+    "  SELECT nf.chave_acesso chave FROM korva_ven.devolucao_cliente_nota d, korva_mat.nota_saida ns, "
+    "         korva_nfe.nota_fiscal nf "
+    "   WHERE d.sequencial_nota_entrada = :nota AND ns.sequencial_nota_saida = d.sequencial_nota_saida "
+    "     AND nf.id_nota_fiscal = ns.id_nota_fiscal "
+    "  UNION ALL "
+    "  SELECT NVL(d.chave_acesso, nf.chave_acesso) FROM korva_mat.nota_entrada_documentos d, "
+    "         korva_mat.nota_saida ns, korva_nfe.nota_fiscal nf "
+    "   WHERE d.sequencial_nota_entrada = :nota AND d.tipo = 'S' "
+    "     AND ns.sequencial_nota_saida(+) = d.nota_saida_relacionada AND nf.id_nota_fiscal(+) = ns.id_nota_fiscal "
+    "  UNION ALL "
+    "  SELECT nf.chave_acesso FROM korva_ven.boletim_ocorrencia_dev b, korva_mat.nota_saida ns, "
+    "         korva_nfe.nota_fiscal nf "
+    "   WHERE b.sequencial_nota_entrada = :nota AND ns.sequencial_pedido = b.sequencial_pedido "
+    "     AND nf.id_nota_fiscal = ns.id_nota_fiscal AND NVL(nf.situacao, ' ') = 'A') "
+    " WHERE LENGTH(chave) = 44 ORDER BY chave";
+
+constexpr const char* kItem =
+    "SELECT ie.sequencial_nota_entrada, ie.codigo_material, SUBSTR(NVL(ie.detalhes, mt.nome), 1, 120) descricao, "
+    "       NVL(ie.ncm, cf.codigo_ncm) ncm, TRUNC(ie.codigo_natureza_operacao) cfop, "
+    "       NVL(ie.unidade_entrada, NVL(ie.codigo_unidade_medida, NVL(mt.codigo_unidade_medida, 'UN'))) unidade, "
+    "       NVL(ie.quantidade, 0) quantidade, NVL(ie.valor_unitario, 0) valor_unitario, "
+    "       NVL(ie.valor_total, 0) valor_total, NVL(ie.valor_frete, 0) valor_frete, "
+    "       NVL(ie.valor_desconto_item, 0) + NVL(ie.desconto_nota, 0) valor_desconto, "
+    "       NVL(ie.despesas_acessorias, 0) valor_outras_despesas, ie.codigo_situacao_tributaria cst_icms, "
+    "       NVL(ie.reducao_icms, 0) reducao_icms, NVL(ie.base_calculo_icms, 0) base_icms, "
+    "       NVL(ie.aliquota_icms_nfe, 0) aliquota_icms, NVL(ie.valor_icms_nfe, 0) valor_icms, "
+    "       NVL(ie.base_calculo_icms_st, 0) base_icms_st, NVL(ie.aliquota_icms_st, 0) aliquota_icms_st, "
+    "       NVL(ie.valor_icms_st, 0) valor_icms_st, "
+    "       ie.situacao_tributaria_ipi cst_ipi, NVL(ie.base_calculo_ipi, 0) base_ipi, "
+    "       NVL(ie.aliquota_ipi_nfe, 0) aliquota_ipi, NVL(ie.valor_ipi_nfe, 0) valor_ipi, "
+    "       ie.situacao_tributaria_pis cst_pis, NVL(ie.base_calculo_pis, 0) base_pis, "
+    "       NVL(ie.aliquota_percentual_pis, 0) aliquota_pis, NVL(ie.valor_pis_nfe, 0) valor_pis, "
+    "       ie.situacao_tributaria_cofins cst_cofins, NVL(ie.base_calculo_cofins, 0) base_cofins, "
+    "       NVL(ie.aliquota_percentual_cofins, 0) aliquota_cofins, NVL(ie.valor_cofins_nfe, 0) valor_cofins "
+    "  FROM korva_mat.item_entrada ie, korva_mat.material mt, korva_fis.classificacao_fiscal cf "
+    " WHERE ie.sequencial_item_entrada = :item "
+    "   AND mt.codigo_material(+) = ie.codigo_material "
+    "   AND cf.id_classificacao_fiscal(+) = mt.id_classificacao_fiscal";
+
+constexpr const char* kInsereItem =
+    "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
+    "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
+    "valor_unitario_tributavel, valor_frete, valor_seguro, valor_desconto, valor_outras_despesas, compoe_total, "
+    "origem_mercadoria, cst_icms, modalidade_icms, aliquota_reducao, base_icms, aliquota_icms, valor_icms, "
+    "base_icms_st, aliquota_icms_st, valor_icms_st, cst_ipi, base_ipi, aliquota_ipi, valor_ipi, cst_pis, base_pis, "
+    "aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins) "
+    "SELECT NVL((SELECT MAX(id_item_nota) FROM korva_nfe.item_nota), 0) + 1, :nota, "
+    "       NVL((SELECT MAX(numero_item) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :nota), 0) + 1, "
+    "       :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, :unidade, :quantidade, "
+    "       :unitario, :frete, 0, :desconto, :despesas, 1, :origem, :cst_icms, 3, :reducao, :base_icms, "
+    "       :aliquota_icms, :icms, :base_st, :aliquota_st, :icms_st, :cst_ipi, :base_ipi, :aliquota_ipi, :ipi, "
+    "       :cst_pis, :base_pis, :aliquota_pis, :pis, :cst_cofins, :base_cofins, :aliquota_cofins, :cofins FROM dual";
+
+// The note's totals are its items': what the authority checks the total group against.
+constexpr const char* kTotais =
+    "UPDATE korva_nfe.nota_fiscal SET "
+    "  valor_produtos = (SELECT NVL(SUM(valor_total), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_frete = (SELECT NVL(SUM(valor_frete), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_seguro = 0, "
+    "  valor_desconto = (SELECT NVL(SUM(valor_desconto), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_outras_despesas = (SELECT NVL(SUM(valor_outras_despesas), 0) FROM korva_nfe.item_nota "
+    "                            WHERE id_nota_fiscal = :id), "
+    "  valor_base_icms = (SELECT NVL(SUM(base_icms), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_icms = (SELECT NVL(SUM(valor_icms), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_base_icms_st = (SELECT NVL(SUM(base_icms_st), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_icms_st = (SELECT NVL(SUM(valor_icms_st), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_ipi = (SELECT NVL(SUM(valor_ipi), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_pis = (SELECT NVL(SUM(valor_pis), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_cofins = (SELECT NVL(SUM(valor_cofins), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
+    "  valor_total = (SELECT NVL(SUM(valor_total - valor_desconto + valor_frete + valor_outras_despesas + "
+    "                                 valor_icms_st + valor_ipi), 0) "
+    "                   FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id) "
+    "WHERE id_nota_fiscal = :id";
+
+std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
+
+[[noreturn]] void Recusa(const std::string& texto) { throw EDatabaseError("ORA-20001: " + texto, 20001); }
+
+LinhaNota LeNota(sql::Connection& connection, const Variant& notaEntrada) {
+  const std::vector<LinhaNota> notas = LinhasNota(connection, kNota, {{"NOTA", notaEntrada}});
+  if (notas.empty()) Recusa("A nota de entrada " + Texto(notaEntrada) + " não existe.");
+  return notas.front();
+}
+
+std::string Identificacao(const LinhaNota& nota) {
+  return Texto(nota.at("NOTA_ENTRADA")) + " série " + Texto(nota.at("SERIE"));
+}
+
+// Only a closed note the company issues itself has an NF-e of its own.
+void ExigeNotaPropria(const LinhaNota& nota) {
+  if (Texto(nota.at("ORIGEM")) != "D" || Number(nota.at("PROPRIA")) != 1)
+    Recusa("A nota de entrada " + Identificacao(nota) + " não é emitida pela empresa: não possui NF-e própria.");
+  if (Texto(nota.at("SITUACAO")) != "F")
+    Recusa("A nota de entrada " + Identificacao(nota) + " precisa estar fechada para gerar a sua NF-e.");
+}
+
+std::vector<std::string> NotasDevolvidas(sql::Connection& connection, const Variant& notaEntrada) {
+  std::vector<std::string> chaves;
+  for (const LinhaNota& linha : LinhasNota(connection, kDevolvidas, {{"NOTA", notaEntrada}}))
+    chaves.push_back(Texto(linha.at("CHAVE")));
+  return chaves;
+}
+
+void EscreveReferencias(sql::Connection& connection, const Variant& idNota, const std::vector<std::string>& chaves) {
+  connection.Execute("DELETE FROM korva_nfe.nota_fiscal_referencia WHERE id_nota_fiscal = :id AND origem_referencia = 'DV'",
+                     {{"ID", idNota}});
+  for (const std::string& chave : chaves)
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal_referencia (id_nota_fiscal_referencia, id_nota_fiscal, origem_referencia, "
+        "chave_acesso) SELECT NVL(MAX(id_nota_fiscal_referencia), 0) + 1, :id, 'DV', :chave "
+        "FROM korva_nfe.nota_fiscal_referencia",
+        {{"ID", idNota}, {"CHAVE", Variant(chave)}});
+}
+
+void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& idNota) {
+  const bool devolucao = Number(c.at("DEVOLUCAO")) == 1;
+  const std::vector<std::string> devolvidas =
+      devolucao ? NotasDevolvidas(connection, c.at("SEQUENCIAL_NOTA_ENTRADA")) : std::vector<std::string>{};
+  // The authority refuses a return that names no note it gives back.
+  if (devolucao && devolvidas.empty())
+    Recusa("A nota de devolução " + Identificacao(c) +
+           " não referencia a NF-e autorizada que o cliente devolve: relacione a nota de saída devolvida à nota de "
+           "entrada.");
+  const Variant cfop = FirstValue(connection,
+                                  "SELECT TRUNC(codigo_natureza_operacao) FROM korva_mat.item_entrada "
+                                  " WHERE sequencial_nota_entrada = :nota ORDER BY sequencial_item_entrada",
+                                  {{"NOTA", c.at("SEQUENCIAL_NOTA_ENTRADA")}});
+  const Variant natureza = FirstValue(
+      connection, "SELECT SUBSTR(nome, 1, 60) FROM korva_mat.natureza_operacao WHERE codigo_natureza_operacao = :cfop",
+      {{"CFOP", cfop}});
+  const std::string serie = SoDigitos(Texto(c.at("SERIE")));
+  connection.Execute("DELETE FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id", {{"ID", idNota}});
+  connection.Execute(
+      "UPDATE korva_nfe.nota_fiscal SET visualizar = 1, emitente = 0, origem = 'ES', tipo_documento = 0, "
+      "sequencial_nota = :sequencial, categoria = :categoria, codigo_modelo_documento = :modelo, "
+      "id_modelo_documento_efd = :id_modelo, especie = :especie, serie = :serie, numero_documento = :numero, "
+      "data_emissao = :emissao, data_saida_entrada = :entrada, forma_emissao = NVL(forma_emissao, 1), "
+      "natureza_operacao = :natureza, finalidade = :finalidade, indicador_pagamento = 0, "
+      "modalidade_frete = :modalidade, transp_cnpj_cpf = :transp_cgc, transp_razao_social = :transp_razao, "
+      "transp_ie = :transp_ie, transp_endereco = :transp_endereco, transp_municipio = :transp_cidade, "
+      "transp_uf = :transp_uf, placa_veiculo = :placa, uf_veiculo = :uf_placa, rntc_veiculo = :rntrc, "
+      "quantidade_volumes = :volumes, especie_volumes = :especie_volumes, peso_liquido = :peso_liquido, "
+      "peso_bruto = :peso_bruto, informacoes_complementares = :observacoes "
+      "WHERE id_nota_fiscal = :id",
+      {{"SEQUENCIAL", c.at("SEQUENCIAL_NOTA_ENTRADA")},
+       {"CATEGORIA", c.at("SEQUENCIAL_CATEGORIA_ENTRADA")},
+       {"MODELO", c.at("MODELO").IsNullOrEmpty() ? Variant("55") : c.at("MODELO")},
+       {"ID_MODELO", c.at("ID_MODELO_DOCUMENTO_EFD")},
+       {"ESPECIE", c.at("ESPECIE")},
+       {"SERIE", serie.empty() ? Variant(1) : Variant(std::stoi(serie))},
+       {"NUMERO", c.at("NOTA_ENTRADA")},
+       {"EMISSAO", c.at("DATA_EMISSAO")},
+       {"ENTRADA", c.at("DATA_ENTRADA").IsNullOrEmpty() ? c.at("DATA_EMISSAO") : c.at("DATA_ENTRADA")},
+       {"NATUREZA", natureza.IsNullOrEmpty() ? c.at("CATEGORIA") : natureza},
+       {"FINALIDADE", Variant(devolucao ? 4 : 1)},
+       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
+       {"TRANSP_CGC", Variant(SoDigitos(Texto(c.at("TRANSP_CGC"))))},
+       {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
+       {"TRANSP_IE", c.at("TRANSP_IE")},
+       {"TRANSP_ENDERECO", c.at("TRANSP_ENDERECO")},
+       {"TRANSP_CIDADE", c.at("TRANSP_CIDADE")},
+       {"TRANSP_UF", c.at("TRANSP_UF")},
+       {"PLACA", c.at("PLACA_VEICULO")},
+       {"UF_PLACA", c.at("UF_PLACA")},
+       {"RNTRC", c.at("RNTRC")},
+       {"VOLUMES", c.at("QUANTIDADE_VOLUMES")},
+       {"ESPECIE_VOLUMES", c.at("ESPECIE_VOLUMES")},
+       {"PESO_LIQUIDO", c.at("PESO_LIQUIDO")},
+       {"PESO_BRUTO", c.at("PESO_BRUTO")},
+       {"OBSERVACOES", c.at("OBSERVACOES")},
+       {"ID", idNota}});
+  PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"),
+                        c.at("CODIGO_CLIENTE").IsNullOrEmpty() ? c.at("CODIGO_FORNECEDOR") : Variant::Null());
+  EscreveReferencias(connection, idNota, devolvidas);
+  connection.Execute(kTotais, {{"ID", idNota}});
+}
+
+void Itens(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota) {
+  std::vector<Variant> itens;
+  auto consulta = connection.Prepare(
+      "SELECT sequencial_item_entrada FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota "
+      "ORDER BY sequencial_item_entrada");
+  consulta->Bind("NOTA", notaEntrada);
+  while (consulta->Step()) itens.push_back(consulta->Value(0));
+  consulta.reset();
+  for (const Variant& item : itens) EscreveItemNotaEntrada(connection, item, idNota);
+}
+
+}  // namespace
+
+void ReescreveCabecalhoNotaEntrada(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota) {
+  Cabecalho(connection, LeNota(connection, notaEntrada), idNota);
+}
+
+void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntrada, const Variant& idNota) {
+  const std::vector<LinhaNota> itens = LinhasNota(connection, kItem, {{"ITEM", itemEntrada}});
+  if (itens.empty()) return;
+  const LinhaNota& item = itens.front();
+  const std::string cstIcms = SituacaoTributariaNFe(item.at("CST_ICMS"), 3);
+  const std::string ncm = SoDigitos(Texto(item.at("NCM")));
+  connection.Execute(
+      kInsereItem,
+      {{"NOTA", idNota},
+       {"CODIGO", item.at("CODIGO_MATERIAL")},
+       {"DESCRICAO", item.at("DESCRICAO")},
+       {"NCM", ncm.empty() ? Variant::Null() : Variant(ncm)},
+       {"CFOP", item.at("CFOP")},
+       {"UNIDADE", item.at("UNIDADE")},
+       {"QUANTIDADE", item.at("QUANTIDADE")},
+       {"UNITARIO", item.at("VALOR_UNITARIO")},
+       {"TOTAL", Variant(Round2(Number(item.at("VALOR_TOTAL"))))},
+       {"FRETE", Variant(Round2(Number(item.at("VALOR_FRETE"))))},
+       {"DESCONTO", Variant(Round2(Number(item.at("VALOR_DESCONTO"))))},
+       {"DESPESAS", Variant(Round2(Number(item.at("VALOR_OUTRAS_DESPESAS"))))},
+       {"ORIGEM", cstIcms.empty() ? Variant("0") : Variant(cstIcms.substr(0, 1))},
+       {"CST_ICMS", cstIcms.empty() ? Variant("041") : Variant(cstIcms)},
+       {"REDUCAO", item.at("REDUCAO_ICMS")},
+       {"BASE_ICMS", Variant(Round2(Number(item.at("BASE_ICMS"))))},
+       {"ALIQUOTA_ICMS", item.at("ALIQUOTA_ICMS")},
+       {"ICMS", Variant(Round2(Number(item.at("VALOR_ICMS"))))},
+       {"BASE_ST", Variant(Round2(Number(item.at("BASE_ICMS_ST"))))},
+       {"ALIQUOTA_ST", item.at("ALIQUOTA_ICMS_ST")},
+       {"ICMS_ST", Variant(Round2(Number(item.at("VALOR_ICMS_ST"))))},
+       {"CST_IPI", Variant(SituacaoTributariaNFe(item.at("CST_IPI"), 2))},
+       {"BASE_IPI", Variant(Round2(Number(item.at("BASE_IPI"))))},
+       {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},
+       {"IPI", Variant(Round2(Number(item.at("VALOR_IPI"))))},
+       {"CST_PIS", Variant(SituacaoTributariaNFe(item.at("CST_PIS"), 2))},
+       {"BASE_PIS", Variant(Round2(Number(item.at("BASE_PIS"))))},
+       {"ALIQUOTA_PIS", item.at("ALIQUOTA_PIS")},
+       {"PIS", Variant(Round2(Number(item.at("VALOR_PIS"))))},
+       {"CST_COFINS", Variant(SituacaoTributariaNFe(item.at("CST_COFINS"), 2))},
+       {"BASE_COFINS", Variant(Round2(Number(item.at("BASE_COFINS"))))},
+       {"ALIQUOTA_COFINS", item.at("ALIQUOTA_COFINS")},
+       {"COFINS", Variant(Round2(Number(item.at("VALOR_COFINS"))))}});
+  connection.Execute(kTotais, {{"ID", idNota}});
+}
+
+Variant NotaEletronicaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
+  const LinhaNota nota = LeNota(connection, notaEntrada);
+  ExigeNotaPropria(nota);
+  Variant id = nota.at("ID_NOTA_FISCAL");
+  if (id.IsNullOrEmpty()) {
+    id = ProximoIdNotaFiscal(connection);
+    connection.Execute(
+        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
+        "  situacao, forma_emissao, emitente, data_criacao, usuario_criacao) "
+        "VALUES (:id, :empresa, :nota, 'ES', 0, 'D', 1, 0, SYSDATE, USER)",
+        {{"ID", id}, {"EMPRESA", nota.at("CODIGO_EMPRESA")}, {"NOTA", notaEntrada}});
+    // Guarded by what was read: a note another clerk gave its NF-e meanwhile keeps that one.
+    if (connection.Execute("UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id "
+                           " WHERE sequencial_nota_entrada = :nota AND id_nota_fiscal IS NULL",
+                           {{"ID", id}, {"NOTA", notaEntrada}}) != 1)
+      Recusa("A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
+  } else {
+    const Variant situacao =
+        FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
+                   {{"ID", id}});
+    // Sent, authorised or cancelled: it stays as it went to the authority.
+    if (!situacao.IsNullOrEmpty() && situacao.AsString() != "D") return id;
+  }
+  Cabecalho(connection, nota, id);
+  Itens(connection, notaEntrada, id);
+  return id;
+}
+
+}  // namespace korva::server

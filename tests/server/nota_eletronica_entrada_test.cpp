@@ -1,0 +1,195 @@
+// The electronic notes of the inbound notes the returns branch (company 9) of the demo issues
+// itself, written by the database on either engine: Mercado Bom Preço's return (9211, series 2)
+// and José Pecuarista's cattle (9212, series 920) become inbound NF-e of their own number, party,
+// items and taxes, the return with purpose 4 and the note it gives back as reference; a note the
+// company does not issue, one still open and a return that names no note are refused with nothing
+// written; a note in typing is written again from its inbound note, one sent keeps what it was sent
+// with; the contingency rebuild writes header and items again.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "server/database_setup.h"
+#include "support/postgres_database.h"
+#include "support/schema_database.h"
+#include "support/temp_dir.h"
+
+namespace korva::server {
+namespace {
+
+enum class Motor { SQLite, PostgreSQL };
+
+class NotaEletronicaEntradaTest : public testing::TestWithParam<Motor> {
+ protected:
+  void SetUp() override {
+    std::string endereco = dir_.File("demo.db");
+    if (GetParam() == Motor::PostgreSQL) {
+      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+      servidor_.emplace(/*withDialect=*/false);
+      endereco = servidor_->Address();
+      CreateDatabase(endereco, true);
+    } else {
+      test::CreateSchemaDatabase(endereco, true);
+    }
+    connection_ = OpenDatabase(endereco);
+  }
+
+  // The row of a query, its values joined by "|"; "(nenhuma linha)" without one.
+  std::string Linha(const std::string& sql) {
+    auto statement = connection_->Prepare(sql);
+    if (!statement->Step()) return "(nenhuma linha)";
+    std::string linha;
+    for (size_t i = 0; i < statement->ColumnCount(); ++i)
+      linha += (i ? "|" : "") + (statement->Value(i).IsNull() ? std::string("-") : statement->Value(i).AsString());
+    return linha;
+  }
+
+  // The inbound-invoice screen's print of note `nota`: what the database answers ("(aceito)", or
+  // its refusal).
+  std::string Gera(int nota, int atualiza = 0) {
+    try {
+      connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(" + std::to_string(nota) + ", 'ES', " +
+                           std::to_string(atualiza) + "); END;");
+    } catch (const EDatabaseError& erro) {
+      return erro.what();
+    }
+    return "(aceito)";
+  }
+
+  std::string IdNota(int nota) {
+    return Linha("SELECT NVL(id_nota_fiscal, 0) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                 std::to_string(nota));
+  }
+
+  test::TempDir dir_;
+  std::optional<test::PostgresDatabase> servidor_;
+  std::unique_ptr<sql::Connection> connection_;
+};
+
+struct CasoNota {
+  int nota;
+  std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party
+  std::string totais;     // products, ICMS base and value, total
+  std::string item;       // material, NCM, CFOP, unit, quantity, CST, base, rate, ICMS
+  std::string referencias;
+};
+
+TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInboundNFeOfTheirOwnNumber) {
+  const CasoNota casos[] = {
+      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9",
+       "279,6|279,6|50,33|279,6", "101|02013000|1201|KG|4|000|279,6|18|50,33",
+       "DV:35261211222333000939550010000000011000091015"},
+      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9", "4500|0|0|4500",
+       "9301|01022990|1101|KG|450|051|0|0|0", "(nenhuma linha)"},
+  };
+  for (const CasoNota& caso : casos) {
+    SCOPED_TRACE(caso.nota);
+    ASSERT_EQ(Gera(caso.nota), "(aceito)");
+    const std::string id = IdNota(caso.nota);
+    EXPECT_EQ(Linha("SELECT origem, tipo_documento, finalidade, categoria, codigo_modelo_documento, serie, "
+                    "numero_documento, situacao, emitente, dest_cnpj_cpf, dest_razao_social, sequencial_nota, "
+                    "codigo_empresa FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
+              caso.cabecalho);
+    EXPECT_EQ(Linha("SELECT valor_produtos, valor_base_icms, valor_icms, valor_total FROM korva_nfe.nota_fiscal "
+                    "WHERE id_nota_fiscal = " + id),
+              caso.totais);
+    EXPECT_EQ(Linha("SELECT codigo_produto, ncm, cfop, unidade_medida, quantidade, cst_icms, base_icms, aliquota_icms, "
+                    "valor_icms FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + id),
+              caso.item);
+    EXPECT_EQ(Linha("SELECT origem_referencia || ':' || chave_acesso FROM korva_nfe.nota_fiscal_referencia "
+                    "WHERE id_nota_fiscal = " + id),
+              caso.referencias);
+    // The NF-e run's inbound statements find it (the run writes no electronic note itself).
+    EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + id), "1");
+  }
+}
+
+TEST_P(NotaEletronicaEntradaTest, ANoteWithoutAnNFeOfItsOwnIsRefusedWithNothingWritten) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    int nota;
+    const char* recusa;
+  } casos[] = {
+      {"typed by hand", "", 9201,
+       "ORA-20001: A nota de entrada 37 série 1 não é emitida pela empresa: não possui NF-e própria."},
+      {"still open", "UPDATE korva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 9212", 9212,
+       "ORA-20001: A nota de entrada 1 série 920 precisa estar fechada para gerar a sua NF-e."},
+      {"a return naming no note", "DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 9211",
+       9211,
+       "ORA-20001: A nota de devolução 1 série 2 não referencia a NF-e autorizada que o cliente devolve: relacione a "
+       "nota de saída devolvida à nota de entrada."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    if (*caso.preparo) connection_->Execute(caso.preparo);
+    connection_->StartTransaction();
+    EXPECT_EQ(Gera(caso.nota), caso.recusa);
+    connection_->Rollback();
+    EXPECT_EQ(IdNota(caso.nota), "0");
+  }
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE origem = 'ES'"), "0");
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.item_nota WHERE id_nota_fiscal NOT IN "
+                  "(SELECT id_nota_fiscal FROM korva_nfe.nota_fiscal)"),
+            "0");
+}
+
+TEST_P(NotaEletronicaEntradaTest, ANoteInTypingFollowsItsInboundNoteAndOneSentKeepsWhatItWasSentWith) {
+  ASSERT_EQ(Gera(9211), "(aceito)");
+  const std::string id = IdNota(9211);
+  const std::string valores = "SELECT valor_produtos, valor_icms, (SELECT COUNT(*) FROM korva_nfe.item_nota i WHERE "
+                              "i.id_nota_fiscal = n.id_nota_fiscal) itens, (SELECT COUNT(*) FROM "
+                              "korva_nfe.nota_fiscal_referencia r WHERE r.id_nota_fiscal = n.id_nota_fiscal) refs "
+                              "FROM korva_nfe.nota_fiscal n WHERE id_nota_fiscal = " + id;
+  // Printed again after the clerk reopened, corrected and closed the note: the same NF-e, written
+  // again with one item and one reference, as the note stands.
+  connection_->Execute("UPDATE korva_mat.item_entrada SET quantidade = 3, valor_total = 209.7, base_calculo_icms = 209.7, "
+                       "valor_icms_nfe = 37.75 WHERE sequencial_item_entrada = 9211");
+  ASSERT_EQ(Gera(9211), "(aceito)");
+  EXPECT_EQ(IdNota(9211), id);
+  EXPECT_EQ(Linha(valores), "209,7|37,75|1|1");
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE sequencial_nota = 9211 AND origem = 'ES'"), "1");
+  // Once the manager took it for sending, a print changes nothing of it.
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = " + id);
+  connection_->Execute("UPDATE korva_mat.item_entrada SET valor_total = 1 WHERE sequencial_item_entrada = 9211");
+  ASSERT_EQ(Gera(9211), "(aceito)");
+  EXPECT_EQ(Linha(valores), "209,7|37,75|1|1");
+  // Authorised, the inbound note takes its key.
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + id);
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_mat.nota_entrada e, korva_nfe.nota_fiscal n WHERE "
+                  "e.sequencial_nota_entrada = 9211 AND n.id_nota_fiscal = e.id_nota_fiscal AND "
+                  "LENGTH(n.chave_acesso) = 44 AND e.chave_acesso_nfe = n.chave_acesso"),
+            "1");
+}
+
+TEST_P(NotaEletronicaEntradaTest, TheContingencyRebuildWritesTheInboundNotesHeaderAndItemsAgain) {
+  ASSERT_EQ(Gera(9212), "(aceito)");
+  const std::string id = IdNota(9212);
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = " + id);
+  connection_->Execute("UPDATE korva_mat.item_entrada SET valor_unitario = 11, valor_total = 4950 "
+                       "WHERE sequencial_item_entrada = 9212");
+  connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9212, 'ES', 1); "
+                       "FOR i IN (SELECT sequencial_item_entrada id_item FROM korva_mat.item_entrada "
+                       "WHERE sequencial_nota_entrada = 9212) LOOP "
+                       "korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, 'ES', 1); END LOOP; END;");
+  EXPECT_EQ(Linha("SELECT valor_produtos, valor_total, situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
+            "4950|4950|P");
+  EXPECT_EQ(Linha("SELECT COUNT(*), MAX(valor_unitario) FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + id), "1|11");
+  // The returns of the goods-return wizard are not rebuilt here.
+  try {
+    connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9201, 'DS', 1); END;");
+    ADD_FAILURE() << "origin DS was rebuilt";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem DS não está disponível.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, NotaEletronicaEntradaTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const testing::TestParamInfo<Motor>& info) {
+                           return info.param == Motor::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
+                         });
+
+}  // namespace
+}  // namespace korva::server
