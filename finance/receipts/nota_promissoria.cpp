@@ -145,7 +145,7 @@ void TF_RRelatorioNotaPromissoria::BuildNota() {
   Linha1ValorExtenso = &label("Linha1ValorExtenso", "", x, 120, direita - x);
   Linha2ValorExtenso = &label("Linha2ValorExtenso", "", U(6), 142, direita - U(6));
   // Row 8: the place of payment.
-  x = rotulo("QRLabel14", "em moeda corrente deste país, pagável em", U(6), 164);
+  x = rotulo("QRLabel14", "em moeda corrente deste país, pagável em ", U(6), 164);
   campo("QRDBText8", "cidade_uf", x, 164, U(250));
   // Rows 9 to 11: the issuer, its tax number and registration, its address; on the right the
   // place and date of issue and the rule for the signature.
