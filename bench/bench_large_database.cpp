@@ -9,14 +9,15 @@
 // customer, by number and through its filter, the receipts screen by customer, the payables list
 // by supplier and by due date). Each run's time is the whole process's, as a clerk waits for it.
 // For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>" (PostgreSQL)
-// print the median of the large database's three runs over the median of the demo's. The scripts
+// print the fastest of the large database's three runs over the fastest of the demo's (a busy
+// machine only lengthens a run: the fastest is the nearest to what the action costs). The scripts
 // check what each screen shows on the database it plays on.
 //
 // The receivables and payables lists search as they open and list every open title not yet due,
 // so that they cost what the titles they list cost: they are measured on like amounts of open
 // titles instead. Two more databases hold the demo with only the plant's last ten weeks behind it
 // (every title the plant has open, and few it settled), at the plant's pace and at twice its pace.
-// "ratio open_history_<action>" prints the large database's median over the first one's (the same
+// "ratio open_history_<action>" prints the large database's fastest run over the first one's (the same
 // open titles over three years of history or over ten weeks: the history adds nothing), and
 // "ratio open_doubled_<action>" the second one's over the first one's (twice the open titles:
 // twice the time when the cost follows them); "pg_" after "open_history_" and "open_doubled_" for
@@ -217,10 +218,7 @@ void Joga(Bancos& bancos, const std::string& banco, bool soTitulosAbertos, const
   }
 }
 
-double Mediana(std::vector<double> valores) {
-  std::sort(valores.begin(), valores.end());
-  return valores[valores.size() / 2];
-}
+double MaisRapida(const std::vector<double>& valores) { return *std::min_element(valores.begin(), valores.end()); }
 
 // `motor` is "" for SQLite, "pg_" for PostgreSQL.
 void Compara(Bancos& bancos, const std::string& motor) {
@@ -233,24 +231,24 @@ void Compara(Bancos& bancos, const std::string& motor) {
   for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao)
     for (Base base : kBases)
       Joga(bancos, bancos.Origem(base), base == Base::Janela || base == Base::Dobro, pasta, tempos[base]);
-  const auto mediana = [&](Base base, const std::string& acao) { return Mediana(tempos.at(base).at(acao)); };
+  const auto rapida = [&](Base base, const std::string& acao) { return MaisRapida(tempos.at(base).at(acao)); };
   for (const test::DailyAction& acao : test::DailyActions()) {
-    fmt::print("{}{}: demo {:.3f} s, large {:.3f} s", motor, acao.name, mediana(Base::Demo, acao.name),
-               mediana(Base::Grande, acao.name));
+    fmt::print("{}{}: demo {:.3f} s, large {:.3f} s", motor, acao.name, rapida(Base::Demo, acao.name),
+               rapida(Base::Grande, acao.name));
     if (ListaTitulosAbertos(acao))
-      fmt::print(", ten weeks {:.3f} s, ten weeks at twice the pace {:.3f} s", mediana(Base::Janela, acao.name),
-                 mediana(Base::Dobro, acao.name));
+      fmt::print(", ten weeks {:.3f} s, ten weeks at twice the pace {:.3f} s", rapida(Base::Janela, acao.name),
+                 rapida(Base::Dobro, acao.name));
     fmt::print("\n");
   }
   for (const test::DailyAction& acao : test::DailyActions()) {
     if (ListaTitulosAbertos(acao)) {
       fmt::print("ratio open_history_{}{} {:.2f}\n", motor, acao.name,
-                 mediana(Base::Grande, acao.name) / mediana(Base::Janela, acao.name));
+                 rapida(Base::Grande, acao.name) / rapida(Base::Janela, acao.name));
       fmt::print("ratio open_doubled_{}{} {:.2f}\n", motor, acao.name,
-                 mediana(Base::Dobro, acao.name) / mediana(Base::Janela, acao.name));
+                 rapida(Base::Dobro, acao.name) / rapida(Base::Janela, acao.name));
     } else {
       fmt::print("ratio large_{}{} {:.2f}\n", motor, acao.name,
-                 mediana(Base::Grande, acao.name) / mediana(Base::Demo, acao.name));
+                 rapida(Base::Grande, acao.name) / rapida(Base::Demo, acao.name));
     }
   }
   std::fflush(stdout);

@@ -3,12 +3,13 @@
 // the list searches has a third of the plant's orders) is built at half and at the whole of the
 // plant's size, besides the demo; on each, a clerk lists the customer's orders of the last year on
 // the order entry (the daily action "orders_of_customer" of tests/support/daily_actions.h, which
-// checks what the list shows), one korva-host run of the shipped library after the other, three
+// checks what the list shows), one korva-host run of the shipped library after the other, five
 // times in turn. Each run's time is the processor time of the whole process (user and system),
-// which other work on the machine does not lengthen as it does the time a clerk waits.
+// which other work on the machine does not lengthen as it does the time a clerk waits; each
+// database's fastest run counts (a busy machine still lengthens some).
 //
-//   ratio order_list_row_cost: the microseconds a listed row adds (the whole plant's median time
-//     less the demo's, over the rows it lists more) over 60;
+//   ratio order_list_row_cost: the microseconds a listed row adds (the whole plant's time less the
+//     demo's, over the rows it lists more) over 60;
 //   ratio order_list_doubled: what the whole plant's rows add over what the half plant's add
 //     (twice the rows: 2 when the cost follows them).
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ namespace {
 
 using namespace korva;
 
-constexpr int kRepeticoes = 3;
+constexpr int kRepeticoes = 5;
 constexpr double kMicrossegundosPorLinha = 60;
 
 std::string Valor(const std::string& banco, const std::string& sql) {
@@ -65,10 +66,7 @@ double TempoDosFilhos() {
   return segundos(uso.ru_utime) + segundos(uso.ru_stime);
 }
 
-double Mediana(std::vector<double> valores) {
-  std::sort(valores.begin(), valores.end());
-  return valores[valores.size() / 2];
-}
+double MaisRapida(const std::vector<double>& valores) { return *std::min_element(valores.begin(), valores.end()); }
 
 }  // namespace
 
@@ -113,9 +111,9 @@ int main() {
         if (run.exitCode != 0) throw std::runtime_error(bancos[i].nome + ": the order list failed:\n" + run.output);
         bancos[i].tempos.push_back(TempoDosFilhos() - antes);
       }
-    const double demo = Mediana(bancos[0].tempos), metade = Mediana(bancos[1].tempos), planta = Mediana(bancos[2].tempos);
+    const double demo = MaisRapida(bancos[0].tempos), metade = MaisRapida(bancos[1].tempos), planta = MaisRapida(bancos[2].tempos);
     for (const Banco& banco : bancos)
-      fmt::print("{}: {} rows in {:.3f} s\n", banco.nome, banco.linhas, Mediana(banco.tempos));
+      fmt::print("{}: {} rows in {:.3f} s\n", banco.nome, banco.linhas, MaisRapida(banco.tempos));
     const double porLinha = (planta - demo) * 1e6 / static_cast<double>(bancos[2].linhas - bancos[0].linhas);
     fmt::print("a listed row: {:.1f} us\n", porLinha);
     fmt::print("ratio order_list_row_cost {:.2f}\n", porLinha / kMicrossegundosPorLinha);
