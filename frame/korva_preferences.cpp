@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -80,9 +81,7 @@ void CarregaPreferenciaUsuario(const std::string& form, TWinControl& groupBox) {
   // The form name becomes a file name: SafeJoin refuses anything that is not a plain name.
   const std::string path = os::SafeJoin(os::TempFolder(), form + ".INI");
   {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file) throw Exception("Não foi possível gravar o arquivo " + path);
+    WriteWholeFile(path, text, "Não foi possível gravar o arquivo " + path);
   }
   os::IniFile ini(path);
   ini.SetAutoSave(false);

@@ -10,6 +10,7 @@
 #include "frame/search/pesquisa_global5_report.h"
 #include "frame/text_print_setup.h"
 #include "platform/base/application.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/data/query.h"
@@ -54,6 +55,9 @@ const ModuleObjects& ModuleWideObjects() {
 void InicializaModulo() { InicializaModulo(ModuleWideObjects()); }
 
 void InicializaModulo(const ModuleObjects& objects) {
+  // Before anything is written: a print, a PDF or an export past the process's file-size limit
+  // fails and is told as a full disk, instead of the signal ending the host's program.
+  HoldBackFileSizeSignal();
   if (started != nullptr) return;
   started = &objects;
   objects.CreateAll(ApplicationOwner());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/commands.h"
+#include "platform/base/file_writes.h"
 
 namespace korva::host {
 
@@ -31,6 +32,9 @@ static int Usage() {
 }
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails and is told, as every write of the host and the
+  // libraries it loads: the signal would end the program without a word.
+  korva::HoldBackFileSizeSignal();
   if (argc < 2) return Usage();
   std::string name = argv[1];
   std::vector<std::string> args(argv + 2, argv + argc);

@@ -15,6 +15,7 @@
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/utils/string_utils.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
@@ -44,9 +45,8 @@ Bytes LeArquivo(const std::string& caminho) {
 }
 
 void EscreveArquivo(const std::string& caminho, const Bytes& conteudo) {
-  std::ofstream file(caminho, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(conteudo.data()), static_cast<std::streamsize>(conteudo.size()));
-  if (!file) throw Exception("Não foi possível gravar o boleto \"" + caminho + "\".");
+  WriteWholeFile(caminho, std::string_view(reinterpret_cast<const char*>(conteudo.data()), conteudo.size()),
+                 "Não foi possível gravar o boleto \"" + caminho + "\".");
 }
 
 bool TemTexto(const std::string& texto) { return !TiraBrancos(texto).empty(); }

@@ -170,9 +170,12 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
       throw Exception(
           "Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
           "ManagerEdoc.");
-    const std::string versao = form.Q_Parametros.FieldByName("versao_cte_modal").AsString();
+    // A company without a layout of its own sends in the one the authority takes, as the writer
+    // writes it.
+    std::string versao = Trim(form.Q_Parametros.FieldByName("versao_cte_modal").AsString());
+    if (versao.empty()) versao = "4.00";
     const std::string& d = form.edoc.delimitador();
-    if (Trim(versao) != "4.00") {
+    if (versao != "4.00") {
       form.exibirLog("Montando lote de envio CTe...", clBlack);
       StringList lote;
       const double numeroLote = montadorTX2CTe.montarLoteCTe(lote, versao);

@@ -172,7 +172,8 @@ inline constexpr const char* kSqlCTeSelecionado =
     "   AND g.id_categoria_cte(+) = c.id_categoria_cte\n"
     " ORDER BY c.numero_documento, c.id_cte";
 
-// The cancellation data of one CT-e.
+// The cancellation data of one CT-e; the zone of the company's state (São Paulo's when the state
+// has none) is the event's.
 inline constexpr const char* kSqlCancelamentoCTe =
     "SELECT c.id_cte,\n"
     "       c.justificativa_cancelamento,\n"
@@ -181,8 +182,8 @@ inline constexpr const char* kSqlCancelamentoCTe =
     "       c.chave_acesso,\n"
     "       korva.so_numero(e.cpf_cnpj) cnpj,\n"
     "       TO_CHAR(NVL(c.data_cancelamento, SYSDATE), 'dd/mm/yyyy hh24:mi:ss') data_cancelamento_cte,\n"
-    "       (SELECT u.fuso_horario FROM korva_mat.estado u, korva_fis.empresa m\n"
-    "         WHERE m.codigo_empresa = c.codigo_empresa AND u.uf = m.uf) fuso,\n"
+    "       korva_fis.fuso_horario_uf((SELECT m.uf FROM korva_fis.empresa m\n"
+    "                                   WHERE m.codigo_empresa = c.codigo_empresa)) fuso,\n"
     "       NVL(g.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema\n"
     "  FROM korva_fis.cte c, korva_ven.entidade e, korva_fis.categoria_cte g\n"
     " WHERE c.id_cte = :id_cte\n"

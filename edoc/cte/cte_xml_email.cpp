@@ -4,6 +4,7 @@
 #include "edoc/cte/cte_requisicoes.h"
 #include "edoc/cte/gerenciador_cte.h"
 #include "edoc/manager/edoc_form.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -50,10 +51,7 @@ void TGerenciadorCTe::exportarXMLCTe(const std::string& chave, const std::string
                                              form.Q_Parametros.FieldByName("cnpj").AsString(), chave);
     form.edoc.validaException(xml);
     const std::string arquivo = os::SafeJoin(pasta, chaveCTeSegura(chave) + ".xml");
-    std::ofstream saida(arquivo, std::ios::binary);
-    saida << xml;
-    saida.close();
-    if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+    WriteWholeFile(arquivo, xml, "Não foi possível gravar o arquivo " + arquivo);
   } catch (const Exception& erro) {
     MessageDlg(std::string("Problemas ao exportar XML!\r") + erro.what(), mtError, {mbOK});
     form.habilitaBotoesEdoc(true, false);

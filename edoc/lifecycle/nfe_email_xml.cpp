@@ -8,6 +8,7 @@
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
 #include "platform/base/datetime.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -69,10 +70,7 @@ std::string LerArquivo(const std::string& caminho) {
 }
 
 void GravarArquivo(const std::string& caminho, const std::string& texto) {
-  std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + caminho);
-  saida << texto;
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + caminho);
+  WriteWholeFile(caminho, texto, "Não foi possível gravar o arquivo " + caminho);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "edoc/lifecycle/nfe_situacao.h"
 
+#include "frame/errors/mensagem_erro.h"
 #include "frame/korva_lookups.h"
 #include "platform/data/query.h"
 
@@ -16,13 +17,14 @@ void Executar(const std::string& sql, const Parametros& parametros) {
   query.ExecSQL();
 }
 
-// Runs a block and raises its failure again as the prefix followed by the database's text, with
-// the database's code (a lost connection is still told as one).
+// Runs a block and raises its failure again as the prefix followed by the database's error in the
+// clerk's words (MensagemDoErro: the engine's text goes to the technical log), with the database's
+// code (a lost connection is still told as one).
 void Bloco(const std::string& prefixo, const std::string& sql, const Parametros& parametros) {
   try {
     Executar(sql, parametros);
   } catch (const EDatabaseError& erro) {
-    throw EDatabaseError(prefixo + erro.what(), erro.ErrorCode());
+    throw EDatabaseError(prefixo + MensagemDoErro(erro), erro.ErrorCode());
   }
 }
 
@@ -52,7 +54,7 @@ bool tomarNFeParaEnvio(double id) {
     query.ExecSQL();
     return query.RowsAffected() == 1;
   } catch (const EDatabaseError& erro) {
-    throw Exception(std::string("Problemas ao setar a NFe em processamento\r") + erro.what());
+    throw Exception(std::string("Problemas ao setar a NFe em processamento\r") + MensagemDoErro(erro));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "frame/korva_session_facts.h"
 #include "frame/print_forms/preview.h"
 #include "platform/base/datetime.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -356,9 +357,8 @@ void TF_eDoc::gerenciaDocumentoDestinado() {
     SalvarXMLDFe->Filter = "Xml Files (.xml)|.xml";
     SalvarXMLDFe->FileName = Q_XMLMDeExportados.FieldByName("ARQUIVO_ZIP_NOME").AsString() + ".xml";
     if (!SalvarXMLDFe->Execute()) return;
-    std::ofstream arquivo(SalvarXMLDFe->FileName, std::ios::binary | std::ios::trunc);
-    arquivo << Q_XMLMDeExportados.FieldByName("ARQUIVO_XML").AsString();
-    if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + SalvarXMLDFe->FileName);
+    WriteWholeFile(SalvarXMLDFe->FileName, Q_XMLMDeExportados.FieldByName("ARQUIVO_XML").AsString(),
+                   "Não foi possível gravar o arquivo " + SalvarXMLDFe->FileName);
     exibirLog("Documento eletrônico salvo na pasta selecionada...", clGreen);
     return;
   }

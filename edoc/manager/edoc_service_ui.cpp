@@ -22,7 +22,11 @@ bool PaisSemControle() {
 
 // The company's country is read with the first line after the log was cleared (an operation's
 // start): a later line, one telling that the database was lost, is shown without asking it again.
-void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
+// An engine's error on a line is told as MensagemDaLinha tells it, the engine's text going to the
+// technical log.
+void TF_eDoc::exibirLog(const std::string& mensagem, TColor cor) {
+  // A database error is told in the clerk's words, as the message boxes tell it.
+  const std::string texto = MensagemDaLinha(mensagem);
   RichProgresso->AddLine(texto, cor, cor == clBlack ? TFontStyles{} : TFontStyles{fsBold});
   if (IsModal() && RichProgresso->CanFocus()) SetActiveControl(RichProgresso);
   if (!paisSemControle_) paisSemControle_ = PaisSemControle();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/field.h"
@@ -246,8 +247,6 @@ std::string CompletaTextoMascara(const std::string& mascara, const Variant& valo
 
 void GerarArquivoLayoutExpRec(data::DataSet& dados, const std::string& formato, const Variant& idLayout,
                               const std::string& arquivo) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!saida) throw Exception("Não foi possível criar o arquivo " + arquivo);
   const char letra = formato.size() == 1 ? formato[0] : '\0';
   std::string texto;
   Escritor escritor(dados, idLayout);
@@ -264,9 +263,7 @@ void GerarArquivoLayoutExpRec(data::DataSet& dados, const std::string& formato, 
     for (; !dados.Eof(); dados.Next()) texto += escritor.Linha(letra) + "\r\n";
   }
   while (!dados.Eof()) dados.Next();
-  saida << Utf8ToCp1252(texto);
-  saida.close();
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  WriteWholeFile(arquivo, Utf8ToCp1252(texto), "Não foi possível gravar o arquivo " + arquivo);
 }
 
 std::string MensagemFalhaLayoutExpRec(const std::string& erro) {

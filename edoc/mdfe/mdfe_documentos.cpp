@@ -10,6 +10,7 @@
 #include "frame/files/pdf_files.h"
 #include "frame/files/shell_files.h"
 #include "platform/base/datetime.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/string_list.h"
 #include "platform/base/text.h"
@@ -72,9 +73,7 @@ void TGerenciadorMDFe::exportarXMLMDFe(const std::string& chave, const std::stri
     const std::string xml = xmlExportarChaveMDFe(form.edoc, chave);
     form.edoc.validaException(xml);
     const std::string arquivo = pasta + "/" + chaveMDFeSegura(chave) + ".xml";
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-    saida << xml;
-    if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+    WriteWholeFile(arquivo, xml, "Não foi possível gravar o arquivo " + arquivo);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {

@@ -33,7 +33,6 @@ std::string Recusados(data::Query& selecionados, const std::string& situacoes, i
 void AbrirEvento(data::Query& query, int id) {
   query.Close();
   query.ParamByName("id_mdfe").SetAsInteger(id);
-  query.ParamByName("fuso").SetAsString(TMontadorTX2MDFe::fusoHorarioConexao());
   query.Open();
 }
 

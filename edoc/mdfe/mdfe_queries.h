@@ -108,18 +108,20 @@ inline constexpr const char* kSqlMDFeDocumentos = R"(SELECT m.id_mdfe, m.situaca
    AND ((:id_cte = 0 AND d.id_nota_fiscal = :id_nota_fiscal) OR (:id_nota_fiscal = 0 AND d.id_cte = :id_cte))
  ORDER BY d.id_mdfe_documento)";
 
-// The cancellation event of a manifest; its date (the cancellation's, else the server's).
+// The cancellation event of a manifest; its date (the cancellation's, else the server's); the
+// event's moment is the server's now in the issuer's zone (korva_fis.data_hora_fuso).
 inline constexpr const char* kSqlCancelamentoMDFe = R"(SELECT m.id_mdfe, m.justificativa_cancelamento,
        m.data_cancelamento, m.situacao_mdfe, m.chave_acesso, m.emitente_cnpj cnpj,
        NVL(m.data_cancelamento, SYSDATE) data_cancelamento_mdfe,
-       TO_CHAR(SYSDATE, 'YYYY-MM-DD"T"HH24:MI:SS') || :fuso data_hora_evento
+       korva_fis.data_hora_fuso(SYSDATE, m.emitente_uf) data_hora_evento
   FROM korva_fis.mdfe m
  WHERE m.id_mdfe = :id_mdfe)";
 
-// The closing event of a manifest: the issuer's state and town are where it closes.
+// The closing event of a manifest: the issuer's state and town are where it closes; the event's
+// moment as the cancellation's.
 inline constexpr const char* kSqlEncerramentoMDFe = R"(SELECT m.id_mdfe, m.data_encerramento, m.situacao_mdfe,
        m.chave_acesso, m.emitente_cnpj cnpj,
-       TO_CHAR(SYSDATE, 'YYYY-MM-DD"T"HH24:MI:SS') || :fuso data_hora_evento,
+       korva_fis.data_hora_fuso(SYSDATE, m.emitente_uf) data_hora_evento,
        TO_CHAR(NVL(m.data_encerramento, SYSDATE), 'YYYY-MM-DD') data_encerramento_mdfe,
        m.numero_protocolo, m.emitente_uf_codigo_ibge, m.emitente_municipio_codigo
   FROM korva_fis.mdfe m

@@ -53,7 +53,7 @@ const std::string& TagsNFCe() {
       "       NULL MOD_B06,\n"
       "       CASE WHEN " + kCasoNFe + " THEN c.serie_nfe ELSE c.serie END SERIE_B07,\n"
       "       CASE WHEN " + kCasoNFe + " THEN c.numero_documento ELSE c.numero_cupom END NNF_B08,\n"
-      "       CASE WHEN " + kNovoLayout + " THEN korva_pdv.FORMAT_DATE_NFCE(c.data_emissao) END DHEMI_B09,\n"
+      "       CASE WHEN " + kNovoLayout + " THEN korva_pdv.FORMAT_DATE_NFCE(c.data_emissao, ce.uf) END DHEMI_B09,\n"
       "       CASE WHEN NOT " + kNovoLayout +
       " THEN TO_CHAR(c.data_emissao, 'YYYY-MM-DD') || 'T' || TO_CHAR(c.data_emissao, 'HH24:MI:SS') END DEMI_B09,\n"
       "       1 TPNF_B11,\n"
@@ -127,11 +127,7 @@ const std::string& TagsNFCe() {
       "       END INDIEDEST_E16A,\n"
       "       CASE WHEN " + kSemConsumidor + " THEN NULL ELSE TRIM(cli.suframa) END ISUF_E18,\n"
       "       c.observacoes INFCPL_Z03,\n"
-      "       CASE WHEN :PTIPO_ENVIO = 'NFCE' AND NVL(:PVERSAO_XML, '-') <> '3.10' THEN\n"
-      "              " + Valor("(SELECT NVL(SUM(i.valor_desoneracao_beneficio), 0) FROM korva_pdv.cupom_item i "
-                             "WHERE i.id_cupom = c.id_cupom)") + "\n"
-      "       END VICMSDESON_W04A,\n"
-      "       CASE WHEN :PVERSAO_XML = '3.10' THEN NULL ELSE '0.00' END VFCP_W04H,\n"
+      // The relieved ICMS and the poverty fund are totals: the totals' statement gives them.
       "       pa.cnpj_resp_tecnico CNPJ_ZD02,\n"
       "       pa.nome_resp_tecnico XCONTATO_ZD04,\n"
       "       pa.email_resp_tecnico EMAIL_ZD05,\n"
@@ -260,7 +256,9 @@ const std::string& TagsNFCeItem() {
       Valor("i.icms_aliquota") + " END PCREDSN_N29,\n"
       "               CASE WHEN " + cst + " IN ('101', '201', '900') AND NVL(i.icms_valor, 0) <> 0 THEN " +
       Valor("i.icms_valor") + " END VCREDICMSSN_N30,\n"
-      "               CASE WHEN " + nfe + " THEN '999' END CENQ_O06,\n"
+      // The IPI group (its framing code with it) only for an item that has IPI: the layout takes
+      // no group of a framing code alone.
+      "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN '999' END CENQ_O06,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN SUBSTR(i.ipi_cst, -2) END CST_O09,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN " + Valor("i.ipi_base") + " END vBC_O10,\n"
       "               CASE WHEN " + nfe + " AND NVL(i.ipi_valor, 0) > 0 THEN " + Valor("i.ipi_aliquota") + " END pIPI_O13,\n"

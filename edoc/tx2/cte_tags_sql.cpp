@@ -7,8 +7,9 @@ namespace {
 
 #define KORVA_CHAVE_CTE " /* Chave - Não gera tag - Sempre deixar na ultima coluna */"
 
-// The layout version a CT-e is written in: its own modal version, else the company's.
-#define KORVA_VERSAO_CTE "NVL(TRIM(v.versao_modal), NVL(TRIM(p.versao_cte_modal), '3.00'))"
+// The layout version a CT-e is written in: its own modal version, else the company's, else the
+// layout the authority takes (4.00).
+#define KORVA_VERSAO_CTE "NVL(TRIM(v.versao_modal), NVL(TRIM(p.versao_cte_modal), '4.00'))"
 
 // The layout families of the header query.
 enum class TFamilia { Versao2, Versao3, Versao4 };

@@ -6,7 +6,8 @@
 // notes take their flags NT_2021_001, NT_2021_002 and NT_2022_001 (1 in force, else 0).
 namespace korva::edoc::sql_tx2 {
 
-// The header: parameters id_mdfe, hashCSRT and fuso (the connection's time zone, "-03:00").
+// The header: parameters id_mdfe and hashCSRT; the emission moment in the issuer's zone
+// (korva_fis.data_hora_fuso).
 extern const char* const kTagsMDFe;
 extern const char* const kTagsMDFeMunicipioCarregamento;
 extern const char* const kTagsMDFePercurso;

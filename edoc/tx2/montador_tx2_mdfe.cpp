@@ -1,7 +1,5 @@
 #include "edoc/tx2/montador_tx2_mdfe.h"
 
-#include <ctime>
-
 #include "edoc/tx2/abrir_query.h"
 #include "edoc/tx2/csrt.h"
 #include "edoc/tx2/mdfe_tags_sql.h"
@@ -53,17 +51,6 @@ TMontadorTX2MDFe::TMontadorTX2MDFe() {
   preparar(Q_GravarTX2MDFe, "Q_GravarTX2MDFe", sql_tx2::kGravarTX2MDFe);
 }
 
-std::string TMontadorTX2MDFe::fusoHorarioConexao() {
-  std::time_t agora = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&agora, &local);
-  const int minutos = static_cast<int>(local.tm_gmtoff / 60) % (24 * 60);
-  const int absoluto = minutos < 0 ? -minutos : minutos;
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%c%02d:%02d", minutos < 0 ? '-' : '+', absoluto / 60, absoluto % 60);
-  return texto;
-}
-
 double TMontadorTX2MDFe::gerarNumeroLoteMDFe() { return ProximoValorSequencia("korva_fis.sq_mdfe_numero_lote"); }
 
 // The technical responsible's hash over the manifest's key, as the NF-e writer computes it.
@@ -108,7 +95,6 @@ void TMontadorTX2MDFe::montarTX2MDFe(TMDFe& mdfe, double lote) {
     Q_TagsMDFe.Close();
     Q_TagsMDFe.ParamByName("id_mdfe").SetValue(Variant(mdfe.id_mdfe));
     Q_TagsMDFe.ParamByName("hashCSRT").SetValue(Variant(hash));
-    Q_TagsMDFe.ParamByName("fuso").SetValue(Variant(fusoHorarioConexao()));
     Q_TagsMDFe.Open();
     Fechar fechar(Q_TagsMDFe);
     const std::string chave = Copy(Q_TagsMDFe.IsEmpty() ? "" : Q_TagsMDFe.FieldByName("ID_3").AsString(), 5, 44);

@@ -44,9 +44,6 @@ class TMontadorTX2MDFe {
   TDateTime dataVigenciaNotaTecnicaMDFe(const std::string& codigo, double versao, int id_mdfe);
   bool empresaModeloMDFe(int id_mdfe, int& empresa, std::string& modelo);
 
-  // The time zone of the database connection as ISO 8601 writes it ("-03:00").
-  static std::string fusoHorarioConexao();
-
  private:
   std::string hashCSRTMDFe(int id_mdfe);
   // Each row of `query` as one block opening … closing.

@@ -15,6 +15,7 @@
 #include "finance/boleto_api/respostas_plugboleto.h"
 #include "frame/falha_servico.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/net_error.h"
@@ -162,10 +163,7 @@ bool LoteAceito(const net::HttpResponse& resposta) {
 void SalvarArquivo(const std::string& caminho, const std::string& conteudo) {
   std::error_code erro;
   std::filesystem::remove(caminho, erro);
-  std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
-  arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  arquivo.close();
-  if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + caminho);
+  WriteWholeFile(caminho, conteudo, "Não foi possível gravar o arquivo " + caminho);
 }
 
 }  // namespace

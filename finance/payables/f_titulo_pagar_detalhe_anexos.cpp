@@ -7,6 +7,7 @@
 #include "frame/files/folders.h"
 #include "frame/files/shell_files.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 #include "platform/os/folders.h"
 #include "platform/ui/form_classes.h"
@@ -65,9 +66,8 @@ void AbreArquivoAnexo(const std::string& nome, const Bytes& conteudo, const std:
     arquivo = reserva;
   const std::string caminho = os::SafeJoin(PastaTemporaria(), arquivo);
   {
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-    saida.write(reinterpret_cast<const char*>(conteudo.data()), static_cast<std::streamsize>(conteudo.size()));
-    if (!saida) throw Exception("Não foi possível gravar o arquivo " + caminho + ".");
+    WriteWholeFile(caminho, std::string_view(reinterpret_cast<const char*>(conteudo.data()), conteudo.size()),
+                   "Não foi possível gravar o arquivo " + caminho + ".");
   }
   AbreArquivo(caminho);
 }

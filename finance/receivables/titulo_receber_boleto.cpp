@@ -17,6 +17,7 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
@@ -424,10 +425,9 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject* /*Sender*/) {
     caminho = os::SafeJoin(PastaTemporaria(), nome);
   }
   {
-    std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
     const Bytes conteudo = qryTituloReceberBoleto.FieldByName("BOLETO_IMPRESSO").AsBytes();
-    arquivo.write(reinterpret_cast<const char*>(conteudo.data()), static_cast<std::streamsize>(conteudo.size()));
-    if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + caminho + ".");
+    WriteWholeFile(caminho, std::string_view(reinterpret_cast<const char*>(conteudo.data()), conteudo.size()),
+                   "Não foi possível gravar o arquivo " + caminho + ".");
   }
   auto* notificacao = CreateOwned<TF_Notify>(*this);
   try {

@@ -11,6 +11,7 @@
 #include "finance/receivables/f_titulo_receber_novo_detalhe_boleto.h"
 #include "frame/forms/toolbar_strip.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -224,11 +225,7 @@ void TF_Titulo_Receber_Novo::B_ExportarClick(TObject* /*Sender*/) {
     texto += titulos.FieldByName("DESCRICAO_ESPECIE_COBRANCA").DisplayText() + "\r\n";
   }
   const std::string arquivo = SaveDialog1->FileName + ".csv";
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!saida) throw Exception("Não foi possível criar o arquivo " + arquivo + ".");
-  saida << Utf8ToCp1252(texto);
-  saida.close();
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo + ".");
+  WriteWholeFile(arquivo, Utf8ToCp1252(texto), "Não foi possível gravar o arquivo " + arquivo + ".");
   MessageDlg("Arquivo gerado !", mtInformation, {mbOK});
 }
 

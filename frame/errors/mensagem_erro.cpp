@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "platform/base/exceptions.h"
 #include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/data/query.h"
@@ -55,6 +56,12 @@ std::string MensagemDoErro(const std::exception& erro) {
     LogTechnical("tradução do erro", falha.what());
   }
   return Trim(traduzida).empty() ? MensagemSemTraducao(mensagem) : traduzida;
+}
+
+std::string MensagemDaLinha(const std::string& texto) {
+  if (!sql::IsEngineErrorText(texto)) return texto;
+  const size_t inicio = sql::EngineErrorStart(texto);
+  return texto.substr(0, inicio) + MensagemDoErro(Exception(texto.substr(inicio)));
 }
 
 }  // namespace korva

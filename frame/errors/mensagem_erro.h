@@ -22,4 +22,10 @@ std::string MensagemSemTraducao(const std::string& mensagem);
 // MensagemSemTraducao tells it. An engine's error is written to the technical log. Never raises.
 std::string MensagemDoErro(const std::exception& erro);
 
+// The text to show on a progress line (the log of an operation's steps) for `texto`: the
+// program's own words as they stand ("Problemas ao setar a NFe para Autorizada"), and an engine's
+// error after them told as MensagemDoErro tells it in a message box, the engine's text to the
+// technical log. A text that holds no engine error is shown as it stands. Never raises.
+std::string MensagemDaLinha(const std::string& texto);
+
 }  // namespace korva

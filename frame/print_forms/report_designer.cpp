@@ -1,5 +1,6 @@
 #include "frame/print_forms/report_designer.h"
 
+#include "platform/base/file_writes.h"
 #include "platform/ui/standard_controls.h"
 
 #include <fstream>
@@ -90,10 +91,7 @@ void TppDesigner::B_SalvarClick(TObject* /*Sender*/) { SaveToDatabase(); }
 
 void TppDesigner::B_SalvarArquivoClick(TObject* /*Sender*/) {
   if (!SaveDialog1->Execute()) return;
-  std::ofstream saida(SaveDialog1->FileName, std::ios::binary | std::ios::trunc);
-  saida << Template();
-  saida.close();
-  if (!saida) throw Exception("Não foi possível gravar " + SaveDialog1->FileName + ".");
+  WriteWholeFile(SaveDialog1->FileName, Template(), "Não foi possível gravar " + SaveDialog1->FileName + ".");
 }
 
 void TppDesigner::B_FecharClick(TObject* /*Sender*/) { Close(); }

@@ -5,6 +5,7 @@
 #include "frame/files/pdf_files.h"
 #include "frame/files/shell_files.h"
 #include "integrations/multicte/f_multicte.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/base64.h"
@@ -172,10 +173,8 @@ std::string TF_MultiCTe::GravaPDFTemporario(double id, int documento) {
   try {
     const std::string caminho = os::TempFolder() + "/" + Trim(arquivo.FieldByName("NOME_ARQUIVO").AsString()) + ".PDF";
     const Bytes bytes = arquivo.FieldByName("ARQUIVO").AsBytes();
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-    saida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    saida.close();
-    if (!saida) throw Exception("não foi possível escrever " + caminho);
+    WriteWholeFile(caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                   "não foi possível escrever " + caminho);
     return caminho;
   } catch (const std::exception& erro) {
     throw Exception(std::string("Falha ao gravar o arquivo PDF. ") + erro.what());

@@ -11,6 +11,7 @@
 #include "invoicing/nota_faturada/f_nota_faturada_volumes.h"
 #include "invoicing/nota_faturada/f_receituarios.h"
 #include "invoicing/nota_faturada/nota_faturada_queries.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 #include "platform/ui/form_classes.h"
 
@@ -311,9 +312,9 @@ std::string TF_Nota_Faturada::RetSpace(const std::string& Space, int QUANT) cons
 }
 
 void TF_Nota_Faturada::pula_linha(TObject* /*Sender*/) {
-  std::ofstream arquivo(F, std::ios::app | std::ios::binary);
-  if (!arquivo) throw Exception("Não foi possível escrever no arquivo " + F);
-  for (int i = 0; i < num; ++i) arquivo << "\r\n";
+  std::string linhas;
+  for (int i = 0; i < num; ++i) linhas += "\r\n";
+  WriteWholeFile(F, linhas, "Não foi possível escrever no arquivo " + F, /*append=*/true);
 }
 
 // --- the invoicing screen ---

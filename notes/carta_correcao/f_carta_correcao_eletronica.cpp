@@ -41,6 +41,13 @@ constexpr const char* kSqlNFe =
     "   AND e.codigo_empresa(+) = n.codigo_empresa\n"
     "   AND n.id_nota_fiscal = :id_nota_fiscal";
 
+// The event's moment: the server's now written in the zone of the note's state, and that zone's
+// offset, which the service joins to it.
+constexpr const char* kSqlMomentoEvento =
+    "SELECT SUBSTR(korva_fis.data_hora_fuso(SYSDATE, :uf), 1, 19) data_hora_evento,\n"
+    "       korva_fis.fuso_horario_uf(:uf) fuso\n"
+    "  FROM dual";
+
 constexpr const char* kSqlCartas =
     "SELECT /*PRG# 8994*/ c.id_nota_fiscal_cce, c.texto_correcao, c.sequencial_evento, c.data_registro_evento, c.xml,\n"
     "       c.numero_protocolo, c.data_criacao, c.usuario_criacao, c.data_ultimo_email, c.usuario_ultimo_email,\n"
@@ -453,15 +460,19 @@ void TF_CartaCorrecaoEletronica::enviarCCE(TObject* /*Sender*/) {
     try {
       setarParametrosCookie();
       const std::string correcao = Trim(removeCaracteresEnter(TextoDigitado(*Detalhe->cxMemoTextoCorrecao)));
+      data::Query momento;
+      momento.SQL.SetText(kSqlMomentoEvento);
+      momento.ParamByName("uf").SetAsString(Q_NFe.FieldByName("SIGLA_UF").AsString());
+      momento.Open();
       const std::vector<std::pair<std::string, std::string>> campos = {
           {"DOCUMENTO", "CCE"},
           {"chavenota", Q_NFe.FieldByName("CHAVE_ACESSO").AsString()},
-          {"dhEvento", FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", DataServidor())},
+          {"dhEvento", momento.FieldByName("DATA_HORA_EVENTO").AsString()},
           {"orgao", Q_NFe.FieldByName("CODIGO_ORGAO_SEFAZ").AsString()},
           {"SeqEvento", std::to_string(idEvento)},
           {"correcao", correcao},
           {"lote", "0"},
-          {"fuso", Q_NFe.FieldByName("FUSO_HORARIO").AsString()}};
+          {"fuso", momento.FieldByName("FUSO").AsString()}};
       std::string texto;
       std::string corpo;
       for (const auto& [nome, valor] : campos) {

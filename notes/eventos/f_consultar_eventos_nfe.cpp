@@ -8,6 +8,7 @@
 #include "frame/korva_lookups.h"
 #include "notes/eventos/eventos_nfe_resposta.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
 #include "platform/ui/dialogs.h"
@@ -299,10 +300,9 @@ void TF_Consultar_Eventos_NFe::B_ExportarClick(TObject* /*Sender*/) {
     const std::string nome = chave + "_" + ParteNomeArquivo(Q_Eventos.FieldByName("TIPO").AsString()) + "_" +
                              Q_Eventos.FieldByName("ID_NOTA_FISCAL_EVENTOS").AsString() + ".xml";
     const std::filesystem::path arquivo = std::filesystem::path(pasta) / nome;
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
     const Bytes xml = Q_Eventos.FieldByName("XML").AsBytes();
-    saida.write(reinterpret_cast<const char*>(xml.data()), static_cast<std::streamsize>(xml.size()));
-    if (!saida) throw Exception("Não foi possível gravar o arquivo \"" + arquivo.string() + "\".");
+    WriteWholeFile(arquivo.string(), std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()),
+                   "Não foi possível gravar o arquivo \"" + arquivo.string() + "\".");
     ++gravados;
   });
   if (gravados == 0) return;

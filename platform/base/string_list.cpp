@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 
 namespace korva {
@@ -353,13 +354,9 @@ void StringList::LoadFromFile(const std::string& path, TextFileEncoding encoding
 }
 
 void StringList::SaveToFile(const std::string& path, TextFileEncoding encoding) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Exception("Não é possível criar o arquivo \"" + path + "\"");
   std::string text = Text();
   if (encoding == TextFileEncoding::Cp1252) text = Utf8ToCp1252(text);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) throw Exception("Erro ao gravar o arquivo \"" + path + "\"");
+  WriteWholeFile(path, text, "Erro ao gravar o arquivo \"" + path + "\"");
 }
 
 }  // namespace korva

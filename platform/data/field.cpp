@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/data/dataset.h"
 
@@ -196,10 +197,9 @@ void Field::LoadFromFile(const std::string& path) {
 }
 
 void Field::SaveToFile(const std::string& path) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw Exception("Cannot create file \"" + path + "\"");
-  SaveToStream(file);
-  if (!file) throw Exception("Cannot write file \"" + path + "\"");
+  std::ostringstream bytes;
+  SaveToStream(bytes);
+  WriteWholeFile(path, bytes.str(), "Não foi possível gravar o arquivo \"" + path + "\"");
 }
 
 bool Field::Modified() const { return owner_->FieldModified(*this); }

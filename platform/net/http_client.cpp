@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "platform/base/file_writes.h"
 #include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/net/curl_global.h"
@@ -68,11 +70,16 @@ std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& f
 struct HttpClient::Transfer {
   HttpResponse response;
   std::FILE* file = nullptr;
+  int writeError = 0;  // the system's error of a failed write into `file`
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<Transfer*>(self);
     const size_t bytes = size * count;
-    if (transfer->file) return std::fwrite(data, 1, bytes, transfer->file);
+    if (transfer->file) {
+      const size_t written = std::fwrite(data, 1, bytes, transfer->file);
+      if (written < bytes) transfer->writeError = errno;
+      return written;
+    }
     transfer->response.body.append(data, bytes);
     return bytes;
   }
@@ -174,9 +181,12 @@ HttpResponse HttpClient::Download(const std::string& url, const std::string& pat
   } catch (...) {
     std::fclose(transfer.file);
     std::remove(partial.c_str());
+    // The transfer stopped because the disk had no room for the file.
+    if (IsNoRoomError(transfer.writeError)) throw ENetError(DiskFullFileMessage(path));
     throw;
   }
   const bool written = std::fclose(transfer.file) == 0;
+  if (!written) transfer.writeError = errno;
   if (!response.IsSuccess()) {
     std::remove(partial.c_str());
     throw HttpStatusError("O download de " + SafeUrl(url) + " falhou: o serviço", response.status, response.reason);
@@ -185,6 +195,7 @@ HttpResponse HttpClient::Download(const std::string& url, const std::string& pat
   if (written) std::filesystem::rename(partial, path, error);
   if (!written || error) {
     std::remove(partial.c_str());
+    if (IsNoRoomError(transfer.writeError)) throw ENetError(DiskFullFileMessage(path));
     throw ENetError("Não foi possível gravar o arquivo " + path);
   }
   return response;

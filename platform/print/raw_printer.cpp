@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 
 extern char** environ;
@@ -79,11 +80,7 @@ void WriteToPipe(int fd, std::string_view bytes, const std::string& target) {
 }  // namespace
 
 void WriteRawFile(const std::string& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw Exception("Não foi possível criar o arquivo de impressão " + path);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw Exception("Erro ao gravar o arquivo de impressão " + path);
+  WriteWholeFile(path, bytes, "Erro ao gravar o arquivo de impressão " + path);
 }
 
 void SetPrinterPortDevice(const std::string& port, const std::string& devicePath) {

@@ -2,7 +2,12 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
+#include "platform/base/technical_log.h"
 
 namespace korva::print {
 
@@ -81,7 +86,16 @@ void Spreadsheet::Close() {
   Sheet();  // a workbook needs at least one sheet
   lxw_workbook* workbook = workbook_;
   workbook_ = nullptr;
-  Check(workbook_close(workbook), "gravação de " + path_);
+  errno = 0;
+  const lxw_error error = workbook_close(workbook);
+  // A disk with no room (or the file-size limit) leaves half a workbook: it is removed and told
+  // as the full disk it amounts to.
+  if (error != LXW_NO_ERROR && IsNoRoomError(errno)) {
+    std::remove(path_.c_str());
+    LogTechnical("planilha " + path_, lxw_strerror(error));
+    throw Exception(DiskFullFileMessage(path_));
+  }
+  Check(error, "gravação de " + path_);
 }
 
 }  // namespace korva::print

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <new>
 #include <thread>
 
+#include "platform/base/file_writes.h"
 #include "platform/base/technical_log.h"
 #include "platform/sql/bind_values.h"
 #include "platform/sql/column_types.h"
@@ -242,19 +242,6 @@ class StatementImpl final : public StatementBase {
 
 namespace {
 
-// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, which would end the
-// process: it is held back (the write fails with EFBIG), once for the whole process, unless the
-// host handles the signal itself; the session tells the failed write as the full disk it amounts
-// to (AtFileSizeLimit).
-void HoldBackFileSizeSignal() {
-  static const bool held = [] {
-    struct sigaction current {};
-    return sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
-           std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-  }();
-  (void)held;
-}
-
 // True when a file of the database (its own, its log or its journal) has reached the process's
 // file-size limit, less the largest page a write adds: a write that failed may have been refused
 // for it. SQLite's own record of the write's errno does not outlive its handling of the failure.
@@ -301,7 +288,7 @@ EDatabaseError SqliteError(sqlite3* db, const std::string& original) {
   // an I/O error (the shared-memory file of the log growing at the opening, a file's truncation)
   // is a full disk when the system said so, and so is a write past the process's file-size limit.
   const int sistema = sqlite3_system_errno(db);
-  const bool semEspaco = sistema == ENOSPC || sistema == EDQUOT || sistema == EFBIG;
+  const bool semEspaco = IsNoRoomError(sistema);
   const bool ioerr = primary == SQLITE_IOERR || message == sqlite3_errstr(SQLITE_IOERR);
   if (primary == SQLITE_FULL || message == sqlite3_errstr(SQLITE_FULL) ||
       (ioerr && (semEspaco || AtFileSizeLimit(db)))) {
@@ -674,6 +661,9 @@ void ConnectionImpl::SetBusyTimeout(int milliseconds) { SetBusyWait(db_, busyWai
 std::unique_ptr<Connection> MakeInnerConnection(sqlite3* db) { return std::make_unique<ConnectionImpl>(db, false, true); }
 
 std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTimeoutMs) {
+  // A write past the process's file-size limit fails and is told as the full disk it amounts to
+  // (SqliteError), from the log's shared memory that the opening grows on.
+  HoldBackFileSizeSignal();
   if (IsPostgresAddress(path)) return PgConnection::Open(path, busyTimeoutMs);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -708,6 +698,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTi
 }
 
 std::unique_ptr<Connection> Connection::Adopt(NativeHandle handle) {
+  HoldBackFileSizeSignal();
   if (IsPgNativeHandle(handle)) return PgConnection::Adopt(PgConnOf(handle));
   return std::make_unique<ConnectionImpl>(SqliteHandle(handle), false, false);
 }

@@ -79,6 +79,13 @@ EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure
                         kServerUnreachableCode);
 }
 
+EDatabaseError StatementCancelledError() {
+  return EDatabaseError("A operação foi cancelada pelo servidor do banco de dados ou excedeu o tempo que ele permite "
+                        "para uma operação, e não foi concluída. Tente novamente; se o erro continuar, chame o "
+                        "responsável pelo servidor.",
+                        kStatementCancelledCode);
+}
+
 EDatabaseError DiskFullError() {
   return EDatabaseError("O disco do banco de dados está cheio: nada foi gravado. Libere espaço nesse disco (ou chame "
                         "o responsável pelo servidor) e repita a operação.",
@@ -96,15 +103,29 @@ int OraCodeOf(const std::string& message) {
   return std::atoi(message.c_str() + 4);
 }
 
-int FirstOraCodeIn(const std::string& message) {
-  for (size_t at = message.find("ORA-"); at != std::string::npos; at = message.find("ORA-", at + 4)) {
+namespace {
+
+// The position of the first Oracle error ("ORA-NNNNN:") at or after `from`, its code in `code`;
+// npos when there is none.
+size_t NextOraCode(const std::string& message, size_t from, int& code) {
+  for (size_t at = message.find("ORA-", from); at != std::string::npos; at = message.find("ORA-", at + 4)) {
     if (message.size() < at + 10 || message[at + 9] != ':') continue;
     if (at > 0 && std::isalpha(static_cast<unsigned char>(message[at - 1]))) continue;  // "HORA-…"
     bool digits = true;
     for (size_t i = at + 4; i < at + 9; ++i) digits &= std::isdigit(static_cast<unsigned char>(message[i])) != 0;
-    if (digits) return std::atoi(message.c_str() + at + 4);
+    if (!digits) continue;
+    code = std::atoi(message.c_str() + at + 4);
+    return at;
   }
-  return 0;
+  return std::string::npos;
+}
+
+}  // namespace
+
+int FirstOraCodeIn(const std::string& message) {
+  int code = 0;
+  NextOraCode(message, 0, code);
+  return code;
 }
 
 bool IsApplicationErrorCode(int code) { return code >= 20000 && code <= 20999; }
@@ -113,6 +134,18 @@ bool IsEngineErrorText(const std::string& message) {
   const int code = FirstOraCodeIn(message);
   if (code != 0) return !IsApplicationErrorCode(code);
   return message.find(kStatementMarker) != std::string::npos;
+}
+
+size_t EngineErrorStart(const std::string& message) {
+  int code = 0;
+  size_t at = NextOraCode(message, 0, code);
+  while (at != std::string::npos && IsApplicationErrorCode(code)) at = NextOraCode(message, at + 4, code);
+  if (at != std::string::npos) return at;
+  // Without an Oracle error, the reason: the line the statement's marker ends.
+  at = message.find(kStatementMarker);
+  if (at == std::string::npos || at == 0) return 0;
+  const size_t lineBreak = message.find_last_of("\r\n", at - 1);
+  return lineBreak == std::string::npos ? 0 : lineBreak + 1;
 }
 
 std::string EngineErrorGeneralText(const std::string& message) {

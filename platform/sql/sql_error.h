@@ -57,6 +57,12 @@ EDatabaseError ServerUnreachableError(const std::string& address, ConnectFailure
 // The database's disk is full, or failed to read or write: nothing of the statement (nor of a
 // transaction the caller then rolls back) was written. Oracle's codes: "unable to extend" (1653)
 // and "I/O error writing block" (1114).
+// A statement the server cancelled (a cancel request, or the server's statement time-out): the
+// clerk is told in Portuguese what happened and what to do, with Oracle's code of a cancelled
+// operation.
+inline constexpr int kStatementCancelledCode = 1013;
+EDatabaseError StatementCancelledError();
+
 inline constexpr int kDiskFullCode = 1653;
 inline constexpr int kDiskIoErrorCode = 1114;
 EDatabaseError DiskFullError();
@@ -85,6 +91,11 @@ bool IsApplicationErrorCode(int code);
 // form, the statement after "Statement: "). Such a text is for support; a clerk reads its
 // translation.
 bool IsEngineErrorText(const std::string& message);
+// Where the engine's own words begin in a message that carries them after the program's (a
+// screen's "Problemas ao …" line before a database error): the first Oracle error that is not an
+// application's, or else the line before the statement; 0 when the message is the engine's from
+// its start, or carries none.
+size_t EngineErrorStart(const std::string& message);
 
 // What a clerk reads for an engine error that has no more particular translation (or whose
 // translation cannot be had): that the database could not complete the operation, naming the

@@ -267,7 +267,7 @@ Value Translator::Emit(const Expr& expr, const Scope& scope) {
         if (!NullLiteral(*expr.args.back())) results.push_back(otherwise);
         sql += " ELSE " + otherwise.sql;
       }
-      CheckCaseResults(results);
+      CheckOneType(results, "CASE");
       return Value{sql + " END", info};
     }
     case ExprKind::Cast: {
@@ -540,13 +540,52 @@ Value Translator::EmitCountDistinctOver(const Expr& expr, const std::string& fn,
   return Value{sql, KindOnly(ColumnKind::Integer)};
 }
 
+std::string Translator::Converted(const Value& value, ColumnKind kind) const {
+  if (Pg()) return PgConverted(value, kind);
+  const Family wanted = FamilyOf(kind), given = FamilyOf(value.info.kind);
+  if (value.sql == "NULL" || given == Family::None || wanted == Family::None || given == wanted) return value.sql;
+  if (wanted == Family::Text) return (given == Family::Date ? "ORA_TO_CHAR_DATE(" : "TO_CHAR(") + value.sql + ")";
+  // A number and a date are left as they are: a value the layer cannot see the type of is taken
+  // for a number (TRUNC(:d)).
+  if (given != Family::Text) return value.sql;
+  return (wanted == Family::Number ? "TO_NUMBER(" : "TO_DATE(") + value.sql + ")";
+}
+
+void Translator::ConvertDecodeComparands(const Expr& expr, std::vector<Value>& args) {
+  // The value decoded and every search value take the type of the first search value, as Oracle
+  // converts them before comparing: DECODE('01', 1, …) compares 1 with 1, DECODE(1, '01', …)
+  // compares '1' with '01'.
+  if (args.size() < 3 || NullLiteral(*expr.args[1])) return;
+  const ColumnKind target = args[1].info.kind;
+  const Family wanted = FamilyOf(target);
+  if (wanted == Family::None) return;
+  auto convert = [&](size_t i) {
+    const Family given = FamilyOf(args[i].info.kind);
+    if (NullLiteral(*expr.args[i]) || given == Family::None || given == wanted) return;
+    if (given != Family::Text && wanted != Family::Text) return;  // a number and a date alike
+    args[i].sql = Converted(args[i], target);
+    args[i].info = KindOnly(target);
+  };
+  convert(0);
+  for (size_t i = 3; i + 1 < args.size(); i += 2) convert(i);
+}
+
 Translator::Alternatives Translator::ConvertAlternatives(const Expr& expr, const std::string& fn,
                                                        std::vector<Value>& args) {
   Alternatives result;
+  // COALESCE and NULLIF convert nothing: their values are of one type, as Oracle requires.
+  if (fn == "COALESCE" || fn == "NULLIF") {
+    std::vector<Value> given;
+    for (size_t i = 0; i < args.size() && i < expr.args.size(); ++i)
+      if (!NullLiteral(*expr.args[i])) given.push_back(args[i]);
+    CheckOneType(given, fn);
+    return result;
+  }
+  if (fn == "DECODE") ConvertDecodeComparands(expr, args);
   // The value whose type the others take, and the others.
   size_t first = 0;
   std::vector<size_t> others;
-  const bool everyValue = fn == "NVL" || fn == "COALESCE";
+  const bool everyValue = fn == "NVL" || fn == "GREATEST" || fn == "LEAST";
   if (everyValue) {
     for (size_t i = 1; i < args.size(); ++i) others.push_back(i);
   } else if (fn == "NVL2" && args.size() == 3) {
@@ -585,15 +624,18 @@ Translator::Alternatives Translator::ConvertAlternatives(const Expr& expr, const
     // taken for a number (TRUNC(:d)).
     const Family given = FamilyOf(args[i].info.kind);
     if (given == Family::None || given == wanted || (given != Family::Text && wanted != Family::Text)) continue;
-    if (Pg()) continue;  // PostgreSQL's writing converts it
-    std::string& sql = args[i].sql;
-    if (wanted == Family::Text) {
-      sql = (given == Family::Date ? "ORA_TO_CHAR_DATE(" : "TO_CHAR(") + sql + ")";
+    // GREATEST and LEAST compare every value as one of the first one's type, on both engines.
+    if (fn == "GREATEST" || fn == "LEAST") {
+      args[i].sql = Converted(args[i], target);
       args[i].info = KindOnly(target);
-    } else if (everyValue) {
-      sql = (wanted == Family::Number ? "TO_NUMBER(" : "TO_DATE(") + sql + ")";
+      continue;
+    }
+    if (Pg()) continue;  // PostgreSQL's writing converts the value given
+    if (wanted == Family::Text || everyValue) {
+      args[i].sql = Converted(args[i], target);
       args[i].info = KindOnly(target);
-      result.lazy = true;
+      // A conversion that may fail runs only for the value NVL gives.
+      if (wanted != Family::Text) result.lazy = true;
     } else {
       result.converter = wanted == Family::Number ? "TO_NUMBER" : "TO_DATE";
     }
@@ -601,21 +643,22 @@ Translator::Alternatives Translator::ConvertAlternatives(const Expr& expr, const
   return result;
 }
 
-void Translator::CheckCaseResults(const std::vector<Value>& results) const {
+void Translator::CheckOneType(const std::vector<Value>& values, const std::string& where) const {
   // A text beside a number or a date (a number and a date are not told apart: a value the layer
   // cannot see the type of is taken for a number).
   const Value* text = nullptr;
   const Value* other = nullptr;
-  for (const Value& result : results) {
-    const Family family = FamilyOf(result.info.kind);
-    if (family == Family::Text && !text) text = &result;
-    else if (family != Family::Text && family != Family::None && !other) other = &result;
+  for (const Value& value : values) {
+    const Family family = FamilyOf(value.info.kind);
+    if (family == Family::Text && !text) text = &value;
+    else if (family != Family::Text && family != Family::None && !other) other = &value;
   }
   if (!text || !other) return;
   const bool textFirst = text < other;
   const char* expected = textFirst ? "CHAR" : FamilyName(FamilyOf(other->info.kind));
   const char* got = textFirst ? FamilyName(FamilyOf(other->info.kind)) : "CHAR";
-  Fail(std::string("ORA-00932: tipos de dados inconsistentes: esperado ") + expected + " obtido " + got + " em CASE",
+  Fail(std::string("ORA-00932: tipos de dados inconsistentes: esperado ") + expected + " obtido " + got + " em " +
+           where,
        932);
 }
 
@@ -1242,8 +1285,29 @@ std::string Translator::NumberFitted(const std::string& sql, const ColumnInfo& c
          QuoteString(MessageName(column, table)) + ")";
 }
 
+std::string Translator::DateHeld(const Value& value, const Expr* expr) {
+  if (expr && NullLiteral(*expr)) return value.sql;
+  // A number is no date: a number written, or a NUMBER column's value.
+  const bool numberLiteral =
+      expr && (expr->kind == ExprKind::Number ||
+               (expr->kind == ExprKind::Unary && expr->text == "-" && expr->args[0]->kind == ExprKind::Number));
+  if (IsNumberKind(value.info.kind) && (numberLiteral || !value.info.declaredType.empty()))
+    Fail("ORA-00932: tipos de dados inconsistentes: esperado DATE obtido NUMBER", 932);
+  // A bound value is converted as it is bound; a date the layer made (a DATE column's, SYSDATE,
+  // TO_DATE's, a day's truncation) is one; a date reckoned with days is checked against Oracle's
+  // years.
+  if (expr && expr->kind == ExprKind::Param) return value.sql;
+  const bool reckoned = expr && expr->kind == ExprKind::Binary;
+  if (value.info.kind == ColumnKind::Date && !reckoned) return value.sql;
+  if (Pg()) return reckoned ? "korva_ora.\"to_date\"(" + value.sql + ")" : value.sql;  // PgAssigned reads a text
+  // On SQLite a text is read in the session's format and any other value is a day of Oracle's
+  // years, as TO_DATE reads them, or refused with Oracle's code.
+  return "TO_DATE(" + value.sql + ")";
+}
+
 std::string Translator::Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table) {
   if (NeedsNumberFit(column, value.info, expr)) return NumberFitted(value.sql, column, table);
+  if (column.kind == ColumnKind::Date) value.sql = DateHeld(value, expr);
   if (Pg()) value.sql = PgAssigned(value, column);
   if (NeedsLengthCheck(column, expr)) value.sql = LengthChecked(value.sql, column, table);
   return value.sql;
@@ -1291,19 +1355,34 @@ Translation Translator::EmitInsert(const ast::Statement& statement) {
     // The selected rows go through a named source whose columns are renamed by position, so
     // each can be held as its target column holds it: a number fitted to its precision and
     // scale, a text checked against its length.
+    // A date column takes what a date column holds (DateHeld), seen through the selected item
+    // when one query gives the rows.
     const auto fits = [&](size_t i) { return NeedsNumberFit(*columns[i], query.columns[i], nullptr); };
+    const auto item = [&](size_t i) -> const Expr* {
+      const auto& cores = statement.select->cores;
+      return cores.size() == 1 && i < cores[0].items.size() ? cores[0].items[i].expr.get() : nullptr;
+    };
+    const auto name = [](size_t i) { return "c" + std::to_string(i + 1); };
+    const auto dated = [&](size_t i) {
+      std::string held = DateHeld(Value{name(i), query.columns[i]}, item(i));
+      // PostgreSQL reads a text written to a date column as its session's format (PgAssigned).
+      if (Pg() && held == name(i) && FamilyOf(query.columns[i].kind) == Family::Text)
+        held = PgAssigned(Value{name(i), query.columns[i]}, *columns[i]);
+      return held;
+    };
     bool checking = false;
     if (query.exact && query.columns.size() == columns.size())
       for (size_t i = 0; i < columns.size(); ++i)
-        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr);
+        checking = checking || fits(i) || NeedsLengthCheck(*columns[i], nullptr) ||
+                   (columns[i]->kind == ColumnKind::Date && dated(i) != name(i));
     if (checking) {
       std::string names, selected;
       for (size_t i = 0; i < columns.size(); ++i) {
-        const std::string name = "c" + std::to_string(i + 1);
-        names += (i ? ", " : "") + name;
-        std::string value = name;
-        if (fits(i)) value = NumberFitted(name, *columns[i], table);
+        names += (i ? ", " : "") + name(i);
+        std::string value = name(i);
+        if (fits(i)) value = NumberFitted(value, *columns[i], table);
         else if (NeedsLengthCheck(*columns[i], nullptr)) value = LengthChecked(value, *columns[i], table);
+        else if (columns[i]->kind == ColumnKind::Date) value = dated(i);
         selected += (i ? ", " : "") + value;
       }
       sql += " WITH korva_inserted_rows(" + names + ") AS (" + query.sql + ") SELECT " + selected +

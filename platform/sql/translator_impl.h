@@ -113,17 +113,34 @@ inline std::string Scaled(const std::string& sql, const ColumnInfo& column) {
   return "ORA_SCALE(" + sql + ", " + std::to_string(column.scale) + ")";
 }
 
+// Oracle's NUMBER holds magnitudes below 10^126; a larger one, an infinity or NaN is refused
+// (ORA-01426).
+inline constexpr double kNumberLimit = 1e126;
+
+// A column of a binary floating type, which keeps any double (infinities and NaN included).
+inline bool IsBinaryFloat(const ColumnInfo& column) { return column.declaredType.rfind("BINARY_", 0) == 0; }
+
 // A value written to a NUMBER column, as Oracle holds it (ORA_FIT_NUMBER, the same on both
 // engines): a NUMBER(p,s) column rounds it to its scale and refuses more integer digits than it
-// has; any NUMBER column refuses a text that writes no number. Nothing is needed for NULL, for a
-// number literal the column keeps as written, for a column of a type the target holds whole
-// (no more integer digits, no more decimals), nor for what is no text written to a NUMBER of no
-// precision (a bound value is converted as it is bound).
+// has; a NUMBER of no precision refuses what is past Oracle's range; any NUMBER column refuses a
+// text that writes no number. Nothing is needed for NULL, for a number literal the column keeps
+// as written, for a column of a type the target holds whole (no more integer digits, no more
+// decimals; any NUMBER column's value for a NUMBER of no precision), nor for a whole number of the
+// engine's (which no range exceeds).
 inline bool NeedsNumberFit(const ColumnInfo& column, const ColumnInfo& value, const Expr* expr) {
   if (!IsNumberKind(column.kind)) return false;
   if (expr && expr->kind == ExprKind::Null) return false;
   const bool text = value.kind == ColumnKind::Text || value.kind == ColumnKind::Memo;
-  if (column.precision <= 0) return text;
+  if (column.precision <= 0) {
+    if (text) return true;
+    if (IsBinaryFloat(column)) return false;
+    if (expr && expr->kind == ExprKind::Number) {
+      const double number = std::fabs(std::strtod(expr->text.c_str(), nullptr));
+      return !(number < kNumberLimit && (number == 0 || number >= 1e-130));
+    }
+    if (IsNumberKind(value.kind) && !value.declaredType.empty() && !IsBinaryFloat(value)) return false;
+    return value.kind != ColumnKind::Integer;
+  }
   const int digits = column.precision - column.scale;
   if (expr && expr->kind == ExprKind::Number) {
     const double number = std::strtod(expr->text.c_str(), nullptr);
@@ -272,19 +289,28 @@ class Translator {
                         const std::vector<std::string>* outputNames);
   std::vector<Value> EmitArgs(const Expr& expr, const Scope& scope, size_t from = 0);
 
-  // NVL, COALESCE, NVL2 and DECODE: the values one of them gives take the type of the first, as
-  // Oracle converts them between texts and numbers or dates (a number and a date are left as
-  // they are). NVL and COALESCE convert every value: a text literal is read here, and refused here
-  // when it writes no number or date; NVL2 and DECODE convert the value they give, when they give
-  // it. PostgreSQL's writing converts the values itself; on SQLite the conversions are written here.
+  // NVL, NVL2, DECODE, GREATEST and LEAST: the values one of them gives or compares take the type
+  // of the first, as Oracle converts them between texts and numbers or dates (a number and a date
+  // are left as they are). NVL, GREATEST and LEAST convert every value: a text literal is read
+  // here, and refused here when it writes no number or date; NVL2 and DECODE convert the value
+  // they give, when they give it, and DECODE compares its value and its search values as of the
+  // first search value's type. COALESCE and NULLIF convert nothing: a text beside a number or a
+  // date is refused (ORA-00932), as Oracle refuses it. PostgreSQL's writing converts the values
+  // NVL, NVL2 and DECODE give itself; the rest is written here for both engines.
   struct Alternatives {
-    bool lazy = false;       // NVL or COALESCE with a conversion that may fail, which runs only
-                             // for the value given
+    bool lazy = false;       // NVL with a conversion that may fail, which runs only for the
+                             // value given
     std::string converter;   // NVL2 or DECODE on SQLite: the conversion of the value given
   };
   Alternatives ConvertAlternatives(const Expr& expr, const std::string& fn, std::vector<Value>& args);
-  // Every value a CASE gives is of one type, as Oracle requires (ORA-00932 otherwise).
-  void CheckCaseResults(const std::vector<Value>& results) const;
+  void ConvertDecodeComparands(const Expr& expr, std::vector<Value>& args);
+  // The value as one of the kind's type, converted as Oracle converts it implicitly (a text read
+  // as a number or a date under the session's settings, a number or a date written as the
+  // session writes it), in the engine's SQL.
+  std::string Converted(const Value& value, ColumnKind kind) const;
+  // The values are of one type, as Oracle requires of a CASE's results, COALESCE's and NULLIF's
+  // values (ORA-00932 naming `where` otherwise).
+  void CheckOneType(const std::vector<Value>& values, const std::string& where) const;
 
   // PostgreSQL's own writing of what it does otherwise (translator_postgres.cpp).
   Value PgCall(const Expr& expr, const std::string& fn, std::vector<Value>& args, ColumnKind kind, const Scope& scope);
@@ -324,6 +350,10 @@ class Translator {
   std::string LengthChecked(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
   // The value written to a NUMBER column of `table`, as the column holds it (NeedsNumberFit).
   std::string NumberFitted(const std::string& sql, const ColumnInfo& column, const ScopeTable& table);
+  // A value of `expr` written to a DATE column, as Oracle holds it: a number refused (ORA-00932);
+  // on SQLite a text read in the session's format and a reckoned day kept within Oracle's years,
+  // refused with Oracle's codes otherwise, as PostgreSQL's timestamp refuses them.
+  std::string DateHeld(const Value& value, const Expr* expr);
   // A value of `expr` written to `column` of `table`, in the engine's SQL: converted, rounded and
   // checked as Oracle holds it in that column.
   std::string Assigned(Value value, const Expr* expr, const ColumnInfo& column, const ScopeTable& table);

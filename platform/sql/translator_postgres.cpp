@@ -227,8 +227,9 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
   }
   if (fn == "DECODE") {
     if (args.size() < 3) Fail("ORA-00909: invalid number of arguments", 909);
-    // DECODE matches NULL with NULL. A text compared with a number compares as texts, as
-    // elsewhere; the results take the first one's type.
+    // DECODE matches NULL with NULL. Its value and search values are of the first search
+    // value's type already (a NULL first search value leaves a text beside a number: compared as
+    // texts); the results take the first one's type.
     const ColumnKind results = args[2].info.kind;
     std::string sql = "(CASE";
     for (size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -240,7 +241,10 @@ Value Translator::PgCall(const Expr& expr, const std::string& fn, std::vector<Va
     return value(sql + " END)", kind);
   }
   if (fn == "GREATEST" || fn == "LEAST") {
-    // Oracle's is NULL when any argument is; PostgreSQL's would leave NULLs out.
+    // Oracle's is NULL when any argument is; PostgreSQL's would leave NULLs out. A NULL written
+    // makes the whole NULL, whatever the types of the others.
+    for (const Value& arg : args)
+      if (arg.sql == "NULL") return value(PgTypedNull(kind == ColumnKind::Unknown ? ColumnKind::Text : kind).sql, kind);
     std::string anyNull;
     for (const Value& arg : args) anyNull += (anyNull.empty() ? "" : " OR ") + arg.sql + " IS NULL";
     return value("(CASE WHEN " + anyNull + " THEN NULL ELSE " + AsciiLower(fn) + "(" + Join(args) + ") END)", kind);

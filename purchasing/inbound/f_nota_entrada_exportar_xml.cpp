@@ -8,6 +8,7 @@
 #include "frame/forms/filter_controls.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/os/folders.h"
@@ -94,9 +95,7 @@ TDateTime DataDoEdit(const TDateEdit* edit) {
 void GravaSeNaoExiste(const std::string& arquivo, const std::string& conteudo) {
   std::error_code erro;
   if (std::filesystem::exists(arquivo, erro)) return;
-  std::ofstream saida(arquivo, std::ios::binary);
-  if (saida) saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  if (!saida) throw Exception("Não foi possível gravar o arquivo " + arquivo + ": " + std::strerror(errno));
+  WriteWholeFile(arquivo, conteudo, "Não foi possível gravar o arquivo " + arquivo + ".");
 }
 
 }  // namespace

@@ -7,20 +7,22 @@ INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
           '250', 'Centro', 'Araçatuba', '16010000', 'SP', 'compras@bompreco.com.br', 0);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, cep, uf, e_mail, consumidor_final)
-  VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 'J', '77888999000181', '9012345678', 'Rua XV de Novembro',
+  VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 'J', '77888999000181', '9012345663', 'Rua XV de Novembro',
           '1500', 'Centro', 'Curitiba', '80020310', 'PR', 'fiscal@frigosul.com.br', 0);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa, cgc,
                                endereco, numero, bairro, cidade, cep, uf, e_mail, consumidor_final)
   VALUES (13, 13, 'Maria da Silva', 'Maria da Silva', 'F', '12345678909', 'Rua das Flores', '45', 'Jardim Paulista',
           'Birigui', '16201000', 'SP', 'maria.silva@exemplo.com.br', 1);
 
-INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (1, 'CA', 'Carteira');
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_forma_pgto_sefaz)
+  VALUES (1, 'CA', 'Carteira', '14');
 
 INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 0);
 
 -- Frigo Sul pays by boleto: the company collects it on its Bradesco account (wallet 09), whose
 -- boleto printing the bank approved.
-INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira) VALUES (2, 'CO', 'Boleto bancário', '09');
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, codigo_forma_pgto_sefaz)
+  VALUES (2, 'CO', 'Boleto bancário', '09', '15');
 INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES ('09', '09', 'DM', 0);
 INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente, numero_documento_boleto, tipo_numeracao_boleto,
                              numero_boleto)
@@ -338,8 +340,8 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
                                       nosso_numero_ini, nosso_numero_fim)
   VALUES (11, 7, '13000456', '7', 'Cobrança Registrada Santander', 1, '2345678', '9', 'N', 'PA', 50000, 59999);
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, sequencial_especie_titulo,
-                                        codigo_empenho, codigo_banco, cobranca_eletronica)
-  VALUES (3, 'CO', 'Boleto registrado', '09', 1, 3101, 33, 1);
+                                        codigo_empenho, codigo_banco, cobranca_eletronica, codigo_forma_pgto_sefaz)
+  VALUES (3, 'CO', 'Boleto registrado', '09', 1, 3101, 33, 1, '15');
 INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (11, 3, 1);
 INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
                                           versao_patch, homologado, versao_chave_boleto)
@@ -376,8 +378,8 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
   VALUES (12, 8, '78901', '2', 'Cobrança Sicoob', 1, '1234567', '0', 'N', 1, 0, 1, 9999999, 1, 100, 'S');
 INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES ('1', '1', 'DM', 0);
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, sequencial_especie_titulo,
-                                        codigo_empenho, codigo_banco)
-  VALUES (4, 'CO', 'Boleto Sicoob', '1', 1, 3101, 756);
+                                        codigo_empenho, codigo_banco, codigo_forma_pgto_sefaz)
+  VALUES (4, 'CO', 'Boleto Sicoob', '1', 1, 3101, 756, '15');
 INSERT INTO korva_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca, codigo_empresa) VALUES (12, 4, 1);
 INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
                                           versao_patch, homologado, versao_chave_boleto)

@@ -4,14 +4,14 @@ INSERT INTO korva_fis.pais (sequencial_pais, codigo_pais, descricao) VALUES (1, 
 
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
-  VALUES (1, 'Korva Demonstração Ltda', 'Korva', 'IND', 'J', '11222333000181', '214000000111',
+  VALUES (1, 'Korva Demonstração Ltda', 'Korva', 'IND', 'J', '11222333000181', '214000000119',
           'Rua das Indústrias', '1000', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420000', 1);
 
 -- The group's office in Araçatuba (company 3), which the demo user may not work for (it is not
 -- among korva.empresas_permitidas): the screens refuse it or leave it out of their lists.
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
-  VALUES (3, 'Korva Participações Ltda', 'Korva Participações', 'SERV', 'J', '11222333000262', '177000000222',
+  VALUES (3, 'Korva Participações Ltda', 'Korva Participações', 'SERV', 'J', '11222333000262', '177000006220',
           'Avenida dos Bandeirantes', '500', 'Centro', 'Araçatuba', 'SP', '16010000', '1836230000', 1);
 
 -- The tax kinds: the note taxes (ICMS, IPI, PIS, COFINS, ICMS-ST, ISS) of outbound and inbound
@@ -77,6 +77,9 @@ INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, c
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('03', 'ENTRADA NÃO TRIBUTADA', 2, 'E');
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('49', 'OUTRAS ENTRADAS', 3, 'E');
 INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES ('003', 'ENTRADA DO EXTERIOR', 2, 'E');
+-- Meat is outside the IPI's taxed goods: every situation declares the legal framework of
+-- "others".
+UPDATE korva_fis.situacao_tributaria_ipi SET codigo_enquadramento_ipi = '999';
 INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
   VALUES ('01', 'S', 1, 'OPERAÇÃO TRIBUTÁVEL', 1, 0);
 INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
@@ -104,7 +107,7 @@ INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_c
 -- hand and builds its load lists on the invoicing screen (korva-host run … --empresa 5).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
-  VALUES (5, 'Korva Demonstração Ltda - Expedição', 'Korva Expedição', 'IND', 'J', '11222333000262', '214000000222',
+  VALUES (5, 'Korva Demonstração Ltda - Expedição', 'Korva Expedição', 'IND', 'J', '11222333000262', '214000000223',
           'Rua das Indústrias', '1200', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420001', 1);
 
 -- A printed note layout for the pre-printed continuous form of 18 × 18 cm, a template in the report
@@ -683,19 +686,19 @@ INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa
                                            serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente,
                                            cienciaoperacao_confirmada, xml_download, ignorar_importacao,
                                            data_hora_criacao)
-  VALUES (1, 1, korva_nfe.monta_chave_acesso('MS', TRUNC(SYSDATE), '66777888000172', '55', 1, 4321, 1, 4321),
-          'AUTORIZADA', 'NFE', '1', '4321', TRUNC(SYSDATE) + 0.375, 4800, '66777888000172',
+  VALUES (1, 1, korva_nfe.monta_chave_acesso('MS', TRUNC(SYSDATE), '66777888000181', '55', 1, 4321, 1, 4321),
+          'AUTORIZADA', 'NFE', '1', '4321', TRUNC(SYSDATE) + 0.375, 4800, '66777888000181',
           'Frigorífico Boi Gordo Ltda', 'N', 'S', 0, SYSDATE);
 INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml)
   SELECT 1, r.chave,
-         '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe><infNFe Id="NFe' || r.chave || '" versao="4.00"><ide><cUF>50</cUF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie><nNF>4321</nNF><tpNF>1</tpNF></ide><emit><CNPJ>66777888000172</CNPJ><xNome>Frigorífico Boi Gordo Ltda</xNome><enderEmit><UF>MS</UF></enderEmit></emit><dest><CNPJ>11222333000181</CNPJ><xNome>Korva Demonstração Ltda</xNome></dest><det nItem="1"><prod><cProd>CX-01</cProd><xProd>Carne bovina resfriada</xProd><CFOP>6101</CFOP><uCom>KG</uCom><qCom>1200.0000</qCom><vUnCom>4.0000</vUnCom><vProd>4800.00</vProd></prod></det><total><ICMSTot><vProd>4800.00</vProd><vNF>4800.00</vNF></ICMSTot></total></infNFe></NFe></nfeProc>'
+         '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe><infNFe Id="NFe' || r.chave || '" versao="4.00"><ide><cUF>50</cUF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie><nNF>4321</nNF><tpNF>1</tpNF></ide><emit><CNPJ>66777888000181</CNPJ><xNome>Frigorífico Boi Gordo Ltda</xNome><enderEmit><UF>MS</UF></enderEmit></emit><dest><CNPJ>11222333000181</CNPJ><xNome>Korva Demonstração Ltda</xNome></dest><det nItem="1"><prod><cProd>CX-01</cProd><xProd>Carne bovina resfriada</xProd><CFOP>6101</CFOP><uCom>KG</uCom><qCom>1200.0000</qCom><vUnCom>4.0000</vUnCom><vProd>4800.00</vProd></prod></det><total><ICMSTot><vProd>4800.00</vProd><vNF>4800.00</vNF></ICMSTot></total></infNFe></NFe></nfeProc>'
     FROM korva_fis.mde_consultaretorno r WHERE r.id_mdeconsultaretorno = 1;
 INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, tipo_consulta,
                                            serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente,
                                            cienciaoperacao_confirmada, xml_download, ignorar_importacao,
                                            data_hora_criacao)
-  VALUES (2, 1, korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE), '88999000000163', '55', 1, 777, 1, 777),
-          'AUTORIZADA', 'NFE', '1', '777', TRUNC(SYSDATE) + 0.5, 950, '88999000000163', 'Embalagens Noroeste Ltda', 'N',
+  VALUES (2, 1, korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE), '88999000000198', '55', 1, 777, 1, 777),
+          'AUTORIZADA', 'NFE', '1', '777', TRUNC(SYSDATE) + 0.5, 950, '88999000000198', 'Embalagens Noroeste Ltda', 'N',
           'N', 0, SYSDATE);
 
 -- The asset categories of the plant's fixed assets: machines depreciate 10 % a year.

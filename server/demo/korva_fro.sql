@@ -3,8 +3,8 @@
 INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao, capacidade_kg, peso_minimo_frota_balancao,
                                   peso_maximo_frota_balancao)
   VALUES (1, 'CAMINHÃO TOCO FRIGORÍFICO', 8000, 0, 16000);
-INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf)
-  VALUES (21, 'Transportes Rápidos Ltda', '33222111000100');
+INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf, inscricao_estadual, uf)
+  VALUES (21, 'Transportes Rápidos Ltda', '33222111000100', '177034569119', 'SP');
 INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, capacidade_carga, codigo_tipo, numero_placa,
                                    tipo_rodado, tipo_carroceria, rntrc, uf_placa, renavam, ativo_inativo,
                                    codigo_proprietario, tara_kg)

@@ -64,11 +64,11 @@ INSERT INTO korva_mat.estado (uf, descricao, codigo_regiao_uf) VALUES ('MS', 'Ma
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, inscricao_estadual,
                                   endereco, bairro, cidade, cep, uf, id_entidade, situacao, codigo_empenho,
                                   codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente)
-  VALUES (61, 'Frigorífico Boi Gordo Ltda', 'Boi Gordo', '66777888000172', 'J', '283445566', 'Rodovia MS 080',
+  VALUES (61, 'Frigorífico Boi Gordo Ltda', 'Boi Gordo', '66777888000181', 'J', '283445564', 'Rodovia MS 080',
           'Zona Rural', 'Campo Grande', '79000000', 'MS', 61, 'A', 4101, 1, '1122', '3', '998877', '6');
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, inscricao_estadual,
                                   endereco, bairro, cidade, cep, uf, id_entidade, situacao, codigo_empenho)
-  VALUES (62, 'Embalagens Noroeste Ltda', 'Embalagens Noroeste', '88999000000163', 'J', '177055566118',
+  VALUES (62, 'Embalagens Noroeste Ltda', 'Embalagens Noroeste', '88999000000198', 'J', '177055566119',
           'Rua do Comércio', 'Centro', 'Araçatuba', '16010000', 'SP', 62, 'A', 4102);
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, peso_liquido,
                                 peso_bruto, codigo_almoxarifado, tipo_material, situacao)

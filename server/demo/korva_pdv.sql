@@ -9,7 +9,7 @@ INSERT INTO korva_pdv.cidade (codigo_cidade, nome, uf, codigo_ibge) VALUES (3502
 
 INSERT INTO korva_pdv.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, inscricao_estadual, endereco, numero,
                                bairro, cep, codigo_cidade, telefone, regime_tributario)
-  VALUES (1, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000111', 'Rua das Indústrias', '1000',
+  VALUES (1, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000119', 'Rua das Indústrias', '1000',
           'Distrito Industrial', '16200-000', 3506508, '1836420000', 3);
 
 INSERT INTO korva_pdv.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha,

@@ -24,6 +24,8 @@ UPDATE korva_rh.funcionario
 -- in the sales schema's demo rows), who are no users of the system.
 INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_entidade) VALUES (41, 41, 'João Pereira', 41);
 INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_entidade) VALUES (42, 42, 'Carlos Souza', 42);
+-- The carrier's driver of the day's load lists (no user either).
+INSERT INTO korva_rh.funcionario (id_funcionario, codigo_funcionario, nome, id_entidade) VALUES (44, 44, 'Antônio Ribeiro', 44);
 
 -- The demo user types the hook and pallet quantities of a load list on its detail form.
 UPDATE korva_rh.funcionario SET permite_inf_qtde_ganchos_roman = 1, permite_inf_qtde_pallet_roman = 1

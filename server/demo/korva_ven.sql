@@ -19,7 +19,7 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
   VALUES (12, 12, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul Distribuidora Ltda', 'Frigo Sul', 1,
           'Rua XV de Novembro', '1500', 'Centro', 'Curitiba', '80020310', 'PR', '4133330000', '77888999000181',
-          '9012345678');
+          '9012345663');
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj)
   VALUES (13, 13, 'Maria da Silva', 'Maria da Silva', 'Maria da Silva', 1, 'Rua das Flores', '45',
@@ -27,13 +27,13 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
   VALUES (21, 21, 'Transportes Rápidos Ltda', 'Transportes Rápidos Ltda', 'Rápidos', 1, 'Rodovia SP 300', 'km 10',
-          'Zona Rural', 'Araçatuba', '16000000', 'SP', '1836250000', '33222111000100', '177034567116');
+          'Zona Rural', 'Araçatuba', '16000000', 'SP', '1836250000', '33222111000100', '177034569119');
 
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
                                       numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone, rntrc,
                                       gera_mdfe_automatico)
   VALUES (1, 21, 1, 'Transportes Rápidos Ltda', 'Rodovia SP 300', 'km 10', 'Zona Rural', 'Araçatuba', '16000000',
-          'SP', '33222111000100', '177034567116', '1836250000', '12345678', 0);
+          'SP', '33222111000100', '177034569119', '1836250000', '12345678', 0);
 
 INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, serie, especie,
                                         id_modelo_documento_efd, gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
@@ -76,14 +76,16 @@ INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, s
 INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento, preco)
   VALUES (1, 3, 1, 18.75);
 
--- The two load lists of the day, loaded at 7 and 8 o'clock.
+-- The two load lists of the day, loaded at 7 and 8 o'clock, both driven by the carrier's driver
+-- Antônio Ribeiro.
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
-                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete, observacoes)
+                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete, observacoes,
+                                codigo_motorista)
   VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, TRUNC(SYSDATE) + 7 / 24, 'A', 'ABC1D23', 'SP', '000123', 1, 0, 'E',
-          'Entrega pela manhã');
+          'Entrega pela manhã', 44);
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa,
-                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete)
-  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, TRUNC(SYSDATE) + 8 / 24, 'A', 'EFG4H56', 'SP', '000124', 1, 0, 'E');
+                                numero_lacre, sequencial_transportadora, codigo_modalidade_frete, frete, codigo_motorista)
+  VALUES (korva_ven.sq_romaneio.NEXTVAL, 1, TRUNC(SYSDATE) + 8 / 24, 'A', 'EFG4H56', 'SP', '000124', 1, 0, 'E', 44);
 
 -- The approved orders of the load lists, each with its items priced by the table.
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, sequencial_romaneio,
@@ -195,7 +197,7 @@ UPDATE korva_ven.categoria_pedido SET especie = 'NFe', permissao_empresa = 0, op
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, tipo_entidade)
   VALUES (50, 50, 'João Vendedor Representações Ltda', 'João Vendedor Representações Ltda', 'João Vendedor', 1,
-          'Rua Saudades', '77', 'Centro', 'Birigui', '16200000', 'SP', '18997005555', '55666777000104', 'J');
+          'Rua Saudades', '77', 'Centro', 'Birigui', '16200000', 'SP', '18997005555', '55666777000181', 'J');
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj)
   VALUES (40, 40, 'Usuário de demonstração', 'Usuário de demonstração', 'Demonstração', 1, 'Rua das Indústrias', '1000',
@@ -203,11 +205,11 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (61, 61, 'Frigorífico Boi Gordo Ltda', 'Frigorífico Boi Gordo Ltda', 'Boi Gordo', 1, 'Rodovia MS 080', 'km 5',
-          'Zona Rural', 'Campo Grande', '79000000', 'MS', '6733330000', '66777888000172', '283445566', 'J');
+          'Zona Rural', 'Campo Grande', '79000000', 'MS', '6733330000', '66777888000181', '283445564', 'J');
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (62, 62, 'Embalagens Noroeste Ltda', 'Embalagens Noroeste Ltda', 'Embalagens Noroeste', 1, 'Rua do Comércio',
-          '300', 'Centro', 'Araçatuba', '16010000', 'SP', '1836235000', '88999000000163', '177055566118', 'J');
+          '300', 'Centro', 'Araçatuba', '16010000', 'SP', '1836235000', '88999000000198', '177055566119', 'J');
 
 -- The customers' billing e-mails, where the notes' XML and DANFE go.
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
@@ -283,6 +285,20 @@ INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_catego
 INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
                                        aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
   VALUES (1, 'SUL', 4, '000', 12, 6, 6101);
+-- Complements of the price of a note already issued (NF-e, series 1): the clerk names the
+-- complemented note and types each line's complement by its value; the same ICMS lines.
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, operacao, serie, especie,
+                                        id_modelo_documento_efd, gera_doc_sem_validade_fiscal, obriga_conferencia_pesagem,
+                                        consulta_sit_cliente_sefaz, gerar_nota_remessa, permissao_empresa,
+                                        permite_nota_avulsa, nfe_transmitida_fora_sistema, obrigatorio_titulo_receber,
+                                        nota_complemento, lancar_item_valor_total)
+  VALUES (5, 'COMPLEMENTO DE PREÇO', 1, 'S', '1', 'NFe', 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SP', 5, '000', 18, 7, 5101);
+INSERT INTO korva_ven.item_grupo_icms (id_grupo_icms, destino, sequencial_categoria_pedido, codigo_situacao_tributaria,
+                                       aliquota, sequencial_item_grupo_icms, codigo_natureza_operacao)
+  VALUES (1, 'SUL', 5, '000', 12, 8, 6101);
 
 -- Each product is the base product of its material (one per box): the manual invoice's items and
 -- the tax lookups find a material's product through it.
@@ -330,6 +346,10 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
   VALUES (42, 42, 'Carlos Souza', 'Carlos Souza', 'Carlos', 1, 'Birigui', 'SP', '11144477735');
 INSERT INTO korva_ven.parametro_equipamento (codigo_equipamento, codigo_motorista, codigo_entregador) VALUES (41, 41, 42);
+-- The driver of the carrier's trucks on the day's load lists.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj,
+                                tipo_entidade)
+  VALUES (44, 44, 'Antônio Ribeiro', 'Antônio Ribeiro', 'Antônio', 1, 'Araçatuba', 'SP', '24681357928', 'F');
 
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, sequencial_transportadora,
                                 codigo_modalidade_frete, frete, observacoes)
@@ -406,12 +426,12 @@ INSERT INTO korva_ven.layout_exp_rec_campos (id_layout_exp_rec_campos, id_layout
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (70, 70, 'Korva Demonstração Ltda', 'Korva Demonstração Ltda', 'Korva', 1, 'Rua das Indústrias', '1000',
-          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000111', 'J');
+          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000119', 'J');
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
                                       numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone,
                                       gera_mdfe_automatico, gerar_conhecimento_transporte)
   VALUES (2, 70, 2, 'Korva Frota Própria', 'Rua das Indústrias', '1000', 'Distrito Industrial', 'Birigui', '16200000',
-          'SP', '11222333000181', '214000000111', '1836420000', 0, 0);
+          'SP', '11222333000181', '214000000119', '1836420000', 0, 0);
 
 -- Manual service notes: the category of services billed as NFS-e (species "NFSe", series 2 of
 -- the sales parameters), sent to the city hall through the document service.
@@ -440,8 +460,8 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
   VALUES (43, 43, 'Expresso Birigui Transportes Ltda', 'Expresso Birigui Transportes Ltda', 'Expresso Birigui', 1,
           'Birigui', 'SP', '45723174000110');
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, cidade, uf,
-                                      cgc, mdfe_gerar, gera_mdfe_automatico)
-  VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1);
+                                      cgc, mdfe_gerar, gera_mdfe_automatico, rntrc)
+  VALUES (3, 43, 3, 'Expresso Birigui Transportes Ltda', 'Birigui', 'SP', '45723174000110', 1, 1, '45723174');
 
 -- Road freight bills of the demo company: the invoiced notes' freight button, the company's own
 -- entity as the supplier of the freight titles, the CFOP of a freight within São Paulo and to

@@ -8,7 +8,7 @@
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice, incide_ipi)
-  VALUES (6, 'Korva Demonstração Ltda - Agro', 'Korva Agro', 'AGRI', 'J', '11222333000696', '214000000333',
+  VALUES (6, 'Korva Demonstração Ltda - Agro', 'Korva Agro', 'AGRI', 'J', '11222333000696', '214000000338',
           'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420002', 1, 1, 0);
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (6);
 
@@ -38,12 +38,12 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (72, 72, 'Korva Demonstração Ltda - Agro', 'Korva Demonstração Ltda - Agro', 'Korva Agro', 1,
           'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420002', '11222333000696',
-          '214000000333', 'J');
+          '214000000338', 'J');
 INSERT INTO korva_ven.transportadora (id_transportadora, id_entidade, sequencial_transportadora, razao_social, endereco,
                                       numero, bairro, cidade, cep, uf, cgc, inscricao_estadual, telefone,
                                       gera_mdfe_automatico, gerar_conhecimento_transporte)
   VALUES (4, 72, 4, 'Korva Agro Frota Própria', 'Rua das Indústrias', '1400', 'Distrito Industrial', 'Birigui',
-          '16200000', 'SP', '11222333000696', '214000000333', '1836420002', 0, 0);
+          '16200000', 'SP', '11222333000696', '214000000338', '1836420002', 0, 0);
 
 -- The carrier's grain truck.
 INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, capacidade_carga, codigo_tipo, numero_placa,
@@ -132,13 +132,17 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
                                    emit_cnpj_cpf, emit_razao_social, emit_nome_fantasia, emit_logradouro, emit_numero,
                                    emit_bairro, emit_municipio, emit_uf, emit_cep, emit_fone, emit_ie, emit_crt,
                                    id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_logradouro, dest_numero,
-                                   dest_bairro, dest_municipio, dest_uf, dest_cep, valor_produtos, valor_total)
+                                   dest_bairro, dest_municipio, dest_uf, dest_cep, valor_produtos, valor_total,
+                                   emit_codigo_municipio, codigo_municipio_fato_gerador, dest_codigo_municipio)
   SELECT n.sequencial_nota_saida, 6, n.sequencial_nota_saida, 'S', 1, 'D', 1, 'NFe', 1, '55',
          'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, n.data_saida + 9.5 / 24, n.data_saida, n.data_saida + 9.5 / 24,
          e.tipo_pessoa, e.cgc,
          e.razao_social, e.nome_fantasia, e.endereco, e.numero, e.bairro, e.cidade, e.uf, e.cep, e.fone,
          e.inscricao_estadual, 3, c.id_entidade, c.cgc, c.razao_social, c.endereco, c.numero, c.bairro, c.cidade, c.uf,
-         c.cep, n.total_produtos, n.valor_total
+         c.cep, n.total_produtos, n.valor_total,
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = e.cidade AND m.uf = e.uf),
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = e.cidade AND m.uf = e.uf),
+         (SELECT MAX(m.codigo_municipio_ibge) FROM korva_fin.cidade m WHERE m.descricao = c.cidade AND m.uf = c.uf)
     FROM korva_mat.nota_saida n, korva_fin.cliente c, korva_fis.empresa e
    WHERE n.codigo_empresa = 6 AND c.codigo_cliente = n.codigo_cliente AND e.codigo_empresa = 6;
 UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE codigo_empresa = 6;

@@ -12,7 +12,7 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)
   VALUES (9, 'Korva Demonstração Ltda - Devoluções', 'Korva Devoluções', 'FRIG', 'J', '11222333000939',
-          '214000000666', 'Rua das Indústrias', '1900', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
+          '214000000661', 'Rua das Indústrias', '1900', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
           '1836420005', 1, 1);
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (9);
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, distribuicao_marchant,

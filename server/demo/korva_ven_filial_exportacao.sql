@@ -7,7 +7,7 @@
 -- Its keys are high fixed numbers (no sequence is drawn).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
-  VALUES (7, 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'IND', 'J', '11222333000777', '214000000444',
+  VALUES (7, 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'IND', 'J', '11222333000777', '214000000442',
           'Rua das Indústrias', '1600', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420003', 1);
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (7);
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, distribuicao_marchant,
@@ -24,10 +24,10 @@ INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (7
 -- product, units, weight with a decimal point and the box's bar code: 36 characters a line).
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
   VALUES (71, 71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', 1,
-          'Santos', 'SP', '58123456000190');
+          'Santos', 'SP', '58123456000129');
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, cidade, uf,
                                   id_entidade, situacao)
-  VALUES (71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', '58123456000190', 'J', 'Santos', 'SP', 71, 'A');
+  VALUES (71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', '58123456000129', 'J', 'Santos', 'SP', 71, 'A');
 INSERT INTO korva_ven.layout_imp_registro (id_layout_imp_registro, id_layout_imp, descricao)
   VALUES (71, 71, 'Retorno Recepção Física Porto Seco');
 INSERT INTO korva_ven.layout_imp_campo (id_layout_imp_campo, id_layout_imp_registro, nome, posicao_inicial, tamanho)
@@ -93,7 +93,7 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
           'REMESSA PARA FORMACAO DE LOTE DE EXPORTACAO', 1,
           TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7 + 10 / 24, '1352600007101',
           'J', '11222333000777', 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'Birigui', 'SP',
-          '214000000444', 71, '58123456000190', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP', 2522, 2522);
+          '214000000442', 71, '58123456000129', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP', 2522, 2522);
 INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,
                                  unidade_medida, quantidade, valor_unitario, valor_total, codigo_material)
   VALUES (710101, 7101, 1, '1001', 'PICANHA BOVINA RESFRIADA', 5501, 'KG', 30, 69.9, 2097, 101);

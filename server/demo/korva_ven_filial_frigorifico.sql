@@ -8,7 +8,7 @@
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, tipo_pessoa, cgc,
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais)
   VALUES (8, 'Korva Demonstração Ltda - Frigorífico', 'Korva Frigorífico', 'FRIG', 'J', '11222333000858',
-          '214000000555', 'Rua das Indústrias', '1800', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
+          '214000000557', 'Rua das Indústrias', '1800', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
           '1836420004', 1);
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (8);
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_FSDA, fechamento_frete_faturamento,
@@ -29,7 +29,7 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao, tipo_entidade)
   VALUES (80, 80, 'Korva Demonstração Ltda - Frigorífico', 'Korva Demonstração Ltda - Frigorífico',
           'Korva Frigorífico', 1, 'Rua das Indústrias', '1800', 'Distrito Industrial', 'Birigui', '16200000', 'SP',
-          '1836420004', '11222333000858', '214000000555', 'J');
+          '1836420004', '11222333000858', '214000000557', 'J');
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, cidade, id_entidade)
   VALUES (8001, 'Korva Demonstração Ltda - Frigorífico', '11222333000858', 'SP', 'Birigui', 80);
 INSERT INTO korva_pec.preco_frete (codigo_empresa, codigo_cidade, tipo_frete, valor, id_preco_frete, valor_frete,
@@ -75,5 +75,5 @@ INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_
                                   imprime_documento_pdf, nfe_tarja_cancelada, versao_cte_modal)
   SELECT 8, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_delimitador, impressoras_edoc,
          qtd_dias_notificacao, identificacao_ambiente_nfe, envia_hash_resp_tecnico, ativa_controle_epec,
-         imprime_documento_pdf, nfe_tarja_cancelada, '3.00'
+         imprime_documento_pdf, nfe_tarja_cancelada, '4.00'
     FROM korva_nfe.parametros WHERE codigo_empresa = 1;

@@ -82,8 +82,9 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
 -- Company 1: the card paid through the checkout's payment link, a pre-authorisation 5 % above the
 -- order's value, for every salesperson.
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, tipo_integracao_api, id_integracao_api,
-                                        prec_acresc_pre_autorizado, sequencial_especie_titulo, codigo_empenho)
-  VALUES (6, 'CT', 'Cartão de crédito (link de pagamento)', 1, 11, 5, 1, 3101);
+                                        prec_acresc_pre_autorizado, sequencial_especie_titulo, codigo_empenho,
+                                        codigo_forma_pgto_sefaz)
+  VALUES (6, 'CT', 'Cartão de crédito (link de pagamento)', 1, 11, 5, 1, 3101, '03');
 INSERT INTO korva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo)
   SELECT 6, r.codigo_representante, 0 FROM korva_fin.representante r;
 

@@ -1,18 +1,19 @@
 -- Demo rows of the CT-e the company issues as the carrier of its own goods: its entity as the
--- issuer, the CT-e category, layout 3.00, and the trip of the first load list, whose order of
--- Frigo Sul (Curitiba/PR) travels under a closed CT-e in typing (from Birigui/SP, paid by the
--- sender, with its value component, cargo, the truck and its driver, insured by the company as its
--- issuer). Once the load list is invoiced and its NF-e authorised, the manager's "Viagem" page
--- sends, prints and cancels that CT-e, and each send and cancellation is endorsed with the insurer
--- through its endorsement web service (korva-host averbacao-service, the demonstration's account).
+-- issuer, the CT-e category, layout 4.00 (the one the authority takes), and the trip of the first
+-- load list, whose order of Frigo Sul (Curitiba/PR) travels under a closed CT-e in typing (from
+-- Birigui/SP, paid by the sender, with its value component, cargo, the truck and its driver,
+-- insured by the company as its issuer). Once the load list is invoiced and its NF-e authorised,
+-- the manager's "Viagem" page sends, prints and cancels that CT-e, and each send and cancellation
+-- is endorsed with the insurer through its endorsement web service (korva-host averbacao-service,
+-- the demonstration's account).
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, rg_inscricao)
   VALUES (901, 901, 'Korva Demonstração Ltda', 'Korva Demonstração Ltda', 'Korva', 1, 'Rua das Indústrias', '1000',
-          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000111');
+          'Distrito Industrial', 'Birigui', '16200000', 'SP', '1836420000', '11222333000181', '214000000119');
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
   VALUES (korva_ven.sq_entidade_email.NEXTVAL, 901, 'FA', 'expedicao@korva.example');
 
-UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00' WHERE codigo_empresa = 1;
+UPDATE korva_nfe.parametros SET versao_cte_modal = '4.00' WHERE codigo_empresa = 1;
 
 INSERT INTO korva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
   VALUES (101, 'FRETE PRÓPRIO', 0, 0);
@@ -39,7 +40,7 @@ INSERT INTO korva_fis.cte (id_cte, codigo_empresa, id_cte_viagem, id_cte_viagem_
                            valor_prestacao_serv_receber, valor_total_carga, icms_cst, icms_base_calculo,
                            icms_aliquota, icms_valor, produto_predominante, observacoes_gerais, rntrc, lotacao)
   VALUES (101, 1, 101, 101, 'CTe', '1', 1, 'D', 1, 1, 0, 0, 101, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 0, 1,
-          TRUNC(SYSDATE) + 7 / 24, 901, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000111',
+          TRUNC(SYSDATE) + 7 / 24, 901, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000119',
           'Rua das Indústrias', '1000', 'Distrito Industrial', 3506508, 'Birigui', 'SP', '16200000', '1836420000', 3,
           901, 'Korva Demonstração Ltda', 12, 'Frigo Sul Distribuidora Ltda', 3506508, 'Birigui', 'SP', 4106902,
           'Curitiba', 'PR', 850, 850, 13500, '00', 850, 12, 102, 'CARNE BOVINA RESFRIADA', 'Entrega na doca 2',
@@ -456,7 +457,7 @@ INSERT INTO korva_fis.cte (id_cte, codigo_empresa, especie, serie, numero_docume
                            icms_base_calculo, icms_aliquota, icms_valor, produto_predominante, rntrc, lotacao,
                            chave_acesso, numero_protocolo, data_autorizacao)
   VALUES (90, 1, 'CTe', '1', 2, 'A', 1, 1, 0, 0, 101, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 3, 1,
-          TRUNC(SYSDATE) - 2 + 9 / 24, 901, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000111',
+          TRUNC(SYSDATE) - 2 + 9 / 24, 901, 'Korva Demonstração Ltda', 'Korva', '11222333000181', '214000000119',
           'Rua das Indústrias', '1000', 'Distrito Industrial', 3506508, 'Birigui', 'SP', '16200000', '1836420000', 3,
           61, 'Frigorífico Boi Gordo Ltda', 901, 'Korva Demonstração Ltda', 901, 5002704, 'Campo Grande', 'MS', 3506508,
           'Birigui', 'SP', 600, 600, 4800, '00', 600, 12, 72, 'CARNE BOVINA RESFRIADA', '12345678', 1,

@@ -19,10 +19,10 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo
                                inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, fone, sequencial_pais,
                                codigo_indice)
   SELECT 10, 'Korva Demonstração Ltda - Formulários', 'Korva Formulários', 'IND', 'J', '11222333001072',
-         '214000000777', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
+         '214000000776', 'Rua das Indústrias', '2000', 'Distrito Industrial', 'Birigui', 'SP', '16200000',
          '1836420010', 1, 1 FROM dual
   UNION ALL
-  SELECT 11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001153', '214000000888',
+  SELECT 11, 'Korva Demonstração Ltda - Boletos', 'Korva Boletos', 'FRIG', 'J', '11222333001153', '214000000880',
          'Rua das Indústrias', '2100', 'Distrito Industrial', 'Birigui', 'SP', '16200000', '1836420011', 1, 1
     FROM dual;
 INSERT INTO korva.empresas_permitidas (codigo_empresa) SELECT 10 FROM dual UNION ALL SELECT 11 FROM dual;
@@ -56,9 +56,9 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
          11, TO_CHAR(7654320 + c - 90), TO_CHAR(c - 90), 'N', 'S', 0, 1, 99999, 1, 100
     FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual UNION ALL SELECT 94 FROM dual);
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, codigo_carteira, sequencial_especie_titulo,
-                                        codigo_empenho, codigo_banco)
+                                        codigo_empenho, codigo_banco, codigo_forma_pgto_sefaz)
   SELECT c, 'CO', DECODE(c, 91, 'Boleto Banco do Brasil', 92, 'Boleto Real', 93, 'Boleto Credinosp', 'Boleto Sicoob (formulário)'),
-         '09', 1, 3101, DECODE(c, 91, 1, 92, 356, 93, 89, 756)
+         '09', 1, 3101, DECODE(c, 91, 1, 92, 356, 93, 89, 756), '15'
     FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual UNION ALL SELECT 94 FROM dual);
 INSERT INTO korva_fin.conta_corrente_especie (id_especie_cobranca, codigo_empresa, sequencial_conta_corrente)
   SELECT c, 11, c FROM (SELECT 91 c FROM dual UNION ALL SELECT 92 FROM dual UNION ALL SELECT 93 FROM dual

@@ -7,7 +7,9 @@
 //   callers recognise as "no date configured" (they compare it with 01/01/2021).
 // FORMAT_VALOR_NFCE(value, decimals): the value as the NFC-e writes it, a point before the
 //   decimals ("0.00" for zero; 2 decimals when none are given); Null for Null.
-// FORMAT_DATE_NFCE(date): "yyyy-mm-ddThh:mi:ss-03:00"; Null for Null.
+// FORMAT_DATE_NFCE(date, uf): the moment as the coupon carries it, in the zone of the shop's state
+//   (korva_fis.data_hora_fuso: "yyyy-mm-ddThh:mi:ss-03:00", São Paulo's zone when no state is
+//   given); Null for Null.
 // FORMAT_DATE_PDV(text): the date and time of a "dd/mm/yyyy hh:mi:ss" text; Null for a blank one.
 // RETORNA_FORMA_PGTO_NFCE(coupon): the payment indicator of the NF-e 3.10 layout: "0" (at sight)
 //   when every receipt of the coupon is cash or card, "1" (on term) when one is of another form.
@@ -28,6 +30,7 @@
 #include "platform/base/text.h"
 #include "platform/sql/server_objects.h"
 #include "server/fiscal/chave_acesso.h"
+#include "server/packages/fuso_horario.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 
@@ -71,10 +74,8 @@ Variant FormatValorNFCe(sql::Connection&, const std::vector<Variant>& args) {
   return Variant(std::string(texto));
 }
 
-Variant FormatDateNFCe(sql::Connection&, const std::vector<Variant>& args) {
-  const Variant data = Arg(args, 0);
-  if (data.IsNullOrEmpty()) return Variant::Null();
-  return Variant(FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", data.AsDouble()) + "-03:00");
+Variant FormatDateNFCe(sql::Connection& connection, const std::vector<Variant>& args) {
+  return DataHoraDoEstado(connection, Arg(args, 0), Arg(args, 1));
 }
 
 Variant FormatDatePDV(sql::Connection&, const std::vector<Variant>& args) {
@@ -141,7 +142,10 @@ void RegisterKorvaPdv() {
   auto& registry = sql::ServerObjects::Instance();
   registry.RegisterFunction({"KORVA_PDV.DATAVIGENCIANOTATECNICA", sql::ColumnKind::Date, DataVigenciaNotaTecnica, true});
   registry.RegisterFunction({"KORVA_PDV.FORMAT_VALOR_NFCE", sql::ColumnKind::Text, FormatValorNFCe});
-  registry.RegisterFunction({"KORVA_PDV.FORMAT_DATE_NFCE", sql::ColumnKind::Text, FormatDateNFCe});
+  registry.RegisterFunction({.name = "KORVA_PDV.FORMAT_DATE_NFCE",
+                             .resultKind = sql::ColumnKind::Text,
+                             .run = FormatDateNFCe,
+                             .sameForTheSameData = true});
   registry.RegisterFunction({"KORVA_PDV.FORMAT_DATE_PDV", sql::ColumnKind::Date, FormatDatePDV});
   registry.RegisterFunction({"KORVA_PDV.RETORNA_FORMA_PGTO_NFCE", sql::ColumnKind::Text, RetornaFormaPgtoNFCe});
   registry.RegisterFunction({"KORVA_PDV.SO_NUMERO", sql::ColumnKind::Text, SoNumero});

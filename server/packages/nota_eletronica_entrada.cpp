@@ -61,6 +61,8 @@ constexpr const char* kItem =
     "       NVL(ie.base_calculo_icms_st, 0) base_icms_st, NVL(ie.aliquota_icms_st, 0) aliquota_icms_st, "
     "       NVL(ie.valor_icms_st, 0) valor_icms_st, "
     "       ie.situacao_tributaria_ipi cst_ipi, NVL(ie.base_calculo_ipi, 0) base_ipi, "
+    "       (SELECT NVL(MAX(s.codigo_enquadramento_ipi), '999') FROM korva_fis.situacao_tributaria_ipi s "
+    "         WHERE s.codigo_situacao_ipi = ie.situacao_tributaria_ipi) enquadramento_ipi, "
     "       NVL(ie.aliquota_ipi_nfe, 0) aliquota_ipi, NVL(ie.valor_ipi_nfe, 0) valor_ipi, "
     "       ie.situacao_tributaria_pis cst_pis, NVL(ie.base_calculo_pis, 0) base_pis, "
     "       NVL(ie.aliquota_percentual_pis, 0) aliquota_pis, NVL(ie.valor_pis_nfe, 0) valor_pis, "
@@ -76,13 +78,14 @@ constexpr const char* kInsereItem =
     "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
     "valor_unitario_tributavel, valor_frete, valor_seguro, valor_desconto, valor_outras_despesas, compoe_total, "
     "origem_mercadoria, cst_icms, modalidade_icms, aliquota_reducao, base_icms, aliquota_icms, valor_icms, "
-    "base_icms_st, aliquota_icms_st, valor_icms_st, cst_ipi, base_ipi, aliquota_ipi, valor_ipi, cst_pis, base_pis, "
-    "aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins) "
+    "base_icms_st, aliquota_icms_st, valor_icms_st, enquadramento_ipi, cst_ipi, base_ipi, aliquota_ipi, valor_ipi, "
+    "cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins) "
     "SELECT NVL((SELECT MAX(id_item_nota) FROM korva_nfe.item_nota), 0) + 1, :nota, "
     "       NVL((SELECT MAX(numero_item) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :nota), 0) + 1, "
     "       :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, :unidade, :quantidade, "
     "       :unitario, :frete, 0, :desconto, :despesas, 1, :origem, :cst_icms, 3, :reducao, :base_icms, "
-    "       :aliquota_icms, :icms, :base_st, :aliquota_st, :icms_st, :cst_ipi, :base_ipi, :aliquota_ipi, :ipi, "
+    "       :aliquota_icms, :icms, :base_st, :aliquota_st, :icms_st, :enquadramento, :cst_ipi, :base_ipi, "
+    "       :aliquota_ipi, :ipi, "
     "       :cst_pis, :base_pis, :aliquota_pis, :pis, :cst_cofins, :base_cofins, :aliquota_cofins, :cofins FROM dual";
 
 // The note's totals are its items': what the authority checks the total group against.
@@ -255,6 +258,9 @@ void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntr
        {"BASE_ST", Variant(Round2(Number(item.at("BASE_ICMS_ST"))))},
        {"ALIQUOTA_ST", item.at("ALIQUOTA_ICMS_ST")},
        {"ICMS_ST", Variant(Round2(Number(item.at("VALOR_ICMS_ST"))))},
+       // The IPI group goes whole: with the legal framework of its situation.
+       {"ENQUADRAMENTO", SituacaoTributariaNFe(item.at("CST_IPI"), 2).empty() ? Variant::Null()
+                                                                               : item.at("ENQUADRAMENTO_IPI")},
        {"CST_IPI", Variant(SituacaoTributariaNFe(item.at("CST_IPI"), 2))},
        {"BASE_IPI", Variant(Round2(Number(item.at("BASE_IPI"))))},
        {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},

@@ -5,7 +5,9 @@
 // from the customer (korva_fin.cliente) or, for a note to a supplier, from the supplier
 // (korva_mat.fornecedor, with the street number of its entity); the recipient is a
 // taxpayer (indicator 1, with its state registration) when it has a CNPJ and a registration,
-// else 9; the note is to a final consumer when the customer is one. The NF-e writer, the
+// else 9; the note is to a final consumer when the customer is one. Each party's town goes with
+// its IBGE code (korva_fin.cidade: a customer's registered town, else the town of the party's
+// name and state), the issuer's being also the town of the taxable event. The NF-e writer, the
 // document service and the notes screens read these columns.
 #include <map>
 #include <string>
@@ -27,6 +29,11 @@ std::vector<LinhaNota> LinhasNota(sql::Statement& statement, const std::vector<s
 
 // The digits of a text (a CNPJ, CPF or postal code as typed).
 std::string SoDigitos(const std::string& text);
+
+// A column of a row; Null when the row has no such column.
+Variant CampoNota(const LinhaNota& linha, const char* nome);
+// A value as text; empty for Null.
+std::string TextoNota(const Variant& valor);
 
 // Fills issuer and recipient of the electronic note `idNota`; `fornecedor` Null (or 0): the
 // recipient is the customer `cliente`. Does not commit.

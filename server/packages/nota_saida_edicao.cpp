@@ -14,7 +14,8 @@
 //   A condition without instalments gives one receivable due on the issue date. Each receivable
 //   takes the title species and commitment of its species of collection, and the rest of what
 //   titulo_receber_padrao.h gives a generated receivable (the note's company as local company,
-//   approved). It does not commit.
+//   approved); the note's electronic document, while in typing, states them as its payment,
+//   invoice and duplicatas (nota_eletronica_pagamentos.h). It does not commit.
 // korva_ven.pkg_nota_saida.calcula_peso_b(note): the note's net weight (its items' weights) and
 //   gross weight (with each item's packing weight per piece). It does not commit.
 // korva_fin.descricao_titulo_receber(receivable): its number and its customer's name;
@@ -24,6 +25,7 @@
 //   list): the number of notes and of orders not cancelled of a load list.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 #include "server/packages/titulo_receber_padrao.h"
@@ -109,6 +111,7 @@ void GeraTitulo(sql::Connection& connection, std::vector<Variant>& args) {
         "WHERE n.sequencial_nota_saida = :n",
         {{"T", titulo}, {"N", nota}});
   }
+  PreenchePagamentosNotaSaida(connection, nota);
 }
 
 void CalculaPesoB(sql::Connection& connection, std::vector<Variant>& args) {

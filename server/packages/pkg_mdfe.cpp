@@ -6,11 +6,11 @@
 //   number of the company's manifests in series 1 of model 58, normal emission of today, road
 //   modal, the issuer (the load list's company as carrier of its own cargo, or the carrier when it
 //   issues its own transport documents) with its address and the IBGE codes of its state and
-//   town, the load list's vehicle with its owner (another owner than the issuer is flagged), the
-//   carrier's RNTRC, the driver, the seal, and one document row per electronic note of the load
-//   list (model type 3, or 4 for a note without electronic note, unloaded in the recipient's
-//   town) with the totals of value, gross weight
-//   and count. The loading town is the issuer's; the first state is the issuer's, the last the
+//   town, the load list's vehicle with its owner (another owner than the issuer is flagged; its
+//   state registration, "ISENTO" for an owner without one, and its state, else the plate's: the
+//   layout takes them together), the carrier's RNTRC, the driver, the seal, and one document row
+//   per electronic note of the load list (model type 3, or 4 for a note without electronic note,
+//   unloaded in the recipient's town) with the totals of value, gross weight and count. The loading town is the issuer's; the first state is the issuer's, the last the
 //   state of the notes unloaded outside it (the issuer's when all stay in). The issuer's trade
 //   name (the carrier's name when the carrier issues) is cut to the 60 characters the layout
 //   holds, a document's series to 3. It does not commit.
@@ -45,7 +45,8 @@ INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio, situac
                             veiculo1_codigo, veiculo1_descricao, veiculo1_placa, veiculo1_renavam, veiculo1_tara,
                             veiculo1_capacidade_kg, veiculo1_capacidade_m3, veiculo1_tipo_rodado,
                             veiculo1_tipo_carroceria, veiculo1_uf, veiculo1_proprietario,
-                            veiculo1_proprietario_cpf_cnpj, veiculo1_proprietario_rntrc, veiculo1_proprietario_uf,
+                            veiculo1_proprietario_cpf_cnpj, veiculo1_proprietario_rntrc, veiculo1_proprietario_ie,
+                            veiculo1_proprietario_uf,
                             usuario_criacao, data_criacao)
 SELECT :id, r.codigo_empresa, r.sequencial_romaneio, 'D', 'F',
        (SELECT NVL(MAX(m.numero_mdfe), 0) + 1 FROM korva_fis.mdfe m WHERE m.codigo_empresa = r.codigo_empresa),
@@ -69,7 +70,10 @@ SELECT :id, r.codigo_empresa, r.sequencial_romaneio, 'D', 'F',
        '01', '05', 'CARNES E DERIVADOS', korva.so_numero(e.cep),
        v.codigo_equipamento, SUBSTR(v.descricao_equipamento, 1, 100), NVL(v.numero_placa, r.placa_veiculo), v.renavam,
        NVL(v.tara_kg, 0), NVL(v.capacidade_carga, 0), 0, NVL(v.tipo_rodado, '03'), NVL(v.tipo_carroceria, '02'),
-       NVL(v.uf_placa, r.uf_placa), pr.descricao, korva.so_numero(pr.cnpj_cpf), v.rntrc, NVL(v.uf_placa, r.uf_placa),
+       NVL(v.uf_placa, r.uf_placa), pr.descricao, korva.so_numero(pr.cnpj_cpf), v.rntrc,
+       DECODE(UPPER(TRIM(pr.inscricao_estadual)), NULL, 'ISENTO', 'ISENTO', 'ISENTO',
+              korva.so_numero(pr.inscricao_estadual)),
+       NVL(pr.uf, NVL(v.uf_placa, r.uf_placa)),
        USER, SYSDATE
   FROM korva_ven.romaneio r,
        korva_fis.empresa e,

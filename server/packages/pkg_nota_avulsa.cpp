@@ -26,8 +26,9 @@
 //   "<note>-<instalment>" as invoicing numbers its own (the print of the note and every reader
 //   of a note's receivables take the number before the '-' for the note's), in the note's currency (else the company's), with the commitment and the
 //   rest of what titulo_receber_padrao.h gives a generated receivable (approved, the note's company
-//   as local company), each linked to the note in korva_fin.relacionamento_titulo_receber.
-//   A note without payment condition gets none.
+//   as local company), each linked to the note in korva_fin.relacionamento_titulo_receber; the
+//   note's electronic document, while in typing, states them as its payment, invoice and
+//   duplicatas (nota_eletronica_pagamentos.h). A note without payment condition gets none.
 // korva_mat.pkg_item_nota_servico.rateio_valor_frete(p_sequencial_nota_saida): spreads the note's
 //   FRETE over its lines' VALOR_FRETE in proportion to their values, the remainder on the last.
 // korva_mat.pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida): spreads the sum
@@ -46,6 +47,7 @@
 
 #include "platform/sql/server_objects.h"
 #include "server/packages/nota_eletronica_avulsa.h"
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 #include "server/packages/titulo_receber_padrao.h"
@@ -117,9 +119,8 @@ void ValidarNotaAvulsa(sql::Connection& connection, std::vector<Variant>& args) 
   } else {
     const double produtos = Number(FirstValue(
         connection, "SELECT total_produtos FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota", {{"NOTA", nota}}));
-    const double soma = Number(FirstValue(
-        connection, "SELECT SUM(NVL(valor_total, 0)) FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota",
-        {{"NOTA", nota}}));
+    // The lines' values before their discounts, as the note's total adds them.
+    const double soma = ProdutosNotaAvulsa(connection, nota);
     if (Round2(produtos) != Round2(soma))
       Divergencia(connection, nota, "O total dos produtos da nota não confere com a soma dos itens.",
                   Variant(Dinheiro(produtos)), Variant(Dinheiro(soma)));
@@ -192,6 +193,7 @@ void GerarTituloNotaSaidaAvulsa(sql::Connection& connection, std::vector<Variant
         "VALUES (:chave, :nota)",
         {{"CHAVE", chave}, {"NOTA", nota}});
   }
+  PreenchePagamentosNotaSaida(connection, nota);
 }
 
 // Spreads `valor` over the note's lines into `coluna` by their values, the remainder on the last.

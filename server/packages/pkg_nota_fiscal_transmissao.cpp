@@ -78,8 +78,8 @@ Variant ProximoNumero(sql::Connection& connection, const std::vector<Variant>& a
 // NF-e is numbered (entering processing, or as it is written for a paper-form company), the
 // outbound notes it stands for take its number, and the receivables that carried the note's former
 // number (the invoicing numbers them after the note: "<note>-<instalment>", "ICMS Antecipado /
-// <note>-…", a manual note's "<note>/<instalment>") carry the new one. Returns how many notes took
-// it.
+// <note>-…", a manual note's "<note>/<instalment>") carry the new one, and so does the note's
+// invoice (korva_nfe.fatura_nota). Returns how many notes took it.
 Variant NumeraNotaSaida(sql::Connection& connection, const std::vector<Variant>& args) {
   const Variant id = args.at(0);
   const Variant numero = FirstValue(
@@ -111,6 +111,10 @@ Variant NumeraNotaSaida(sql::Connection& connection, const std::vector<Variant>&
     connection.Execute("UPDATE korva_mat.nota_saida SET nota_saida = :numero WHERE sequencial_nota_saida = :nota",
                        {{"NUMERO", numero}, {"NOTA", nota}});
   }
+  // The note's invoice is numbered as the note.
+  if (!notas.empty())
+    connection.Execute("UPDATE korva_nfe.fatura_nota SET numero_fatura = :numero WHERE id_nota_fiscal = :id",
+                       {{"NUMERO", Variant(novo)}, {"ID", id}});
   return Variant(static_cast<int64_t>(notas.size()));
 }
 

@@ -8,7 +8,8 @@
 //   given) with its electronic note
 //   (korva_nfe.nota_fiscal in 'D', normal emission, to the customer's entity, filled with issuer,
 //   recipient, items, taxes and totals: nota_eletronica_saida.h) and its receivables
-//   (see GeraTitulosReceber), the load list's note-item row of the order and its note
+//   (see GeraTitulosReceber) stated in its electronic note as its payment, invoice and duplicatas
+//   (nota_eletronica_pagamentos.h), the load list's note-item row of the order and its note
 //   (korva_ven.item_romaneio, type 'GE'), and the document it is to the trip's CT-e that carries
 //   the order (see DocumentoCTeViagem); the orders go to situation 'F' and the load list's
 //   departure date is set. It does not commit.
@@ -23,6 +24,7 @@
 //   (korva_fis.controle_data_faturamento in 'A'), else today.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/nota_eletronica_saida.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -186,6 +188,7 @@ void Faturamento(sql::Connection& connection, std::vector<Variant>& args) {
                        "sequencial_nota_saida, tipo_item) VALUES (:r, :pedido, :nota, 'GE')",
                        {{"R", romaneio}, {"PEDIDO", pedido}, {"NOTA", nota}});
     GeraTitulosReceber(connection, nota, pedido, data);
+    PreenchePagamentosNota(connection, nota, idNota);
     DocumentoCTeViagem(connection, romaneio, pedido, idNota);
   }
   connection.Execute("UPDATE korva_ven.romaneio SET data_saida = :data WHERE sequencial_romaneio = :r",

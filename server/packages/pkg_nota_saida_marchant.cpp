@@ -2,11 +2,14 @@
 // p_data_faturamento): the notes of a butcher distribution, made after the load list's own
 // invoicing. For every distribution head with items of an order of the load list: one outbound
 // note (origin 'A', situation 'G', numbered with its key, departure date = the invoicing date)
-// to the head's customer with its electronic note; one receivable of the head's value (items'
+// to the head's customer with its electronic note (the company as issuer and the customer as
+// recipient, nota_eletronica_participantes.h); one receivable of the head's value (items'
 // quantity × unit price) from that customer, numbered "<order>-<n>", related to the order and the
-// note, with what titulo_receber_padrao.h gives a generated receivable; and one payable of the same value to the order's agent (the butcher's share), numbered
-// "MAR-<n>", related to the order's first note. It does not commit.
+// note, with what titulo_receber_padrao.h gives a generated receivable; and one payable of the
+// same value to the order's agent (the butcher's share), numbered "MAR-<n>", related to the
+// order's first note. It does not commit.
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
 #include "server/packages/titulo_receber_padrao.h"
@@ -50,6 +53,7 @@ void GeraNotaMarchant(sql::Connection& connection, std::vector<Variant>& args) {
         "SELECT :id, :empresa, :nota, 'S', 1, 'D', 1, 'NFE', c.id_entidade, SYSDATE, :data, SYSDATE "
         "  FROM korva_fin.cliente c WHERE c.codigo_cliente = :cliente",
         {{"ID", idNota}, {"EMPRESA", cabeca.empresa}, {"NOTA", nota}, {"DATA", data}, {"CLIENTE", cabeca.cliente}});
+    PreencheParticipantes(connection, idNota, cabeca.empresa, cabeca.cliente, Variant::Null());
     connection.Execute(
         "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, "
         "sequencial_romaneio, codigo_cliente, situacao, origem, data_saida, valor_total, id_nota_fiscal) "

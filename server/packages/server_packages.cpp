@@ -13,6 +13,7 @@ void RegisterServerPackages() {
     RegisterPkgInconsistenciaContabil();
     RegisterKorvaNfe();
     RegisterKorvaPdv();
+    RegisterFusoHorario();
     RegisterPkgNotaFiscalTransmissao();
     RegisterPkgRpl();
     RegisterPkgNotaFiscalGeracao();

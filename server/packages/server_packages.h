@@ -21,6 +21,9 @@ void RegisterPkgInconsistenciaContabil();
 void RegisterKorvaNfe();
 // korva_pdv: the technical notes in force, the NFC-e formats, situations and batch numbers.
 void RegisterKorvaPdv();
+// korva_fis.fuso_horario_uf and korva_fis.data_hora_fuso: the moments of the documents in their
+// issuer's zone.
+void RegisterFusoHorario();
 
 // korva_nfe.pkg_nota_fiscal members of the NF-e transmission, the numbering of notes entering
 // processing, korva_nfe.descricao_forma_emissao and korva.pkg_korva.set_usuario.

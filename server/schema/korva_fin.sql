@@ -2273,6 +2273,9 @@ ALTER TABLE korva_fin.parametros ADD (
 ALTER TABLE korva_fin.parametros ADD codigo_instrucao_cobranca NUMBER(10);
 ALTER TABLE korva_fin.instrucao_cobranca ADD gera_remessa NUMBER(1);
 ALTER TABLE korva_fin.especie_cobranca ADD cobranca_eletronica NUMBER(1);
+-- The payment code a note collected by the species declares to the tax authority (the NF-e's
+-- tPag: '01' cash, '02' cheque, '03' credit card, '14' duplicata, '15' boleto, '99' others …).
+ALTER TABLE korva_fin.especie_cobranca ADD codigo_forma_pgto_sefaz VARCHAR2(2);
 ALTER TABLE korva_fin.especie_titulo ADD remessa_bancaria NUMBER(1);
 ALTER TABLE korva_fin.instrucao_titulo ADD seq_conta_corrente NUMBER(10);
 

@@ -406,6 +406,9 @@ CREATE TABLE korva_fis.situacao_tributaria_ipi (
   operacao                VARCHAR2(1)
 );
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins ADD descricao VARCHAR2(200);
+-- The code of the legal framework (enquadramento legal) a note's item of the IPI situation declares
+-- in its IPI group ('999': normal taxation, others); a situation without one declares '999'.
+ALTER TABLE korva_fis.situacao_tributaria_ipi ADD codigo_enquadramento_ipi VARCHAR2(3);
 
 -- A fiscal classification's IPI situation and rate, and its PIS/COFINS defaults for sales
 -- (situation, rates, revenue nature and observation), with a second set for final consumers and
@@ -1295,9 +1298,9 @@ CREATE TABLE korva_fis.mdfe_seguro_averbacao (
 CREATE SEQUENCE korva_fis.sq_mdfe_seguro_averbacao START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- The CT-e view the TX2 writer reads: one row per CT-e with the official values of the CT-e
--- layout formatted as the XML carries them (dates in ISO form with the Brasília offset, amounts
--- with a decimal point). id_cte_chave is "CTe" followed by the access key; the numeric code
--- (cct) and the check digit (cdv) come from the key.
+-- layout formatted as the XML carries them (the moments in the issuer's zone with its offset,
+-- korva_fis.data_hora_fuso; amounts with a decimal point). id_cte_chave is "CTe" followed by the
+-- access key; the numeric code (cct) and the check digit (cdv) come from the key.
 CREATE VIEW korva_fis.v_cte AS
 SELECT c.id_cte,
        c.codigo_empresa,
@@ -1316,7 +1319,7 @@ SELECT c.id_cte,
        '57' modelo,
        c.serie,
        c.numero_documento nct,
-       TO_CHAR(c.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' dhemi,
+       korva_fis.data_hora_fuso(c.data_emissao, c.emitente_uf) dhemi,
        NVL(c.forma_emissao, 1) tpemis,
        SUBSTR(c.chave_acesso, 44, 1) cdv,
        NVL(c.tipo_cte, 0) tpcte,
@@ -1333,8 +1336,7 @@ SELECT c.id_cte,
        c.municipio_fim xmunfim,
        c.uf_fim uffim,
        NVL(c.retira, 1) retira,
-       DECODE(NVL(c.forma_emissao, 1), 1, NULL,
-              TO_CHAR(c.contingencia_data, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00') dhcont,
+       DECODE(NVL(c.forma_emissao, 1), 1, NULL, korva_fis.data_hora_fuso(c.contingencia_data, c.emitente_uf)) dhcont,
        DECODE(NVL(c.forma_emissao, 1), 1, NULL, c.contingencia_justificativa) xjust,
        c.observacoes_gerais xobs,
        c.emitente_cnpj cnpj_emit,

@@ -47,6 +47,13 @@ CREATE TABLE korva_fro.proprietario (
   CONSTRAINT pk_proprietario PRIMARY KEY (codigo_proprietario)
 );
 
+-- A vehicle owner's state registration ("ISENTO" for one without) and state, which a cargo
+-- manifest of its vehicle names with the owner.
+ALTER TABLE korva_fro.proprietario ADD (
+  inscricao_estadual VARCHAR2(20),
+  uf                 VARCHAR2(2)
+);
+
 -- A vehicle's owner, fleet number and tare; a fleet type's volume capacity and Ravex id.
 ALTER TABLE korva_fro.equipamento ADD (
   codigo_proprietario NUMBER(10),

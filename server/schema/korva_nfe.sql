@@ -368,6 +368,11 @@ CREATE TABLE korva_nfe.pagamento_nota (
   CONSTRAINT pk_pagamento_nota PRIMARY KEY (id_pagamento_nota)
 );
 
+-- A note's references, invoice instalments and payments, as its writers and its NF-e read them.
+CREATE INDEX korva_nfe.ix_nota_fiscal_referencia_nota ON korva_nfe.nota_fiscal_referencia (id_nota_fiscal);
+CREATE INDEX korva_nfe.ix_duplicata_nota_nota ON korva_nfe.duplicata_nota (id_nota_fiscal);
+CREATE INDEX korva_nfe.ix_pagamento_nota_nota ON korva_nfe.pagamento_nota (id_nota_fiscal);
+
 -- Contingent observation fields (name and text) of a note.
 CREATE TABLE korva_nfe.nota_fiscal_obs_cont (
   id_nota_fiscal NUMBER(10) NOT NULL,
@@ -411,8 +416,9 @@ ALTER TABLE korva_nfe.parametros_emissao ADD (
 CREATE SEQUENCE korva_nfe.sq_numero_lote START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- The note view the NF-e writer and the conference DANFE read: one row per note with the
--- official values of the NF-e layout already formatted as the XML carries them (dates in
--- ISO form with the Brasília offset, amounts with a decimal point, totals 0 when missing).
+-- official values of the NF-e layout already formatted as the XML carries them (the moments of
+-- the database's clock in the issuer's zone with its offset, korva_fis.data_hora_fuso; amounts
+-- with a decimal point, totals 0 when missing).
 -- id_nfe is "NFe" followed by the access key; the code (cnf) and check digit (cdv) come from
 -- the key, the code being the note's id when the key is not yet assigned.
 CREATE VIEW korva_nfe.vw_nfe2 AS
@@ -432,8 +438,8 @@ SELECT n.id_nota_fiscal id_nota,
        n.natureza_operacao natop,
        n.indicador_pagamento indpag,
        NVL(n.codigo_modelo_documento, '55') modelo,
-       TO_CHAR(n.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' dhemi,
-       DECODE(n.data_saida_entrada, NULL, NULL, TO_CHAR(n.data_saida_entrada, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00') dhsaient,
+       korva_fis.data_hora_fuso(n.data_emissao, n.emit_uf) dhemi,
+       korva_fis.data_hora_fuso(n.data_saida_entrada, n.emit_uf) dhsaient,
        n.tipo_documento tpnf,
        n.codigo_municipio_fato_gerador cmunfg,
        NVL(n.forma_emissao, 1) tpemis,
@@ -442,8 +448,7 @@ SELECT n.id_nota_fiscal id_nota,
        NVL(n.consumidor_final, 0) indfinal,
        DECODE(n.finalidade, 2, 0, 3, 0, 9) indpres,
        n.indicador_intermediador indintermed,
-       DECODE(NVL(n.forma_emissao, 1), 1, NULL,
-              TO_CHAR(n.data_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00') dhcont,
+       DECODE(NVL(n.forma_emissao, 1), 1, NULL, korva_fis.data_hora_fuso(n.data_contingencia, n.emit_uf)) dhcont,
        DECODE(NVL(n.forma_emissao, 1), 1, NULL, n.justificativa_contingencia) xjust,
        n.emit_tipo_pessoa tipo_pessoa_emit,
        n.emit_cnpj_cpf cnpj_emit,

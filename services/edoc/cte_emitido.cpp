@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "services/edoc/documento_impresso.h"
+#include "services/edoc/leiautes_compactos.h"
 
 namespace korva::services {
 
@@ -55,28 +56,20 @@ pugi::xml_node InfCteAutorizado(pugi::xml_document& documento, const std::string
   return inf;
 }
 
-std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
-                             const std::string& dataAutorizacao) {
-  pugi::xml_document documento;
-  pugi::xml_node inf = InfCteAutorizado(documento, chave);
-  CamposXml(inf.append_child("ide"), cte,
-         {{"cUF", "CUF_5"}, {"cCT", "CCT_6"}, {"CFOP", "CFOP_7"}, {"natOp", "NATOP_8"}, {"mod", "MOD_10"},
-          {"serie", "SERIE_11"}, {"nCT", "NCT_12"}, {"dhEmi", "DHEMI_13"}, {"tpEmis", "TPEMIS_15"}, {"cDV", "CDV_16"},
-          {"tpAmb", "TPAMB_17"}, {"tpCTe", "TPCTE_18"}, {"UFIni", "UFINI_29"}, {"UFFim", "UFFIM_32"}});
-  CamposXml(inf.append_child("emit"), cte, {{"CNPJ", "CNPJ_95"}, {"IE", "IE_96"}, {"xNome", "XNOME_97"}});
-  CamposXml(inf.append_child("rem"), cte, {{"CNPJ", "CNPJ_112"}, {"CPF", "CPF_113"}, {"xNome", "XNOME_115"}});
-  CamposXml(inf.append_child("dest"), cte, {{"CNPJ", "CNPJ_199"}, {"CPF", "CPF_200"}, {"xNome", "XNOME_202"}});
-  CamposXml(inf.append_child("vPrest"), cte, {{"vTPrest", "VTPREST_228"}, {"vRec", "VREC_229"}});
-  pugi::xml_node prot = documento.document_element().append_child("protCTe");
-  prot.append_attribute("versao") = "3.00";
-  pugi::xml_node infProt = prot.append_child("infProt");
-  FilhoXml(infProt, "tpAmb", cte.Campo("TPAMB_17"));
-  FilhoXml(infProt, "chCTe", chave);
-  FilhoXml(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
-  FilhoXml(infProt, "nProt", protocolo);
-  FilhoXml(infProt, "cStat", "100");
-  FilhoXml(infProt, "xMotivo", "Autorizado o uso do CT-e");
-  return TextoXml(documento);
+const LeiauteCompacto kLeiauteCTe = {ModeloCTe, "http://www.portalfiscal.inf.br/cte", "CTe", "do CT-e", "infCTeSupl",
+                                     "qrCodCTe", "https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=",
+                                     "TPAMB_17", "CDV_16", ChaveDosCamposCTe};
+
+DocumentoAssinado PreparaCTe(const LoteDocumento& cte, const CertificadoServico& certificado) {
+  return PreparaCompacto(cte, kLeiauteCTe, certificado);
+}
+
+const ProcAutorizado kProcCTe = {"cteProc", "http://www.portalfiscal.inf.br/cte", "4.00", "protCTe", "chCTe",
+                                 "Autorizado o uso do CT-e"};
+
+std::string XmlAutorizadoCTe(const LoteDocumento& cte, const DocumentoAssinado& assinado, const std::string& chave,
+                             const std::string& protocolo, const std::string& dataAutorizacao) {
+  return DocumentoAutorizado(kProcCTe, cte.Campo("TPAMB_17"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string XmlCancelamentoCTe(const std::string& chave, const std::string& protocoloAutorizacao,
@@ -126,8 +119,8 @@ std::string DactePdf(const LoteDocumento& cte, const std::string& chave, const s
   return pagina.Pdf("DACTE");
 }
 
-const ModeloEmitido kModeloCTe = {"CT-e",       "NCT_12",     "SERIE_11",        "CUF_5",
-                                  "-procCTe.xml", "Autorizado o uso do CT-e", CampoObrigatorioAusenteCTe,
-                                  ChaveDosCamposCTe, XmlAutorizadoCTe, DactePdf};
+const ModeloEmitido kModeloCTe = {"CT-e",          "NCT_12",     "SERIE_11",  "CUF_5",         "-procCTe.xml",
+                                  "Autorizado o uso do CT-e", CampoObrigatorioAusenteCTe, ChaveDosCamposCTe, PreparaCTe,
+                                  XmlAutorizadoCTe, DactePdf};
 
 }  // namespace korva::services

@@ -23,8 +23,13 @@ std::string ChaveDosCamposCTe(const LoteDocumento& cte);
 // CTe/infCte of the key, which is returned for its groups.
 pugi::xml_node InfCteAutorizado(pugi::xml_document& documento, const std::string& chave);
 
-std::string XmlAutorizadoCTe(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
-                             const std::string& dataAutorizacao);
+// The CT-e's XML by the layout 4.00, checked against the layout's mandatory groups and elements
+// (225 naming the missing one), signed; or the refusal (225, or the key's 502 and 253).
+DocumentoAssinado PreparaCTe(const LoteDocumento& cte, const CertificadoServico& certificado);
+
+// The authorised CT-e as the service hands it out: cteProc, the signed CTe with its protocol.
+std::string XmlAutorizadoCTe(const LoteDocumento& cte, const DocumentoAssinado& assinado, const std::string& chave,
+                             const std::string& protocolo, const std::string& dataAutorizacao);
 
 // The DACTE: one A4 page with the key, number, series, route, issuer, sender, addressee, the
 // service's value and the authorisation protocol.

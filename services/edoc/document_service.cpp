@@ -18,7 +18,10 @@
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/distribuicao_dfe.h"
+#include "services/edoc/assinatura_xml.h"
 #include "services/edoc/documento_emitido.h"
+#include "services/edoc/esquemas_xml.h"
+#include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
@@ -168,6 +171,12 @@ struct DocumentService::State {
   std::mutex mutex;
   std::string delimitador;
   std::string pasta;
+  // The certificate the service signs with, its own (kept in its folder from the first signature).
+  std::shared_ptr<const CertificadoServico> certificado;
+  const CertificadoServico& Certificado() {
+    if (!certificado) certificado = CertificadoServico::Da(pasta);
+    return *certificado;
+  }
   std::map<std::string, DocumentAnswer> respostas;  // scripted
   std::map<std::string, DocumentAnswer> proprias;   // the stand-in's own
   std::map<std::string, Nota> notas;
@@ -448,9 +457,11 @@ struct DocumentService::State {
       resposta.nnf = nota.Campo(modelo.campoNumero);
       resposta.serie = nota.Campo(modelo.campoSerie);
       const std::string duplicada = lote.kind == "nfe" || lote.kind == "nfce" ? NotaDeMesmoNumero(nota.chave) : "";
-      if (modelo.chaveDosCampos(nota) != nota.chave) {
-        resposta.cstat = "502";
-        resposta.xmotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+      // The document as the authority receives it: its XML by the layout, signed and checked.
+      const DocumentoAssinado assinado = modelo.prepara(nota, Certificado());
+      if (assinado.Recusado()) {
+        resposta.cstat = assinado.cstat;
+        resposta.xmotivo = assinado.xmotivo;
         resposta.situacao = "REJEITADA";
       } else if (!duplicada.empty()) {
         resposta.cstat = "539";
@@ -460,7 +471,7 @@ struct DocumentService::State {
         resposta.situacao = "REGISTRADA";
         resposta.xmotivo = "NFC-e registrada em contingência offline; será transmitida com o resolve";
       } else {
-        Autoriza(nota, modelo, resposta);
+        Autoriza(nota, modelo, resposta, &assinado);
       }
       if (contingencia && resposta.situacao == "AUTORIZADA") {
         resposta.situacao = "REGISTRADA";
@@ -493,14 +504,28 @@ struct DocumentService::State {
     return "";
   }
 
-  // An accepted document authorised: protocol, status, date and the authorised XML, kept.
-  void Autoriza(const LoteDocumento& nota, const ModeloEmitido& modelo, DocumentAnswer& resposta) {
+  // An accepted document authorised: protocol, status, date and the authorised XML (the signed
+  // document with its protocol), kept. A document registered before (in contingency) is built
+  // and checked again when it is transmitted, and refused then as the authority refuses it.
+  void Autoriza(const LoteDocumento& nota, const ModeloEmitido& modelo, DocumentAnswer& resposta,
+                const DocumentoAssinado* assinado = nullptr) {
+    DocumentoAssinado preparado;
+    if (assinado == nullptr) {
+      preparado = modelo.prepara(nota, Certificado());
+      assinado = &preparado;
+    }
+    if (assinado->Recusado()) {
+      resposta.cstat = assinado->cstat;
+      resposta.xmotivo = assinado->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return;
+    }
     resposta.protocolo = Protocolo(nota.Campo(modelo.campoUF));
     resposta.cstat = "100";
     resposta.xmotivo = modelo.motivoAutorizado;
     resposta.situacao = "AUTORIZADA";
     resposta.dtAutorizacao = Agora();
-    resposta.xml = modelo.xmlAutorizado(nota, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
+    resposta.xml = modelo.xmlAutorizado(nota, *assinado, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
     Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
   }
 
@@ -830,6 +855,11 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
     fs::create_directories(state_->pasta);
     state_->Carrega();
   }
+  // The official schemas are read and compiled before the first batch: a service that cannot
+  // have them does not start.
+  const std::string esquemas = PastaEsquemasNFe();
+  EsquemaXml::De((fs::path(esquemas) / "nfe_v4.00.xsd").string());
+  LeiauteNFe::Da(esquemas);
   state_->dfe.SetPastas(state_->pasta.empty() ? "" : (fs::path(state_->pasta) / "destinadas").string(), "");
   auto state = state_;
   // Each route answers after the scripted delay; all but the PDF download need the login. What a

@@ -21,6 +21,18 @@ std::string DataIsoAutorizacao(const std::string& dataAutorizacao) {
          dataAutorizacao.substr(11, 8) + "-03:00";
 }
 
+std::string DocumentoAutorizado(const ProcAutorizado& tipo, const std::string& ambiente, const DocumentoAssinado& assinado,
+                                const std::string& chave, const std::string& protocolo,
+                                const std::string& dataAutorizacao) {
+  const std::string campo = tipo.campoChave;
+  return std::string("<") + tipo.proc + " xmlns=\"" + tipo.ns + "\" versao=\"" + tipo.versao + "\">" + assinado.xml + "<" +
+         tipo.protocolo + " versao=\"" + tipo.versao + "\"><infProt><tpAmb>" + (ambiente.empty() ? std::string("2") : ambiente) +
+         "</tpAmb><verAplic>KORVA-EDOC-1.0</verAplic><" + campo + ">" + chave + "</" + campo + "><dhRecbto>" +
+         DataHoraComFuso(dataAutorizacao) + "</dhRecbto><nProt>" + protocolo + "</nProt><digVal>" + assinado.digest +
+         "</digVal><cStat>100</cStat><xMotivo>" + tipo.motivo + "</xMotivo></infProt></" + tipo.protocolo + "></" + tipo.proc +
+         ">";
+}
+
 std::string ChaveEmGrupos(const std::string& chave) {
   std::string out;
   for (size_t i = 0; i < chave.size(); i += 4) out += (i ? " " : "") + chave.substr(i, 4);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/edoc/documento_impresso.h"
+#include "services/edoc/leiautes_compactos.h"
 
 namespace korva::services {
 
@@ -38,39 +39,20 @@ std::string ChaveDosCamposMDFe(const LoteDocumento& mdfe) {
   return ChaveDosCamposTX2(mdfe, {"CUF_5", "DHEMI_14", "CNPJ_26", "MOD_8", "SERIE_9", "NMDF_10", "TPEMIS_15", "CMDF_11"});
 }
 
-std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
-                              const std::string& dataAutorizacao) {
-  pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("mdfeProc");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/mdfe";
-  proc.append_attribute("versao") = "3.00";
-  pugi::xml_node inf = proc.append_child("MDFe").append_child("infMDFe");
-  inf.append_attribute("Id") = ("MDFe" + chave).c_str();
-  inf.append_attribute("versao") = "3.00";
-  CamposXml(inf.append_child("ide"), mdfe,
-         {{"cUF", "CUF_5"}, {"tpAmb", "TPAMB_6"}, {"tpEmit", "TPEMIT_7"}, {"tpTransp", "TPTRANSP_20"},
-          {"mod", "MOD_8"}, {"serie", "SERIE_9"}, {"nMDF", "NMDF_10"}, {"cMDF", "CMDF_11"}, {"cDV", "CDV_12"},
-          {"modal", "MODAL_13"}, {"dhEmi", "DHEMI_14"}, {"tpEmis", "TPEMIS_15"}, {"procEmi", "PROCEMI_16"},
-          {"verProc", "VERPROC_17"}, {"UFIni", "UFINI_18"}, {"UFFim", "UFFIM_19"}});
-  CamposXml(inf.append_child("emit"), mdfe, {{"CNPJ", "CNPJ_26"}, {"IE", "IE_27"}, {"xNome", "XNOME_28"}, {"xFant", "XFANT_29"}});
-  pugi::xml_node documentos = inf.append_child("infDoc");
-  for (const std::string& chaveNFe : Todos(mdfe, "CHNFE_58"))
-    documentos.append_child("infNFe").append_child("chNFe").text().set(chaveNFe.c_str());
-  for (const std::string& chaveCTe : Todos(mdfe, "CHCTE_49"))
-    documentos.append_child("infCTe").append_child("chCTe").text().set(chaveCTe.c_str());
-  CamposXml(inf.append_child("tot"), mdfe,
-         {{"qCTe", "QCTE_69"}, {"qNFe", "QNFE_71"}, {"vCarga", "VCARGA_73"}, {"cUnid", "CUNID_74"},
-          {"qCarga", "QCARGA_75"}});
-  pugi::xml_node prot = proc.append_child("protMDFe");
-  prot.append_attribute("versao") = "3.00";
-  pugi::xml_node infProt = prot.append_child("infProt");
-  FilhoXml(infProt, "tpAmb", mdfe.Campo("TPAMB_6"));
-  FilhoXml(infProt, "chMDFe", chave);
-  FilhoXml(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
-  FilhoXml(infProt, "nProt", protocolo);
-  FilhoXml(infProt, "cStat", "100");
-  FilhoXml(infProt, "xMotivo", "Autorizado o uso do MDF-e");
-  return TextoXml(documento);
+const LeiauteCompacto kLeiauteMDFe = {ModeloMDFe, "http://www.portalfiscal.inf.br/mdfe", "MDFe", "do MDF-e", "infMDFeSupl",
+                                      "qrCodMDFe", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=", "TPAMB_6",
+                                      "CDV_12", ChaveDosCamposMDFe};
+
+DocumentoAssinado PreparaMDFe(const LoteDocumento& mdfe, const CertificadoServico& certificado) {
+  return PreparaCompacto(mdfe, kLeiauteMDFe, certificado);
+}
+
+const ProcAutorizado kProcMDFe = {"mdfeProc", "http://www.portalfiscal.inf.br/mdfe", "3.00", "protMDFe", "chMDFe",
+                                 "Autorizado o uso do MDF-e"};
+
+std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const DocumentoAssinado& assinado, const std::string& chave,
+                              const std::string& protocolo, const std::string& dataAutorizacao) {
+  return DocumentoAutorizado(kProcMDFe, mdfe.Campo("TPAMB_6"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& protocoloAutorizacao,
@@ -119,8 +101,8 @@ std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const
   return pagina.Pdf("DAMDFE");
 }
 
-const ModeloEmitido kModeloMDFe = {"MDF-e",         "NMDF_10",     "SERIE_9",           "CUF_5",
-                                   "-procMDFe.xml", "Autorizado o uso do MDF-e", CampoObrigatorioAusenteMDFe,
-                                   ChaveDosCamposMDFe, XmlAutorizadoMDFe, DamdfePdf};
+const ModeloEmitido kModeloMDFe = {"MDF-e",          "NMDF_10",     "SERIE_9",  "CUF_5",        "-procMDFe.xml",
+                                   "Autorizado o uso do MDF-e", CampoObrigatorioAusenteMDFe, ChaveDosCamposMDFe,
+                                   PreparaMDFe,     XmlAutorizadoMDFe, DamdfePdf};
 
 }  // namespace korva::services

@@ -19,8 +19,13 @@ std::string CampoObrigatorioAusenteMDFe(const LoteDocumento& mdfe);
 // The 44-digit key the manifest's fields give.
 std::string ChaveDosCamposMDFe(const LoteDocumento& mdfe);
 
-std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
-                              const std::string& dataAutorizacao);
+// The manifest's XML by the layout 3.00 (road modal), checked against the layout's mandatory
+// groups and elements (a driver among them), signed; or the refusal (225, 502, 253).
+DocumentoAssinado PreparaMDFe(const LoteDocumento& mdfe, const CertificadoServico& certificado);
+
+// The authorised MDF-e as the service hands it out: mdfeProc, the signed MDFe with its protocol.
+std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const DocumentoAssinado& assinado, const std::string& chave,
+                              const std::string& protocolo, const std::string& dataAutorizacao);
 
 // The DAMDFE: one A4 page with the key, number, series, route, issuer, vehicle, drivers, the
 // documents carried and the authorisation protocol.

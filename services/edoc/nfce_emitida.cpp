@@ -70,8 +70,8 @@ std::string DanfeNFCePdf(const LoteDocumento& nfce, const std::string& chave, co
   return pagina.Pdf("DANFE NFC-e");
 }
 
-const ModeloEmitido kModeloNFCe = {"NFC-e",       "NNF_B08",     "SERIE_B07",           "CUF_B02",
-                                   "-procNFe.xml", "Autorizado o uso da NF-e", CampoObrigatorioAusenteNFCe,
-                                   ChaveDosCampos, XmlAutorizado,   DanfeNFCePdf};
+const ModeloEmitido kModeloNFCe = {"NFC-e",        "NNF_B08",      "SERIE_B07",   "CUF_B02",       "-procNFe.xml",
+                                   "Autorizado o uso da NF-e", CampoObrigatorioAusenteNFCe, ChaveDosCampos, PreparaNFe,
+                                   XmlAutorizado,  DanfeNFCePdf};
 
 }  // namespace korva::services

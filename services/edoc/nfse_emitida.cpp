@@ -14,7 +14,9 @@ std::string Campo(const LoteDocumento& rps, const char* generico, const char* bi
 
 std::string SemChave(const LoteDocumento&) { return ""; }
 
-std::string SemXml(const LoteDocumento&, const std::string&, const std::string&, const std::string&) { return ""; }
+std::string SemXml(const LoteDocumento&, const DocumentoAssinado&, const std::string&, const std::string&, const std::string&) {
+  return "";
+}
 
 }  // namespace
 
@@ -49,6 +51,6 @@ std::string NfsePdf(const LoteDocumento& rps, const std::string& /*chave*/, cons
 }
 
 const ModeloEmitido kModeloNFSe = {"NFS-e", "NUMERORPS", "SERIERPS", "", "-nfse.xml", "Autorizada pela prefeitura",
-                                   CampoObrigatorioAusenteNFSe, SemChave, SemXml, NfsePdf};
+                                   CampoObrigatorioAusenteNFSe, SemChave, nullptr, SemXml, NfsePdf};
 
 }  // namespace korva::services

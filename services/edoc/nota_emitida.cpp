@@ -1,8 +1,13 @@
 #include "services/edoc/nota_emitida.h"
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "services/edoc/documento_impresso.h"
+#include "services/edoc/esquemas_xml.h"
+#include "services/edoc/leiaute_nfe.h"
+#include "services/edoc/regras_nfe.h"
 
 namespace korva::services {
 
@@ -14,6 +19,26 @@ const std::vector<std::vector<const char*>> kObrigatorios = {
     {"DHEMI_B09"}, {"TPNF_B11"}, {"TPEMIS_B22"}, {"TPAMB_B24"}, {"CNPJ_C02", "CPF_C02A"}, {"XNOME_C03"},
     {"CNPJ_E02", "CPF_E03", "IDESTRANGEIRO_E03A"}, {"XNOME_E04"}, {"VNF_W16"},
 };
+
+// The consumer note's QR code and consultation address (infNFeSupl), as the service adds them:
+// the QR code of version 3 (the key, version and environment; a note issued offline also its
+// day, total and the service's signature of them).
+void AcrescentaQrCode(NoDocumento& nfe, const ElementoModelo& raiz, const LoteDocumento& nota,
+                      const CertificadoServico& certificado) {
+  const ElementoModelo* suplemento = raiz.Filho("infNFeSupl");
+  if (suplemento == nullptr || nota.chave.size() != 44) return;
+  const bool producao = nota.Campo("TPAMB_B24") == "1";
+  const std::string sitio = producao ? "www.nfce.fazenda.sp.gov.br" : "www.homologacao.nfce.fazenda.sp.gov.br";
+  std::string parametros = nota.chave + "|3|" + (producao ? "1" : "2");
+  if (nota.chave[34] == '9') {
+    const std::string emissao = nota.Campo("DHEMI_B09");
+    parametros += "|" + (emissao.size() >= 10 ? emissao.substr(8, 2) : std::string("01")) + "|" + nota.Campo("VNF_W16") + "||";
+    parametros += "|" + certificado.AssinaTexto(parametros);
+  }
+  NoDocumento& grupo = nfe.Novo(suplemento);
+  grupo.valores.emplace_back(suplemento->Filho("qrCode"), "https://" + sitio + "/qrcode?p=" + parametros);
+  grupo.valores.emplace_back(suplemento->Filho("urlChave"), sitio + "/consulta");
+}
 
 }  // namespace
 
@@ -31,43 +56,28 @@ std::string ChaveDosCampos(const LoteDocumento& nota) {
       nota, {"CUF_B02", "DHEMI_B09", "CNPJ_C02", "MOD_B06", "SERIE_B07", "NNF_B08", "TPEMIS_B22", "CNF_B03", "CPF_C02A"});
 }
 
-std::string XmlAutorizado(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,
-                          const std::string& dataAutorizacao) {
-  pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("nfeProc");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/nfe";
-  proc.append_attribute("versao") = "4.00";
-  pugi::xml_node inf = proc.append_child("NFe").append_child("infNFe");
-  inf.append_attribute("Id") = ("NFe" + chave).c_str();
-  inf.append_attribute("versao") = "4.00";
-  pugi::xml_node ide = inf.append_child("ide");
-  for (const auto& [tag, campo] : std::vector<std::pair<const char*, const char*>>{
-           {"cUF", "CUF_B02"}, {"cNF", "CNF_B03"}, {"natOp", "NATOP_B04"}, {"mod", "MOD_B06"}, {"serie", "SERIE_B07"},
-           {"nNF", "NNF_B08"}, {"dhEmi", "DHEMI_B09"}, {"tpNF", "TPNF_B11"}, {"tpEmis", "TPEMIS_B22"},
-           {"cDV", "CDV_B23"}, {"tpAmb", "TPAMB_B24"}})
-    FilhoXml(ide, tag, nota.Campo(campo));
-  pugi::xml_node emit = inf.append_child("emit");
-  FilhoXml(emit, "CNPJ", nota.Campo("CNPJ_C02"));
-  FilhoXml(emit, "CPF", nota.Campo("CPF_C02A"));
-  FilhoXml(emit, "xNome", nota.Campo("XNOME_C03"));
-  FilhoXml(emit, "IE", nota.Campo("IE_C17"));
-  pugi::xml_node dest = inf.append_child("dest");
-  FilhoXml(dest, "CNPJ", nota.Campo("CNPJ_E02"));
-  FilhoXml(dest, "CPF", nota.Campo("CPF_E03"));
-  FilhoXml(dest, "xNome", nota.Campo("XNOME_E04"));
-  pugi::xml_node total = inf.append_child("total").append_child("ICMSTot");
-  FilhoXml(total, "vProd", nota.Campo("VPROD_W07"));
-  FilhoXml(total, "vNF", nota.Campo("VNF_W16"));
-  pugi::xml_node prot = proc.append_child("protNFe");
-  prot.append_attribute("versao") = "4.00";
-  pugi::xml_node infProt = prot.append_child("infProt");
-  FilhoXml(infProt, "tpAmb", nota.Campo("TPAMB_B24"));
-  FilhoXml(infProt, "chNFe", chave);
-  FilhoXml(infProt, "dhRecbto", DataIsoAutorizacao(dataAutorizacao));
-  FilhoXml(infProt, "nProt", protocolo);
-  FilhoXml(infProt, "cStat", "100");
-  FilhoXml(infProt, "xMotivo", "Autorizado o uso da NF-e");
-  return TextoXml(documento);
+DocumentoAssinado PreparaNFe(const LoteDocumento& nota, const CertificadoServico& certificado) {
+  const std::string pasta = PastaEsquemasNFe();
+  const LeiauteNFe& leiaute = LeiauteNFe::Da(pasta);
+  const EsquemaXml& esquema = EsquemaXml::De((std::filesystem::path(pasta) / "nfe_v4.00.xsd").string());
+  std::unique_ptr<NoDocumento> nfe = leiaute.Monta(nota);
+  const bool consumidor = nota.Campo("MOD_B06") == "65";
+  if (consumidor) AcrescentaQrCode(*nfe, leiaute.Raiz(), nota, certificado);
+  DocumentoAssinado assinado =
+      AssinaXml(leiaute.Xml(*nfe), "NFe" + nota.chave, certificado, &esquema, consumidor ? "da NFC-e" : "da NFe");
+  if (assinado.Recusado()) return assinado;
+  if (DocumentoAssinado recusa = RecusaDaChave(nota.chave, ChaveDosCampos(nota), nota.Campo("CDV_B23")); recusa.Recusado())
+    return recusa;
+  if (DocumentoAssinado recusa = RecusaDasRegrasNFe(*nfe); recusa.Recusado()) return recusa;
+  return assinado;
+}
+
+const ProcAutorizado kProcNFe = {"nfeProc", "http://www.portalfiscal.inf.br/nfe", "4.00", "protNFe", "chNFe",
+                                 "Autorizado o uso da NF-e"};
+
+std::string XmlAutorizado(const LoteDocumento& nota, const DocumentoAssinado& assinado, const std::string& chave,
+                          const std::string& protocolo, const std::string& dataAutorizacao) {
+  return DocumentoAutorizado(kProcNFe, nota.Campo("TPAMB_B24"), assinado, chave, protocolo, dataAutorizacao);
 }
 
 std::string XmlCancelamento(const std::string& chave, const std::string& justificativa,
@@ -116,8 +126,8 @@ std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const 
   return pagina.Pdf("DANFE");
 }
 
-const ModeloEmitido kModeloNFe = {"NF-e",       "NNF_B08",     "SERIE_B07",           "CUF_B02",
-                                  "-procNFe.xml", "Autorizado o uso da NF-e", CampoObrigatorioAusente,
-                                  ChaveDosCampos, XmlAutorizado,   DanfePdf};
+const ModeloEmitido kModeloNFe = {"NF-e",         "NNF_B08",      "SERIE_B07",   "CUF_B02",       "-procNFe.xml",
+                                  "Autorizado o uso da NF-e", CampoObrigatorioAusente, ChaveDosCampos, PreparaNFe,
+                                  XmlAutorizado,  DanfePdf};
 
 }  // namespace korva::services

@@ -18,10 +18,15 @@ std::string CampoObrigatorioAusente(const LoteDocumento& nota);
 // series, number, emission form, numeric code, check digit).
 std::string ChaveDosCampos(const LoteDocumento& nota);
 
-// The authorised document as the service hands it out: nfeProc with the note's main groups and
-// the authorisation protocol. `dataAutorizacao` as "dd/MM/yyyy HH:mm:ss".
-std::string XmlAutorizado(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,
-                          const std::string& dataAutorizacao);
+// The note's XML by the NF-e 4.00 layout (NFC-e for model 65), signed and validated against the
+// official schema, or the authority's refusal: the schema's (225), the key's (502, 253), the
+// state registrations', the complement's reference, the totals' and the payments'.
+DocumentoAssinado PreparaNFe(const LoteDocumento& nota, const CertificadoServico& certificado);
+
+// The authorised document as the service hands it out: nfeProc, the signed NFe with the
+// authorisation protocol. `dataAutorizacao` as "dd/MM/yyyy HH:mm:ss".
+std::string XmlAutorizado(const LoteDocumento& nota, const DocumentoAssinado& assinado, const std::string& chave,
+                          const std::string& protocolo, const std::string& dataAutorizacao);
 
 // The cancellation event of a note as the service hands it out: procCancNFe with the event (key,
 // the authorisation protocol of the note it cancels, justification) and the event's own

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "services/http/request_deadlines.h"
+
 namespace korva::services {
 
 namespace {
@@ -39,10 +41,12 @@ std::string DecodeQueryText(const std::string& text) {
   return out;
 }
 
-// Workers of a server, and how long one waits for the next bytes of a request (or for the next
-// request on a kept-alive connection).
+// Workers of a server, how long one waits for the next bytes of a request (or for the next
+// request on a kept-alive connection), and how long a request may take to arrive whole however
+// its bytes trickle in.
 constexpr size_t kWorkers = 64;
 constexpr std::chrono::seconds kReadTimeout{1};
+constexpr std::chrono::seconds kRequestDeadline{5};
 
 // httplib adds the peer's addresses to the header map; they were not sent by the client.
 bool IsPseudoHeader(const std::string& name) {
@@ -122,6 +126,8 @@ struct LoopbackHttpServer::State {
     Handler handler;
   };
 
+  // Before the server: its queue's tasks use the deadlines until the server has stopped.
+  RequestDeadlines deadlines{kRequestDeadline};
   httplib::Server server;
   std::thread thread;
   int port = 0;
@@ -173,6 +179,7 @@ struct LoopbackHttpServer::State {
 
   void Serve(const httplib::Request& in, httplib::Response& out, std::string body = {},
              std::vector<RecordedPart> parts = {}) {
+    deadlines.RequestRead(in.remote_port);
     RecordedRequest request;
     request.method = in.method;
     request.path = in.path;
@@ -227,10 +234,14 @@ LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State
   // client's delayed acknowledgement would hold the body back some 40 ms.
   state.server.set_tcp_nodelay(true);
   // A connection that sends nothing (kept alive after an answer, or opened and left idle) or
-  // sends half a request holds a worker only for a short while, and there are workers enough for
-  // many such connections at once: the next client is answered at once, and a malformed request
-  // gets its 400 without a wait.
-  state.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  // sends half a request holds a worker only for a short while, one that sends its request a byte
+  // at a time no longer than the request's deadline, and there are workers enough for many such
+  // connections at once: the next client is answered, and a malformed request gets its 400
+  // without a wait.
+  state.server.new_task_queue = [&state] { return state.deadlines.NewTaskQueue(kWorkers); };
+  state.server.set_logger([&state](const httplib::Request& in, const httplib::Response&) {
+    state.deadlines.Answered(in.remote_port);
+  });
   state.server.set_read_timeout(kReadTimeout);
   state.server.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kReadTimeout).count());
   state.server.set_socket_options([&state](int sock) {
@@ -246,6 +257,7 @@ LoopbackHttpServer::LoopbackHttpServer(int port) : state_(std::make_shared<State
       throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + " (port in use?)");
     state.port = port;
   }
+  state.deadlines.SetPort(state.port);
   // The library listens with a backlog of five: clients connecting in a burst would wait for the
   // system's retransmission (a second, then three) while the workers are free.
   listen(state.listening, SOMAXCONN);

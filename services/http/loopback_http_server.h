@@ -3,9 +3,11 @@
 // construction until Stop() or destruction, answers each request from a script of routes
 // (method + path) and records every request it receives. The stand-ins of outside services
 // (korva-host edoc-service) and the tests' fakes are built on it. It serves many connections at
-// once (64 workers, a full listen backlog) and waits at most a second for the next bytes of a
-// request or for the next request on a kept-alive connection, so idle or half-sent connections
-// hold it up no longer; a request whose body never comes whole is answered 400 and not routed.
+// once (64 workers, a full listen backlog), waits at most a second for the next bytes of a
+// request or for the next request on a kept-alive connection, and gives each request five
+// seconds to arrive whole however its bytes trickle in, so idle, half-sent or slowly sent
+// connections hold it up no longer; a request whose body never comes whole is answered 400 and
+// not routed.
 //
 //   LoopbackHttpServer server;
 //   server.On("POST", "/login", HttpReply::Text("ok").WithHeader("Set-Cookie", "s=1"));

@@ -108,7 +108,7 @@ TEST_F(CTeFreteCtrcRunTest, AReleasedFreightBillIsSentAsItsCTeAndShowsItAuthoris
   const std::string nota = db_.Sql("SELECT nota_saida FROM korva_mat.nota_saida WHERE codigo_empresa = 8");
   EXPECT_EQ(cte.Campo("NDOC_133"), nota.substr(nota.find('\n') + 1, nota.size() - nota.find('\n') - 2));
   EXPECT_EQ(cte.Campo("MOD_605"), "01");
-  // Layout 3.00 names the vehicle in the observations of the contributor.
+  // Layout 4.00, as 3.00, names the vehicle in the observations of the contributor.
   EXPECT_NE(std::find(cte.linhas.begin(), cte.linhas.end(), "XTEXTO_90=ABC1D23/SP"), cte.linhas.end());
   EXPECT_EQ(service_.Resposta(cte.chave).situacao, "AUTORIZADA");
 }

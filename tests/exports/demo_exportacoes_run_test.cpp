@@ -35,7 +35,7 @@ std::string Confirmacoes(int vezes) {
   return script;
 }
 
-constexpr const char* kXmlFornecedor = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXmlFornecedor = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class DemoExportacoesRunTest : public testing::TestWithParam<test::HostEngine> {
  protected:
@@ -105,7 +105,7 @@ TEST_P(DemoExportacoesRunTest, EveryScreenOpensOnTheDemoCompany) {
       {"faturel", "ex_titulo_pagar", "TF_Titulo_Pagar", "close\n", {}},
       {"faturel", "ex_nota_entrada", "TF_Nota_Entrada_Novo", "close\n", {}},
       {"faturel", "ex_importacao_xml_entrada", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
-       "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n", {}},
+       "open 50261266777888000181550010000045211452145213-nfe.xml\nclose\n", {}},
       {"faturel", "ex_layout_nota_fiscal", "TF_LayoutNotaFiscal", "close\n", {}},
       {"faturel", "ex_motivo_devolucao", "TF_MotivoDevolucao", "close\n", {}},
       {"faturel", "ex_liberacao_preco", "TF_LiberacaoPreco", "close\n", {}},

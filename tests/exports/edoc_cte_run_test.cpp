@@ -61,14 +61,14 @@ TEST_F(EdocCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsSentPrintedAndCancelled)
       "expect RichProgresso ~ Evento registrado e vinculado a CT-e\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  // The CT-e went as a TX2 batch of layout 3.00 with its key, and the service authorised it.
+  // The CT-e went as a TX2 of layout 4.00 with its key, and the service authorised it.
   std::vector<services::Lote> ctes;
   for (const services::Lote& lote : service_.Lotes())
     if (lote.kind == "cte") ctes.push_back(lote);
   ASSERT_EQ(ctes.size(), 1u);
   ASSERT_EQ(ctes[0].documentos.size(), 1u);
   const services::LoteDocumento& documento = ctes[0].documentos[0];
-  EXPECT_EQ(documento.Campo("VERSAO_2"), "3.00");
+  EXPECT_EQ(documento.Campo("VERSAO_2"), "4.00");
   EXPECT_EQ(documento.Campo("MOD_10"), "57");
   EXPECT_EQ(documento.Campo("XNOME_202"), "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
   EXPECT_EQ(documento.linhas.back(), "emaildestinatario=expedicao@korva.example");

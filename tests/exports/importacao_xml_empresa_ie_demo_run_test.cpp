@@ -17,7 +17,7 @@
 namespace korva {
 namespace {
 
-constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class ImportacaoXmlEmpresaIeDemoRunTest : public testing::Test {
  protected:
@@ -49,7 +49,7 @@ TEST_F(ImportacaoXmlEmpresaIeDemoRunTest, TheStateRegistrationPicksTheCompanyAmo
     const char* ie;
     const char* dito;
   } recusas[] = {
-      {"177000000222",
+      {"177000006220",
        "O destinatário do documento (CNPJ 11222333000262) é a empresa 3, que o usuário não tem permissão de utilizar. "
        "Importação não realizada."},
       {"177.000.000.333",
@@ -65,7 +65,7 @@ TEST_F(ImportacaoXmlEmpresaIeDemoRunTest, TheStateRegistrationPicksTheCompanyAmo
     EXPECT_EQ(run.output.find("form opened: TF_Nota_Entrada_DE_PARA"), std::string::npos) << run.output;
   }
 
-  Arquivo("214.000.000.222");
+  Arquivo("214.000.000.223");
   auto run = db_.Run(test::FaturelLibrary(), "ex_importacao_xml_entrada",
                      "open " + xml_ + "\n"
                      "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"

@@ -22,7 +22,7 @@
 namespace korva {
 namespace {
 
-constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class ImportacaoXmlV1DemoRunTest : public testing::Test {
  protected:
@@ -74,7 +74,7 @@ TEST_F(ImportacaoXmlV1DemoRunTest, TheMeatPackersNFe200IsImportedOpenWithItsItem
   EXPECT_EQ(Valores("SELECT nota_entrada || ':' || codigo_fornecedor || ':' || sequencial_categoria_entrada || ':' || "
                     "TO_CHAR(valor_total) || ':' || situacao || ':' || importada || ':' || chave_acesso_nfe || ':' || "
                     "tipo_frete FROM korva_mat.nota_entrada WHERE codigo_empresa = 1"),
-            "4521:61:1:30000:A:1:50261266777888000172550010000045211452145217:C\n");
+            "4521:61:1:30000:A:1:50261266777888000181550010000045211452145213:C\n");
   // The items as the grid mapped them, each with its average unit cost: the goods less the
   // credited ICMS (12 %) over the quantity.
   EXPECT_EQ(Valores("SELECT codigo_material || ':' || TO_CHAR(quantidade) || ':' || codigo_natureza_operacao || ':' "

@@ -21,7 +21,7 @@
 namespace korva {
 namespace {
 
-constexpr const char* kXml = "50261266777888000172550010000045211452145217-nfe.xml";
+constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
 class ImportacaoXmlV2DemoRunTest : public testing::Test {
  protected:

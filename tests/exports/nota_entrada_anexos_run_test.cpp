@@ -37,7 +37,7 @@ TEST_F(NotaEntradaAnexosRunTest, AFileAttachedToANewInvoiceIsStoredWithIt) {
                      "click B_Novo\n"
                      "form TF_Nota_Entrada_Detalhe_Novo\n"
                      "type DBEdit28 = 2\n"
-                     "type DBEdtCNPJPessoa = 88999000000163\n"
+                     "type DBEdtCNPJPessoa = 88999000000198\n"
                      "type DBEditNotaEntrada = 7782\n"
                      "type dbDataEmissao = 01/12/2026\n"
                      "type DBEdit7 = 250,00\n"

@@ -23,7 +23,7 @@ class NotaEntradaCabecalhoDemoRunTest : public testing::Test {
                    "click B_Novo\n"
                    "form TF_Nota_Entrada_Detalhe_Novo\n"
                    "type DBEdit28 = 2\n"
-                   "type DBEdtCNPJPessoa = 88999000000163\n"
+                   "type DBEdtCNPJPessoa = 88999000000198\n"
                    "expect DBEdit1 = 62\n"
                    "expect DBText1 = Embalagens Noroeste Ltda\n"
                    "type DBEditNotaEntrada = 7781\n"

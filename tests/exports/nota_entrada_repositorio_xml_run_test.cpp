@@ -21,7 +21,7 @@
 namespace korva {
 namespace {
 
-constexpr const char* kAutorizada = "50261266777888000172550010000045211452145217";
+constexpr const char* kAutorizada = "50261266777888000181550010000045211452145213";
 
 class NotaEntradaRepositorioXmlRunTest : public testing::Test {
  protected:
@@ -96,7 +96,7 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
     return n;
   };
   // Boi Gordo's note 4523 reached the authority after the store's last synchronisation.
-  const std::string chegou = "50261266777888000172550010000045231452345237";
+  const std::string chegou = "50261266777888000181550010000045231452345233";
   auto run = Digita(chegou, "4523", "12/12/2026", "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(sincronizacoes(), 1);
@@ -105,7 +105,7 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
 
   // A key of a note nobody issued: one synchronisation finds nothing new, the second search
   // nothing either.
-  const std::string ninguem = "50261266777888000172550010000045241452445247";
+  const std::string ninguem = "50261266777888000181550010000045241452445243";
   run = Digita(ninguem, "4524", "12/12/2026",
                "message-containing OK Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram "
                "sincronizados!\n"
@@ -118,7 +118,7 @@ TEST_F(NotaEntradaRepositorioXmlRunTest, AKeyTheStoreLacksIsSynchronisedOnceThen
 // state in the store.
 TEST_F(NotaEntradaRepositorioXmlRunTest, AStoreThatIsDownIsToldAndTheUncheckedKeyIsNotSaved) {
   repositorio_->Stop();
-  const std::string cancelada = "50261266777888000172550010000045221452245227";
+  const std::string cancelada = "50261266777888000181550010000045221452245223";
   const auto run = db_.Run(
       test::FaturelLibrary(), "ex_nota_entrada",
       TipoANota(cancelada, "4522", "11/12/2026") +

@@ -39,7 +39,7 @@ TEST_F(PostgresCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsWrittenSentAndAuthor
     if (lote.kind != "cte") continue;
     ++ctes;
     ASSERT_EQ(lote.documentos.size(), 1u);
-    EXPECT_EQ(lote.documentos[0].Campo("VERSAO_2"), "3.00");
+    EXPECT_EQ(lote.documentos[0].Campo("VERSAO_2"), "4.00");
     EXPECT_EQ(lote.documentos[0].Campo("MOD_10"), "57");
   }
   EXPECT_EQ(ctes, 1);

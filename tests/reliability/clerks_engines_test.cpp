@@ -4,6 +4,7 @@
 // processing.
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "reliability/clerks_engines.h"
@@ -76,15 +77,8 @@ class ServerLostSendTest : public ClerksAtOnceTest {
   // stayed in processing (on its progress log too when `noProgresso`), and each screen then tells
   // what it could not do as it closes.
   std::unique_ptr<ChildProcess> ClerkQuePerdeOServidor(bool noProgresso) {
-    const std::string aviso = "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
-    return Clerk("form TF_Faturamento\n"
-                 "check cbAptosFaturar on\n"
-                 "check cbFaturados on\n"
-                 "click B_Localiza\n"
-                 "grid cxGrid1DBTableView1 mark 1\n"
-                 "click b_eDoc\n"
-                 "form TF_eDoc\n"
-                 "click btnEnvia\n"
+    const std::string aviso = kAvisoProcessamento;
+    return Clerk(std::string(kEnviaOPrimeiroRomaneio) +
                  "message OK " + aviso + "\n"
                  "expect RichProgresso ~ Não foi possível conectar ao banco de dados\n" +
                      (noProgresso ? "expect RichProgresso ~ " + aviso + "\n" : std::string()) +
@@ -95,6 +89,19 @@ class ServerLostSendTest : public ClerksAtOnceTest {
                      "close\n",
                  Espera());
   }
+
+  // The clerk opens the first invoiced load list's notes in the manager and sends them.
+  static constexpr const char* kEnviaOPrimeiroRomaneio =
+      "form TF_Faturamento\n"
+      "check cbAptosFaturar on\n"
+      "check cbFaturados on\n"
+      "click B_Localiza\n"
+      "grid cxGrid1DBTableView1 mark 1\n"
+      "click b_eDoc\n"
+      "form TF_eDoc\n"
+      "click btnEnvia\n";
+  static constexpr const char* kAvisoProcessamento =
+      "As NF-e 1, 2, 3 ficaram em Processamento: utilize o botão Resolve para concluí-las.";
 
   std::string banco_;
   std::optional<PostgresSession> administrador_;
@@ -207,6 +214,49 @@ TEST_P(ServerLostSendTest, ASendWhoseConnectionDiedAsItsAnswersWereRecordedStill
   Reabre();
   EXPECT_EQ(Notas("P"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva.notificacao"), 0);
+}
+
+// The server cancels the statement that records a note's authorisation (a cancel request, as its
+// statement time-out cancels one) while another session holds the notes' rows: the clerk reads on
+// the progress what failed in Portuguese (never the server's words nor the statement) and which
+// notes stayed in processing.
+TEST_P(ServerLostSendTest, AStatementTheServerCancelsDuringTheSendIsToldInPortugueseWithTheNotesInProcessing) {
+  service_.SetAtraso(std::chrono::milliseconds(1500));
+  auto clerk = Clerk(std::string(kEnviaOPrimeiroRomaneio) +
+                     "expect RichProgresso ~ Problemas ao setar a NFe para Autorizada\n"
+                     "expect RichProgresso ~ A operação foi cancelada pelo servidor do banco de dados ou excedeu o "
+                     "tempo\n"
+                     "expect RichProgresso ~ " + kAvisoProcessamento + "\n"
+                     "close\n"
+                     "form TF_Faturamento\n"
+                     "close\n",
+                     Espera());
+  for (int i = 0; i < 6000 && service_.Lotes().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(service_.Lotes().size(), 1u) << clerk->Output();
+  // The notes' rows held while the service's answer is on its way; the clerk's recording of the
+  // first answer waits for them, and the server cancels it.
+  PostgresSession guarda(database_);
+  guarda.Execute("BEGIN");
+  guarda.Execute(kNotasEmpresa1);
+  ASSERT_TRUE(guarda.WaitForLockWaiters(1)) << clerk->Output();
+  administrador_->Execute("SELECT pg_cancel_backend(pid) FROM pg_stat_activity WHERE datname = '" + banco_ +
+                          "' AND wait_event_type = 'Lock'");
+  ExpectFinished(*clerk);
+  guarda.Execute("ROLLBACK");
+  // The server's words and the statement went to the technical log ("korva [PostgreSQL]: …"),
+  // nowhere the clerk reads.
+  std::istringstream linhas(clerk->Output());
+  bool noLogTecnico = false;
+  for (std::string linha; std::getline(linhas, linha);) {
+    if (linha.rfind("korva [", 0) == 0) {
+      noLogTecnico = noLogTecnico || linha.find("canceling statement") != std::string::npos;
+      continue;
+    }
+    EXPECT_EQ(linha.find("canceling statement"), std::string::npos) << linha;
+    EXPECT_EQ(linha.find("korva_nfe.nota_fiscal"), std::string::npos) << linha;
+  }
+  EXPECT_TRUE(noLogTecnico) << clerk->Output();
+  EXPECT_EQ(Notas("P"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ClerksAtOnceTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);

@@ -3,7 +3,8 @@
 // the next clerk. The writes meet the session's largest page count (SQLite's own limit, told as
 // the disk full that a file system without room is) or the largest file the clerk's process may
 // write (its file-size limit, a write past which is told as the same); the opening of a database
-// meets a small file system of its own, full.
+// meets a small file system of its own, full, or a file-size limit below what the log's shared
+// memory takes.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -108,6 +109,26 @@ TEST_F(SqliteFullDiskClerkTest, AClerkWhoseFileSizeLimitRefusesTheRunsWritesIsTo
   }
   RunClerk(RoteiroFaturamento(1));
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F'"), 3);
+}
+
+// The clerk's process may write files of 16 KiB at most, less than the shared memory of the
+// database's log takes (32 KiB): the opening itself fails, which is told as the full disk it
+// amounts to, instead of the signal of the write ending the program without a word; nothing is
+// written, and the next clerk invoices.
+TEST_F(SqliteFullDiskClerkTest, AClerkWhoseFileSizeLimitIsBelowTheLogsSharedMemoryIsToldAtTheOpening) {
+  // The signal as a process gets it by default (this test's own process holds it back, and an
+  // ignored signal stays ignored in the processes it starts).
+  auto clerk = Clerk(RoteiroFaturamento(1), {},
+                     {"/usr/bin/env", "--default-signal=XFSZ", "/bin/bash", "-c", "ulimit -f 16 && exec \"$@\"", "bash"});
+  EXPECT_EQ(clerk->Wait(), 1) << clerk->Output();
+  EXPECT_NE(clerk->Output().find(std::string("korva-host run: ") + kDiscoCheio), std::string::npos) << clerk->Output();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 1"), 0);
+  {
+    auto db = sql::Connection::Open(database_);
+    EXPECT_EQ(Pragma(*db, "integrity_check"), "ok");
+  }
+  RunClerk(RoteiroFaturamento(1));
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F'"), 3);
 }
 

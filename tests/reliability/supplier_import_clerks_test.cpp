@@ -14,7 +14,7 @@
 namespace korva::test {
 namespace {
 
-constexpr const char* kChave = "50261266777888000172550010000045211452145217";
+constexpr const char* kChave = "50261266777888000181550010000045211452145213";
 
 // The save's question of an invoice like this one, asked before its transaction begins and after
 // its first look for the key.

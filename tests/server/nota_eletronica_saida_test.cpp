@@ -3,6 +3,9 @@
 // the note's ICMS tax line (numbers concatenated as text follow the Brazilian NLS: decimal comma).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "server/database_setup.h"
 #include "support/schema_database.h"
 #include "support/temp_dir.h"
@@ -60,6 +63,33 @@ TEST_F(NotaEletronicaSaidaTest, EachNoteCarriesIssuerRecipientItemsTaxesAndTotal
                   "n.consumidor_final FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
                   "WHERE n.id_nota_fiscal = ns.id_nota_fiscal AND ns.sequencial_pedido = 3"),
             "12345678909|9|-|1");
+}
+
+// Each party of every note the invoicing writes carries the IBGE code of its town, and the issuer's
+// town is the town of the taxable event: a customer's registered town, else the town its name and
+// state give; the butcher notes of a distribution too.
+TEST_F(NotaEletronicaSaidaTest, EachPartyCarriesTheIbgeCodeOfItsTown) {
+  // Frigo Sul's town is only named (no registered town): its name and state find it.
+  connection_->Execute("UPDATE korva_fin.cliente SET codigo_cidade = NULL WHERE codigo_cliente = 12");
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(2); END;");
+  connection_->Execute(
+      "INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
+      "SELECT 1, MIN(sequencial_pedido), 13 FROM korva_ven.pedido WHERE sequencial_romaneio = 1");
+  connection_->Execute("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant, sequencial_produto, "
+                       "quantidade, valor_unitario) VALUES (1, 1, 10, 69.9)");
+  connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(1, NULL); END;");
+  auto statement = connection_->Prepare(
+      "SELECT ns.origem || '/' || n.dest_municipio || '/' || n.dest_codigo_municipio || '/' || n.emit_codigo_municipio "
+      "       || '/' || n.codigo_municipio_fato_gerador "
+      "  FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
+      " WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND ns.sequencial_romaneio IN (1, 2) "
+      " ORDER BY ns.sequencial_nota_saida");
+  std::vector<std::string> notas;
+  while (statement->Step()) notas.push_back(statement->Value(0).AsString());
+  EXPECT_EQ(notas, (std::vector<std::string>{
+                       "A/Araçatuba/3502804/3506508/3506508", "A/Curitiba/4106902/3506508/3506508",
+                       "A/Birigui/3506508/3506508/3506508", "A/Araçatuba/3502804/3506508/3506508",
+                       "A/Curitiba/4106902/3506508/3506508", "A/Birigui/3506508/3506508/3506508"}));
 }
 
 // An order item linked to a lot note (lot-forming remittance) carries the link into its NF-e item

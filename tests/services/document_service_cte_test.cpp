@@ -10,6 +10,7 @@
 
 #include "server/fiscal/chave_acesso.h"
 #include "services/edoc/document_service.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -26,34 +27,18 @@ struct CTeTx2 {
   std::string tipo = "0";      // tpCTe: 0 normal, 1 complement
   bool documentos = true;      // declares the NF-e it carries
 
-  std::string Chave() const {
-    if (!chave.empty()) return chave;
-    return server::MontaChaveAcesso({35, 2026, 3, "11222333000181", "57", 1, numero, tpEmis, codigo});
+  test::PartesTx2 Partes() const {
+    return {.cnpj = "11222333000181", .modelo = "57", .numero = numero, .codigo = codigo, .tpEmis = tpEmis, .chave = chave};
   }
+  std::string Chave() const { return Partes().Chave(); }
+  // A whole CT-e as the manager writes it (a complement of another CT-e for tpCTe 1).
   std::string Texto() const {
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"VERSAO_2", "3.00"}, {"ID_3", "CTe" + Chave()}, {"CUF_5", "35"}, {"CCT_6", std::to_string(codigo)},
-        {"CFOP_7", "6353"}, {"NATOP_8", "PRESTACAO DE SERVICO"}, {"MOD_10", "57"}, {"SERIE_11", "1"},
-        {"NCT_12", std::to_string(numero)}, {"DHEMI_13", "2026-03-15T10:00:00-03:00"}, {"TPCTE_18", tipo},
-        {"TPEMIS_15", std::to_string(tpEmis)}, {"TPAMB_17", "2"}, {"UFINI_29", "SP"}, {"UFFIM_32", "PR"},
-        {"TOMA_36", "0"}, {"CNPJ_95", "11222333000181"}, {"XNOME_97", "KORVA TRANSPORTES"},
-        {"XNOME_115", "KORVA ALIMENTOS"}, {"VTPREST_228", "1500.00"}};
-    std::string texto = "incluirCTe\r\n";
-    for (const auto& [campo, valor] : campos)
-      if (campo != semCampo) texto += campo + "=" + valor + "\r\n";
-    return texto + "salvarCTe\r\n" +
-           (documentos ? "incluirInfNFe\r\nCHAVE_156=1\r\nsalvarInfNFe\r\n" : "") + "emaildestinatario=a@b.com\r\n";
+    const std::string complementado = server::MontaChaveAcesso({35, 2026, 3, "11222333000181", "57", 1, 999, 1, 999});
+    std::string texto = test::ComCampo(test::CTeTx2(Partes(), tipo == "1" ? complementado : ""), "emaildestinatario", "a@b.com");
+    if (!documentos) texto = test::SemCampo(texto, "CHAVE_156");
+    return semCampo.empty() ? texto : test::SemCampo(texto, semCampo);
   }
 };
-
-std::string Encode(const std::string& text) {
-  std::ostringstream out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) out << c;
-    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
-  }
-  return out.str();
-}
 
 class DocumentServiceCTeTest : public testing::Test {
  protected:
@@ -72,7 +57,7 @@ class DocumentServiceCTeTest : public testing::Test {
   std::string Envia(const std::string& envelope, const std::vector<CTeTx2>& ctes) {
     std::string lote = envelope + "Formato=tx2\r\n";
     for (const CTeTx2& cte : ctes) lote += cte.Texto();
-    return Post("/ManagerAPIWeb/cte/envia", "arquivo=" + Encode(lote));
+    return Post("/ManagerAPIWeb/cte/envia", "arquivo=" + test::CodificaFormulario(lote));
   }
   bool Existe(const std::string& nome) const { return std::filesystem::exists(pasta_.Path() / nome); }
 

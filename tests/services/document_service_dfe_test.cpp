@@ -25,7 +25,7 @@ std::string Cookie(const std::string& cnpj) { return "ManagerAPIWeb=cnpj=" + cnp
 
 // An authorised NF-e of number `numero` addressed to `destinatario`.
 std::string Nota(int numero, const std::string& destinatario) {
-  const std::string chave = "5026126677788800017255001000" + std::to_string(100000 + numero) + "100000000" +
+  const std::string chave = "5026126677788800018155001000" + std::to_string(100000 + numero) + "100000000" +
                             std::to_string(numero % 10);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe "
          "Id=\"NFe" + chave + "\"><ide><nNF>" + std::to_string(numero) + "</nNF></ide><dest><CNPJ>" + destinatario +

@@ -9,6 +9,7 @@
 
 #include "server/fiscal/chave_acesso.h"
 #include "services/edoc/document_service.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -26,18 +27,14 @@ std::string Encode(const std::string& text) {
   return out;
 }
 
-// An NFC-e of number `numero` issued with emission form `forma`, paid in cash unless `pagamento`
-// is false.
+// An NFC-e of number `numero` issued with emission form `forma`, whole as the manager writes it,
+// paid in cash unless `pagamento` is false.
 std::string Nfce(long long numero, int forma, std::string* chave, bool pagamento = true) {
-  server::PartesChaveAcesso partes{35, 2026, 12, "11222333000181", "65", 1, numero, forma, 10010001};
-  *chave = server::MontaChaveAcesso(partes);
-  return "INCLUIR\r\nID_A03=NFCE" + *chave + "\r\nCUF_B02=35\r\nCNF_B03=10010001\r\nNATOP_B04=5102 Venda\r\n"
-         "MOD_B06=65\r\nSERIE_B07=1\r\nNNF_B08=" + std::to_string(numero) +
-         "\r\nDHEMI_B09=2026-12-19T10:00:00-03:00\r\nTPNF_B11=1\r\nTPEMIS_B22=" + std::to_string(forma) +
-         "\r\nTPAMB_B24=2\r\nCNPJ_C02=11222333000181\r\nXNOME_C03=Korva\r\nVNF_W16=45.00\r\nINCLUIRITEM\r\n"
-         "XPROD_I04=Linguiça\r\nQCOM_I10=1.0000\r\nVPROD_I11=45.00\r\nSALVARITEM\r\n" +
-         std::string(pagamento ? "INCLUIRPARTE=YA\r\nTPAG_YA02=01\r\nVPAG_YA03=45.00\r\nSALVARPARTE=YA\r\n" : "") +
-         "SALVAR\r\n";
+  const test::PartesTx2 partes{.cnpj = "11222333000181", .modelo = "65", .numero = numero, .codigo = 10010001,
+                               .tpEmis = forma};
+  *chave = partes.Chave();
+  const std::string nfce = test::NFeTx2(partes);
+  return pagamento ? nfce : test::SemCampo(test::SemCampo(nfce, "TPAG_YA02"), "VPAG_YA03");
 }
 
 class DocumentServiceNFCeTest : public testing::Test {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "server/fiscal/chave_acesso.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -27,33 +28,14 @@ struct NotaTx2 {
   std::string chave{};
   std::string semCampo{};  // a required field left out
 
-  std::string Chave() const {
-    if (!chave.empty()) return chave;
-    server::PartesChaveAcesso partes{35, 2026, 3, "12345678000195", "55", 1, numero, 1, codigo};
-    return server::MontaChaveAcesso(partes);
-  }
+  std::string Chave() const { return Partes().Chave(); }
+  // A whole note, valid by its layout, as the manager writes it.
   std::string Texto() const {
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"ID_A03", "NFe" + Chave()}, {"CUF_B02", "35"}, {"CNF_B03", std::to_string(codigo)},
-        {"NATOP_B04", "VENDA"}, {"MOD_B06", "55"}, {"SERIE_B07", "1"}, {"NNF_B08", std::to_string(numero)},
-        {"DHEMI_B09", "2026-03-15T10:00:00-03:00"}, {"TPNF_B11", "1"}, {"TPEMIS_B22", "1"}, {"TPAMB_B24", "2"},
-        {"CNPJ_C02", "12345678000195"}, {"XNOME_C03", "KORVA ALIMENTOS"}, {"CPF_E03", "12345678909"},
-        {"XNOME_E04", "MARIA CLIENTE"}, {"VNF_W16", "150.00"}};
-    std::string texto = "INCLUIR\r\n";
-    for (const auto& [campo, valor] : campos)
-      if (campo != semCampo) texto += campo + "=" + valor + "\r\n";
-    return texto + "SALVAR\r\n";
+    const std::string texto = test::NFeTx2(Partes());
+    return semCampo.empty() ? texto : test::SemCampo(texto, semCampo);
   }
+  test::PartesTx2 Partes() const { return test::PartesTx2{.numero = numero, .codigo = codigo, .chave = chave}; }
 };
-
-std::string Encode(const std::string& text) {
-  std::ostringstream out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) out << c;
-    else out << '%' << std::uppercase << std::hex << (c < 16 ? "0" : "") << static_cast<int>(c) << std::dec;
-  }
-  return out.str();
-}
 
 class DocumentServiceTest : public testing::Test {
  protected:
@@ -76,7 +58,7 @@ class DocumentServiceTest : public testing::Test {
   std::string Envia(const std::string& numeroLote, const std::vector<NotaTx2>& notas) {
     std::string lote = "NumLote=" + numeroLote + "\r\nFormato=tx2\r\n";
     for (const NotaTx2& nota : notas) lote += nota.Texto();
-    return Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + Encode(lote));
+    return Post("/ManagerAPIWeb/nfe/envia", "arquivo=" + test::CodificaFormulario(lote));
   }
   std::string Consulta(const std::string& filtro) {
     return Get("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,dtAutorizacao,nnf,serie,"
@@ -126,9 +108,8 @@ TEST_F(DocumentServiceTest, WhatTheServiceRefuses) {
   EXPECT_EQ(service_.Resposta(boa.Chave()).situacao, "");
   EXPECT_FALSE(Existe("lote-nfe-1.tx2"));
 
-  // A key that is not the one the fields give is rejected.
-  std::string errada = NotaTx2{.numero = 3}.Chave();
-  errada[43] = errada[43] == '9' ? '0' : static_cast<char>(errada[43] + 1);
+  // A key that is not the one the fields give (another number's) is rejected.
+  const std::string errada = NotaTx2{.numero = 4}.Chave();
   ASSERT_EQ(Envia("2", {NotaTx2{.numero = 3, .chave = errada}}), "OK");
   EXPECT_EQ(service_.Resposta(errada).situacao, "REJEITADA");
   EXPECT_EQ(service_.Resposta(errada).cstat, "502");
@@ -160,7 +141,7 @@ TEST(DocumentServiceNamesTest, ABatchWhoseNamesWouldLeaveTheFolderIsRefusedAndNo
   httplib::Client client("127.0.0.1", service.Port());
   const auto envia = [&](const std::string& kind, const std::string& lote) {
     auto result = client.Post("/ManagerAPIWeb/" + kind + "/envia", httplib::Headers{{"Cookie", kCookie}},
-                              "arquivo=" + Encode(lote), "application/x-www-form-urlencoded");
+                              "arquivo=" + test::CodificaFormulario(lote), "application/x-www-form-urlencoded");
     return result ? result->body : std::string("sem resposta");
   };
   const std::string fora = "../fora" + NotaTx2{}.Chave().substr(7);
@@ -211,7 +192,7 @@ TEST_F(DocumentServiceTest, ASecondNoteOfANumberTheServiceAuthorisedIsRejectedAs
   EXPECT_EQ(service_.Resposta(outra.Chave()).situacao, "AUTORIZADA");
   // A number stays used once its note is cancelled.
   ASSERT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + primeira.Chave() +
-                                                   "&Justificativa=" + Encode("Nota emitida em duplicidade")),
+                                                   "&Justificativa=" + test::CodificaFormulario("Nota emitida em duplicidade")),
             "OK|135|Cancelamento da NF-e " + primeira.Chave() + " homologado");
   ASSERT_EQ(Envia("43", {segunda}), "OK");
   EXPECT_EQ(service_.Resposta(segunda.Chave()).cstat, "539");
@@ -266,7 +247,7 @@ TEST_F(DocumentServiceTest, StartedAgainOnItsFolderItAnswersWhatItDidBefore) {
   ASSERT_EQ(Envia("40", {nota}), "OK");
   const DocumentAnswer autorizada = service_.Resposta(nota.Chave());
   const std::string carta = "DOCUMENTO=CCE&chavenota=" + nota.Chave() + "&correcao=" +
-                            Encode("Onde se lê peso 10 kg, leia-se peso 12 kg");
+                            test::CodificaFormulario("Onde se lê peso 10 kg, leia-se peso 12 kg");
   const std::string primeira = Post("/ManagerAPIWeb/nfe/envia", carta + "&SeqEvento=1");
   ASSERT_EQ(primeira.rfind("AUTORIZADA|", 0), 0u) << primeira;
   service_.Stop();
@@ -316,7 +297,7 @@ TEST_F(DocumentServiceTest, ACorrectionLetterIsRefusedAsTheAuthorityRefusesIt) {
   ASSERT_EQ(Envia("41", {nota}), "OK");
   const auto carta = [&](const std::string& chave, const std::string& sequencia, const std::string& correcao) {
     return Post("/ManagerAPIWeb/nfe/envia",
-                "DOCUMENTO=CCE&chavenota=" + chave + "&SeqEvento=" + sequencia + "&correcao=" + Encode(correcao));
+                "DOCUMENTO=CCE&chavenota=" + chave + "&SeqEvento=" + sequencia + "&correcao=" + test::CodificaFormulario(correcao));
   };
   const struct {
     std::string chave, sequencia, correcao, inicio;

@@ -1,6 +1,7 @@
 // Every stand-in keeps answering while clients hold connections open: fifty connections left idle
 // or with half a request sent do not keep the next client waiting, and a malformed request gets
-// its 400 at once or after a short read time-out. The deadlines are hang guards, generous next to
+// its 400 at once or after a short read time-out, and eighty connections sending their requests a
+// byte at a time are ended at their request's deadline. The deadlines are hang guards, generous next to
 // an answer that comes at once, short next to a worker held for the library's default time-outs.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "services/averbacao/averbacao_service.h"
@@ -52,10 +56,12 @@ class Conexao {
 
   bool Conectada() const { return conectada_; }
   void Envia(const std::string& texto) const { ASSERT_EQ(send(socket_, texto.data(), texto.size(), 0), static_cast<ssize_t>(texto.size())); }
+  // One more byte, whether or not the server still reads the connection.
+  void Goteja(char byte) const { send(socket_, &byte, 1, MSG_NOSIGNAL); }
   // What arrives until the answer's status line is whole, the server closes, or the deadline.
-  std::string LinhaDeStatus() const {
+  std::string LinhaDeStatus(std::chrono::milliseconds prazo = kPrazo) const {
     std::string recebido;
-    const auto fim = std::chrono::steady_clock::now() + kPrazo;
+    const auto fim = std::chrono::steady_clock::now() + prazo;
     while (recebido.find("\r\n") == std::string::npos) {
       const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
       if (resta.count() <= 0) break;
@@ -67,6 +73,14 @@ class Conexao {
       recebido.append(bytes, static_cast<size_t>(lidos));
     }
     return recebido.substr(0, recebido.find("\r\n"));
+  }
+  // Whether the server ends the connection (its end read, or the connection reset) before the
+  // deadline.
+  bool EncerradaPeloServidor(std::chrono::milliseconds prazo) const {
+    pollfd espera{socket_, POLLIN, 0};
+    if (poll(&espera, 1, static_cast<int>(prazo.count())) <= 0) return false;
+    char byte;
+    return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
   }
 
  private:
@@ -141,6 +155,44 @@ TEST(HeldConnectionsTest, AMalformedRequestGetsItsBadRequestWithoutAWait) {
     cliente.Envia(kPedido);
     EXPECT_EQ(cliente.LinhaDeStatus().rfind("HTTP/1.1 ", 0), 0u);
   }
+}
+
+// Eighty connections each sending its request a byte every half second hold no worker past the
+// request's deadline: a normal request is answered within its client's time (here fifteen
+// seconds, a hang guard) and the server ends every slow connection.
+TEST(HeldConnectionsTest, EightySlowSendersLeaveAStandInAnsweringANormalRequestInItsTime) {
+  int porta = 0;
+  const std::shared_ptr<void> servico = StandIns().front().inicia(porta);
+  std::vector<std::unique_ptr<Conexao>> lentas;
+  for (int i = 0; i < 80; ++i) {
+    lentas.push_back(std::make_unique<Conexao>(porta));
+    ASSERT_TRUE(lentas.back()->Conectada());
+  }
+  std::mutex mutex;
+  std::condition_variable fim;
+  bool parar = false;
+  std::thread gotejamento([&] {
+    const std::string pedido = kPedido;
+    std::unique_lock lock(mutex);
+    for (size_t byte = 0; !parar; ++byte) {
+      for (const auto& lenta : lentas) lenta->Goteja(pedido[byte % pedido.size()]);
+      fim.wait_for(lock, 500ms, [&] { return parar; });
+    }
+  });
+  std::this_thread::sleep_for(600ms);  // every slow connection has begun its request
+  Conexao cliente(porta);
+  ASSERT_TRUE(cliente.Conectada());
+  cliente.Envia(kPedido);
+  EXPECT_EQ(cliente.LinhaDeStatus(15s).rfind("HTTP/1.1 ", 0), 0u);
+  int encerradas = 0;
+  for (const auto& lenta : lentas) encerradas += lenta->EncerradaPeloServidor(15s) ? 1 : 0;
+  EXPECT_EQ(encerradas, 80);
+  {
+    std::lock_guard lock(mutex);
+    parar = true;
+  }
+  fim.notify_all();
+  gotejamento.join();
 }
 
 }  // namespace

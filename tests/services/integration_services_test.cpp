@@ -301,9 +301,9 @@ TEST(XmlStoreServiceTest, ItAnswersTheNotesOfItsFolderAndRefusesAGroupItDoesNotK
                "<grupo>" + grupo + "</grupo><cnpj>11222333000181</cnpj><datainicial></datainicial>"
                "<datafinal></datafinal><limit>50</limit><customwhere> chave like '" + chave + "'</customwhere>");
   };
-  EXPECT_NE(consulta(XmlStoreService::kGrupoDemonstracao, "50261266777888000172550010000045221452245227").find("CANCELADA"),
+  EXPECT_NE(consulta(XmlStoreService::kGrupoDemonstracao, "50261266777888000181550010000045221452245223").find("CANCELADA"),
             std::string::npos);
-  EXPECT_NE(consulta(XmlStoreService::kGrupoDemonstracao, "50261266777888000172550010000045211452145217").find("AUTORIZADA"),
+  EXPECT_NE(consulta(XmlStoreService::kGrupoDemonstracao, "50261266777888000181550010000045211452145213").find("AUTORIZADA"),
             std::string::npos);
   EXPECT_NE(consulta("OutroGrupo", "5026%").find("faultstring"), std::string::npos);
 }

@@ -278,6 +278,13 @@ const Tolerado kTolerados[] = {
      "lock: the invoicing package's NF-e items, numbered from the greatest in the run's transaction"},
     {"server/packages/nota_eletronica_avulsa.cpp", "ID_ITEM_NOTA",
      "lock: the manual note's NF-e items, rewritten by the validation block in its transaction"},
+    {"server/packages/nota_eletronica_pagamentos.cpp", "ID_PAGAMENTO_NOTA",
+     "lock: a note's payment, written by the invoicing, the manual note's closing or its receivables' package "
+     "in the writer's transaction"},
+    {"server/packages/nota_eletronica_pagamentos.cpp", "ID_DUPLICATA_NOTA",
+     "lock: a note's duplicatas, written with its payment in the same transaction"},
+    {"server/packages/nota_eletronica_referencias.cpp", "ID_NOTA_FISCAL_REFERENCIA",
+     "lock: a manual note's references, rewritten by the validation block in its transaction"},
     {"server/packages/nota_eletronica_entrada.cpp", "ID_ITEM_NOTA",
      "lock: the NF-e items of an inbound note the company issues, written by the print's block in its transaction"},
     {"server/packages/nota_eletronica_entrada.cpp", "NUMERO_ITEM",

@@ -173,7 +173,7 @@ const std::vector<FormCase>& ClerkPaths() {
        .sql = {"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente) "
                "VALUES (9701, 1, 'A', 1)",
                "INSERT INTO korva_nfe.nota_destinada (id_nota_fiscal, codigo_empresa, importada, especie, chave_acesso) "
-               "VALUES (9701, 1, 1, 'nfe', '50261266777888000172550010000045211452145217')",
+               "VALUES (9701, 1, 1, 'nfe', '50261266777888000181550010000045211452145213')",
                "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
                "situacao, origem, data_emissao, data_entrada, sequencial_categoria_entrada, codigo_fornecedor, "
                "codigo_indice, importada, valor_total, total_produtos, id_nota_fiscal) VALUES (9701, 1, 4521, '1', 'NFE', "
@@ -200,7 +200,7 @@ const std::vector<FormCase>& ClerkPaths() {
        .shots = {"Item.ICMS", "Item.ICMSST", "Item.IPI", "Item.PISCOFINS", "Item.ISS", "Item.Previdencia"},
        .scrolls = true},
       {.form = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", .library = "faturel", .entry = "ex_importacao_xml_entrada",
-       .script = "open 50261266777888000172550010000045211452145217-nfe.xml\nclose\n", .scrolls = true},
+       .script = "open 50261266777888000181550010000045211452145213-nfe.xml\nclose\n", .scrolls = true},
       {"TF_LayoutNotaFiscal", "faturel", "ex_layout_nota_fiscal"},
       {"TF_MotivoDevolucao", "faturel", "ex_motivo_devolucao"},
       {"TF_LiberacaoPreco", "faturel", "ex_liberacao_preco"},

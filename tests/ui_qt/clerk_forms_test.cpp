@@ -166,7 +166,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   // The category of use and consumption; its exit asks for the party by its CNPJ, which finds the
   // packaging maker; the number; the emission of today; the products' total.
   ASSERT_TRUE(TypeAndTab(folder, nota, "DBEdit28", "2", "DBEdtCNPJPessoa", host));
-  ASSERT_TRUE(TypeAndTab(folder, nota, "DBEdtCNPJPessoa", "88999000000163", "DBEditNotaEntrada", host));
+  ASSERT_TRUE(TypeAndTab(folder, nota, "DBEdtCNPJPessoa", "88999000000198", "DBEditNotaEntrada", host));
   ASSERT_TRUE(TypeAndTab(folder, nota, "DBEditNotaEntrada", "1534", "DBEditEspecie", host));
   char hoje[16];
   const std::time_t agora = std::time(nullptr);

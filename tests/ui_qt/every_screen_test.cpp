@@ -41,8 +41,8 @@ class EveryFormTest : public DesktopTest, public ::testing::WithParamInterface<F
 
 TEST_P(EveryFormTest, OpensReadableOnTheDemoCompany) {
   const FormCase& form = GetParam();
-  fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml",
-                dir_.File("50261266777888000172550010000045211452145217-nfe.xml"));
+  fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000181550010000045211452145213-nfe.xml",
+                dir_.File("50261266777888000181550010000045211452145213-nfe.xml"));
   for (const std::string& statement : form.sql) Sql(statement);
   const std::string folder = ScreensFolder(std::string("every/") + form.entry + "/" + form.form + form.state);
   if (form.invoiceFirst || form.documentService) StartDocumentService();

@@ -69,8 +69,8 @@ TEST_P(ScreensTest, OpensReadableWithTheModelsTexts) {
   const ScreenCase& screen = GetParam();
   const std::string roteiros = SourceDir() + "/tests/ui_qt/roteiros/";
   // The files a script opens are looked for in the folder it runs from.
-  fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000172550010000045211452145217-nfe.xml",
-                dir_.File("50261266777888000172550010000045211452145217-nfe.xml"));
+  fs::copy_file(SourceDir() + "/scripts/roteiros/jornada4/50261266777888000181550010000045211452145213-nfe.xml",
+                dir_.File("50261266777888000181550010000045211452145213-nfe.xml"));
   const std::string folder = ScreensFolder(screen.name);
   if (screen.invoiceFirst || std::string(screen.name) == "faturamento") StartDocumentService();
   if (screen.invoiceFirst) {

@@ -150,8 +150,9 @@ void BitAnd(Result& ctx, Args& args) {
 // of a value written to it, as Oracle stores it: rounded to the scale (halves away from zero),
 // then refused when it has more integer digits than precision − scale leave (ORA-01438); a text
 // is read as a number under the session's decimal comma (a point is taken too) and refused when
-// it is none (ORA-01722). A precision of 0 (NUMBER, INTEGER, FLOAT) takes any number. `column`
-// names the column as the messages do ("SCHEMA"."TABLE"."COLUMN").
+// it is none (ORA-01722). A precision of 0 (NUMBER, INTEGER, FLOAT) takes any number of Oracle's
+// range: a magnitude of 10^126 or more, an infinity or NaN is refused (ORA-01426), one below
+// 10^-130 is kept as 0. `column` names the column as the messages do ("SCHEMA"."TABLE"."COLUMN").
 void FitNumber(Result& ctx, Args& args) {
   if (args.IsNull(0)) return ResultNull(ctx);
   const auto column = [&args] { return args.Text(3); };
@@ -172,8 +173,13 @@ void FitNumber(Result& ctx, Args& args) {
     return OracleError("ORA-01438: valor maior que a precisão especificada usado para esta coluna " + column() +
                        " (precisão: " + std::to_string(precision) + ", escala: " + std::to_string(scale) + ")");
   };
+  if (precision <= 0) {
+    if (!value.isInteger && !(std::fabs(value.real) < 1e126))
+      throw OracleError("ORA-01426: overflow numérico para a coluna " + column());
+    if (!value.isInteger && std::fabs(value.real) < 1e-130) value = Number::Integer(0);
+    return ResultNumber(ctx, value);
+  }
   if (!value.isInteger && !std::isfinite(value.real)) throw tooLarge();
-  if (precision <= 0) return ResultNumber(ctx, value);
   if (!value.isInteger || scale < 0) {
     const double rounded = RoundNumber(value.AsDouble(), static_cast<int>(scale));
     value = scale <= 0 && std::fabs(rounded) < 9.2e18 ? Number::Integer(static_cast<int64_t>(rounded))

@@ -54,6 +54,12 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
   // Another session kept its lock for the whole wait (lock_timeout, or NOWAIT), or the two
   // waited for each other: the user may try again, and the statement means nothing to them.
   if (sqlState == "55P03" || sqlState == "40P01") throw DatabaseBusyError();
+  // A statement the server cancelled, asked to or past its statement time-out: the server's words
+  // and the statement are for support.
+  if (sqlState == "57014") {
+    LogTechnical("PostgreSQL", message + "\nStatement: " + MaskSecrets(statement));
+    throw StatementCancelledError();
+  }
   // The server's disk: full, or failing to read or write.
   if (sqlState == "53100") throw DiskFullError();
   if (sqlState == "58030") throw DiskIoError();
@@ -80,6 +86,13 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
                                                                 message + ")")
                                   .what(),
                    kChildRowsFoundCode);
+  // A date past the server's years (a day reckoned far off): Oracle's refusal of a year past its
+  // own.
+  if (sqlState == "22008" && message.find("out of range") != std::string::npos)
+    throw SqlError(statement, OraError(1841, "o ano (completo) deve estar entre -4713 e +9999, e não ser 0 (" +
+                                                 message + ")")
+                                  .what(),
+                   1841);
   struct Mapped {
     const char* state;
     int code;
@@ -94,6 +107,7 @@ void ThrowPgError(const std::string& sqlState, const std::string& message, const
       {"42703", 904, "invalid identifier"},
       {"42883", 904, "invalid identifier"},
       {"22012", 1476, "divisor is equal to zero"},
+      {"42804", 932, "tipos de dados inconsistentes"},
       {"22P02", 1722, "invalid number"},
       {"22003", 1438, "value larger than specified precision allowed for this column"},
       {"22001", 12899, "value too large for column"},

@@ -9,11 +9,30 @@ namespace {
 using edoc::TF_eDoc;
 using edoc::TGerenciadorCTe;
 
-class CTeEnvioTest : public CTeFixture {};
+class CTeEnvioTest : public CTeFixture {
+ protected:
+  // The layouts below 4.00 are no longer taken by the authority, and so refused by the stand-in:
+  // the batches of those layouts are answered here as by a service that still took them.
+  void AutorizadoNoLeiauteAntigo(const std::string& chave, int numero, const std::string& protocolo) {
+    DocumentAnswer autorizada;
+    autorizada.nnf = std::to_string(numero);
+    autorizada.serie = "1";
+    autorizada.protocolo = protocolo;
+    autorizada.cstat = "100";
+    autorizada.xmotivo = "Autorizado o uso do CT-e";
+    autorizada.situacao = "AUTORIZADA";
+    autorizada.dtAutorizacao = "20/03/2026 10:15:30";
+    autorizada.xml = "<cteProc versao=\"3.00\"><CTe/><protCTe/></cteProc>";
+    service_.Responder(chave, autorizada);
+  }
+};
 
 TEST_F(CTeEnvioTest, TwoTickedCTeGoInOneBatchAndAreAuthorisedWithProtocolAndXml) {
   CTe(1, 101);
   CTe(2, 102);
+  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00'");
+  AutorizadoNoLeiauteAntigo(ChaveCTe(1, 101), 101, "135260000000101");
+  AutorizadoNoLeiauteAntigo(ChaveCTe(2, 102), 102, "135260000000102");
   Listar({1, 2});
   NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe& cte) {
     // CT-e in typing come ticked; the tick of a row sets the buttons by the CT-e's kind.
@@ -92,6 +111,7 @@ TEST_F(CTeEnvioTest, AVehicleWithAWrongStateIsNotSentAndTheOthersGo) {
   CTe(7, 107);
   Execute("UPDATE korva_fis.cte_veiculo SET uf = 'XX' WHERE id_cte = 6");
   Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '2.00'");
+  AutorizadoNoLeiauteAntigo(ChaveCTe(7, 107), 107, "135260000000107");
   Listar({6, 7});
   NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnEnvia->Click(); });
   EXPECT_TRUE(LogContem("ERRO TAG CTe 106.O campo UF Placa do Veículo ABC1D23 está incorreto."));

@@ -10,7 +10,7 @@ namespace korva::test {
 CTeFixture::CTeFixture() {
   edoc::TGerenciadorCTe::RegistraGerenciadorCTe();
   NovoGerenciador();
-  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '3.00', identificacao_ambiente_nfe = 2");
+  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '4.00', identificacao_ambiente_nfe = 2");
   Execute("INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (1, 'Birigui', 'SP', 3506508)");
   Execute("INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (2, 'Curitiba', 'PR', 4106902)");
   Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, nome, ativa, cpf_cnpj, rg_inscricao, cidade, uf) "
@@ -44,16 +44,20 @@ void CTeFixture::CTe(int id, int numero, const std::string& situacao, const std:
           "emitente_numero, emitente_bairro, emitente_codigo_municipio, emitente_cidade, emitente_uf, emitente_cep, "
           "remetente_id_entidade, remetente_razao_social, destinatario_id_entidade, destinatario_razao_social, "
           "codigo_municipio_inicio, municipio_inicio, uf_inicio, codigo_municipio_fim, municipio_fim, uf_fim, "
-          "valor_prest_servico_total, valor_total_carga, icms_cst, icms_base_calculo, icms_aliquota, icms_valor) "
+          "valor_prest_servico_total, valor_total_carga, icms_cst, icms_base_calculo, icms_aliquota, icms_valor, "
+          "produto_predominante, rntrc) "
           "VALUES (" + i + ", 1, 'CTe', '1', " + std::to_string(numero) + ", '" + situacao +
           "', 1, 1, 0, 0, 1, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 0, TRUNC(SYSDATE) + 0.5, 500, "
           "'Korva Alimentos', '12345678000195', '110042490114', 'Rua A', '10', 'Centro', 3509502, 'Campinas', 'SP', "
           "'13000000', 501, 'Frigorífico Remetente Ltda', 502, 'Frigo Sul Distribuidora Ltda', 3506508, 'Birigui', 'SP', "
-          "4106902, 'Curitiba', 'PR', 1500, 48000, '00', 1500, 12, 180)");
+          "4106902, 'Curitiba', 'PR', 1500, 48000, '00', 1500, 12, 180, 'CARNE BOVINA', '12345678')");
   Execute("INSERT INTO korva_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf, capacidade_kg, tipo_rodado) VALUES (" + i +
           ", " + i + ", 'ABC1D23', 'SP', '27000', '03')");
   Execute("INSERT INTO korva_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES (" + i + ", " + i +
           ", 'João Motorista', '12345678909')");
+  // Its cargo's weight, which the layout requires.
+  Execute("INSERT INTO korva_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, descricao, quantidade) VALUES (" + i +
+          ", " + i + ", '01', 'PESO BRUTO', 1000)");
   // The NF-e the CT-e transports, which the tax authority requires it to declare.
   Execute("INSERT INTO korva_fis.cte_documento (id_cte_documento, id_cte, modelo, nfe_chave_acesso) VALUES (" + i +
           ", " + i + ", 55, '35240512345678000195550010000004561000004565')");

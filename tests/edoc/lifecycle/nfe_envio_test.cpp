@@ -105,6 +105,26 @@ TEST_F(NFeEnvioTest, NotaRejeitadaEDescartadaEVoltaParaDigitacao) {
   EXPECT_EQ(form_->Q_Romaneio.RecordCount(), 2);
 }
 
+// The service's own refusal (its schema's, with the element it names) reaches the clerk as the
+// authority's answer: the note back in typing, nothing authorised, the log in the service's words.
+TEST_F(NFeEnvioTest, NotaQueOEsquemaRecusaVoltaParaDigitacaoComOMotivoDoServico) {
+  NotaRomaneio(1, 10);
+  Execute("UPDATE korva_nfe.nota_fiscal SET codigo_municipio_fato_gerador = NULL WHERE id_nota_fiscal = 1");
+  Romaneios({10});
+
+  EnviarRomaneio();
+
+  ASSERT_EQ(service_.Lotes().size(), 1u);
+  ASSERT_EQ(service_.Lotes()[0].chaves.size(), 1u);
+  const std::string chave = service_.Lotes()[0].chaves[0];
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_TRUE(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
+  EXPECT_TRUE(LogContem("NFe: 1 : Código 225  Rejeição: Falha no Schema XML da NFe: Element 'tpImp': This element is not "
+                        "expected. Expected is ( cMunFG )."));
+  // The refused note leaves the service, to be sent again once corrected.
+  EXPECT_EQ(service_.Descartadas(), std::vector<std::string>{chave});
+}
+
 TEST_F(NFeEnvioTest, RespostaComExceptionMostraOErroDoServicoENaoAplicaNada) {
   NotaRomaneio(1, 10);
   Romaneios({10});
@@ -287,7 +307,10 @@ TEST_F(NFeEnvioTest, CancelamentoQueFalhaDesligaOModoDeReplicacao) {
   EnviarRomaneio();
 
   EXPECT_EQ(Situacao(1), "P");
-  EXPECT_TRUE(LogContem("ORA-01843"));
+  // The database's refusal of the date on the progress in the clerk's words, its code to the
+  // technical log.
+  EXPECT_TRUE(LogContem("Uma data informada não existe ou não está no formato esperado"));
+  EXPECT_FALSE(LogContem("ORA-01843"));
   EXPECT_EQ(Scalar("SELECT n_value FROM korva.korva_session WHERE name = 'PKG_RPL.REPLICACAO'").AsInteger(), 0);
   EXPECT_TRUE(botoesHabilitados_);
 }

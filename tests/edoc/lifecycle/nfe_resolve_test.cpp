@@ -71,9 +71,11 @@ TEST_F(NFeResolveTest, NotaCujoLoteNuncaChegouAoServicoVoltaParaDigitacao) {
   EXPECT_TRUE(LogContem("não foi recebida pelo Manager e-Doc: voltou para Digitação"));
 }
 
-TEST_F(NFeResolveTest, OServicoReiniciadoResolveONotaQueAutorizouSemQueARespostaChegasse) {
-  // The service keeps its batches in its folder: the batch it authorised before a restart, whose
-  // answer was lost on the way back, is found by the service started again on that folder.
+TEST_F(NFeResolveTest, OServicoReiniciadoResolveONotaQueRespondeuSemQueARespostaChegasse) {
+  // The service keeps its batches and answers in its folder: the batch it answered before a
+  // restart, whose answer was lost on the way back, is found by the service started again on that
+  // folder, and its answer applied. This note lacks what the layout requires (its items, the
+  // parties' addresses): the service refused it, and the note goes back to typing with its words.
   const std::string pasta = dir_.File("edoc");
   auto servico = std::make_unique<DocumentServiceFake>("|", 0, pasta);
   const int porta = servico->Port();
@@ -88,8 +90,9 @@ TEST_F(NFeResolveTest, OServicoReiniciadoResolveONotaQueAutorizouSemQueAResposta
   form_->gerenciarRomaneio();
   ASSERT_EQ(Situacao(1), "P");
   const std::string chave = Scalar("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString();
-  const std::string protocolo = servico->Resposta(chave).protocolo;
-  ASSERT_FALSE(protocolo.empty());
+  const DocumentAnswer resposta = servico->Resposta(chave);
+  ASSERT_EQ(resposta.situacao, "REJEITADA");
+  ASSERT_EQ(resposta.cstat, "225");
 
   // The manager of the send goes with its connections; the service stops and starts again.
   NovoGerenciador();
@@ -97,8 +100,9 @@ TEST_F(NFeResolveTest, OServicoReiniciadoResolveONotaQueAutorizouSemQueAResposta
   servico = std::make_unique<DocumentServiceFake>("|", porta, pasta);
   Resolver();
 
-  EXPECT_EQ(Situacao(1), "A");
-  EXPECT_EQ(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString(), protocolo);
+  EXPECT_EQ(Situacao(1), "D");
+  EXPECT_TRUE(Scalar("SELECT numero_protocolo FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").IsNull());
+  EXPECT_TRUE(LogContem("Código 225  " + resposta.xmotivo));
   EXPECT_TRUE(servico->Lotes().size() == 1 && servico->Lotes()[0].chaves == std::vector<std::string>{chave});
   EXPECT_FALSE(LogContem("não foi recebida pelo Manager e-Doc"));
   form_.reset();  // its connections close before the service stops

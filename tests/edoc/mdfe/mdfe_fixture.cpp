@@ -20,6 +20,10 @@ MDFeFixture::MDFeFixture() {
           "VALUES (600, 'Frigo Sul Distribuidora Ltda', 'Frigo Sul Distribuidora Ltda', 1, '98765432000110')");
   Execute("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
           "VALUES (1, 600, 'FA', 'fiscal@frigosul.com.br')");
+  // The driver of the load lists' trips, whom every manifest names.
+  Execute("INSERT INTO korva_ven.entidade (id_entidade, razao_social, nome, ativa, cpf_cnpj) "
+          "VALUES (610, 'João Motorista', 'João Motorista', 1, '12345678909')");
+  Execute("INSERT INTO korva_rh.funcionario (id_funcionario, nome, id_entidade) VALUES (61, 'João Motorista', 610)");
 }
 
 MDFeFixture::~MDFeFixture() { edoc::TGerenciadorMDFe::RetiraGerenciadorMDFe(); }
@@ -32,7 +36,7 @@ void MDFeFixture::NotaAutorizada(int id, int numero, int romaneio) {
   Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = " + std::to_string(id) + ", nota_saida = " +
           std::to_string(numero) + ", valor_total = 100 * " + std::to_string(id) + ", peso_bruto = 500, situacao = 'I' "
           "WHERE sequencial_nota_saida = " + std::to_string(id));
-  Execute("UPDATE korva_ven.romaneio SET placa_veiculo = 'ABC1D23', uf_placa = 'SP', numero_lacre = '000123' "
+  Execute("UPDATE korva_ven.romaneio SET placa_veiculo = 'ABC1D23', uf_placa = 'SP', numero_lacre = '000123', codigo_motorista = 61 "
           "WHERE sequencial_romaneio = " + std::to_string(romaneio));
 }
 

@@ -2,6 +2,8 @@
 // identification and the environment, its receipts as YA parts, the intermediary as a YB part
 // by the technical note in force, and the printer and e-mail lines.
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "edoc/tx2/tx2_text.h"
 #include "pdv_fixture.h"
@@ -69,6 +71,23 @@ TEST_F(MontadorTX2NFCeTest, TheCashCouponToAnUnidentifiedConsumer) {
   // The point of sale prints the PDF itself: no printer line; no e-mail.
   EXPECT_EQ(Campo(tx2, "Impressora"), "(ausente)");
   EXPECT_EQ(Campo(tx2, "EmailDestinatario"), "(ausente)");
+}
+
+// The coupon's own fields (outside its items and parts) go once each: the layout takes each of its
+// identification, parties and totals once, the relieved ICMS and the poverty fund among them.
+TEST_F(MontadorTX2NFCeTest, EachFieldOfTheCouponOutsideItsItemsAndPartsIsWrittenOnce) {
+  for (const double cupom : {kCupomDinheiro, kCupomCartao}) {
+    std::map<std::string, int> vezes;
+    int profundidade = 0;
+    for (const std::string& linha : Montar(cupom)) {
+      if (linha == "INCLUIRITEM" || linha.rfind("INCLUIRPARTE=", 0) == 0) ++profundidade;
+      else if (linha == "SALVARITEM" || linha.rfind("SALVARPARTE=", 0) == 0) --profundidade;
+      else if (profundidade == 0 && linha.find('=') != std::string::npos) ++vezes[edoc::nomeCampoTX2(linha)];
+    }
+    EXPECT_EQ(vezes["VICMSDESON_W04A"], 1) << cupom;
+    EXPECT_EQ(vezes["VFCP_W04H"], 1) << cupom;
+    for (const auto& [campo, n] : vezes) EXPECT_EQ(n, 1) << campo << " of coupon " << cupom;
+  }
 }
 
 TEST_F(MontadorTX2NFCeTest, TheCardCouponToTheIdentifiedConsumer) {

@@ -9,6 +9,7 @@
 #include "edoc/tx2/montador_tx2_cte.h"
 #include "edoc/tx2/tx2_text.h"
 #include "platform/base/exceptions.h"
+#include "support/process_time_zone.h"
 #include "support/test_paths.h"
 #include "tx2_database.h"
 
@@ -55,6 +56,8 @@ class MontadorTX2CTeTest : public ::testing::Test {
 
 TEST_F(MontadorTX2CTeTest, FixtureCTeEqualsTheGoldenTextLineByLine) {
   const std::string arquivo = test::SourceDir() + "/tests/edoc/tx2/golden/cte_rodoviario.tx2";
+  // The fixture's moments are the clock of a server in São Paulo, the issuer's zone.
+  test::ProcessTimeZone zona("America/Sao_Paulo");
   const Linhas linhas = Montar();
   if (std::getenv("KORVA_UPDATE_GOLDEN") != nullptr) {
     std::ofstream saida(arquivo, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "edoc/tx2/tx2_text.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "support/process_time_zone.h"
 #include "support/test_paths.h"
 #include "tx2_database.h"
 
@@ -52,9 +53,9 @@ class MontadorTX2MDFeTest : public ::testing::Test {
 
 TEST_F(MontadorTX2MDFeTest, FixtureManifestEqualsTheGoldenTextLineByLine) {
   const std::string arquivo = test::SourceDir() + "/tests/edoc/tx2/golden/mdfe_rodoviario.tx2";
-  // The emission time carries the connection's time zone, which the golden text names {fuso}.
-  Linhas linhas = Montar();
-  for (std::string& linha : linhas) linha = ReplaceStr(linha, TMontadorTX2MDFe::fusoHorarioConexao(), "{fuso}");
+  // The fixture's moments are the clock of a server in São Paulo, the issuer's zone.
+  test::ProcessTimeZone zona("America/Sao_Paulo");
+  const Linhas linhas = Montar();
   if (std::getenv("KORVA_UPDATE_GOLDEN") != nullptr) {
     std::ofstream saida(arquivo, std::ios::binary);
     for (const std::string& linha : linhas) saida << linha << "\n";

@@ -9,6 +9,7 @@
 #include "edoc/tx2/tx2_text.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "support/process_time_zone.h"
 #include "support/test_paths.h"
 #include "tx2_database.h"
 
@@ -70,6 +71,8 @@ class MontadorTX2NFeTest : public ::testing::Test {
 TEST_F(MontadorTX2NFeTest, FixtureNoteEqualsTheGoldenTextLineByLine) {
   const Linhas esperado = test::LinhasArquivo(test::SourceDir() + "/tests/edoc/tx2/golden/nota_duas_adicoes.tx2");
   ASSERT_FALSE(esperado.empty());
+  // The fixture's moments are the clock of a server in São Paulo, the issuer's zone.
+  test::ProcessTimeZone zona("America/Sao_Paulo");
   TNFe nota;
   nota.id_nota = 1;
   montador.MontarTX2NFe(nota);
@@ -356,6 +359,12 @@ TEST_F(MontadorTX2NFeTest, LayoutEnvironmentPrinterAndDestinationVariants) {
                                                                       "HOMOLOGACAO - SEM VALOR FISCAL"}));
   EXPECT_TRUE(TemTrecho(linhas, {"PLACA_X19=ABC1D23", "UF_X20=SP"}));
   EXPECT_TRUE(Tem(linhas, "IDDEST_B11A=3"));
+  // Without a plate, the vehicle's state and RNTRC stay out: its group begins with the plate.
+  db.Execute("UPDATE korva_nfe.nota_fiscal SET placa_veiculo = NULL, rntc_veiculo = '12345678', uf_reboque = 'SP'");
+  for (const char* campo : {"PLACA_X19", "UF_X20", "RNTC_X21", "PLACA_X23", "UF_X24"})
+    EXPECT_FALSE(TemCampo(Montar(), campo)) << campo;
+  db.Execute("UPDATE korva_nfe.nota_fiscal SET placa_veiculo = 'ABC1D23', rntc_veiculo = NULL, uf_reboque = NULL");
+  linhas = Montar();
   EXPECT_TRUE(TemTrecho(linhas, {"VDUP_Y10=1255.00", "SALVARCOBRANCA", "UFSAIDAPAIS_ZA02=SP",
                                  "XLOCEXPORTA_ZA03=PORTO DE SANTOS", "INCLUIRITEM"}));
 }

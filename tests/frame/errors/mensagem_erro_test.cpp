@@ -54,5 +54,37 @@ TEST(MensagemDoErroTest, EachErrorReadsInPortugueseAndTheEnginesTextGoesToTheLog
   EXPECT_NE(log.find("korva [tradução do erro]: "), std::string::npos) << log;
 }
 
+// A progress line keeps the program's own words before the engine's error and tells the error as
+// a message box does: from its Oracle error, from the statement's reason when there is none, and
+// the whole line when the engine's words begin it; a line without an engine's error (an
+// application's refusal included) stands as it is.
+TEST(MensagemDaLinhaTest, TheProgramsWordsStandAndTheEnginesErrorIsToldInPortuguese) {
+  test::FixtureDatabase db;
+  const std::string divisao = "A operação dividiu um valor por zero. Verifique os valores informados (quantidades, pesos, "
+                              "preços, percentuais) e tente novamente.";
+  const std::string geral = "O banco de dados não conseguiu concluir a operação. Tente novamente; se o erro continuar, "
+                            "chame o suporte técnico.";
+  const struct {
+    std::string linha;
+    std::string mostrada;
+  } casos[] = {
+      {"Problemas ao setar a NFe para Autorizada\rORA-01476: divisor is equal to zero\nStatement: UPDATE x SET y = 1 / 0",
+       "Problemas ao setar a NFe para Autorizada\r" + divisao},
+      {"Problemas ao setar a NFe para Autorizada\r\ncanceling statement due to user request\nStatement: UPDATE x SET y = 1",
+       "Problemas ao setar a NFe para Autorizada\r\n" + geral},
+      {"ORA-01476: divisor is equal to zero", divisao},
+      {"O Layout possui o campo 3 com problema de formato. ORA-01476: divisor is equal to zero",
+       "O Layout possui o campo 3 com problema de formato. " + divisao},
+      {"Enviando Lote...aguardando retorno da SEFAZ", "Enviando Lote...aguardando retorno da SEFAZ"},
+      {"Problemas ao gerar o lote\rORA-20001: Lote já enviado", "Problemas ao gerar o lote\rORA-20001: Lote já enviado"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.linha);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MensagemDaLinha(caso.linha), caso.mostrada);
+    testing::internal::GetCapturedStderr();
+  }
+}
+
 }  // namespace
 }  // namespace korva

@@ -3,6 +3,8 @@
 // the printing dialog.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "frame/files/folders.h"
@@ -13,6 +15,7 @@
 #include "support/fakes/document_service_fake.h"
 #include "support/fixture_database.h"
 #include "support/process.h"
+#include "support/process_time_zone.h"
 #include "support/scripted_driver_helpers.h"
 
 namespace korva::test {
@@ -102,6 +105,9 @@ TEST_F(CartaCorrecaoTest, CartaEnviadaGravadaEEnviadaPorEmail) {
               "sequencial_evento, texto_correcao, data_ultimo_email, usuario_ultimo_email) "
               "VALUES (900, 50, 1, 1, 'antiga', SYSDATE, 'ANA')");
   driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
+  // The database's clock runs in UTC: the event's moment is still the moment the letter went.
+  test::ProcessTimeZone zona("UTC");
+  const std::time_t antes = std::time(nullptr);
   const int16_t quantidade = Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
     EXPECT_EQ(form.Caption, "Carta de Correção Eletrônica ");
     EXPECT_TRUE(form.B_Print->Enabled);
@@ -126,6 +132,19 @@ TEST_F(CartaCorrecaoTest, CartaEnviadaGravadaEEnviadaPorEmail) {
   EXPECT_EQ(services::DocumentService::FormField(envio, "SeqEvento"), "2");
   EXPECT_EQ(services::DocumentService::FormField(envio, "orgao"), "42");
   EXPECT_EQ(emails, 2);
+  // The event's time on the wall of the note's state, with that state's offset.
+  const std::string momento = services::DocumentService::FormField(envio, "dhEvento");
+  EXPECT_EQ(services::DocumentService::FormField(envio, "fuso"), "-03:00");
+  std::tm partes{};
+  ASSERT_EQ(std::sscanf(momento.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &partes.tm_year, &partes.tm_mon, &partes.tm_mday,
+                        &partes.tm_hour, &partes.tm_min, &partes.tm_sec),
+            6)
+      << momento;
+  partes.tm_year -= 1900;
+  partes.tm_mon -= 1;
+  const std::time_t instante = timegm(&partes) + 3 * 3600;
+  EXPECT_GE(instante, antes - 1) << momento;
+  EXPECT_LE(instante, std::time(nullptr) + 1) << momento;
 }
 
 TEST_F(CartaCorrecaoTest, CartaRecusadaNaoEGravada) {

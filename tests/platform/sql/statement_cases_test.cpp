@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <limits>
 
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
@@ -285,12 +286,15 @@ TEST_P(StatementCasesOnEnginesTest, ABoundValueTakesTheTypeOfTheColumnItFills) {
   EXPECT_EQ(Rows("SELECT numero, tipo, filial FROM korva_ven.pedido WHERE numero IN (32, 33, 34) ORDER BY numero"),
             (std::vector<std::string>{"32|D|1", "33|D|1", "34|D|1"}));
   // A value bound as a later result of a DECODE whose first is a date, handed to a server
-  // function too: a date in both.
+  // function too: a date in both, the function writing it as it writes that date (in the
+  // issuer's zone, from the server's).
   server::RegisterServerPackages();
+  const std::string data = One("SELECT korva_pdv.format_date_nfce(TO_DATE('31/01/2026', 'DD/MM/YYYY')) FROM dual");
+  EXPECT_EQ(data.substr(19), "-03:00");
   EXPECT_EQ(One("SELECT korva_pdv.format_date_nfce(:d) f, korva_pdv.format_date_nfce(DECODE(:z, 0, SYSDATE, :d)) g "
                 "FROM dual",
                 {{"D", Variant::FromDate(EncodeDate(2026, 1, 31))}, {"Z", Variant(1)}}),
-            "2026-01-31T00:00:00-03:00|2026-01-31T00:00:00-03:00");
+            data + "|" + data);
   // A selected value reads back as the date it was, a day number as a screen reads it.
   auto selected = db_->Prepare("SELECT :d FROM dual");
   selected->Bind("D", Variant::FromDate(EncodeDate(2026, 1, 31)));
@@ -481,7 +485,9 @@ TEST_P(StatementCasesOnEnginesTest, ATextColumnRefusesAValueLongerThanItsDeclare
 // A number column keeps its declared precision and scale as Oracle does, on every way a value
 // reaches it: rounded to its decimals (halves away from zero), refused with ORA-01438 naming the
 // column when more integer digits remain than it has, a text that writes no number refused with
-// ORA-01722 naming it too; what is refused writes nothing.
+// ORA-01722 naming it too; a NUMBER of no precision refuses what Oracle's NUMBER cannot hold (10^126
+// or more, an infinity, NaN: ORA-01426) and keeps what is below its least magnitude as 0; what is
+// refused writes nothing.
 TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
   ExecAll({"CREATE TABLE korva_ven.medida (id NUMBER(10), peso NUMBER(7,3), lote NUMBER(4), taxa NUMBER(3,5), livre NUMBER)",
            "INSERT INTO korva_ven.medida VALUES (1, 1, 1, 0, 1)"});
@@ -491,6 +497,7 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
            " (precisão: " + std::to_string(precisao) + ", escala: " + std::to_string(escala) + ")";
   };
   const auto invalido = [&](const std::string& nome) { return "ORA-01722: número inválido para a coluna " + coluna(nome); };
+  const auto transbordo = [&](const std::string& nome) { return "ORA-01426: overflow numérico para a coluna " + coluna(nome); };
   const struct {
     std::string sql;
     Params valores;
@@ -518,6 +525,24 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
       {"UPDATE korva_ven.medida SET peso = :v WHERE id = 1", {{"V", Variant(123456.7)}}, "", grande("PESO", 7, 3)},
       {"UPDATE korva_ven.medida SET lote = (SELECT nome FROM korva_ven.cliente WHERE codigo = 1) WHERE id = 1", {}, "",
        invalido("LOTE")},
+      // a NUMBER of no precision: Oracle's range, below 10^126
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (9, 9.99e125)", {}, "9||||9.99e+125", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (10, :v)", {{"V", Variant(-9.99e125)}}, "10||||-9.99e+125", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (11, 1e-200)", {}, "11||||0", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (12, :v)", {{"V", Variant(1e-200)}}, "12||||0", ""},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, 1e126)", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)", {{"V", Variant(1e308)}}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, '1e200')", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, 1e125 * 100)", {}, "", transbordo("LIVRE")},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(std::numeric_limits<double>::infinity())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(-std::numeric_limits<double>::infinity())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) VALUES (8, :v)",
+       {{"V", Variant(std::numeric_limits<double>::quiet_NaN())}}, "", "ORA-01426: overflow numérico"},
+      {"INSERT INTO korva_ven.medida (id, livre) SELECT 8, limite * 1e124 FROM korva_ven.cliente WHERE codigo = 1", {}, "",
+       transbordo("LIVRE")},
+      {"UPDATE korva_ven.medida SET livre = livre * 1e200 * 1e100 WHERE id = 1", {}, "", transbordo("LIVRE")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.sql);
@@ -532,10 +557,67 @@ TEST_P(StatementCasesOnEnginesTest, ANumberColumnHoldsItsPrecisionAndScale) {
       Exec(caso.sql, caso.valores);
       ADD_FAILURE() << "written";
     } catch (const EDatabaseError& erro) {
-      EXPECT_EQ(erro.ErrorCode(), caso.recusa.substr(4, 5) == "01438" ? 1438 : 1722);
+      EXPECT_EQ(erro.ErrorCode(), std::stoi(caso.recusa.substr(4, 5)));
       EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
     }
     EXPECT_EQ(Rows("SELECT * FROM korva_ven.medida ORDER BY id"), antes);
+  }
+}
+
+// A DATE column holds only dates, as Oracle holds them, on both engines: a text is read in the
+// session's format (day/month/year, the time optional) and refused with Oracle's code for what in
+// it is no date; a number is no date (ORA-00932); a day reckoned past Oracle's years is refused
+// (ORA-01841); what is refused writes nothing, and every row still reads as a date.
+TEST_P(StatementCasesOnEnginesTest, ADateColumnHoldsOnlyDates) {
+  const struct {
+    std::string sql;
+    Params valores;
+    std::string guardado;  // the order's date written, read back ("" when it is refused)
+    int recusa;
+    const char* palavras;
+  } casos[] = {
+      {"UPDATE korva_ven.pedido SET emissao = 'xyz' WHERE numero = 12", {}, "", 1858, "caractere não numérico"},
+      {"UPDATE korva_ven.pedido SET emissao = '31/02/2026' WHERE numero = 12", {}, "", 1839, "data não válida"},
+      {"UPDATE korva_ven.pedido SET emissao = '2026-12-31' WHERE numero = 12", {}, "", 1843, "não é um mês válido"},
+      {"UPDATE korva_ven.pedido SET emissao = '31/12/2026 25:00:00' WHERE numero = 12", {}, "", 1850, "a hora deve"},
+      {"UPDATE korva_ven.pedido SET emissao = 46000 WHERE numero = 12", {}, "", 932, "esperado DATE obtido NUMBER"},
+      {"UPDATE korva_ven.pedido SET emissao = valor WHERE numero = 12", {}, "", 932, "esperado DATE obtido NUMBER"},
+      {"UPDATE korva_ven.pedido SET emissao = SYSDATE + 1e9 WHERE numero = 12", {}, "", 1841, "o ano (completo)"},
+      {"UPDATE korva_ven.pedido SET emissao = emissao - 1e7 WHERE numero = 10", {}, "", 1841, "o ano (completo)"},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("xyz")}}, "", 1858,
+       "caractere não numérico"},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("31/02/2026")}}, "", 1839,
+       "data não válida"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) VALUES (50, 1, 'amanhã')", {}, "", 1858,
+       "caractere não numérico"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, nome FROM korva_ven.cliente WHERE codigo = 1",
+       {}, "", 1858, "caractere não numérico"},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, codigo FROM korva_ven.cliente WHERE codigo = 1",
+       {}, "", 932, "esperado DATE obtido NUMBER"},
+      // dates written as the session writes them
+      {"UPDATE korva_ven.pedido SET emissao = '31/12/2026 23:59:58' WHERE numero = 12", {}, "31/12/2026 23:59:58", 0, ""},
+      {"UPDATE korva_ven.pedido SET emissao = :d WHERE numero = 12", {{"D", Variant("15/03/2026")}}, "15/03/2026 00:00:00",
+       0, ""},
+      {"UPDATE korva_ven.pedido SET emissao = SYSDATE + 1 WHERE numero = 12", {}, "16/03/2026 10:30:00", 0, ""},
+      {"INSERT INTO korva_ven.pedido (numero, cliente, emissao) SELECT 50, 1, '01/04/2026 08:00' FROM dual", {},
+       "01/04/2026 08:00:00", 0, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    const std::vector<std::string> antes = Rows("SELECT numero, TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido ORDER BY numero");
+    try {
+      Exec(caso.sql, caso.valores);
+      EXPECT_EQ(caso.recusa, 0) << "written";
+      const std::string numero = caso.sql.find("(50,") != std::string::npos || caso.sql.find(" 50,") != std::string::npos ? "50" : "12";
+      EXPECT_EQ(One("SELECT TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido WHERE numero = " + numero),
+                caso.guardado);
+      Exec("DELETE FROM korva_ven.pedido WHERE numero = 50");
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find(caso.palavras), std::string::npos) << erro.what();
+      EXPECT_EQ(Rows("SELECT numero, TO_CHAR(emissao, 'DD/MM/YYYY HH24:MI:SS') FROM korva_ven.pedido ORDER BY numero"),
+                antes);
+    }
   }
 }
 
@@ -553,7 +635,9 @@ TEST_P(StatementCasesOnEnginesTest, ChoicesOfValuesConvertThemAsOracleDoes) {
       {"SELECT NVL(cadastro, 'aberto') FROM korva_ven.cliente", {}, 1858},
       {"SELECT NVL(limite, '-') FROM korva_ven.cliente", {}, 1722},
       {"SELECT NVL(limite, '0,5') FROM korva_ven.cliente", {"1000", "250.5", "0.5"}, 0},
-      {"SELECT COALESCE(cadastro, '01/01/2026') FROM korva_ven.cliente", {"10/03/2026", "11/03/2026 14:20:00", "01/01/2026"}, 0},
+      {"SELECT COALESCE(cadastro, '01/01/2026') FROM korva_ven.cliente", {}, 932},
+      {"SELECT COALESCE(cadastro, TO_DATE('01/01/2026', 'DD/MM/YYYY')) FROM korva_ven.cliente",
+       {"10/03/2026", "11/03/2026 14:20:00", "01/01/2026"}, 0},
       {"SELECT NVL(cidade, limite) FROM korva_ven.cliente", {"RECIFE", "250,5", "OLINDA"}, 0},
       {"SELECT NVL(cidade, cadastro) FROM korva_ven.cliente WHERE codigo = 2", {"11/03/2026"}, 0},
       {"SELECT NVL(limite, cidade) FROM korva_ven.cliente WHERE codigo < 3", {"1000", "250.5"}, 0},
@@ -575,6 +659,60 @@ TEST_P(StatementCasesOnEnginesTest, ChoicesOfValuesConvertThemAsOracleDoes) {
       EXPECT_EQ(linhas, caso.linhas);
     } catch (const EDatabaseError& erro) {
       EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+    }
+  }
+}
+
+// DECODE, GREATEST, LEAST, COALESCE and NULLIF compare and give values as Oracle does, on both
+// engines: DECODE compares its value and its search values as of the first search value's type,
+// GREATEST and LEAST as of the first value's (a number written as its text with the decimal comma,
+// a text read as a number or a date under the session's settings, a text that writes none refused
+// with ORA-01722); COALESCE and NULLIF convert nothing and refuse a text beside a number or a date
+// (ORA-00932). Each refusal is told in Portuguese.
+TEST_P(StatementCasesOnEnginesTest, ComparedValuesTakeTheTypeOracleGivesThem) {
+  const struct {
+    std::string sql;
+    std::vector<std::string> linhas;
+    int recusa;  // the refusal's Oracle code, 0 when it gives its rows
+    const char* palavras;  // words of the refusal
+  } casos[] = {
+      {"SELECT DECODE('01', 1, 'um', 'outro') FROM dual", {"um"}, 0, ""},
+      {"SELECT DECODE('2', 1, 'um', '2', 'dois', 'outro') FROM dual", {"dois"}, 0, ""},
+      {"SELECT DECODE(1, '01', 'um', 'outro') FROM dual", {"outro"}, 0, ""},
+      {"SELECT DECODE(1, '1', 'um', 'outro') FROM dual", {"um"}, 0, ""},
+      {"SELECT DECODE('x', 1, 'um', 'outro') FROM dual", {}, 1722, "número inválido"},
+      {"SELECT DECODE(codigo, 10, 'dez', 11, 'onze', '-') FROM korva_ven.situacao WHERE codigo <> 'X1' ORDER BY 1",
+       {"dez", "onze"}, 0, ""},
+      {"SELECT DECODE(codigo, 10, 'dez', '-') FROM korva_ven.situacao", {}, 1722, "número inválido"},
+      {"SELECT DECODE(numero, '010', 'zero', '11', 'onze', '-') FROM korva_ven.pedido ORDER BY numero",
+       {"-", "onze", "-"}, 0, ""},
+      {"SELECT DECODE(cadastro, '10/03/2026', 'dia 10', 'outro') FROM korva_ven.cliente ORDER BY codigo",
+       {"dia 10", "outro", "outro"}, 0, ""},
+      {"SELECT LEAST('a', 1), LEAST('a', 1.5), GREATEST('2', 10), GREATEST(2, '10') FROM dual", {"1|1,5|2|10"}, 0, ""},
+      {"SELECT LEAST(1, 'a') FROM dual", {}, 1722, "número inválido"},
+      {"SELECT GREATEST(limite, cidade) FROM korva_ven.cliente WHERE codigo = 1", {}, 1722, "número inválido"},
+      {"SELECT GREATEST(cidade, limite) FROM korva_ven.cliente WHERE codigo = 1", {"RECIFE"}, 0, ""},
+      {"SELECT LEAST(cadastro, '01/03/2026'), GREATEST('01/01/2020', cadastro) FROM korva_ven.cliente WHERE codigo = 1",
+       {"01/03/2026|10/03/2026"}, 0, ""},
+      {"SELECT LEAST(cadastro, 'amanhã') FROM korva_ven.cliente", {}, 1858, "caractere não numérico"},
+      {"SELECT LEAST(NULL, 1, 'a'), GREATEST(1, NULL) FROM dual", {"|"}, 0, ""},
+      {"SELECT COALESCE(NULL, 1, 'a') FROM dual", {}, 932, "esperado NUMBER obtido CHAR"},
+      {"SELECT COALESCE('a', 1) FROM dual", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT COALESCE(cidade, limite) FROM korva_ven.cliente", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT COALESCE(NULL, limite, codigo, 0) FROM korva_ven.cliente ORDER BY codigo", {"1000", "250.5", "3"}, 0, ""},
+      {"SELECT NULLIF(1, '1') FROM dual", {}, 932, "esperado NUMBER obtido CHAR"},
+      {"SELECT NULLIF(nome, codigo) FROM korva_ven.cliente", {}, 932, "esperado CHAR obtido NUMBER"},
+      {"SELECT NULLIF(nome, 'ANA') FROM korva_ven.cliente ORDER BY codigo", {"", "bruno", "CARLA"}, 0, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    try {
+      const std::vector<std::string> linhas = Rows(caso.sql);
+      EXPECT_EQ(caso.recusa, 0) << "given";
+      EXPECT_EQ(linhas, caso.linhas);
+    } catch (const EDatabaseError& erro) {
+      EXPECT_EQ(erro.ErrorCode(), caso.recusa) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find(caso.palavras), std::string::npos) << erro.what();
     }
   }
 }
