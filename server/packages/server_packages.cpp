@@ -80,6 +80,7 @@ void RegisterServerPackages() {
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
     RegisterPkgDevolucaoPedido();
+    RegisterIntegridadeReferencial();
     RegisterTituloReceberGatilhos();
     RegisterOcorrenciaPagarGatilhos();
     RegisterCteFreteCtrc();
