@@ -81,6 +81,7 @@ void RegisterServerPackages() {
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
     RegisterPkgDevolucaoPedido();
+    RegisterIntegridadeReferencial();
     RegisterTituloReceberGatilhos();
     RegisterOcorrenciaPagarGatilhos();
     RegisterCteFreteCtrc();

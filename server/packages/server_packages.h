@@ -273,6 +273,12 @@ void RegisterPkgFreteCtrc();
 // booked on the order, and the collection instructions tied to it.
 void RegisterPkgDevolucaoPedido();
 
+// The master rows other rows use cannot be deleted (ORA-02292): the layer's triggers on
+// PostgreSQL and korva.pkg_integridade (see integridade_referencial.cpp).
+void RegisterIntegridadeReferencial();
+// The same guard as native triggers of a SQLite database (see integridade_referencial.cpp).
+void InstallIntegridadeReferencial(sql::Connection& connection);
+
 // korva_pec.pkg_frete_ctrc.gera_cte and exclui_cte, the CT-e of a freight bill released for issue,
 // which the triggers of InstallCteFreteCtrc call (see cte_frete_ctrc.cpp).
 void RegisterCteFreteCtrc();
