@@ -1,11 +1,13 @@
 // The manager's "Cancela" on authorised NF-e against the document service: the selection checks,
 // the cancellation dialog, the database cancellation and the service's request in one
-// transaction committed only when the service reports the note cancelled, and the recording of
-// the cancellation protocol, date and XML.
+// transaction committed only when the service reports the note cancelled (the note keeps its
+// state until the service has answered), and the recording of the cancellation protocol, date
+// and the authority's event XML.
+#include <pugixml.hpp>
+
 #include "edoc/dialogs/f_edoc_cancelamento.h"
 #include "edoc/lifecycle/manager_fixture.h"
 #include "services/edoc/esquemas_xml.h"
-#include <pugixml.hpp>
 #include "support/dialog_lock_watch.h"
 
 namespace korva::test {
