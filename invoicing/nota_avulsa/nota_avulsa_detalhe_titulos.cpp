@@ -22,9 +22,9 @@ namespace {
 const std::string kSqlExcluiTitulo =
     "/*PRG #4486*/\n" +
     server::SqlExcluiTituloNaoRecebido(":SEQUENCIAL_TITULO_RECEBER",
-                                       "  DELETE FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER WHERE "
-                                       "SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER;\n"
-                                       "  COMMIT;\n");
+                                       "DELETE FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER WHERE "
+                                       "SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
+                                       /*confirma=*/true);
 
 }  // namespace
 

@@ -51,11 +51,12 @@ inline std::string MensagemExclusaoNotaTituloRecebido(const std::string& titulo)
 }
 
 // A block that deletes the receivable whose key the bind `chave` holds unless it has been
-// received, then runs `depois` (statements of the block, each ending in ';'). The delete itself
-// asks, so that no receipt comes between a look and the delete; a received receivable stays and
-// the block raises ORA-20001 with MensagemExclusaoTituloRecebido. A key of no receivable deletes
-// nothing and goes on.
-inline std::string SqlExcluiTituloNaoRecebido(const std::string& chave, const std::string& depois = "") {
+// received, then runs `depois` (one statement, empty for none) and, when `confirma`, commits. The
+// delete itself asks, so that no receipt comes between a look and the delete; a received
+// receivable stays and the block raises ORA-20001 with MensagemExclusaoTituloRecebido. A key of
+// no receivable deletes nothing and goes on.
+inline std::string SqlExcluiTituloNaoRecebido(const std::string& chave, const std::string& depois = "",
+                                              bool confirma = false) {
   return std::string("BEGIN\n"
                      "  DELETE FROM korva_fin.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ") + chave +
          " AND NOT " + kTituloReceberRecebido + ";\n"
@@ -64,7 +65,8 @@ inline std::string SqlExcluiTituloNaoRecebido(const std::string& chave, const st
          "WHERE T.SEQUENCIAL_TITULO_RECEBER = " + chave + ") LOOP\n"
          "      RAISE_APPLICATION_ERROR(-20001, '" + MensagemExclusaoTituloRecebido("' || R.TITULO || '") + "');\n"
          "    END LOOP;\n"
-         "  END IF;\n" + depois + "END;";
+         "  END IF;\n" +
+         (depois.empty() ? std::string() : "  " + depois + ";\n") + (confirma ? "  COMMIT;\n" : "") + "END;";
 }
 
 }  // namespace korva::server
