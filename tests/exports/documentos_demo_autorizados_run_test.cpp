@@ -219,6 +219,41 @@ TEST_P(DocumentosDemoAutorizadosRunTest, EachKindIsAuthorisedAndWhatIsKeptOfItIs
   }
 }
 
+// A slaughterhouse that distributes a butcher's load list by count: the ten pieces of picanha of
+// Bom Preço's order distributed to Maria da Silva; the load list invoiced and its notes sent from
+// the manager, the butcher note among them.
+TEST_P(DocumentosDemoAutorizadosRunTest, TheButcherNoteOfADistributedLoadListIsSentWithItsNotesAndAuthorised) {
+  db_->Sql("UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1");
+  db_->Sql("UPDATE korva_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 1");
+  db_->Sql("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1");
+  db_->Sql("INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
+           "SELECT 1, MIN(sequencial_pedido), 13 FROM korva_ven.pedido WHERE codigo_cliente = 11");
+  db_->Sql("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
+           "sequencial_produto, quantidade, valor_unitario) VALUES (1, 1, 1, 10, 69.9)");
+  Joga("executa_faturamento", test::FaturaPrimeiroRomaneioNoGerenciador() + test::EnviaNotasDoGerenciador() + "close\n");
+
+  const std::vector<std::string> chaves = Recebidas()["nfe"];
+  ASSERT_EQ(chaves.size(), 4u);  // the load list's three notes and the butcher note
+  for (const std::string& chave : chaves) {
+    SCOPED_TRACE(chave);
+    const services::DocumentAnswer resposta = service_->Resposta(chave);
+    ASSERT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
+    EXPECT_EQ(FaltaNoLeiaute("nfe", resposta.xml), "");
+  }
+  // The butcher note: Maria da Silva's ten pieces at 69,90, owed in one duplicata.
+  const std::string nota = db_->Valor(
+      "SELECT n.chave_acesso || ' ' || n.dest_cnpj_cpf || ' ' || TO_CHAR(n.valor_total, 'FM9990.00') "
+      "FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns WHERE ns.id_nota_fiscal = n.id_nota_fiscal "
+      "AND ns.sequencial_romaneio = 1 AND ns.codigo_cliente = 13 AND ns.sequencial_pedido = "
+      "(SELECT MIN(sequencial_pedido) FROM korva_ven.pedido WHERE codigo_cliente = 11)");
+  const std::string chave = nota.substr(0, 44);
+  ASSERT_EQ(nota, chave + " 12345678909 699.00");
+  const std::string xml = service_->Resposta(chave).xml;
+  for (const char* parte : {"<vProd>699.00</vProd>", "<vNF>699.00</vNF>", "<tPag>14</tPag><vPag>699.00</vPag>",
+                            "<dup><nDup>001</nDup>"})
+    EXPECT_NE(xml.find(parte), std::string::npos) << parte << "\n" << xml;
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAutorizadosRunTest,
                          testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
                          test::HostEngineName);

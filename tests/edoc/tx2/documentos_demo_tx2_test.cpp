@@ -325,6 +325,58 @@ TEST_F(DocumentosDemoTX2Test, AManualNoteOfAFiscalPrintersCouponRefersToTheCoupo
   }
 }
 
+TEST_F(DocumentosDemoTX2Test, TheNotesOfAButchersDistributionAreWholeNotesTheServiceAuthorises) {
+  // The first load list invoiced, then the pieces of its first order distributed among two of the
+  // butcher's customers: Maria Silva (a person in Birigui) 10 kg of picanha at 69,90 and 4 kg of
+  // alcatra at 42,50 in the customer's wallet, Frigo Sul (Curitiba) 5 kg of picanha by boleto.
+  Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  Conexao().Execute(
+      "INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente, "
+      "sequencial_condicao_pagamento, id_especie_cobranca) "
+      "SELECT x.id, MIN(p.sequencial_pedido), x.cliente, 1, x.especie FROM korva_ven.pedido p, "
+      "       (SELECT 1 id, 13 cliente, 1 especie FROM dual UNION ALL SELECT 2, 12, 2 FROM dual) x "
+      " WHERE p.sequencial_romaneio = 1 GROUP BY x.id, x.cliente, x.especie");
+  Conexao().Execute("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, "
+                    "id_distribuicao_marchant, sequencial_produto, quantidade, valor_unitario) "
+                    "SELECT 1, 1, 1, 10, 69.9 FROM dual UNION ALL SELECT 2, 1, 2, 4, 42.5 FROM dual "
+                    "UNION ALL SELECT 3, 2, 1, 5, 69.9 FROM dual");
+  Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(1, NULL); END;");
+  const std::vector<int> notas = Inteiros(
+      "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1 "
+      "AND sequencial_nota_saida NOT IN (SELECT sequencial_nota_saida FROM korva_ven.item_romaneio) "
+      "ORDER BY sequencial_nota_saida");
+  const struct {
+    const char* cliente;
+    size_t itens;
+    const char* produtos;
+    const char* icms;
+    const char* municipio;
+    const char* pagamento;
+  } esperados[] = {{"12345678909", 2, "869.00", "156.42", "3506508", "14"},
+                   {"77888999000181", 1, "349.50", "41.94", "4106902", "15"}};
+  ASSERT_EQ(notas.size(), std::size(esperados));
+  for (size_t i = 0; i < notas.size(); ++i) {
+    SCOPED_TRACE(esperados[i].cliente);
+    const CamposTX2 nota = Enviar(notas[i]);
+    EXPECT_EQ(nota.Um("CPF_E03") == "(ausente)" ? nota.Um("CNPJ_E02") : nota.Um("CPF_E03"), esperados[i].cliente);
+    EXPECT_EQ(nota.itens.size(), esperados[i].itens);
+    EXPECT_EQ(nota.Um("VPROD_W07"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("VICMS_W04"), esperados[i].icms);
+    EXPECT_EQ(nota.Um("VNF_W16"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("CMUN_E10"), esperados[i].municipio);
+    // Paid in its head's species, with its one receivable as the duplicata.
+    EXPECT_EQ(nota.Um("TPAG_YA02"), esperados[i].pagamento);
+    EXPECT_EQ(nota.Um("VPAG_YA03"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("NDUP_Y08"), "001");
+    EXPECT_EQ(nota.Um("VDUP_Y10"), esperados[i].produtos);
+    const services::DocumentAnswer resposta = Autorizacao(nota);
+    EXPECT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
+    EXPECT_EQ(test::ValidaContraEsquema(
+                  resposta.xml, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
+              "");
+  }
+}
+
 TEST_F(DocumentosDemoTX2Test, TheTripsManifestNamesItsDriverAndItsVehiclesOwnerWithHisStateRegistration) {
   // The first load list on the carrier's truck (vehicle 1, owned by the carrier), the second on a
   // truck whose owner has no state registration.
