@@ -2,8 +2,8 @@
 // shipped libfaturel.so with korva-host run, on either engine, against the document service's
 // stand-in: the invoiced load list's NF-e, a manual note and a complement of one of those notes,
 // the shop's two coupons as NFC-e (one to a consumer not identified), the trip's CT-e and the
-// load list's MDF-e. Each is authorised, and what the service stored and the modules kept of it is
-// the whole signed proc document, valid by its layout: an NF-e or NFC-e against the official
+// load list's MDF-e. Each is authorised, and what the service stored, the modules kept, the manager
+// exported and the service e-mailed of it is the whole signed proc document, valid by its layout: an NF-e or NFC-e against the official
 // schema by libxml2, a CT-e or MDF-e read back against its layout's groups and elements.
 #include <gtest/gtest.h>
 
@@ -88,9 +88,10 @@ class DocumentosDemoAutorizadosRunTest : public testing::TestWithParam<test::Hos
   std::optional<services::DocumentService> service_;
 };
 
-// The invoicing clerk invoices the first ready load list and, on the manager, sends its notes and
-// exports their XML into `exportados`, then sends the trip's CT-e from the "Viagem" page; on the
-// invoicing screen's MDF-e tab the load list's manifest is built and sent.
+// The invoicing clerk invoices the first ready load list and, on the manager, sends its notes,
+// exports their XML into `exportados` and has the service e-mail them to the customers, then sends
+// the trip's CT-e from the "Viagem" page and has it e-mailed; on the invoicing screen's MDF-e tab
+// the load list's manifest is built and sent.
 std::string FaturamentoCTeEMDFe(const std::string& exportados) {
   return test::FaturaPrimeiroRomaneioNoGerenciador() +
          "click btnEnvia\n"
@@ -99,11 +100,17 @@ std::string FaturamentoCTeEMDFe(const std::string& exportados) {
          "message Yes Deseja realmente Exportar o XML?\n"
          "folder " + exportados + "\n"
          "expect RichProgresso ~ Xml gerado com Sucesso no caminho: " + exportados + "\n"
+         "click btnReenvia\n"
+         "message Yes Deseja reenviar o email da nota Fiscal eletrônica?\n"
+         "expect RichProgresso ~ ! Nota: \n"
          "page PageControl1 = Viagem\n"
          "expect cxGridDBTViagem = 1\n"
          "grid cxGridDBTViagem mark 1\n"
          "click btnEnvia\n"
          "expect RichProgresso ~ Autorizado o uso do CT-e\n"
+         "click btnReenvia\n"
+         "message Yes Deseja reenviar o email da CTe?\n"
+         "expect RichProgresso ~ ! CTe: \n"
          "close\n"
          "form TF_Faturamento\n"
          "page pgcPrincipal = MDFe\n"
@@ -197,11 +204,21 @@ TEST_P(DocumentosDemoAutorizadosRunTest, EachKindIsAuthorisedAndWhatIsKeptOfItIs
       autorizados[chave] = guardado;
     }
   }
-  // What the manager exported of the invoiced notes is what the service authorised.
+  // What the manager exported of the invoiced notes, and what the service e-mailed of them and of
+  // the CT-e, is what the service authorised, with the printout beside it.
   for (size_t i = 0; i < 3; ++i) {
     const std::string& chave = recebidas.at("nfe")[i];
     EXPECT_EQ(LeArquivo(exportados / (chave + ".xml")), autorizados[chave]) << chave;
   }
+  const std::vector<services::EmailEnviado> emails = service_->Emails();
+  ASSERT_EQ(emails.size(), 4u);  // each invoiced note's customer, and the CT-e's taker
+  for (const services::EmailEnviado& email : emails) {
+    SCOPED_TRACE(email.destinatario);
+    ASSERT_EQ(autorizados.count(email.chave), 1u);
+    EXPECT_EQ(email.xml, autorizados[email.chave]);
+    EXPECT_EQ(email.pdf.rfind("%PDF", 0), 0u);
+  }
+  EXPECT_EQ(emails.back().chave, recebidas.at("cte")[0]);
   // The complement refers to the note it complements; the cash coupon has no recipient, the card
   // coupon its identified consumer.
   const std::string& complemento = autorizados[recebidas.at("nfe")[4]];
