@@ -7,6 +7,7 @@
 // schema by libxml2, a CT-e or MDF-e read back against its layout's groups and elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -269,6 +270,75 @@ TEST_P(DocumentosDemoAutorizadosRunTest, TheButcherNoteOfADistributedLoadListIsS
   for (const char* parte : {"<vProd>699.00</vProd>", "<vNF>699.00</vNF>", "<tPag>14</tPag><vPag>699.00</vPag>",
                             "<dup><nDup>001</nDup>"})
     EXPECT_NE(xml.find(parte), std::string::npos) << parte << "\n" << xml;
+}
+
+// What the authority refuses of the demo's documents reaches the clerk in the manager's log in the
+// service's words, with nothing authorised: the document is back in typing and the service has let
+// it go, to be sent again once its data is mended.
+TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToTheClerkAndLeftInTyping) {
+  // The first load list's trip without its driver: its notes are authorised, its manifest refused.
+  db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = NULL, nome_motorista = NULL WHERE sequencial_romaneio = 1");
+  Joga("executa_faturamento",
+       test::FaturaPrimeiroRomaneioNoGerenciador() + test::EnviaNotasDoGerenciador() +
+           "page pgcPrincipal = MDFe\n"
+           "grid grdMDFeDBTableView1 mark 1\n"
+           "click btnGerarMDFe\n"
+           "message OK Operação concluída.\n"
+           "check cbMDFeAbertos on\n"
+           "grid grdMDFeDBTableView1 mark 1\n"
+           "click b_eDocMDFe\n"
+           "form TF_eDoc\n"
+           "click btnEnvia\n"
+           "expect RichProgresso ~ Rejeição: Falha no Schema XML do MDF-e: Element 'veicTracao': Missing child "
+           "element(s). Expected is ( condutor ).\n"
+           // The manifest stays in processing until the clerk resolves it with the service.
+           "click btnResolve\n"
+           "expect RichProgresso ~ 225  Rejeição: Falha no Schema XML do MDF-e\n"
+           "close\n"
+           "form TF_Faturamento\n"
+           "close\n");
+  // Frigo Sul's state registration with a wrong check digit: its note of the second load list is
+  // refused, Bom Preço's authorised.
+  db_->Sql("UPDATE korva_fin.cliente SET inscricao_estadual = '9012345664' WHERE codigo_cliente = 12");
+  Joga("executa_faturamento",
+       test::FaturaRomaneioNoGerenciador(2) +
+           "click btnEnvia\n"
+           "expect RichProgresso ~ Código 210  Rejeição: IE do destinatário inválida\n"
+           "close\n"
+           "form TF_Faturamento\n"
+           "close\n");
+
+  const std::map<std::string, std::vector<std::string>> recebidas = Recebidas();
+  const std::vector<std::string> descartadas = service_->Descartadas();
+  const struct {
+    const char* caso;
+    const char* kind;
+    const char* situacao;
+  } casos[] = {{"the manifest", "mdfe",
+                "SELECT chave_acesso || ' ' || situacao_mdfe || ' ' || NVL(numero_protocolo, '-') || ' ' || "
+                "NVL(SUBSTR(arquivo_mdfe, 1, 1), '-') FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"},
+               {"the note to Frigo Sul", "nfe",
+                "SELECT n.chave_acesso || ' ' || n.situacao || ' ' || NVL(n.numero_protocolo, '-') || ' ' || "
+                "NVL(SUBSTR(n.arquivo_nfe, 1, 1), '-') "
+                "FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns WHERE ns.id_nota_fiscal = n.id_nota_fiscal "
+                "AND ns.sequencial_romaneio = 2 AND ns.codigo_cliente = 12"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const std::string linha = db_->Valor(caso.situacao);
+    const std::string chave = linha.substr(0, 44);
+    EXPECT_EQ(linha, chave + " D - -");
+    ASSERT_EQ(recebidas.count(caso.kind), 1u);
+    const std::vector<std::string>& chaves = recebidas.at(caso.kind);
+    EXPECT_NE(std::find(chaves.begin(), chaves.end(), chave), chaves.end());
+    EXPECT_NE(std::find(descartadas.begin(), descartadas.end(), chave), descartadas.end());
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "edoc" / (chave + "-procNFe.xml")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "edoc" / (chave + "-procMDFe.xml")));
+  }
+  // Every other note of the two load lists is authorised.
+  EXPECT_EQ(db_->Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida ns "
+                       "WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND ns.sequencial_romaneio IN (1, 2) "
+                       "AND n.situacao = 'A'"),
+            "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAutorizadosRunTest,
