@@ -113,18 +113,8 @@ std::string FaturamentoCTeEMDFe(const std::string& exportados) {
          "message Yes Deseja reenviar o email da CTe?\n"
          "expect RichProgresso ~ ! CTe: \n"
          "close\n"
-         "form TF_Faturamento\n"
-         "page pgcPrincipal = MDFe\n"
-         "expect grdMDFeDBTableView1 = 1\n"
-         "grid grdMDFeDBTableView1 mark 1\n"
-         "click btnGerarMDFe\n"
-         "message OK Operação concluída.\n"
-         "check cbMDFeAbertos on\n"
-         "grid grdMDFeDBTableView1 mark 1\n"
-         "click b_eDocMDFe\n"
-         "form TF_eDoc\n"
-         "expect cxGridDBTVMDFe = 1\n"
-         "click btnEnvia\n"
+         "form TF_Faturamento\n" +
+         test::EnviaMDFeDoPrimeiroRomaneio() +
          "expect RichProgresso ~ Autorizado o uso do MDF-e\n"
          "close\n"
          "form TF_Faturamento\n"
@@ -280,15 +270,7 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
   db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = NULL, nome_motorista = NULL WHERE sequencial_romaneio = 1");
   Joga("executa_faturamento",
        test::FaturaPrimeiroRomaneioNoGerenciador() + test::EnviaNotasDoGerenciador() +
-           "page pgcPrincipal = MDFe\n"
-           "grid grdMDFeDBTableView1 mark 1\n"
-           "click btnGerarMDFe\n"
-           "message OK Operação concluída.\n"
-           "check cbMDFeAbertos on\n"
-           "grid grdMDFeDBTableView1 mark 1\n"
-           "click b_eDocMDFe\n"
-           "form TF_eDoc\n"
-           "click btnEnvia\n"
+           test::EnviaMDFeDoPrimeiroRomaneio() +
            "expect RichProgresso ~ Rejeição: Falha no Schema XML do MDF-e: Element 'veicTracao': Missing child "
            "element(s). Expected is ( condutor ).\n"
            // The manifest stays in processing until the clerk resolves it with the service.

@@ -134,8 +134,8 @@ class DocumentosDemoTX2Test : public testing::Test {
   }
 
   // The note's TX2 sent to the document service's stand-in, as the manager posts a batch: the
-  // service's answer for its key.
-  services::DocumentAnswer Autorizacao(const CamposTX2& nota) {
+  // document the service authorised, checked against the official schema.
+  std::string Autorizada(const CamposTX2& nota) {
     std::string lote = "NumLote=" + std::to_string(++lotes_) + "\r\nFormato=tx2\r\n";
     for (const std::string& linha : nota.linhas) lote += linha + "\r\n";
     httplib::Client cliente("127.0.0.1", servico_.Port());
@@ -145,7 +145,12 @@ class DocumentosDemoTX2Test : public testing::Test {
                                  "arquivo=" + test::CodificaFormulario(lote), "application/x-www-form-urlencoded");
     EXPECT_TRUE(resposta && resposta->body == "OK") << (resposta ? resposta->body : "no answer");
     const std::string id = nota.Um("ID_A03");
-    return servico_.Resposta(id.size() > 44 ? id.substr(id.size() - 44) : id);
+    const services::DocumentAnswer autorizada = servico_.Resposta(id.size() > 44 ? id.substr(id.size() - 44) : id);
+    EXPECT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.cstat << " " << autorizada.xmotivo;
+    EXPECT_EQ(test::ValidaContraEsquema(
+                  autorizada.xml, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
+              "");
+    return autorizada.xml;
   }
 
   test::TempDir dir_;
@@ -313,15 +318,11 @@ TEST_F(DocumentosDemoTX2Test, AManualNoteOfAFiscalPrintersCouponRefersToTheCoupo
     EXPECT_EQ(tx2.Um("NECF_BA22"), "3");
     EXPECT_EQ(tx2.Um("NCOO_BA23"), caso.cupom);
     EXPECT_EQ(tx2.Um("MOD_BA07"), "(ausente)");
-    const services::DocumentAnswer resposta = Autorizacao(tx2);
-    EXPECT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
-    EXPECT_EQ(test::ValidaContraEsquema(
-                  resposta.xml, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
-              "");
-    EXPECT_NE(resposta.xml.find("<NFref><refECF><mod>2D</mod><nECF>3</nECF><nCOO>" + std::string(caso.cupom) +
-                                "</nCOO></refECF></NFref>"),
+    const std::string autorizada = Autorizada(tx2);
+    EXPECT_NE(autorizada.find("<NFref><refECF><mod>2D</mod><nECF>3</nECF><nCOO>" + std::string(caso.cupom) +
+                              "</nCOO></refECF></NFref>"),
               std::string::npos)
-        << resposta.xml;
+        << autorizada;
   }
 }
 
@@ -369,11 +370,7 @@ TEST_F(DocumentosDemoTX2Test, TheNotesOfAButchersDistributionAreWholeNotesTheSer
     EXPECT_EQ(nota.Um("VPAG_YA03"), esperados[i].produtos);
     EXPECT_EQ(nota.Um("NDUP_Y08"), "001");
     EXPECT_EQ(nota.Um("VDUP_Y10"), esperados[i].produtos);
-    const services::DocumentAnswer resposta = Autorizacao(nota);
-    EXPECT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
-    EXPECT_EQ(test::ValidaContraEsquema(
-                  resposta.xml, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
-              "");
+    Autorizada(nota);
   }
 }
 
