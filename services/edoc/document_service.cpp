@@ -211,7 +211,7 @@ struct DocumentService::State {
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
-  std::vector<std::string> emails;
+  std::vector<EmailEnviado> emails;
   InutilizacoesServico inutilizacoes;
   RegistroEPEC epec;
   long long protocolos = 0;
@@ -1064,7 +1064,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       StringList linhas;
       linhas.SetText(Decode(request.body));
       const std::string destinatario = linhas.Values("EmailDestinatario");
-      state->emails.push_back(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario));
+      EmailEnviado email;
+      email.destinatario = Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario);
+      email.chave = Decode(linhas.Values("ChaveNota"));
+      email.assunto = Decode(linhas.Values("Assunto"));
+      // The document goes attached as the service keeps it once authorised, and its printout when
+      // asked for.
+      if (std::optional<DocumentAnswer> resposta = state->Resposta(email.chave)) email.xml = resposta->xml;
+      if (linhas.Values("AnexaPDF") == "1")
+        if (std::optional<std::string> pdf = state->Danfe(email.chave)) email.pdf = *pdf;
+      state->emails.push_back(std::move(email));
       return std::string("OK");
     });
 
@@ -1204,6 +1213,13 @@ std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
 }
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<std::string> destinatarios;
+  for (const EmailEnviado& email : state_->emails) destinatarios.push_back(email.destinatario);
+  return destinatarios;
+}
+
+std::vector<EmailEnviado> DocumentService::Emails() const {
   std::lock_guard lock(state_->mutex);
   return state_->emails;
 }

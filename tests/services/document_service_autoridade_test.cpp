@@ -12,8 +12,10 @@
 #include "services/common/arquivo_gravado.h"
 #include "services/edoc/document_service.h"
 #include "services/edoc/esquemas_xml.h"
+#include "services/edoc/leiautes_compactos.h"
 #include "support/assinatura_conferida.h"
 #include "support/documentos_tx2.h"
+#include "support/leiaute_compacto_conferido.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -184,6 +186,41 @@ TEST_F(DocumentServiceAutoridadeTest, TransportDocumentsAreAuthorisedWholeAndRef
                             "<condutor><xNome>JOAO MOTORISTA</xNome><CPF>12345678909</CPF></condutor>",
                             "<infMunDescarga><cMunDescarga>4106902</cMunDescarga>", "<qrCodMDFe>", "<protMDFe"})
     EXPECT_NE(manifesto.xml.find(parte), std::string::npos) << parte << "\n" << manifesto.xml;
+
+  // What the service stored reads back by its layout; the same document lacking, misplacing or
+  // adding an element does not.
+  EXPECT_EQ(test::ConfereLeiauteCompacto(autorizado.xml, ModeloCTe()), "");
+  EXPECT_EQ(test::ConfereLeiauteCompacto(manifesto.xml, ModeloMDFe()), "");
+  const auto trocado = [](std::string xml, const std::string& de, const std::string& para) {
+    const size_t onde = xml.find(de);
+    return onde == std::string::npos ? std::string("(sem " + de + ")") : xml.replace(onde, de.size(), para);
+  };
+  const std::string condutor = "<condutor><xNome>JOAO MOTORISTA</xNome><CPF>12345678909</CPF></condutor>";
+  const struct {
+    const char* caso;
+    std::string xml;
+    const ElementoModelo& modelo;
+    std::string falta;
+  } lidos[] = {
+      {"a manifest without its driver", trocado(manifesto.xml, condutor, ""), ModeloMDFe(),
+       "Element 'veicTracao': Missing child element(s). Expected is ( condutor )."},
+      {"a bill without the town where the service starts", trocado(autorizado.xml, "<cMunIni>3550308</cMunIni>", ""),
+       ModeloCTe(), "Element 'ide': Missing child element(s). Expected is ( cMunIni )."},
+      {"a bill whose town of start follows its name",
+       trocado(autorizado.xml, "<cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni>",
+               "<xMunIni>SAO PAULO</xMunIni><cMunIni>3550308</cMunIni>"),
+       ModeloCTe(), "Element 'cMunIni': This element is not expected."},
+      {"a manifest with an element its layout does not have",
+       trocado(manifesto.xml, condutor, condutor + "<motorista>X</motorista>"), ModeloMDFe(),
+       "Element 'motorista': This element is not expected."},
+      {"a bill with a town code of six digits",
+       trocado(autorizado.xml, "<cMunIni>3550308</cMunIni>", "<cMunIni>355030</cMunIni>"), ModeloCTe(),
+       "Element 'cMunIni': [facet 'pattern'] The value '355030' is not accepted by the pattern '[0-9]{7}'."},
+  };
+  for (const auto& lido : lidos) {
+    SCOPED_TRACE(lido.caso);
+    EXPECT_EQ(test::ConfereLeiauteCompacto(lido.xml, lido.modelo), lido.falta);
+  }
 
   const struct {
     const char* caso;
