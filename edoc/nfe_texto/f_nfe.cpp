@@ -89,6 +89,7 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   Caption = " Nota Fiscal Eletrônica";
   Position = poScreenCenter;
   lblBuscandoNFs = Add<TLabel>("lblBuscandoNFs");
+  lblBuscandoNFs->OtherCaptions = {"Buscando dados da Nota Fiscal", "Buscando dados das Notas Fiscais"};
   lblBuscandoNFs->Visible = false;
   lblMontandoNFe = Add<TLabel>("lblMontandoNFe");
   lblMontandoNFe->Caption = "Montando estrutura do arquivo NFe";
@@ -340,6 +341,7 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* owner) : TForm(owner) {
   BitBtn_Ok->OnClick = [this](TObject* sender) { BitBtn_OkClick(sender); };
   BitBtn_Dica = Add<TButton>("BitBtn_Dica");
   BitBtn_Dica->Caption = "Dica >>";
+  BitBtn_Dica->OtherCaptions = {"Dica >>", "Dica <<"};
   BitBtn_Dica->OnClick = [this](TObject* sender) { BitBtn_DicaClick(sender); };
   Panel_Dica = Add<TPanel>("Panel_Dica");
   GroupBox_Dica = Add<TGroupBox>("GroupBox_Dica", Panel_Dica);

@@ -100,6 +100,15 @@ const std::vector<FormCase>& ClerkPaths() {
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
        .state = "Cliente", .shots = {"Pedido.Novo", "Pedido.Agente", "Pedido.Cliente"},
        .still = {{"Pedido.Agente", "Pedido.Cliente"}}, .scrolls = true},
+      // The same order for a customer whose limit is per day: the limit's caption says so, and
+      // nothing beside it moves.
+      {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\n"
+                 "type DBEdit1 = 50\nshot Pedido.Agente\ntype DBEdit4 = 11\nshot Pedido.Cliente\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
+       .sql = {"UPDATE korva_fin.cliente SET tipo_limite_pedido = 'D' WHERE codigo_cliente = 11"},
+       .state = "LimiteDia", .shots = {"Pedido.Agente", "Pedido.Cliente"},
+       .still = {{"Pedido.Agente", "Pedido.Cliente"}}, .scrolls = true, .texts = {{"Label20", "Limite p/ Dia"}}},
       {.form = "TF_DigitacaoPedidoDetalheProduto", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\ntype DBEdit1 = 50\n"
                  "type DBEdit4 = 11\ntype DBEdit11 = 1\nform TF_DigitacaoPedidoDetalheProduto\nshot Item.Novo\n"
@@ -596,6 +605,23 @@ const std::vector<FormCase>& ClerkPaths() {
        .state = "Produto",
        .shots = {"AvulsaItem.Novo", "AvulsaItem.Produto", "AvulsaItem.ICMSST", "AvulsaItem.IPI", "AvulsaItem.PISCOFINS", "AvulsaItem.Outros"},
        .still = {{"AvulsaItem.Novo", "AvulsaItem.Produto"}}},
+      // The same item given a single-phase ICMS situation, which names the rate, the base and the
+      // value by other captions: nothing else on the page moves.
+      {.form = "TF_Nota_Avulsa_Detalhe_Item",
+       .library = "faturel",
+       .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                  "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\n"
+                  "form TF_Nota_Avulsa_Detalhe_Item\ntype DBEdit9 = 1002\ntype DBEdit25 = 000\n"
+                  "shot AvulsaItem.Tributado\ntype DBEdit25 = 061\nshot AvulsaItem.Monofasico\n"
+                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\n"
+                  "close\nform TF_Nota_Avulsa\nclose\n",
+       .sql = {"INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, "
+               "codigo_tipo_tributacao) VALUES (61, 'COBRADO ANTERIORMENTE POR ICMS MONOFÁSICO', 1)"},
+       .state = "Monofasico",
+       .shots = {"AvulsaItem.Tributado", "AvulsaItem.Monofasico"},
+       .still = {{"AvulsaItem.Tributado", "AvulsaItem.Monofasico"}},
+       .texts = {{"Label90", "Base ICMS Monofásico"}}},
 
   };
   return forms;
