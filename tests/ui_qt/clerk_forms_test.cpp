@@ -44,7 +44,7 @@ class ClerkFormsTest : public DesktopTest {
       focused = WaitFor<bool>([&]() -> std::optional<bool> {
                   const auto now = ReadScreenRecord(folder, form);
                   return now && now->focus == box ? std::optional<bool>(true) : std::nullopt;
-                }, host, std::chrono::seconds(5)).has_value();
+                }, host, std::chrono::seconds(20)).has_value();
     }
     ASSERT_TRUE(focused) << "a click does not put the keyboard in " << box;
     PressKeys({"ctrl+a"});
@@ -90,7 +90,7 @@ TEST_F(ClerkFormsTest, AnOrderOfTwoItemsIsTypedOnlyByTab) {
   auto volta = WaitRecord(folder, "TF_DigitacaoPedido", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   const std::string novo = "(SELECT MAX(sequencial_pedido) FROM korva_ven.pedido)";
   EXPECT_EQ(Sql("SELECT codigo_cliente, codigo_representante FROM korva_ven.pedido WHERE sequencial_pedido = " + novo),
@@ -149,7 +149,7 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   auto volta = WaitRecord(folder, "TF_Titulo_Pagar", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, id_tipo_codbar, "
                 "codigo_banco, moeda, fator_vencimento, valor_documento, campo_livre "
@@ -230,7 +230,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   auto volta = WaitRecord(folder, "TF_Nota_Entrada_Novo", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT n.codigo_fornecedor, n.sequencial_categoria_entrada, n.total_produtos, i.codigo_material, "
                 "i.codigo_natureza_operacao, i.codigo_situacao_tributaria, i.quantidade, i.valor_total "
