@@ -12,6 +12,7 @@
 #include "platform/base/file_writes.h"
 #include "services/boleto/boleto_registration_service.h"
 #include "services/common/arquivo_gravado.h"
+#include "services/http/loopback_http_server.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -78,6 +79,23 @@ TEST(StandInFullDiskTest, ABoletoBatchTheFolderCannotKeepIsRefusedWholeAndTheSer
   ASSERT_TRUE(aceito);
   EXPECT_EQ(Json::parse(aceito->body)["_dados"]["_sucesso"].size(), 2u) << aceito->body;
   EXPECT_EQ(servico.Registrados().size(), 2u);
+}
+
+// A route that fails answers the failure in Portuguese, and the server serves the next request.
+TEST(StandInFullDiskTest, ARouteThatFailsAnswersItsFailureAndTheServerGoesOn) {
+  LoopbackHttpServer servidor(0);
+  servidor.On("POST", "/guarda", [](const RecordedRequest&) -> HttpReply {
+    throw Exception(DiskFullFileMessage("/pasta/lote-1.json"));
+  });
+  servidor.On("GET", "/situacao", [](const RecordedRequest&) { return HttpReply::Text("OK"); });
+  httplib::Client cliente("127.0.0.1", servidor.Port());
+  const auto falhou = cliente.Post("/guarda", "{}", "application/json");
+  ASSERT_TRUE(falhou);
+  EXPECT_EQ(falhou->status, 500);
+  EXPECT_EQ(falhou->body, "O serviço não pôde atender o pedido: " + DiskFullFileMessage("/pasta/lote-1.json"));
+  const auto seguinte = cliente.Get("/situacao");
+  ASSERT_TRUE(seguinte);
+  EXPECT_EQ(seguinte->body, "OK");
 }
 
 }  // namespace
