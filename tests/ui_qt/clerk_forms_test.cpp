@@ -2,8 +2,9 @@
 // items typed only by Tab from box to box (the product, its quantity and its price, each item saved
 // as the price is left); a payable's boleto paid by its bar code, typed and left by Tab before
 // "&Grava"; an inbound note typed by hand with one item whose ICMS situation "090" stays as typed;
-// a money box left by Tab shows its value in its display format. The rows the forms write are the
-// rows the next screen reads.
+// a money box left by Tab shows its value in its display format; a manual note item's ICMS situation
+// typed single-phase renames its captions and moves no box. The rows the forms write are the rows
+// the next screen reads.
 #include <chrono>
 #include <ctime>
 
@@ -289,6 +290,48 @@ TEST_F(ClerkFormsTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
     // Nothing of the case is kept: the screens are left as they stand.
     host.Terminate();
   }
+}
+
+// A manual note's item given a single-phase ICMS situation on the keyboard: the rate, the base and
+// the value take their other captions, and no box of the page moves.
+TEST_F(ClerkFormsTest, ASinglePhaseSituationTypedOnTheManualNoteItemMovesNoBox) {
+  Sql("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+      "VALUES (61, 'COBRADO ANTERIORMENTE POR ICMS MONOFÁSICO', 1)");
+  const std::string folder = ScreensFolder("clerk_single_phase_icms");
+  const std::string item = "TF_Nota_Avulsa_Detalhe_Item";
+  ChildProcess host(ShowCommand("faturel", "ex_nota_avulsa", folder, {"--modal"}));
+  auto lista = WaitRecord(folder, "TF_Nota_Avulsa", host);
+  ASSERT_TRUE(lista.has_value()) << host.Output();
+  ClickControl(*lista->Find("B_Novo"));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit1", "11", host));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit17", "2", host));
+  auto nota = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host);
+  ASSERT_TRUE(nota.has_value()) << host.Output();
+  for (const RecordedTab& tab : nota->tabs)
+    if (tab.pages == "PageControl1" && tab.text == "Itens") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
+  auto itens = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host,
+                          [](const ScreenRecord& r) { return r.Find("b_add_item") != nullptr; });
+  ASSERT_TRUE(itens.has_value()) << host.Output();
+  ClickControl(*itens->Find("b_add_item"));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit9", "1002", host));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit25", "000", host));
+  const auto shows = [](const char* name, const char* text) {
+    return [name, text](const ScreenRecord& r) { return r.Find(name) != nullptr && r.Find(name)->shown == text; };
+  };
+  auto tributado = WaitRecord(folder, item, host, shows("Label90", "Base Cálculo"));
+  ASSERT_TRUE(tributado.has_value()) << host.Output();
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit25", "061", host));
+  auto monofasico = WaitRecord(folder, item, host, shows("Label90", "Base ICMS Monofásico"));
+  ASSERT_TRUE(monofasico.has_value()) << ReadScreenRecord(folder, item)->Find("Label90")->shown;
+  for (const auto& [name, text] : {std::pair{"Label11", "Valor ad rem"}, std::pair{"Label84", "Valor ICMS"}})
+    EXPECT_EQ(monofasico->Find(name)->shown, text) << name;
+  for (const RecordedControl& control : monofasico->controls) {
+    const RecordedControl* was = tributado->Find(control.name);
+    if (was == nullptr) continue;
+    EXPECT_EQ(std::pair(control.left, control.top), std::pair(was->left, was->top)) << control.name << " moved";
+  }
+  // Nothing of the item is kept: the screens are left as they stand.
+  host.Terminate();
 }
 
 }  // namespace
