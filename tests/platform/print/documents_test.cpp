@@ -72,11 +72,23 @@ TEST(SpreadsheetTest, TypedCellsWidthsAndHeaderRow) {
   EXPECT_NE(strings.output.find("Vencimento"), std::string::npos);
 }
 
+// A workbook that cannot be written is told in Portuguese with what to check; the library's own
+// words go to the technical log only.
 TEST(SpreadsheetTest, UnwritableFileIsAnError) {
   korva::test::TempDir dir;
-  Spreadsheet sheet(dir.File("missing/x.xlsx"));
+  const std::string path = dir.File("missing/x.xlsx");
+  Spreadsheet sheet(path);
   sheet.WriteText(0, 0, "x");
-  EXPECT_THROW(sheet.Close(), Exception);
+  testing::internal::CaptureStderr();
+  try {
+    sheet.Close();
+    ADD_FAILURE() << "written";
+  } catch (const Exception& erro) {
+    EXPECT_EQ(std::string(erro.what()), "Erro na planilha (gravação de " + path +
+                                             "): verifique se a pasta existe, se há espaço em disco e se o arquivo "
+                                             "não está aberto em outro programa.");
+  }
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("korva [planilha (gravação de "), std::string::npos);
 }
 
 std::string PdfOfPages(const korva::test::TempDir& dir, const std::string& name, int pages) {
