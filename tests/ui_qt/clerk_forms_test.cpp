@@ -54,6 +54,24 @@ class ClerkFormsTest : public DesktopTest {
     ASSERT_TRUE(WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.focus != box; }))
         << "Tab does not leave " << box;
   }
+  // Clicks the tab `text` of the page control `pages` on `form` and waits until `control`, on that
+  // page, is shown.
+  std::optional<ScreenRecord> OpenPage(const std::string& folder, const std::string& form, const std::string& pages,
+                                       const std::string& text, const std::string& control, ChildProcess& host) {
+    auto record = WaitRecord(folder, form, host);
+    if (!record) return std::nullopt;
+    for (const RecordedTab& tab : record->tabs)
+      if (tab.pages == pages && tab.text == text) ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
+    return WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.Find(control) != nullptr; });
+  }
+  // From a new manual note of Mercado Bom Preço (its customer and category typed), a new item of the
+  // demo's chilled rump.
+  void NewManualNoteItem(const std::string& folder, ChildProcess& host) {
+    auto itens = OpenPage(folder, "TF_Nota_Avulsa_Detalhe", "PageControl1", "Itens", "b_add_item", host);
+    ASSERT_TRUE(itens.has_value()) << host.Output();
+    ClickControl(*itens->Find("b_add_item"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe_Item", "DBEdit9", "1002", host));
+  }
 };
 
 TEST_F(ClerkFormsTest, AnOrderOfTwoItemsIsTypedOnlyByTab) {
@@ -114,12 +132,8 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   const RecordedRow& titulo = lista->rows.front();
   ClickAt(titulo.screenX + titulo.width / 2, titulo.screenY + titulo.height / 2);
   ClickControl(*lista->Find("B_Altera"));
-  auto detalhe = WaitRecord(folder, "TF_Titulo_Pagar_Detalhe", host);
-  ASSERT_TRUE(detalhe.has_value()) << host.Output();
-  for (const RecordedTab& tab : detalhe->tabs)
-    if (tab.pages == "PageControl1" && tab.text == "Modalidade Pagamento") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-  auto modalidades = WaitRecord(folder, "TF_Titulo_Pagar_Detalhe", host,
-                                [](const ScreenRecord& r) { return r.Find("b_AdicionaModalidade") != nullptr; });
+  auto modalidades =
+      OpenPage(folder, "TF_Titulo_Pagar_Detalhe", "PageControl1", "Modalidade Pagamento", "b_AdicionaModalidade", host);
   ASSERT_TRUE(modalidades.has_value()) << host.Output();
   ClickControl(*modalidades->Find("b_AdicionaModalidade"));
   const std::string modalidade = "TF_Titulo_Pagar_Detalhe_Modalidade";
@@ -195,9 +209,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   ASSERT_TRUE(valores.has_value()) << "CST " << ReadScreenRecord(folder, item)->Find("DBEdit20")->shown << ", value "
                                    << ReadScreenRecord(folder, item)->Find("DBEdit14")->shown;
   EXPECT_EQ(valores->Find("DESCRICAO_NATUREZA_OPERACAO")->shown, "COMPRA PARA COMERCIALIZACAO");
-  for (const RecordedTab& tab : valores->tabs)
-    if (tab.pages == "PageControl4" && tab.text == "IPI") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-  ASSERT_TRUE(WaitRecord(folder, item, host, [](const ScreenRecord& r) { return r.Find("DBEdit38") != nullptr; }));
+  ASSERT_TRUE(OpenPage(folder, item, "PageControl4", "IPI", "DBEdit38", host));
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit38", "03", host));
   ClickControl(*ReadScreenRecord(folder, item)->Find("B_Grava"));
   ASSERT_TRUE(WaitGone("^Detalhes Item Entrada$", host)) << host.Output();
@@ -270,16 +282,7 @@ TEST_F(ClerkFormsTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
     for (size_t i = 0; i < caso.antes.size(); ++i)
       ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.antes[i].first, caso.antes[i].second, caso.antesTextos[i], host));
     if (caso.form == "TF_Nota_Avulsa_Detalhe_Item") {
-      // The note's items page, and a new item of the demo's chilled rump.
-      auto nota = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host);
-      ASSERT_TRUE(nota.has_value()) << host.Output();
-      for (const RecordedTab& tab : nota->tabs)
-        if (tab.pages == "PageControl1" && tab.text == "Itens") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-      auto itens = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host,
-                              [](const ScreenRecord& r) { return r.Find("b_add_item") != nullptr; });
-      ASSERT_TRUE(itens.has_value()) << host.Output();
-      ClickControl(*itens->Find("b_add_item"));
-      ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, "DBEdit9", "1002", host));
+      ASSERT_NO_FATAL_FAILURE(NewManualNoteItem(folder, host));
     }
     ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, caso.caixa, caso.digitado, host));
     auto deixada = WaitRecord(folder, caso.form, host, [&](const ScreenRecord& r) {
@@ -305,15 +308,7 @@ TEST_F(ClerkFormsTest, ASinglePhaseSituationTypedOnTheManualNoteItemMovesNoBox) 
   ClickControl(*lista->Find("B_Novo"));
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit1", "11", host));
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit17", "2", host));
-  auto nota = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host);
-  ASSERT_TRUE(nota.has_value()) << host.Output();
-  for (const RecordedTab& tab : nota->tabs)
-    if (tab.pages == "PageControl1" && tab.text == "Itens") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-  auto itens = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host,
-                          [](const ScreenRecord& r) { return r.Find("b_add_item") != nullptr; });
-  ASSERT_TRUE(itens.has_value()) << host.Output();
-  ClickControl(*itens->Find("b_add_item"));
-  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit9", "1002", host));
+  ASSERT_NO_FATAL_FAILURE(NewManualNoteItem(folder, host));
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit25", "000", host));
   const auto shows = [](const char* name, const char* text) {
     return [name, text](const ScreenRecord& r) { return r.Find(name) != nullptr && r.Find(name)->shown == text; };
