@@ -945,9 +945,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       {
         std::lock_guard lock(state->mutex);
         const std::string recusa = login ? state->LoginRecusado(request) : "";
-        reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+        // What the service cannot keep in its folder (a full disk, the file-size limit) it answers
+        // as its own failure, in its format, instead of an answer it would not remember.
+        try {
+          reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+          if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
+        } catch (const std::exception& falha) {
+          reply = HttpReply::Text(
+              state->Erro("EspdManException", std::string("O serviço não pôde guardar o que recebeu: ") + falha.what()));
+        }
         reply.delay = state->atraso;
-        if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
         if (envio && state->respostasAPerder > 0) {
           --state->respostasAPerder;
           reply = HttpReply::Text("Bad Gateway", 502);
