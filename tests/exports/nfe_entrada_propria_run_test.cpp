@@ -4,8 +4,8 @@
 // (scripts/roteiros/nfe_devolucao_cliente.txt) or José Pecuarista's cattle
 // (scripts/roteiros/nfe_compra_produtor.txt), which writes its NF-e and shows its conference
 // report, then sends it from "e&Doc"; the authorised XML is an inbound NF-e of the note's own
-// number and series, a return referencing the note it gives back. Two clerks printing the same
-// note at once give it one NF-e.
+// number and series, a return referencing the note it gives back, each valid against the official
+// schema with the service's signature. Two clerks printing the same note at once give it one NF-e.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,8 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "services/edoc/esquemas_xml.h"
+#include "support/assinatura_conferida.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
 #include "support/child_process.h"
@@ -93,7 +95,13 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
     EXPECT_EQ(tx2.find("REFNFE_BA02=35261211222333000939550010000000011000091015") != std::string::npos,
               caso.referencia)
         << tx2;
-    EXPECT_NE(Arquivo(chave, "-procNFe.xml").find("<tpNF>0</tpNF>"), std::string::npos);
+    const std::string proc = Arquivo(chave, "-procNFe.xml");
+    EXPECT_NE(proc.find("<tpNF>0</tpNF>"), std::string::npos);
+    EXPECT_EQ(test::ValidaContraEsquema(
+                  proc, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
+              "")
+        << proc;
+    EXPECT_EQ(test::AssinaturaConferida(proc), "");
   }
   // The return's NF-e refers to the branch's note 1, the note the customer gives back.
   EXPECT_EQ(db_->Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_referencia r, korva_mat.nota_entrada e, "
