@@ -35,15 +35,17 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               solicitar_boletim_ocorrencia, imprime_nota_devolucao, nfe_produtor_rural)
   VALUES (32, 'COMPRA DE PRODUTOR RURAL - NF-E PRÓPRIA', 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1);
 
--- The rural producer and what he sells: live cattle by weight.
+-- The rural producer and what he sells: live cattle by weight. He is registered at the state as a
+-- rural producer (São Paulo's producer registration, "P" and twelve digits), so the note names him
+-- as an ICMS taxpayer with that registration.
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, tipo_entidade)
   VALUES (912, 912, 'José Pecuarista', 'José Pecuarista', 'Fazenda Boa Vista', 1, 'Estrada Municipal BGI 040', 'SN',
           'Zona Rural', 'Birigui', '16200000', 'SP', '18997005501', '12345678909', 'F');
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, endereco, bairro,
-                                  cidade, cep, uf, id_entidade, situacao)
+                                  cidade, cep, uf, id_entidade, situacao, inscricao_estadual)
   VALUES (912, 'José Pecuarista', 'Fazenda Boa Vista', '12345678909', 'F', 'Estrada Municipal BGI 040', 'Zona Rural',
-          'Birigui', '16200000', 'SP', 912, 'A');
+          'Birigui', '16200000', 'SP', 912, 'A', 'P-03500124.4/001');
 INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, codigo_classificacao, codigo_ncm,
                                             unidade_tributavel)
   VALUES (9301, '0102', '01022990', '01022990', 'KG');

@@ -58,12 +58,14 @@ struct Caso {
   const char* serie;
   const char* finalidade;  // the purpose the note was sent with
   bool referencia;
+  const char* ie;  // the party's state registration, as an ICMS taxpayer
 };
 
 TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromTheInboundListAndAuthorised) {
   const Caso casos[] = {
-      {"nfe_devolucao_cliente.txt", 9211, "2", "FINNFE_B25=4", true},
-      {"nfe_compra_produtor.txt", 9212, "920", "FINNFE_B25=1", false},
+      {"nfe_devolucao_cliente.txt", 9211, "2", "FINNFE_B25=4", true, "110042490114"},
+      // The producer's registration at the state, its check digit right (the authority checks it).
+      {"nfe_compra_produtor.txt", 9212, "920", "FINNFE_B25=1", false, "035001244001"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.roteiro);
@@ -91,12 +93,22 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
     // Sent as an inbound note of its purpose, a return with the key of the note it gives back.
     const std::string tx2 = Arquivo(chave, ".tx2");
     EXPECT_NE(tx2.find("TPNF_B11=0"), std::string::npos) << tx2;
+    // In homologation, where the branch's account at the service works and the note's row says it
+    // goes: the note, its protocol and its row agree.
+    EXPECT_NE(tx2.find("TPAMB_B24=2"), std::string::npos) << tx2;
+    EXPECT_EQ(db_->Valor("SELECT n.tipo_ambiente FROM korva_nfe.nota_fiscal n, korva_mat.nota_entrada e "
+                         "WHERE e.sequencial_nota_entrada = " + nota + " AND n.id_nota_fiscal = e.id_nota_fiscal"),
+              "2");
     EXPECT_NE(tx2.find(caso.finalidade), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find("INDIEDEST_E16A=1\r\n"), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find(std::string("IE_E17=") + caso.ie + "\r\n"), std::string::npos) << tx2;
     EXPECT_EQ(tx2.find("REFNFE_BA02=35261211222333000939550010000000011000091015") != std::string::npos,
               caso.referencia)
         << tx2;
     const std::string proc = Arquivo(chave, "-procNFe.xml");
     EXPECT_NE(proc.find("<tpNF>0</tpNF>"), std::string::npos);
+    EXPECT_NE(proc.find("<tpAmb>2</tpAmb>"), std::string::npos);
+    EXPECT_NE(proc.find("<infProt><tpAmb>2</tpAmb>"), std::string::npos);
     EXPECT_EQ(test::ValidaContraEsquema(
                   proc, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
               "")

@@ -70,7 +70,8 @@ class NotaEletronicaEntradaTest : public testing::TestWithParam<Motor> {
 
 struct CasoNota {
   int nota;
-  std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party
+  std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party (its
+                          // ICMS taxpayer indicator and state registration)
   std::string totais;     // products, ICMS base and value, total
   std::string item;       // material, NCM, CFOP, unit, quantity, CST, base, rate, ICMS
   std::string referencias;
@@ -78,10 +79,11 @@ struct CasoNota {
 
 TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInboundNFeOfTheirOwnNumber) {
   const CasoNota casos[] = {
-      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9",
+      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9|1|110042490114",
        "279,6|279,6|50,33|279,6", "101|02013000|1201|KG|4|000|279,6|18|50,33",
        "DV:35261211222333000939550010000000011000091015"},
-      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9", "4500|0|0|4500",
+      // The producer, a person, is a taxpayer by his producer's registration.
+      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9|1|035001244001", "4500|0|0|4500",
        "9301|01022990|1101|KG|450|051|0|0|0", "(nenhuma linha)"},
   };
   for (const CasoNota& caso : casos) {
@@ -90,7 +92,7 @@ TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInbou
     const std::string id = IdNota(caso.nota);
     EXPECT_EQ(Linha("SELECT origem, tipo_documento, finalidade, categoria, codigo_modelo_documento, serie, "
                     "numero_documento, situacao, emitente, dest_cnpj_cpf, dest_razao_social, sequencial_nota, "
-                    "codigo_empresa FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
+                    "codigo_empresa, dest_indicador_ie, dest_ie FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
               caso.cabecalho);
     EXPECT_EQ(Linha("SELECT valor_produtos, valor_base_icms, valor_icms, valor_total FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = " + id),
