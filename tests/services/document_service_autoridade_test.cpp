@@ -133,6 +133,8 @@ TEST_F(DocumentServiceAutoridadeTest, ANoteTheAuthorityRefusesIsAnsweredWithItsS
        ComCampo(nota(63), "IE_E17", "1234567851"), "210", "Rejeição: IE do destinatário inválida"},
       {"a complement note without the note it complements", PartesTx2{.numero = 64},
        ComCampo(nota(64), "FINNFE_B25", "2"), "254", "Rejeição: NF-e complementar não possui NF referenciada"},
+      {"a return without the note it gives back", PartesTx2{.numero = 73}, ComCampo(nota(73), "FINNFE_B25", "4"),
+       "321", "Rejeição: NF-e de devolução de mercadoria não possui documento fiscal referenciado"},
       {"a total that is not the sum of its parts", PartesTx2{.numero = 65},
        ComCampo(ComCampo(nota(65), "VNF_W16", "151.00"), "VPAG_YA03", "151.00"), "610",
        "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
