@@ -3,9 +3,11 @@
 // stand-in: on the inbound-invoice list the clerk prints Mercado Bom Preço's return
 // (scripts/roteiros/nfe_devolucao_cliente.txt) or José Pecuarista's cattle
 // (scripts/roteiros/nfe_compra_produtor.txt), which writes its NF-e and shows its conference
-// report, then sends it from "e&Doc"; the authorised XML is an inbound NF-e of the note's own
-// number and series, a return referencing the note it gives back, each valid against the official
-// schema with the service's signature. Two clerks printing the same note at once give it one NF-e.
+// report, then sends it from "e&Doc" and prints its DANFE there; the authorised XML is an inbound
+// NF-e of the note's own number and series, in the environment the branch's account works in, a
+// return referencing the note it gives back, the producer named by his state registration, each
+// valid against the official schema with the service's signature. Two clerks printing the same
+// note at once give it one NF-e.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,6 +116,8 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
               "")
         << proc;
     EXPECT_EQ(test::AssinaturaConferida(proc), "");
+    // Its DANFE, printed from the manager.
+    EXPECT_TRUE(std::filesystem::exists(pasta_ + "/" + chave + ".pdf"));
   }
   // The return's NF-e refers to the branch's note 1, the note the customer gives back.
   EXPECT_EQ(db_->Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_referencia r, korva_mat.nota_entrada e, "
