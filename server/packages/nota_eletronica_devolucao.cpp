@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
-#include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/nota_eletronica_itens.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
@@ -17,9 +16,7 @@ constexpr const char* kNota =
     "       NVL(ns.codigo_fornecedor, nd.codigo_fornecedor) codigo_fornecedor, nd.sequencial_nota_devolucao, "
     "       ns.nota_saida, ns.serie, ns.especie, ns.id_nota_fiscal, ns.data_emissao, ns.data_saida, ns.tipo_frete, "
     "       ns.placa_veiculo, ns.uf_placa, ns.quantidade_volumes, ns.especie_volumes, ns.peso_liquido, ns.peso_bruto, "
-    "       ns.observacoes, ns.sequencial_categoria_pedido, t.cgc transp_cgc, SUBSTR(t.razao_social, 1, 60) transp_razao, "
-    "       t.inscricao_estadual transp_ie, SUBSTR(t.endereco, 1, 60) transp_endereco, "
-    "       SUBSTR(t.cidade, 1, 60) transp_cidade, t.uf transp_uf, t.rntrc "
+    "       ns.observacoes, ns.sequencial_categoria_pedido, " KORVA_COLUNAS_TRANSPORTADORA " "
     "  FROM korva_mat.nota_saida ns, korva_mat.nota_devolucao nd, korva_ven.transportadora t "
     " WHERE ns.sequencial_nota_saida = :nota "
     "   AND nd.sequencial_nota_saida(+) = ns.sequencial_nota_saida "
@@ -64,14 +61,12 @@ constexpr const char* kDevolvidas =
     "   AND ne.sequencial_nota_entrada = en.sequencial_nota_entrada AND LENGTH(ne.chave_acesso_nfe) = 44 "
     " ORDER BY 1";
 
-std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
-
 [[noreturn]] void Recusa(const std::string& texto) { throw EDatabaseError("ORA-20001: " + texto, 20001); }
 
 std::string Identificacao(const LinhaNota& nota) {
-  const std::string numero = Texto(nota.at("NOTA_SAIDA"));
-  return (numero.empty() ? "de chave " + Texto(nota.at("SEQUENCIAL_NOTA_SAIDA")) : numero) + " série " +
-         Texto(nota.at("SERIE"));
+  const std::string numero = TextoNota(nota.at("NOTA_SAIDA"));
+  return (numero.empty() ? "de chave " + TextoNota(nota.at("SEQUENCIAL_NOTA_SAIDA")) : numero) + " série " +
+         TextoNota(nota.at("SERIE"));
 }
 
 void Cabecalho(sql::Connection& connection, const LinhaNota& c, const std::vector<LinhaNota>& itens,
@@ -79,9 +74,9 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const std::vecto
   const Variant natureza = FirstValue(
       connection, "SELECT SUBSTR(nome, 1, 60) FROM korva_mat.natureza_operacao WHERE codigo_natureza_operacao = :cfop",
       {{"CFOP", itens.front().at("CFOP")}});
-  const std::string serie = SoDigitos(Texto(c.at("SERIE")));
+  const std::string serie = SoDigitos(TextoNota(c.at("SERIE")));
   EscreveCabecalhoNotaFiscal(
-      connection, idNota, "DE", 1,
+      connection, idNota, "DE", 1, c,
       {{"SEQUENCIAL", c.at("SEQUENCIAL_NOTA_SAIDA")},
        {"CATEGORIA", c.at("SEQUENCIAL_CATEGORIA_PEDIDO")},
        {"MODELO", Variant("55")},
@@ -93,22 +88,7 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const std::vecto
        {"EMISSAO", c.at("DATA_EMISSAO")},
        {"ENTRADA", c.at("DATA_SAIDA").IsNullOrEmpty() ? c.at("DATA_EMISSAO") : c.at("DATA_SAIDA")},
        {"NATUREZA", natureza.IsNullOrEmpty() ? Variant("DEVOLUCAO") : natureza},
-       {"FINALIDADE", Variant(4)},
-       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
-       {"TRANSP_CGC", Variant(SoDigitos(Texto(c.at("TRANSP_CGC"))))},
-       {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
-       {"TRANSP_IE", c.at("TRANSP_IE")},
-       {"TRANSP_ENDERECO", c.at("TRANSP_ENDERECO")},
-       {"TRANSP_CIDADE", c.at("TRANSP_CIDADE")},
-       {"TRANSP_UF", c.at("TRANSP_UF")},
-       {"PLACA", c.at("PLACA_VEICULO")},
-       {"UF_PLACA", c.at("UF_PLACA")},
-       {"RNTRC", c.at("RNTRC")},
-       {"VOLUMES", c.at("QUANTIDADE_VOLUMES")},
-       {"ESPECIE_VOLUMES", c.at("ESPECIE_VOLUMES")},
-       {"PESO_LIQUIDO", c.at("PESO_LIQUIDO")},
-       {"PESO_BRUTO", c.at("PESO_BRUTO")},
-       {"OBSERVACOES", c.at("OBSERVACOES")}});
+       {"FINALIDADE", Variant(4)}});
   PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"), c.at("CODIGO_FORNECEDOR"));
 }
 
@@ -117,35 +97,26 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const std::vecto
 int ReferenciasNotaDevolucao(sql::Connection& connection, const Variant& idNota) {
   std::vector<std::string> chaves;
   for (const LinhaNota& linha : LinhasNota(connection, kDevolvidas, {{"ID", idNota}}))
-    chaves.push_back(Texto(linha.at("CHAVE")));
+    chaves.push_back(TextoNota(linha.at("CHAVE")));
   EscreveReferenciasDevolucao(connection, idNota, chaves);
   return static_cast<int>(chaves.size());
 }
 
 Variant NotaEletronicaDevolucao(sql::Connection& connection, const Variant& notaSaida) {
   const std::vector<LinhaNota> notas = LinhasNota(connection, kNota, {{"NOTA", notaSaida}});
-  if (notas.empty()) Recusa("A nota de saída de chave " + Texto(notaSaida) + " não existe.");
+  if (notas.empty()) Recusa("A nota de saída de chave " + TextoNota(notaSaida) + " não existe.");
   const LinhaNota& nota = notas.front();
   if (nota.at("SEQUENCIAL_NOTA_DEVOLUCAO").IsNullOrEmpty())
     Recusa("A nota de saída " + Identificacao(nota) + " não é uma nota de devolução.");
   const std::vector<LinhaNota> itens =
       LinhasNota(connection, kItens, {{"DEVOLUCAO", nota.at("SEQUENCIAL_NOTA_DEVOLUCAO")}});
   if (itens.empty()) Recusa("A nota de devolução " + Identificacao(nota) + " não possui itens a devolver.");
-  Variant id = nota.at("ID_NOTA_FISCAL");
-  if (id.IsNullOrEmpty()) {
-    id = CriaNotaFiscal(connection, nota.at("CODIGO_EMPRESA"), notaSaida, "DE", 1);
-    // Guarded by what was read: a note another clerk gave its NF-e meanwhile keeps that one.
-    if (connection.Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = :id "
-                           " WHERE sequencial_nota_saida = :nota AND id_nota_fiscal IS NULL",
-                           {{"ID", id}, {"NOTA", notaSaida}}) != 1)
-      Recusa("A NF-e da nota de devolução " + Identificacao(nota) + " foi gerada por outro usuário.");
-  } else {
-    const Variant situacao =
-        FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
-                   {{"ID", id}});
-    // Sent, authorised or cancelled: it stays as it went to the authority.
-    if (!situacao.IsNullOrEmpty() && situacao.AsString() != "D") return id;
-  }
+  const NotaFiscalDoRegistro nfe = NotaFiscalDoRegistroProprio(
+      connection, nota.at("ID_NOTA_FISCAL"), nota.at("CODIGO_EMPRESA"), notaSaida, "DE", 1,
+      "UPDATE korva_mat.nota_saida SET id_nota_fiscal = :id WHERE sequencial_nota_saida = :nota AND id_nota_fiscal IS NULL",
+      "A NF-e da nota de devolução " + Identificacao(nota) + " foi gerada por outro usuário.");
+  const Variant& id = nfe.id;
+  if (!nfe.emDigitacao) return id;
   Cabecalho(connection, nota, itens, id);
   for (const LinhaNota& item : itens) EscreveItemNotaFiscal(connection, item, id);
   ReferenciasNotaDevolucao(connection, id);

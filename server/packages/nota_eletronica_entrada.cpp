@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
-#include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/nota_eletronica_itens.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
@@ -18,9 +17,7 @@ constexpr const char* kNota =
     "       ne.tipo_frete, ne.placa_veiculo, ne.uf_placa, ne.quantidade_volumes, ne.especie_volumes, ne.peso_liquido, "
     "       ne.peso_bruto, ne.observacoes, ne.sequencial_categoria_entrada, cat.descricao categoria, "
     "       NVL(cat.devolucao, 0) devolucao, NVL(cat.imprime_nota_devolucao, 0) propria, cat.id_modelo_documento_efd, "
-    "       m.codigo modelo, t.cgc transp_cgc, SUBSTR(t.razao_social, 1, 60) transp_razao, "
-    "       t.inscricao_estadual transp_ie, SUBSTR(t.endereco, 1, 60) transp_endereco, "
-    "       SUBSTR(t.cidade, 1, 60) transp_cidade, t.uf transp_uf, t.rntrc "
+    "       m.codigo modelo, " KORVA_COLUNAS_TRANSPORTADORA " "
     "  FROM korva_mat.nota_entrada ne, korva_mat.categoria_nota_entrada cat, korva_fis.modelo_documento_efd m, "
     "       korva_ven.transportadora t "
     " WHERE ne.sequencial_nota_entrada = :nota "
@@ -119,7 +116,7 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
       {{"CFOP", cfop}});
   const std::string serie = SoDigitos(Texto(c.at("SERIE")));
   EscreveCabecalhoNotaFiscal(
-      connection, idNota, "ES", 0,
+      connection, idNota, "ES", 0, c,
       {{"SEQUENCIAL", c.at("SEQUENCIAL_NOTA_ENTRADA")},
        {"CATEGORIA", c.at("SEQUENCIAL_CATEGORIA_ENTRADA")},
        {"MODELO", c.at("MODELO").IsNullOrEmpty() ? Variant("55") : c.at("MODELO")},
@@ -130,22 +127,7 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
        {"EMISSAO", c.at("DATA_EMISSAO")},
        {"ENTRADA", c.at("DATA_ENTRADA").IsNullOrEmpty() ? c.at("DATA_EMISSAO") : c.at("DATA_ENTRADA")},
        {"NATUREZA", natureza.IsNullOrEmpty() ? c.at("CATEGORIA") : natureza},
-       {"FINALIDADE", Variant(devolucao ? 4 : 1)},
-       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
-       {"TRANSP_CGC", Variant(SoDigitos(Texto(c.at("TRANSP_CGC"))))},
-       {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
-       {"TRANSP_IE", c.at("TRANSP_IE")},
-       {"TRANSP_ENDERECO", c.at("TRANSP_ENDERECO")},
-       {"TRANSP_CIDADE", c.at("TRANSP_CIDADE")},
-       {"TRANSP_UF", c.at("TRANSP_UF")},
-       {"PLACA", c.at("PLACA_VEICULO")},
-       {"UF_PLACA", c.at("UF_PLACA")},
-       {"RNTRC", c.at("RNTRC")},
-       {"VOLUMES", c.at("QUANTIDADE_VOLUMES")},
-       {"ESPECIE_VOLUMES", c.at("ESPECIE_VOLUMES")},
-       {"PESO_LIQUIDO", c.at("PESO_LIQUIDO")},
-       {"PESO_BRUTO", c.at("PESO_BRUTO")},
-       {"OBSERVACOES", c.at("OBSERVACOES")}});
+       {"FINALIDADE", Variant(devolucao ? 4 : 1)}});
   PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"),
                         c.at("CODIGO_CLIENTE").IsNullOrEmpty() ? c.at("CODIGO_FORNECEDOR") : Variant::Null());
   EscreveReferenciasDevolucao(connection, idNota, devolvidas);
@@ -176,21 +158,13 @@ void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntr
 Variant NotaEletronicaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
   const LinhaNota nota = LeNota(connection, notaEntrada);
   ExigeNotaPropria(nota);
-  Variant id = nota.at("ID_NOTA_FISCAL");
-  if (id.IsNullOrEmpty()) {
-    id = CriaNotaFiscal(connection, nota.at("CODIGO_EMPRESA"), notaEntrada, "ES", 0);
-    // Guarded by what was read: a note another clerk gave its NF-e meanwhile keeps that one.
-    if (connection.Execute("UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id "
-                           " WHERE sequencial_nota_entrada = :nota AND id_nota_fiscal IS NULL",
-                           {{"ID", id}, {"NOTA", notaEntrada}}) != 1)
-      Recusa("A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
-  } else {
-    const Variant situacao =
-        FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
-                   {{"ID", id}});
-    // Sent, authorised or cancelled: it stays as it went to the authority.
-    if (!situacao.IsNullOrEmpty() && situacao.AsString() != "D") return id;
-  }
+  const NotaFiscalDoRegistro nfe = NotaFiscalDoRegistroProprio(
+      connection, nota.at("ID_NOTA_FISCAL"), nota.at("CODIGO_EMPRESA"), notaEntrada, "ES", 0,
+      "UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id WHERE sequencial_nota_entrada = :nota "
+      "AND id_nota_fiscal IS NULL",
+      "A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
+  const Variant& id = nfe.id;
+  if (!nfe.emDigitacao) return id;
   Cabecalho(connection, nota, id);
   Itens(connection, notaEntrada, id);
   return id;

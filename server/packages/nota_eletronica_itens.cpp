@@ -1,5 +1,6 @@
 #include "server/packages/nota_eletronica_itens.h"
 
+#include "platform/base/exceptions.h"
 #include "server/packages/nota_eletronica_campos.h"
 #include "server/packages/package_values.h"
 
@@ -59,22 +60,50 @@ Variant Centavos(const LinhaNota& item, const char* nome) { return Variant(Round
 
 }  // namespace
 
-Variant CriaNotaFiscal(sql::Connection& connection, const Variant& empresa, const Variant& sequencial,
-                       const std::string& origem, int tipoDocumento) {
-  const Variant id = ProximoIdNotaFiscal(connection);
+NotaFiscalDoRegistro NotaFiscalDoRegistroProprio(sql::Connection& connection, const Variant& id, const Variant& empresa,
+                                                 const Variant& sequencial, const std::string& origem, int tipoDocumento,
+                                                 const char* liga, const std::string& recusa) {
+  if (!id.IsNullOrEmpty()) {
+    const Variant situacao =
+        FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
+                   {{"ID", id}});
+    // Sent, authorised or cancelled: it stays as it went to the authority.
+    return {id, situacao.IsNullOrEmpty() || situacao.AsString() == "D"};
+  }
+  const Variant nova = ProximoIdNotaFiscal(connection);
   connection.Execute(
       "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
       "  situacao, forma_emissao, emitente, data_criacao, usuario_criacao) "
       "VALUES (:id, :empresa, :sequencial, :origem, :tipo, 'D', 1, 0, SYSDATE, USER)",
-      {{"ID", id}, {"EMPRESA", empresa}, {"SEQUENCIAL", sequencial}, {"ORIGEM", Variant(origem)},
+      {{"ID", nova}, {"EMPRESA", empresa}, {"SEQUENCIAL", sequencial}, {"ORIGEM", Variant(origem)},
        {"TIPO", Variant(tipoDocumento)}});
-  return id;
+  // Guarded by what was read: a note another clerk gave the record meanwhile keeps that one.
+  if (connection.Execute(liga, {{"ID", nova}, {"NOTA", sequencial}}) != 1)
+    throw EDatabaseError("ORA-20001: " + recusa, 20001);
+  return {nova, true};
 }
 
 void EscreveCabecalhoNotaFiscal(sql::Connection& connection, const Variant& idNota, const std::string& origem,
-                                int tipoDocumento, const std::vector<std::pair<std::string, Variant>>& campos) {
+                                int tipoDocumento, const LinhaNota& nota,
+                                const std::vector<std::pair<std::string, Variant>>& campos) {
   connection.Execute("DELETE FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id", {{"ID", idNota}});
   std::vector<std::pair<std::string, Variant>> parametros = campos;
+  parametros.insert(parametros.end(),
+                    {{"MODALIDADE", ModalidadeFreteNFe(CampoNota(nota, "TIPO_FRETE"))},
+                     {"TRANSP_CGC", Variant(SoDigitos(TextoNota(CampoNota(nota, "TRANSP_CGC"))))},
+                     {"TRANSP_RAZAO", CampoNota(nota, "TRANSP_RAZAO")},
+                     {"TRANSP_IE", CampoNota(nota, "TRANSP_IE")},
+                     {"TRANSP_ENDERECO", CampoNota(nota, "TRANSP_ENDERECO")},
+                     {"TRANSP_CIDADE", CampoNota(nota, "TRANSP_CIDADE")},
+                     {"TRANSP_UF", CampoNota(nota, "TRANSP_UF")},
+                     {"PLACA", CampoNota(nota, "PLACA_VEICULO")},
+                     {"UF_PLACA", CampoNota(nota, "UF_PLACA")},
+                     {"RNTRC", CampoNota(nota, "RNTRC")},
+                     {"VOLUMES", CampoNota(nota, "QUANTIDADE_VOLUMES")},
+                     {"ESPECIE_VOLUMES", CampoNota(nota, "ESPECIE_VOLUMES")},
+                     {"PESO_LIQUIDO", CampoNota(nota, "PESO_LIQUIDO")},
+                     {"PESO_BRUTO", CampoNota(nota, "PESO_BRUTO")},
+                     {"OBSERVACOES", CampoNota(nota, "OBSERVACOES")}});
   parametros.emplace_back("ORIGEM", Variant(origem));
   parametros.emplace_back("TIPO", Variant(tipoDocumento));
   parametros.emplace_back("ID", idNota);

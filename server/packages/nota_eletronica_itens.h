@@ -13,19 +13,36 @@
 
 namespace korva::server {
 
-// A new electronic note (korva_nfe.nota_fiscal) of `origem` for the company's record `sequencial`:
-// in typing (situation 'D'), issued by the company, of document type `tipoDocumento` (0 inbound,
-// 1 outbound). Returns its id. Does not commit.
-Variant CriaNotaFiscal(sql::Connection& connection, const Variant& empresa, const Variant& sequencial,
-                       const std::string& origem, int tipoDocumento);
+// The electronic note (korva_nfe.nota_fiscal) of origin `origem` and document type `tipoDocumento`
+// (0 inbound, 1 outbound) that the company's record `sequencial` stands for, `id` as the record
+// names it. None named: a new note in typing (situation 'D', issued by the company), linked to the
+// record by `liga` (an UPDATE of the record by :ID and :NOTA that writes only while the record still
+// names none), so that the note another clerk gave the record meanwhile keeps it: then refused
+// (ORA-20001) with `recusa`. `emDigitacao` false: the note has left typing and keeps what it was
+// sent with. Does not commit.
+struct NotaFiscalDoRegistro {
+  Variant id;
+  bool emDigitacao = true;
+};
+NotaFiscalDoRegistro NotaFiscalDoRegistroProprio(sql::Connection& connection, const Variant& id, const Variant& empresa,
+                                                 const Variant& sequencial, const std::string& origem, int tipoDocumento,
+                                                 const char* liga, const std::string& recusa);
+
+// The carrier's columns of a note's query (korva_ven.transportadora as t) under the names the
+// header reads.
+#define KORVA_COLUNAS_TRANSPORTADORA                                                                    \
+  "t.cgc transp_cgc, SUBSTR(t.razao_social, 1, 60) transp_razao, t.inscricao_estadual transp_ie, "      \
+  "SUBSTR(t.endereco, 1, 60) transp_endereco, SUBSTR(t.cidade, 1, 60) transp_cidade, t.uf transp_uf, " \
+  "t.rntrc"
 
 // The header of the note `idNota`, its items removed (to be written again): `campos` by these
 // names: SEQUENCIAL, CATEGORIA, MODELO, ID_MODELO, ESPECIE, SERIE, NUMERO, EMISSAO, ENTRADA,
-// NATUREZA, FINALIDADE, MODALIDADE, TRANSP_CGC, TRANSP_RAZAO, TRANSP_IE, TRANSP_ENDERECO,
-// TRANSP_CIDADE, TRANSP_UF, PLACA, UF_PLACA, RNTRC, VOLUMES, ESPECIE_VOLUMES, PESO_LIQUIDO,
-// PESO_BRUTO, OBSERVACOES. Does not commit.
+// NATUREZA, FINALIDADE; freight, carrier, vehicle, volumes, weights and observations from the
+// source note's row `nota` (TIPO_FRETE, the carrier's columns above, PLACA_VEICULO, UF_PLACA,
+// QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, OBSERVACOES). Does not commit.
 void EscreveCabecalhoNotaFiscal(sql::Connection& connection, const Variant& idNota, const std::string& origem,
-                                int tipoDocumento, const std::vector<std::pair<std::string, Variant>>& campos);
+                                int tipoDocumento, const LinhaNota& nota,
+                                const std::vector<std::pair<std::string, Variant>>& campos);
 
 // One electronic item (korva_nfe.item_nota) of the note `idNota`, numbered after its last item,
 // from `item`, a source item under these names: CODIGO_MATERIAL, DESCRICAO, NCM, CFOP, UNIDADE,

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
-#include "services/edoc/esquemas_xml.h"
 #include "support/assinatura_conferida.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
@@ -79,11 +78,7 @@ TEST_P(NFeDevolucaoProdutorRunTest, TheReturnIsListedByTheIssuedNotesScreenAndSe
         "REFNFE_BA02=" + Chave(compra)})
     EXPECT_NE(tx2.find(campo + "\r\n"), std::string::npos) << campo << "\n" << tx2;
   const std::string proc = Arquivo(chave + "-procNFe.xml");
-  EXPECT_EQ(test::ValidaContraEsquema(
-                proc, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
-            "")
-      << proc;
-  EXPECT_EQ(test::AssinaturaConferida(proc), "");
+  EXPECT_EQ(test::ProcNFeRecusado(proc), "") << proc;
   // Its DANFE, printed from the manager.
   EXPECT_TRUE(std::filesystem::exists(pasta_ + "/" + chave + ".pdf"));
 }

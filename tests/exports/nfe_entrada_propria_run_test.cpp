@@ -17,7 +17,6 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
-#include "services/edoc/esquemas_xml.h"
 #include "support/assinatura_conferida.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
@@ -111,11 +110,7 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
     EXPECT_NE(proc.find("<tpNF>0</tpNF>"), std::string::npos);
     EXPECT_NE(proc.find("<tpAmb>2</tpAmb>"), std::string::npos);
     EXPECT_NE(proc.find("<infProt><tpAmb>2</tpAmb>"), std::string::npos);
-    EXPECT_EQ(test::ValidaContraEsquema(
-                  proc, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
-              "")
-        << proc;
-    EXPECT_EQ(test::AssinaturaConferida(proc), "");
+    EXPECT_EQ(test::ProcNFeRecusado(proc), "") << proc;
     // Its DANFE, printed from the manager.
     EXPECT_TRUE(std::filesystem::exists(pasta_ + "/" + chave + ".pdf"));
   }

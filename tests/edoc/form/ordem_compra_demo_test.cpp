@@ -87,6 +87,14 @@ class OrdemCompraDemoTest : public testing::TestWithParam<Motor> {
     }
   }
 
+  // Sends the purchase alone, then the return alone.
+  void EnviaACompraEDepoisADevolucao(TF_eDoc& form) const {
+    Marca(form, {compra_});
+    form.btnEnvia->Click();
+    Marca(form, {devolucao_});
+    form.btnEnvia->Click();
+  }
+
   TempDir dir_;
   std::optional<PostgresDatabase> servidor_;
   data::Database database_{"Data_Base"};
@@ -111,10 +119,7 @@ TEST_P(OrdemCompraDemoTest, ThePurchaseGoesBeforeItsReturnWhichThenNamesIt) {
     // Both ticked, as the page opens: refused before anything goes.
     form.btnEnvia->Click();
     lotesRecusados = servico_->Lotes().size();
-    Marca(form, {compra_});
-    form.btnEnvia->Click();
-    Marca(form, {devolucao_});
-    form.btnEnvia->Click();
+    EnviaACompraEDepoisADevolucao(form);
     form.Close();
   });
 
@@ -144,10 +149,7 @@ TEST_P(OrdemCompraDemoTest, AReturnSentBeforeItsPurchaseIsRefusedAndGoesOnceTheP
     for (const std::string& linha : form.RichProgresso->Paragraphs())
       if (linha.find("Código") != std::string::npos) primeira = linha;
     primeira += " / " + Situacao(devolucao_);
-    Marca(form, {compra_});
-    form.btnEnvia->Click();
-    Marca(form, {devolucao_});
-    form.btnEnvia->Click();
+    EnviaACompraEDepoisADevolucao(form);
     form.Close();
   });
 
