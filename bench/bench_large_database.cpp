@@ -9,8 +9,19 @@
 // customer, by number and through its filter, the receipts screen by customer, the payables list
 // by supplier and by due date). Each run's time is the whole process's, as a clerk waits for it.
 // For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>" (PostgreSQL)
-// print the median of the large database's three runs over the median of the demo's. The scripts
+// print the fastest of the large database's three runs over the fastest of the demo's (a busy
+// machine only lengthens a run: the fastest is the nearest to what the action costs). The scripts
 // check what each screen shows on the database it plays on.
+//
+// The receivables and payables lists search as they open and list every open title not yet due,
+// so that they cost what the titles they list cost: they are measured on like amounts of open
+// titles instead. Two more databases hold the demo with only the plant's last ten weeks behind it
+// (every title the plant has open, and few it settled), at the plant's pace and at twice its pace.
+// "ratio open_history_<action>" prints the large database's fastest run over the first one's (the same
+// open titles over three years of history or over ten weeks: the history adds nothing), and
+// "ratio open_doubled_<action>" the second one's over the first one's (twice the open titles:
+// twice the time when the cost follows them); "pg_" after "open_history_" and "open_doubled_" for
+// PostgreSQL.
 //
 // The PostgreSQL server is the one KORVA_POSTGRES names, or a cluster of the benchmark's own
 // (bench/pg_server.h).
@@ -21,6 +32,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,21 +78,52 @@ std::string Valor(const std::string& banco, const std::string& sql) {
   return valor;
 }
 
-// The databases of one engine: the demo's and the large one, made once, and the fresh copies the
-// clerks play on.
+// The databases of one engine, made once, and the fresh copies the clerks play on.
+enum class Base { Demo, Grande, Janela, Dobro };
+constexpr Base kBases[] = {Base::Demo, Base::Grande, Base::Janela, Base::Dobro};
+
+const char* NomeDe(Base base) {
+  switch (base) {
+    case Base::Demo: return "demo";
+    case Base::Grande: return "large";
+    case Base::Janela: return "ten weeks";
+    case Base::Dobro: return "ten weeks at twice the pace";
+  }
+  return "";
+}
+
+// The plant's history each database holds behind the demo: none, three years, or its last ten
+// weeks (every open title; receivables fall due up to eight weeks after their note, payables six)
+// at the plant's pace or twice it.
+constexpr int kSemanas = 10;
+
+std::optional<server::PlantHistorySize> HistoriaDe(Base base) {
+  const server::PlantHistorySize planta;
+  server::PlantHistorySize janela = planta;
+  janela.days = 7 * kSemanas;
+  const double ritmo = base == Base::Dobro ? 2.0 : 1.0;
+  janela.loadLists = static_cast<int>(std::lround(ritmo * planta.loadLists * janela.days / planta.days));
+  janela.inboundNotes = static_cast<int>(std::lround(ritmo * planta.inboundNotes * janela.days / planta.days));
+  switch (base) {
+    case Base::Demo: return std::nullopt;
+    case Base::Grande: return planta;
+    case Base::Janela:
+    case Base::Dobro: return janela;
+  }
+  return std::nullopt;
+}
+
 class Bancos {
  public:
   virtual ~Bancos() = default;
-  virtual std::string Demo() = 0;
-  virtual std::string Grande() = 0;
+  virtual std::string Origem(Base base) = 0;
   // A fresh copy of `origem`, which no session holds.
   virtual std::string Copia(const std::string& origem) = 0;
 };
 
 class BancosSqlite : public Bancos {
  public:
-  std::string Demo() override { return pasta_.File("demo.db"); }
-  std::string Grande() override { return pasta_.File("grande.db"); }
+  std::string Origem(Base base) override { return pasta_.File(std::string("banco-") + NomeDe(base) + ".db"); }
   std::string Copia(const std::string& origem) override {
     const std::string copia = pasta_.File("copia.db");
     for (const char* sufixo : {"", "-wal", "-shm"}) std::filesystem::remove(copia + sufixo);
@@ -103,8 +148,7 @@ class BancosSqlite : public Bancos {
 
 class BancosPostgres : public Bancos {
  public:
-  std::string Demo() override { return demo_.Address(); }
-  std::string Grande() override { return grande_.Address(); }
+  std::string Origem(Base base) override { return bancos_[static_cast<size_t>(base)].Address(); }
   std::string Copia(const std::string& origem) override {
     const auto nome = [](const std::string& endereco) { return endereco.substr(endereco.rfind('/') + 1); };
     Administra("DROP DATABASE " + nome(copia_.Address()) + " WITH (FORCE)");
@@ -121,31 +165,44 @@ class BancosPostgres : public Bancos {
       throw std::runtime_error(comando + ": " + PQresultErrorMessage(result.get()));
   }
 
-  test::PostgresDatabase demo_{false}, grande_{false}, copia_{false};
+  test::PostgresDatabase bancos_[std::size(kBases)] = {test::PostgresDatabase{false}, test::PostgresDatabase{false},
+                                                        test::PostgresDatabase{false}, test::PostgresDatabase{false}};
+  test::PostgresDatabase copia_{false};
 };
+
+// The receivables and payables lists, measured on like amounts of open titles.
+bool ListaTitulosAbertos(const test::DailyAction& acao) {
+  for (const char* nome : {"receivables_by_customer", "receivables_by_number", "receivables_by_filter",
+                           "payables_by_supplier", "payables_by_due_date"})
+    if (acao.name == nome) return true;
+  return false;
+}
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-// Creates the demo and the large database and points both at the services' stand-ins.
+// Creates the databases and points each at the services' stand-ins.
 void Prepara(Bancos& bancos, const services::DocumentService& documentos,
              const services::BoletoRegistrationService& boletos) {
-  for (const std::string& banco : {bancos.Demo(), bancos.Grande()}) {
+  for (Base base : kBases) {
+    const std::string banco = bancos.Origem(base);
     const auto inicio = std::chrono::steady_clock::now();
     server::CreateDatabase(banco, true);
-    if (banco == bancos.Grande()) server::AddPlantHistory(*server::OpenDatabase(banco));
+    if (const auto historia = HistoriaDe(base)) server::AddPlantHistory(*server::OpenDatabase(banco), *historia);
     Sql(banco, test::PointAtServices(documentos.Port(), boletos.Port()));
-    fmt::print("{} database built in {:.1f} s\n", banco == bancos.Grande() ? "large" : "demo", Segundos(inicio));
+    fmt::print("{} database built in {:.1f} s\n", NomeDe(base), Segundos(inicio));
     std::fflush(stdout);
   }
 }
 
-// Every action's times on a fresh copy of `banco`, by name, added to `tempos`.
-void Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta,
+// The times of the actions played on a fresh copy of `banco` (every action, or only the lists of
+// open titles), by name, added to `tempos`.
+void Joga(Bancos& bancos, const std::string& banco, bool soTitulosAbertos, const test::TempDir& pasta,
           std::map<std::string, std::vector<double>>& tempos) {
   const std::string copia = bancos.Copia(banco);
   for (const test::DailyAction& acao : test::DailyActions()) {
+    if (soTitulosAbertos && !ListaTitulosAbertos(acao)) continue;
     const std::string roteiro = pasta.File(acao.name + ".txt");
     const auto valor = [&](const std::string& sql) { return Valor(copia, sql); };
     std::ofstream(roteiro) << acao.script(valor);
@@ -161,28 +218,39 @@ void Joga(Bancos& bancos, const std::string& banco, const test::TempDir& pasta,
   }
 }
 
-double Mediana(std::vector<double> valores) {
-  std::sort(valores.begin(), valores.end());
-  return valores[valores.size() / 2];
-}
+double MaisRapida(const std::vector<double>& valores) { return *std::min_element(valores.begin(), valores.end()); }
 
-void Compara(Bancos& bancos, const std::string& prefixo) {
+// `motor` is "" for SQLite, "pg_" for PostgreSQL.
+void Compara(Bancos& bancos, const std::string& motor) {
   services::DocumentService documentos;
   services::BoletoRegistrationService boletos;
   Prepara(bancos, documentos, boletos);
   test::TempDir pasta;
-  // The databases take turns, so that neither plays on a machine the other warmed.
-  std::map<std::string, std::vector<double>> demo, grande;
-  for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao) {
-    Joga(bancos, bancos.Demo(), pasta, demo);
-    Joga(bancos, bancos.Grande(), pasta, grande);
+  // The databases take turns, so that none plays on a machine another warmed.
+  std::map<Base, std::map<std::string, std::vector<double>>> tempos;
+  for (int repeticao = 0; repeticao < kRepeticoes; ++repeticao)
+    for (Base base : kBases)
+      Joga(bancos, bancos.Origem(base), base == Base::Janela || base == Base::Dobro, pasta, tempos[base]);
+  const auto rapida = [&](Base base, const std::string& acao) { return MaisRapida(tempos.at(base).at(acao)); };
+  for (const test::DailyAction& acao : test::DailyActions()) {
+    fmt::print("{}{}: demo {:.3f} s, large {:.3f} s", motor, acao.name, rapida(Base::Demo, acao.name),
+               rapida(Base::Grande, acao.name));
+    if (ListaTitulosAbertos(acao))
+      fmt::print(", ten weeks {:.3f} s, ten weeks at twice the pace {:.3f} s", rapida(Base::Janela, acao.name),
+                 rapida(Base::Dobro, acao.name));
+    fmt::print("\n");
   }
   for (const test::DailyAction& acao : test::DailyActions()) {
-    const double d = Mediana(demo.at(acao.name)), g = Mediana(grande.at(acao.name));
-    fmt::print("{}{}: demo {:.3f} s, large {:.3f} s\n", prefixo, acao.name, d, g);
+    if (ListaTitulosAbertos(acao)) {
+      fmt::print("ratio open_history_{}{} {:.2f}\n", motor, acao.name,
+                 rapida(Base::Grande, acao.name) / rapida(Base::Janela, acao.name));
+      fmt::print("ratio open_doubled_{}{} {:.2f}\n", motor, acao.name,
+                 rapida(Base::Dobro, acao.name) / rapida(Base::Janela, acao.name));
+    } else {
+      fmt::print("ratio large_{}{} {:.2f}\n", motor, acao.name,
+                 rapida(Base::Grande, acao.name) / rapida(Base::Demo, acao.name));
+    }
   }
-  for (const test::DailyAction& acao : test::DailyActions())
-    fmt::print("ratio {}{} {:.2f}\n", prefixo, acao.name, Mediana(grande.at(acao.name)) / Mediana(demo.at(acao.name)));
   std::fflush(stdout);
 }
 
@@ -194,12 +262,12 @@ int main(int argc, char** argv) {
   try {
     if (engine.empty() || engine == "sqlite") {
       BancosSqlite sqlite;
-      Compara(sqlite, "large_");
+      Compara(sqlite, "");
     }
     if (engine.empty() || engine == "postgresql") {
       bench::OwnPostgresServer servidor;
       BancosPostgres postgres;
-      Compara(postgres, "large_pg_");
+      Compara(postgres, "pg_");
     }
   } catch (const std::exception& erro) {
     fmt::print(stderr, "bench_large_database: {}\n", erro.what());

@@ -140,7 +140,8 @@ std::string ValidaPesagem(double idPesagem, double sequencialRomaneio) {
                       " WHERE P.ID_PESAGEM = :ID_PESAGEM",
                       "   AND C.ID_CATEGORIA_PESAGEM (+) = P.ID_CATEGORIA_PESAGEM",
                       "   AND PR.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA",
-                      "    AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND trunc(SYSDATE) "});
+                      // The window reaches the present: a weighing made today, after midnight, is usable.
+                      "    AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND SYSDATE "});
   pesagem.ParamByName("ID_PESAGEM").SetAsFloat(idPesagem);
   pesagem.Open();
   if (pesagem.IsEmpty())

@@ -1,6 +1,7 @@
 #include "frame/korva_queries.h"
 
 #include "frame/korva_text.h"
+#include "platform/base/text.h"
 #include "platform/data/database.h"
 
 namespace korva {
@@ -66,11 +67,12 @@ void ReabreQuery(data::DataSet& dataSet, const std::string& /*unused*/) {
   if (!dataSet.IsEmpty() && position > 0 && position <= dataSet.RecordCount()) dataSet.SetRecNo(position);
 }
 
-bool RegistroAlterado(const data::DataSet* dataSet) {
+bool RegistroAlterado(const data::DataSet* dataSet, const std::string& ignorado) {
   if (dataSet == nullptr || !dataSet->Active() || dataSet->IsEmpty()) return false;
   const data::DataSetState state = dataSet->State();
   for (int i = 0; i < dataSet->FieldCount(); ++i) {
     const data::Field& field = dataSet->Fields(i);
+    if (!ignorado.empty() && SameText(field.FieldName(), ignorado)) continue;
     if (field.DataType() == data::ftBlob || field.DataType() == data::ftMemo) {
       if (field.Modified()) return true;
     } else if (state == data::dsEdit) {
@@ -83,7 +85,12 @@ bool RegistroAlterado(const data::DataSet* dataSet) {
 }
 
 void TrocaTextoSQL(data::Query& query, const std::string& oldText, const std::string& newText) {
-  for (int i = 0; i < query.SQL.Count(); ++i) query.SQL.Put(i, SubstituiTexto(query.SQL[i], oldText, newText));
+  // The lines are replaced together: the statement's parameters are read again once, not once a
+  // line (a statement of hundreds of lines would be read as many times).
+  std::vector<std::string> linhas;
+  linhas.reserve(query.SQL.Count());
+  for (int i = 0; i < query.SQL.Count(); ++i) linhas.push_back(SubstituiTexto(query.SQL[i], oldText, newText));
+  query.SQL.Assign(linhas);
 }
 
 std::string AtivaBlocoSQLTexto(const std::string& text, const std::vector<std::string>& names, bool ativar) {

@@ -46,8 +46,10 @@ void ReabreQuery(data::DataSet& dataSet, const std::string& unused = "");
 
 // True when the open data set's current record holds a pending change: a modified blob field
 // (any state); in edit state a field whose value and old value differ as text; in insert state
-// a field that is not null. False for no data set, a closed one or an empty one.
-bool RegistroAlterado(const data::DataSet* dataSet);
+// a field that is not null. False for no data set, a closed one or an empty one. The field named
+// `ignorado` (any case), when given, is left out: a default the screen set on a stored row that
+// is no change of the clerk's.
+bool RegistroAlterado(const data::DataSet* dataSet, const std::string& ignorado = "");
 
 // Replaces, line by line, every occurrence of `oldText` by `newText` in the query's SQL
 // (which closes the query).

@@ -136,6 +136,7 @@ void CreateDatabase(const std::string& path, bool withDemo) {
     InstallTituloReceber(*connection);
     InstallOcorrenciaPagar(*connection);
     InstallCteFreteCtrc(*connection);
+    InstallIntegridadeReferencial(*connection);
     if (withDemo)
       for (const SqlFile& file : SqlFiles("demo")) RunScript(*connection, file.text, file.name);
     connection->Commit();

@@ -4,6 +4,7 @@
 #include "edoc/cte/cte_situacao.h"
 #include "edoc/cte/gerenciador_cte.h"
 #include "edoc/dialogs/f_edoc_cancelamento.h"
+#include "edoc/lifecycle/cancelamento_nao_gravado.h"
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/manager/edoc_form.h"
 #include "platform/base/text.h"
@@ -123,6 +124,9 @@ void TGerenciadorCTe::cancelarCTeManager(double id) {
   data::Database& database = Q_CancelamentoCTe.GetDatabase();
   const bool propria = !database.InTransaction();
   if (propria) database.StartTransaction();
+  // Set once the request may have reached the service, and the status it answered.
+  bool enviada = false;
+  std::string cStat;
   try {
     cancelarCTeBanco(id, dataCancelamento);
     if (foraDoSistema) {
@@ -134,10 +138,15 @@ void TGerenciadorCTe::cancelarCTeManager(double id) {
     }
     form.exibirLog("Carregando dados Cancelamento...", clBlack);
     form.exibirLog("Recebendo Retorno...", clBlack);
-    const std::string resposta =
-        cancelarChaveCTe(form.edoc, chave, justificativa, fuso, cnpj, form.Q_Parametros.FieldByName("edoc_grupo").AsString());
+    std::string resposta;
+    try {
+      resposta = cancelarChaveCTe(form.edoc, chave, justificativa, fuso, cnpj,
+                                  form.Q_Parametros.FieldByName("edoc_grupo").AsString());
+    } catch (const net::ENetError& falha) {
+      enviada = PedidoPodeTerChegado(falha);
+      throw;
+    }
     form.edoc.validaException(resposta);
-    std::string cStat;
     validaRetornoCancelamentoCTe(resposta, cStat, id);
     if (cStat == "101" || cStat == "135") {
       if (database.InTransaction()) database.Commit();
@@ -146,9 +155,15 @@ void TGerenciadorCTe::cancelarCTeManager(double id) {
   } catch (const Exception& erro) {
     // Undone before the box is shown: no other user waits while this one reads it.
     if (propria && database.InTransaction()) database.Rollback();
-    MessageDlg("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !",
-               mtError, {mbOK});
+    // The service cancelled the CT-e (or may have) but the system did not record it: it stays in
+    // processing, and the clerk is told how to record it.
+    if (cStat == "101" || cStat == "135" || enviada)
+      MessageDlg(AvisoCancelamentoNaoGravado("CTe", "A CTe ficou em processamento", erro.what()), mtError, {mbOK});
+    else
+      MessageDlg("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                 "\"Progresso\" !\r" +
+                     OrientacaoEmProcessamento("A CTe ficou em processamento"),
+                 mtError, {mbOK});
     throw Exception(erro.what());
   }
 }

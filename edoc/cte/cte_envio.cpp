@@ -44,6 +44,17 @@ std::string DescricaoSituacaoCTe(const std::string& letra) {
   return query.FieldByName("descricao").AsString();
 }
 
+// What the clerk must know after a send that failed once its CT-e were taken: which of them are
+// in processing, and that "Resolve" settles them (it asks the service and applies its answer, or
+// puts back to typing a CT-e the service never received). Told from what the send kept.
+std::string AvisoCTeEmProcessamento(const std::vector<std::string>& numeros) {
+  if (numeros.empty()) return "";
+  std::string lista;
+  for (const std::string& numero : numeros) lista += (lista.empty() ? "" : ", ") + numero;
+  if (numeros.size() == 1) return "O CT-e " + lista + " ficou em Processamento: utilize o botão Resolve para concluí-lo.";
+  return "Os CT-e " + lista + " ficaram em Processamento: utilize o botão Resolve para concluí-los.";
+}
+
 }  // namespace
 
 TContextoRetorno TGerenciadorCTe::contextoRetornoCTe() {
@@ -165,6 +176,9 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
   const auto avisarJaEnviados = [&] {
     if (!jaEnviados.empty()) Aviso(AvisoEnviadosPorOutroUsuario("CTe", false, jaEnviados, false));
   };
+  // The CT-e this send put in processing that no answer has moved on yet, by number.
+  std::vector<std::string> emProcessamento;
+  const auto respondido = [&](const std::string& numero) { std::erase(emProcessamento, numero); };
   try {
     if (numeracaoAutomaticaCTe(form.edoc) == "1")
       throw Exception(
@@ -191,6 +205,7 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
           jaEnviados.push_back(numero);
           continue;
         }
+        emProcessamento.push_back(numero);
         montadorTX2CTe.montarTX2CTe(cte);
         lote.AddStrings(cte.CTe);
         algum = true;
@@ -210,6 +225,7 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
           TRetornoManager lido;
           tratarRetornoCTe(id, chave, lido, false, formaEmissaoCTe().descricao, linha);
           aplicarRetornoCTe(lido, false);
+          if (lido.situacao != "P") respondido(selecao.FieldByName("NUMERO_DOCUMENTO").AsString());
           exibirRetornoCTe(lido);
           retorno = lido;
         } catch (const Exception& erro) {
@@ -243,6 +259,7 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
           jaEnviados.push_back(numero);
           continue;
         }
+        emProcessamento.push_back(numero);
         montadorTX2CTe.montarTX2CTe(cte);
         texto.AddStrings(cte.CTe);
         form.exibirLog("CTe " + numero + " enviado a SEFAZ.", clBlack);
@@ -256,6 +273,7 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
       if (lido.situacao != "A") continue;
       try {
         aplicarRetornoCTe(lido, false);
+        respondido(numero);
         exibirRetornoCTe(lido);
         form.exibirLog("", clBlack);
         retorno = lido;
@@ -272,7 +290,12 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
-    throw Exception(erro.what());
+    // The failure, then the CT-e it left in processing and what settles them.
+    const std::string aviso = AvisoCTeEmProcessamento(emProcessamento);
+    if (aviso.empty()) throw Exception(erro.what());
+    form.exibirLog(erro.what(), clRed);
+    form.exibirLog(aviso, clRed);
+    Abort();
   }
 }
 

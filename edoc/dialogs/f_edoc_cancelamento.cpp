@@ -101,12 +101,8 @@ int Numero(const std::string& texto) {
   }
 }
 
-// The memo's text without the line break that ends its last line.
-std::string TextoMemo(const TMemo& memo) {
-  std::string texto = memo.Text();
-  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
-  return texto;
-}
+// The memo's text without the blanks and line breaks at its ends: the authority takes none there.
+std::string TextoMemo(const TMemo& memo) { return Trim(memo.Text()); }
 
 int ValorInteiro(const data::Field& campo) { return campo.IsNull() ? 0 : campo.AsInteger(); }
 
@@ -241,9 +237,18 @@ int TF_eDocCancelamento::empresaAtual() const {
 
 void TF_eDocCancelamento::validaReimpressao(const std::string& /*tipo*/) {}
 
+// The authority takes a cancellation's justification of 15 to 255 characters, without blanks at
+// its ends (the dialog hands it back trimmed); a longer one is refused here, before the service
+// or the database sees it.
 void TF_eDocCancelamento::validaJustificativa(const std::string& justificativa) {
-  if (Length(justificativa) < 15) {
+  const int tamanho = Length(Trim(justificativa));
+  if (tamanho < 15) {
     MessageDlg("A justificativa deve conter mais de 15 caracteres!", mtError, {mbOK});
+    Abort();
+  }
+  if (tamanho > 255) {
+    MessageDlg("A justificativa deve conter no máximo 255 caracteres! (informados: " + std::to_string(tamanho) + ")",
+               mtError, {mbOK});
     Abort();
   }
 }

@@ -1,6 +1,7 @@
 #include "edoc/dialogs/inutilizacao.h"
 
 #include "edoc/manager/edoc_form.h"
+#include "edoc/service/texto_leiaute.h"
 #include "frame/korva_lookups.h"
 #include "frame/search/pesquisa_global5.h"
 #include "platform/base/format.h"
@@ -156,12 +157,35 @@ void TInutilizacaoBase::inutiliza() {
     Abort();
   }
   validaEmitente();
+  // The national layouts take numbers and series without leading zeros; a city's service notes
+  // have series of their own.
+  if (leiauteNacional()) {
+    if (!NumeroDocumentoLeiaute(Trim(edtFaixaInicial->Text()))) {
+      MessageDlg("A faixa inicial deve ser um número de 1 a 999999999, sem zeros à esquerda!", mtError, {mbOK});
+      Abort();
+    }
+    if (!NumeroDocumentoLeiaute(Trim(edtFaixaFinal->Text()))) {
+      MessageDlg("A faixa final deve ser um número de 1 a 999999999, sem zeros à esquerda!", mtError, {mbOK});
+      Abort();
+    }
+    if (!SerieLeiaute(Trim(edtSerie->Text()))) {
+      MessageDlg("A Série deve ser um número de 0 a 999, sem zeros à esquerda!", mtError, {mbOK});
+      Abort();
+    }
+  }
   if (Valor(edtFaixaFinal->Text()) < Valor(edtFaixaInicial->Text())) {
     MessageDlg("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning, {mbOK});
     Abort();
   }
-  if (Length(Trim(edtMotivo->Text())) < kMinimoMotivo) {
+  // The reason goes without the blanks at its ends, which the layout does not take there; its
+  // edit holds at most 60 characters, within the layout's 255.
+  const std::string motivo = Trim(edtMotivo->Text());
+  if (Length(motivo) < kMinimoMotivo) {
     MessageDlg("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError, {mbOK});
+    Abort();
+  }
+  if (const std::string recusado = CaractereForaDoLeiaute(motivo); !recusado.empty()) {
+    MessageDlg("O Campo motivo não pode conter " + recusado + "!", mtError, {mbOK});
     Abort();
   }
   try {
@@ -243,7 +267,7 @@ std::string TF_Inutilizacao_eDoc::enviaRequisicao(int ano) {
                     {"Serie", Trim(edtSerie->Text()), true},
                     {"NFIni", Trim(edtFaixaInicial->Text()), true},
                     {"NFFin", Trim(edtFaixaFinal->Text()), true},
-                    {"Justificativa", edtMotivo->Text(), true}});
+                    {"Justificativa", Trim(edtMotivo->Text()), true}});
 }
 
 void TF_Inutilizacao_eDoc::gravaRegistro(const TRetornoInutilizacao& retorno) {
@@ -256,7 +280,7 @@ void TF_Inutilizacao_eDoc::gravaRegistro(const TRetornoInutilizacao& retorno) {
   insere.ParamByName("serie").SetAsString(Trim(edtSerie->Text()));
   insere.ParamByName("numero_inicial").SetAsFloat(Valor(edtFaixaInicial->Text()));
   insere.ParamByName("numero_final").SetAsFloat(Valor(edtFaixaFinal->Text()));
-  insere.ParamByName("motivo").SetAsString(edtMotivo->Text());
+  insere.ParamByName("motivo").SetAsString(Trim(edtMotivo->Text()));
   insere.ParamByName("codigo_empresa").SetAsInteger(codigoEmpresa());
   insere.ParamByName("numero_protocolo").SetAsString(retorno.protocolo);
   insere.ParamByName("indicador_operacao").SetAsInteger(cbOperacao->ItemIndex());
@@ -408,7 +432,7 @@ std::string TF_Inutilizacao_CTe::enviaRequisicao(int ano) {
                                                                    {"Serie", Trim(edtSerie->Text())},
                                                                    {"CTIni", Trim(edtFaixaInicial->Text())},
                                                                    {"CTFin", Trim(edtFaixaFinal->Text())},
-                                                                   {"Justificativa", edtMotivo->Text()}};
+                                                                   {"Justificativa", Trim(edtMotivo->Text())}};
   std::vector<TCampoForm> corpo;
   std::string linhas;
   for (const auto& [nome, valor] : campos) {
@@ -431,7 +455,7 @@ void TF_Inutilizacao_CTe::gravaRegistro(const TRetornoInutilizacao& retorno) {
   insere.ParamByName("serie").SetAsString(Trim(edtSerie->Text()));
   insere.ParamByName("numero_inicial").SetAsFloat(Valor(edtFaixaInicial->Text()));
   insere.ParamByName("numero_final").SetAsFloat(Valor(edtFaixaFinal->Text()));
-  insere.ParamByName("motivo").SetAsString(edtMotivo->Text());
+  insere.ParamByName("motivo").SetAsString(Trim(edtMotivo->Text()));
   insere.ParamByName("codigo_empresa").SetValue(proprio ? Variant(codigoEmpresa()) : Variant::Null());
   insere.ParamByName("numero_protocolo").SetAsString(retorno.protocolo);
   insere.ParamByName("id_entidade_emit").SetValue(id_entidade_emit);

@@ -71,6 +71,9 @@ class TInutilizacaoBase : public TF_DetailGrid5 {
   // After a granted voiding: the list and the edits ready for the next range.
   virtual void aposInutilizacao() = 0;
   virtual bool cte() const = 0;
+  // The range follows the national layouts' numbers and series (NF-e, CT-e); a city's service
+  // notes do not.
+  virtual bool leiauteNacional() const { return true; }
   void limpaEdicao();
 
  private:
@@ -98,6 +101,7 @@ class TF_Inutilizacao_eDoc : public TInutilizacaoBase {
   void gravaRegistro(const TRetornoInutilizacao& retorno) override;
   void aposInutilizacao() override;
   bool cte() const override { return false; }
+  bool leiauteNacional() const override { return !notaServico_; }
 
  private:
   bool notaServico_ = false;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/data/dataset.h"
 #include "platform/os/folders.h"
@@ -51,6 +52,9 @@ std::string ArquivoMescla(const std::string& diretorioTemp, const std::string& n
 }
 
 std::string ModeloInacessivel(const std::exception& causa) {
+  // LibreOffice's own words are support's, not the clerk's.
+  if (const auto* office = dynamic_cast<const office::EOfficeError*>(&causa); office != nullptr && !office->Detail().empty())
+    LogTechnical("LibreOffice", office->Detail());
   return std::string(kModeloOpenOfficeInacessivel) + "\n" + causa.what();
 }
 

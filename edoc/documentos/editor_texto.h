@@ -43,7 +43,7 @@ std::string MarcadorCampo(const std::string& campo);
 std::string ArquivoMescla(const std::string& diretorioTemp, const std::string& nomeArquivo);
 
 // The form's message for a model the word processor cannot reach, with the cause on its last
-// line.
+// line in Portuguese (what LibreOffice itself answered goes to the technical log).
 std::string ModeloInacessivel(const std::exception& causa);
 
 // Writes a model's file (its MODELO field) to `arquivo`, replacing it; raises when it cannot.

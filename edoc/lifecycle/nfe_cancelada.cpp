@@ -11,7 +11,7 @@ namespace korva::edoc {
 namespace {
 
 constexpr const char* kJustificativaPadrao = "Erro na Digitação da Nota Fiscal";
-constexpr const char* kFimXmlCancelamento = "</procCancNFe>";
+constexpr const char* kFimXmlCancelamento = "</procEventoNFe>";
 
 // The cancellation XML of the key: the answer without its first nine characters (the CDATA
 // opening), up to and including the closing tag. Any failure leaves it empty.

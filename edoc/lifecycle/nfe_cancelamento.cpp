@@ -2,6 +2,7 @@
 // the cancellation dialog, and per note the database cancellation and the service's request
 // inside one transaction that is committed only when the service reports the note cancelled.
 #include "edoc/dialogs/f_edoc_cancelamento.h"
+#include "edoc/lifecycle/cancelamento_nao_gravado.h"
 #include "edoc/lifecycle/nfe_requisicoes.h"
 #include "edoc/lifecycle/nfe_situacao.h"
 #include "edoc/manager/edoc_form.h"
@@ -140,43 +141,62 @@ void TF_eDoc::cancelarNFeManager(const std::string& chave, double id) {
       return;
     }
   }
-  setarSituacaoNFeProcessamento(id);
   vRetornoCancelamento.clear();
   if (!cancelamento.cancelamento_nota) return;
 
+  // The note keeps its state until the service has answered: a refused cancellation leaves it
+  // authorised, as the authority holds it. Only once the request left without an answer that
+  // says what became of it, or the service cancelled it and recording that failed, does it wait
+  // in processing, and the clerk is told to resolve it.
   data::Database& database = data::DatabaseByName("Data_Base");
   const bool propria = !database.InTransaction();
+  bool enviada = false;
+  bool respondida = false;
   try {
     exibirLog("Configurando Cancelamento...", clBlack);
     if (propria) database.StartTransaction();
+    // Read again under the write lock: another clerk may have cancelled the note meanwhile.
+    if (dadosCancelamentoNota(id).situacao != "A") {
+      if (propria && database.InTransaction()) database.Rollback();
+      MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!",
+                 mtWarning, {mbOK});
+      return;
+    }
     registrarCancelamentoNFe(id, nota.data_cancelamento_nfe);
     TRetornoManager retorno;
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
     const bool nfse = abaNFSeAtiva();
+    const std::string endereco = edoc.ServerURL() + (nfse ? "/ManagerAPIWeb/nfse/cancela" : "/ManagerAPIWeb/nfe/cancela");
+    std::vector<TCampoForm> campos;
     if (nfse) {
-      const std::string resposta = edoc.Post(
-          edoc.ServerURL() + "/ManagerAPIWeb/nfse/cancela",
-          {{"NomeCidade", Q_Parametros.FieldByName("CIDADE").AsString(), false},
-           {"SerieRPS", nota.serie.AsString(), false},
-           {"NumRPS", nota.numero_documento.AsString(), false},
-           {"IDIntegracao", FormatFloat("0", id), false},
-           {"CNPJ", edoc.cnpj(), false},
-           {"Grupo", Q_Parametros.FieldByName("EDOC_GRUPO").AsString(), false}});
-      edoc.validaException(resposta);
-      validaRetornoCancelamento(resposta, chave, retorno, id);
+      campos.push_back({"NomeCidade", Q_Parametros.FieldByName("CIDADE").AsString(), false});
+      campos.push_back({"SerieRPS", nota.serie.AsString(), false});
+      campos.push_back({"NumRPS", nota.numero_documento.AsString(), false});
+      campos.push_back({"IDIntegracao", FormatFloat("0", id), false});
+      campos.push_back({"CNPJ", edoc.cnpj(), false});
+      campos.push_back({"Grupo", Q_Parametros.FieldByName("EDOC_GRUPO").AsString(), false});
+    } else {
+      campos = CamposCancelamentoNFe(chave, cancelamento.justificativa, edoc.cnpj(),
+                                     Q_Parametros.FieldByName("EDOC_GRUPO").AsString());
+    }
+    std::string resposta;
+    try {
+      resposta = edoc.Post(endereco, campos);
+    } catch (const net::ENetError& falha) {
+      enviada = PedidoPodeTerChegado(falha);
+      throw;
+    }
+    enviada = true;
+    edoc.validaException(resposta);
+    respondida = true;
+    validaRetornoCancelamento(resposta, chave, retorno, id);
+    if (nfse) {
       // The city hall answers no consultable cancellation: a request that raised nothing stands.
       retorno.situacao = "C";
       retorno.protocoloCancelamento.clear();
       retorno.dataCancelamento = DateToStr(DataServidor());
       vRetornoCancelamento = "Cancelamento de NFSe feito com sucesso!";
-    } else {
-      const std::string resposta = edoc.Post(
-          edoc.ServerURL() + "/ManagerAPIWeb/nfe/cancela",
-          CamposCancelamentoNFe(chave, cancelamento.justificativa, edoc.cnpj(),
-                                Q_Parametros.FieldByName("EDOC_GRUPO").AsString()));
-      edoc.validaException(resposta);
-      validaRetornoCancelamento(resposta, chave, retorno, id);
     }
     if (retorno.situacao != "C") {
       if (propria && database.InTransaction()) database.Rollback();
@@ -194,16 +214,38 @@ void TF_eDoc::cancelarNFeManager(const std::string& chave, double id) {
   } catch (const Exception& erro) {
     // Undone before the box is shown: no other user waits while this one reads it.
     if (propria && database.InTransaction()) database.Rollback();
-    if (utilizaNFe())
+    if (enviada && (respondida || dynamic_cast<const net::ENetError*>(&erro) != nullptr)) {
+      emProcessamentoAposCancelamento(id, erro.what());
+    } else if (utilizaNFe()) {
       MessageBox("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
                  "\"Progresso\" !",
                  Caption, MB_OK + MB_ICONERROR);
-    else
+    } else {
       MessageBox(std::string("Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r") +
                      erro.what(),
                  Caption, MB_OK + MB_ICONERROR);
+    }
     throw Exception(erro.what());
   }
+}
+
+void TF_eDoc::emProcessamentoAposCancelamento(double id, const std::string& erro) {
+  // Only a note still authorised goes to processing: one whose cancellation was already
+  // committed keeps it.
+  std::string situacao = "A nota ficou em processamento";
+  try {
+    data::Query processamento;
+    processamento.SQL.SetText(
+        "UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = TRIM(USER)\n"
+        " WHERE id_nota_fiscal = :id_nota_fiscal AND situacao = 'A'");
+    processamento.ParamByName("id_nota_fiscal").SetAsFloat(id);
+    processamento.ExecSQL();
+    if (processamento.RowsAffected() == 0)
+      situacao = "A nota ficou na situação \"" + dadosCancelamentoNota(id).situacao + "\"";
+  } catch (const Exception& falha) {
+    situacao = std::string("Não foi possível colocar a nota em processamento (") + falha.what() + ")";
+  }
+  MessageBox(AvisoCancelamentoNaoGravado("NFe", situacao, erro), Caption, MB_OK + MB_ICONERROR);
 }
 
 void TF_eDoc::validaRetornoCancelamento(const std::string& retorno, const std::string& chave,

@@ -159,9 +159,17 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
                             "tenha NFe em Digitação.");
     valido = false;
   }
-  if (operacao == "E" && formaEmissaoNFe().codigo != 1 && Trim(motivoContingencia()).empty()) {
-    Aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
-    valido = false;
+  if (operacao == "E" && formaEmissaoNFe().codigo != 1) {
+    // The note carries the reason (its xJust), which the layout takes with 15 to 256 characters.
+    const int motivo = Length(Trim(motivoContingencia()));
+    if (motivo == 0) {
+      Aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
+      valido = false;
+    } else if (motivo < 15 || motivo > 256) {
+      Aviso("Atenção! O motivo da Contingência deve ter de 15 a 256 caracteres (informados: " + std::to_string(motivo) +
+            ")! ");
+      valido = false;
+    }
   }
   return valido;
 }

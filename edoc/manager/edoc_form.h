@@ -367,6 +367,9 @@ class TF_eDoc : public TF_Single_Form5, public TOperacoesPDV {
   // Cancels one note at the service and in the database, in one transaction committed only when
   // the service reports the note cancelled.
   void cancelarNFeManager(const std::string& chave, double id);
+  // A cancellation the service may have made (its request left, or it answered cancelled) that
+  // was not recorded: the note waits in processing for the Resolve, and the clerk is told.
+  void emProcessamentoAposCancelamento(double id, const std::string& erro);
   void validaRetornoCancelamento(const std::string& retorno, const std::string& chave, TRetornoManager& resultado,
                                  double id);
   // The note's order has items in a return-occurrence bulletin.

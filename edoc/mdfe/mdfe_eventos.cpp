@@ -2,6 +2,7 @@
 // cancellation dialog, and its closing when the trip is over ("Encerra"). Both are registered by
 // the document service; the manifest's row follows the service's answer.
 #include "edoc/dialogs/f_edoc_cancelamento.h"
+#include "edoc/lifecycle/cancelamento_nao_gravado.h"
 #include "edoc/manager/edoc_form.h"
 #include "edoc/mdfe/gerenciador_mdfe.h"
 #include "edoc/mdfe/mdfe_requisicoes.h"
@@ -75,6 +76,9 @@ void TGerenciadorMDFe::cancelarMDFe(int id) {
   setarSituacaoMDFeProcessamento(id);
   form.vRetornoCancelamento.clear();
   form.exibirLog("Configurando Cancelamento...", clBlack);
+  // Set once the request may have reached the service, and once it answered the manifest cancelled.
+  bool enviada = false;
+  bool cancelada = false;
   try {
     // The justification the user typed and the event time travel encoded: the service reads the
     // body as form fields.
@@ -84,8 +88,15 @@ void TGerenciadorMDFe::cancelarMDFe(int id) {
         "&DHEvento=" + net::UrlEncode(Q_CancelamentoMDFe.FieldByName("DATA_HORA_EVENTO").AsString());
     form.exibirLog("Carregando dados Cancelamento...", clBlack);
     form.exibirLog("Recebendo Retorno...", clBlack);
-    const std::string retorno = cancelarChaveMDFe(form.edoc, corpo);
+    std::string retorno;
+    try {
+      retorno = cancelarChaveMDFe(form.edoc, corpo);
+    } catch (const net::ENetError& falha) {
+      enviada = PedidoPodeTerChegado(falha);
+      throw;
+    }
     form.edoc.validaException(retorno);
+    cancelada = lerRetornoCancelamentoMDFe(retorno, form.edoc.delimitador()).codigo == "135";
     // What the answer writes, in a transaction of its own once the service has answered: none is
     // held while it answers.
     data::Transaction transacao(Q_CancelamentoMDFe.GetDatabase());
@@ -94,7 +105,10 @@ void TGerenciadorMDFe::cancelarMDFe(int id) {
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& erro) {
-    throw Exception(erro.what());
+    // The manifest stays in processing: the facade logs what happened and what to do.
+    if (cancelada || enviada)
+      throw Exception(AvisoCancelamentoNaoGravado("MDFe", "O MDFe ficou em processamento", erro.what()));
+    throw Exception(std::string(erro.what()) + "\r" + OrientacaoEmProcessamento("O MDFe ficou em processamento"));
   }
 }
 

@@ -91,7 +91,7 @@ TRetornoCancelamentoMDFe lerRetornoCancelamentoMDFe(const std::string& retorno, 
 }
 
 std::string xmlCancelamentoMDFe(const std::string& retorno) {
-  static const std::string kFechamento = "</procCancMDFe>";
+  static const std::string kFechamento = "</procEventoMDFe>";
   const std::string texto = retorno.size() > 9 ? retorno.substr(9) : std::string();
   const size_t fim = texto.find(kFechamento);
   if (fim == std::string::npos) return "";

@@ -37,7 +37,7 @@ struct TRetornoCancelamentoMDFe {
 TRetornoCancelamentoMDFe lerRetornoCancelamentoMDFe(const std::string& retorno, const std::string& delimitador);
 
 // The cancellation XML of a consult answer: its first nine characters (the CDATA opening) dropped,
-// cut right after the closing tag "</procCancMDFe>"; "" when the tag is missing.
+// cut right after the closing tag "</procEventoMDFe>"; "" when the tag is missing.
 std::string xmlCancelamentoMDFe(const std::string& retorno);
 
 }  // namespace korva::edoc

@@ -1,6 +1,7 @@
 #include "finance/boleto_api/respostas_plugboleto.h"
 
 #include "finance/boleto_api/cliente_plugboleto.h"
+#include "finance/boleto_api/mapeamento_dados_plugboleto.h"
 #include "platform/base/text.h"
 #include "platform/net/net_error.h"
 #include "platform/net/rest_client.h"
@@ -48,7 +49,22 @@ std::string DetalheErro(const Json& resposta) {
   if (!falhas.is_array() || falhas.empty() || !falhas[0].is_object() || !falhas[0].contains("_erro")) return "";
   const Json& erro = falhas[0]["_erro"];
   if (!erro.is_object() || !erro.contains("erros")) return "";
-  return ReplaceStr(ReplaceStr(TextoDe(erro["erros"]), "{", ""), "}", "");
+  const Json& erros = erro["erros"];
+  if (!erros.is_object() || erros.empty()) return ReplaceStr(ReplaceStr(TextoDe(erros), "{", ""), "}", "");
+  // Each refused field by the name the clerk knows it, with what the service says of it.
+  std::string detalhe;
+  for (const auto& [campo, motivo] : erros.items()) {
+    std::string nome = NomeCampoPlugBoleto(campo);
+    if (!nome.empty() && nome[0] >= 'a' && nome[0] <= 'z') nome[0] = static_cast<char>(nome[0] - 'a' + 'A');
+    std::string texto;
+    if (motivo.is_array()) {
+      for (const Json& parte : motivo) texto += (texto.empty() ? "" : ", ") + TextoDe(parte);
+    } else {
+      texto = TextoDe(motivo);
+    }
+    detalhe += (detalhe.empty() ? " " : "; ") + nome + ": " + texto;
+  }
+  return detalhe;
 }
 
 Json Sucessos(const Json& resposta) {

@@ -25,8 +25,10 @@ nlohmann::json DadosLista(const nlohmann::json& resposta);
 std::string CampoDoPrimeiro(const nlohmann::json& lista, const std::string& nome);
 // `_dados.protocolo` of a print request's answer; ENetError when it has none.
 std::string ProtocoloDe(const nlohmann::json& resposta);
-// The error details of a registration answer without braces: the `erros` object of the first
-// failure ("" when there is none).
+// The error details of a registration answer, from the `erros` object of the first failure: each
+// refused field by the name a clerk knows it and the service's reason (" CPF/CNPJ do pagador: CPF
+// ou CNPJ do pagador inválido"), several joined by "; "; details that are no such object as their
+// text without braces; "" when there are none.
 std::string DetalheErro(const nlohmann::json& resposta);
 // `_dados._sucesso` of a registration answer (an empty array when absent).
 nlohmann::json Sucessos(const nlohmann::json& resposta);

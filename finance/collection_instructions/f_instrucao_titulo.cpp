@@ -293,7 +293,6 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   pnlContaCorrente->Visible = false;
   LimpaClausulaIn(0);
   LimpaClausulaIn(5);
-  registradas_.clear();
   Lb_Especie->Caption = "< Nenhum >";
   if (!devolucao) {
     Lb_Instrucao->Caption = "< Nenhum >";
@@ -323,11 +322,19 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
 void TF_Instrucao_Titulo::LeInstrucao(std::string& campoModificacao, std::string& tipoComplemento, bool& complemento,
                                       std::string& descricao) {
   const std::string codigo = Trim(Edit_Instrucao->Text());
+  if (codigo.empty()) {
+    MessageDlg(kInformeInstrucao, mtError, TMsgDlgButtons{mbOK});
+    Edit_Instrucao->SetFocus();
+    Abort();
+  }
+  // A code that is not a number names no instruction.
+  double numero = 0;
+  const bool numerico = TryStrToFloat(codigo, numero);
   data::Query instrucao("Data_Base");
   instrucao.SQL.SetText(kSqlInstrucaoCobranca);
-  instrucao.ParamByName("CODIGO").SetAsFloat(StrToFloat(codigo));
-  instrucao.Open();
-  if (instrucao.IsEmpty()) {
+  instrucao.ParamByName("CODIGO").SetAsFloat(numero);
+  if (numerico) instrucao.Open();
+  if (!numerico || instrucao.IsEmpty()) {
     MessageDlg("Instrução cobrança inválida !", mtError, TMsgDlgButtons{mbOK});
     Edit_Instrucao->SetFocus();
     Abort();

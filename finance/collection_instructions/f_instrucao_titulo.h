@@ -32,6 +32,11 @@ namespace korva {
 
 class TF_Instrucao_Titulo_Detalhe;
 
+// What the clerk is told when adding, or searching and including, with no instruction typed.
+inline constexpr const char* kInformeInstrucao =
+    "Informe a instrução de cobrança a incluir: digite o código no campo \"Instrução\" ou pressione F3 para "
+    "escolher na lista.";
+
 // What the instructions screen reads of an open goods return, and what the wizard sets on it.
 struct DevolucaoInstrucao {
   int tipo = 0;              // return kind 0..8 ("Devolução" … "Devolução com Abatimento Outra Venda")
@@ -209,8 +214,6 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void RelacionaDevolucao(double sequencialInstrucao, double titulo);
   void AjustaMultaMora(double titulo, const Variant& especie);
   void FechaDevolucao(TCloseAction& Action);
-  // The instructions recorded during this return-mode showing.
-  std::vector<double> registradas_;
 };
 
 // Return mode: creates the screen, applies the open return, shows it modally and releases it.

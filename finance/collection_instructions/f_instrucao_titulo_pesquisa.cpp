@@ -146,6 +146,12 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
 
 void TF_Instrucao_Titulo::SpeedButton2Click(TObject* /*Sender*/) {
   if (devolucao) return;
+  // The titles found are included with the instruction typed: without one nothing is searched.
+  if (Trim(Edit_Instrucao->Text()).empty()) {
+    MessageDlg(kInformeInstrucao, mtError, TMsgDlgButtons{mbOK});
+    Edit_Instrucao->SetFocus();
+    Abort();
+  }
   const std::string base = BaseTitulos();
   filtro_pesquisar_incluir = CondicaoFiltro();
   sql_apos_pesquisa2 = "SELECT * FROM (\n" + base + "\n)\n/* Clausula WHERE */\n" + filtro_pesquisar_incluir +

@@ -105,7 +105,6 @@ void TF_Instrucao_Titulo::RelacionaDevolucao(double sequencialInstrucao, double 
   relaciona.ParamByName("id_devolucao_pedido").SetAsFloat(Devolucao.id_devolucao_pedido);
   relaciona.ParamByName("sequencial_instrucao_receber").SetAsFloat(sequencialInstrucao);
   relaciona.ExecSQL();
-  registradas_.push_back(sequencialInstrucao);
   InsereClausulaIn(5, Variant(titulo));
 }
 
@@ -129,15 +128,19 @@ void TF_Instrucao_Titulo::FechaDevolucao(TCloseAction& Action) {
                                ") não confere com o Valor Total da Devolução (R$ " +
                                FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!";
   if (MessageDlg(pergunta, mtInformation, TMsgDlgButtons{mbYes, mbNo}) == mrYes) return;
-  // The instructions recorded for this return go, so that they can be entered again.
+  // Every instruction tied to this return goes, those of earlier showings included, with its tie
+  // to the return, so that they can be entered again and none is applied later with the return.
   data::Query exclui("Data_Base");
   exclui.SQL.SetText(
-      "DELETE /*PRG#4062*/ FROM korva_fin.instrucao_titulo WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL");
-  for (double chave : registradas_) {
-    exclui.ParamByName("SEQUENCIAL").SetAsFloat(chave);
-    exclui.ExecSQL();
-  }
-  registradas_.clear();
+      "BEGIN\n"
+      "  DELETE /*PRG#4062*/ FROM korva_fin.instrucao_titulo\n"
+      "   WHERE SEQUENCIAL_INSTRUCAO_RECEBER IN (SELECT SEQUENCIAL_INSTRUCAO_RECEBER\n"
+      "                                            FROM korva_ven.devolucao_pedido_instrucao\n"
+      "                                           WHERE ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO);\n"
+      "  DELETE FROM korva_ven.devolucao_pedido_instrucao WHERE ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO;\n"
+      "END;");
+  exclui.ParamByName("ID_DEVOLUCAO_PEDIDO").SetAsFloat(d.id_devolucao_pedido);
+  exclui.ExecSQL();
   LimpaClausulaIn(5);
   Q_Titulo.Close();
   AbreTitulos(Q_Titulo);

@@ -272,6 +272,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   bool altera_distribuicao = false;
   int plano_contas_unificado = 0;
   bool nao_gravou = false;
+  // The show set the manual origin on a stored payable that had none (not the clerk's change).
+  bool origemPadrao_ = false;
   // True: full editing; False: the restricted editing of a vistado or approved payable.
   bool AtivaOuDesativa = true;
   bool AdiantamentoFornecedorDetalhe = false;

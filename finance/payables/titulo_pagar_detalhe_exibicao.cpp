@@ -101,7 +101,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   AbreTitulosAdiantamento();
 
   // 11-12: default origin, cheque already requested.
-  if (Editando() && t.FieldByName("ORIGEM").AsString().empty()) t.FieldByName("ORIGEM").SetValue(Variant("M"));
+  // A stored payable without an origin shows as manual; that default alone is no change of the
+  // clerk's, so closing after only viewing it does not ask to save it.
+  origemPadrao_ = false;
+  if (Editando() && t.FieldByName("ORIGEM").AsString().empty()) {
+    t.FieldByName("ORIGEM").SetValue(Variant("M"));
+    origemPadrao_ = t.State() == data::dsEdit;
+  }
   RG_Origem->DataChange();
   RG_OrigemChange(RG_Origem);
   if (Numero(BuscaValor("korva_fin.titulo_pagar", "pedido_cheque", "sequencial_titulo_pagar", "", chave)) == 1)
@@ -380,7 +386,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
   data::Query& t = *MainTable;
-  const bool alterado = t.Active() && t.CachedUpdates() && (t.UpdatesPending() || RegistroAlterado(&t));
+  const bool alterado = t.Active() && t.CachedUpdates() &&
+                        (t.UpdatesPending() || RegistroAlterado(&t, origemPadrao_ ? "ORIGEM" : ""));
   if (ModoDevolucao()) {
     if (alterado &&
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo}) == mrYes) {

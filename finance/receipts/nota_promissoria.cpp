@@ -1,5 +1,6 @@
 #include "finance/receipts/nota_promissoria.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "frame/utils/string_utils.h"
@@ -35,21 +36,33 @@ const char* const kSqlTitulos =
 // Report units (96 per inch) in millimetres, as the form was laid out.
 double U(double units) { return UnidadesParaMm(units); }
 
+// The blank between a caption and what follows it on its row, about a space and a half of the
+// note's font.
+constexpr double kEspacoMm = 1.5;
+
 }  // namespace
 
 void DivideEmDuasLinhas(const std::string& frase, print::ReportElement& primeira, print::ReportElement& segunda) {
   print::TextMeasure medida;
-  const std::vector<std::string> linhas =
-      medida.Wrap(primeira.Font, frase + ReplicarTexto(" *", 300), primeira.Width);
-  // Each label's fixed width cuts its filler at the right edge.
+  // The first line is cut at the first label's width and what remains at the second's, which
+  // may be narrower; a third line is lost.
+  const std::vector<std::string> linhas = medida.Wrap(primeira.Font, frase, primeira.Width);
+  std::string resto;
+  for (size_t i = 1; i < linhas.size(); ++i) resto += (resto.empty() ? "" : " ") + linhas[i];
+  const std::vector<std::string> seguintes =
+      resto.empty() ? std::vector<std::string>{} : medida.Wrap(segunda.Font, resto, segunda.Width);
+  // Each label's line is filled with " *" up to its own width, so that nothing can be added by hand.
   auto preenche = [&medida](print::ReportElement& label, const std::string& linha) {
     std::string texto = linha;
-    const std::string estrela = " *";
-    for (int i = 0; i < 80 && medida.WidthMm(label.Font, texto + estrela) <= label.Width; ++i) texto += estrela;
+    for (int i = 0; i < 300; ++i) {
+      const std::string mais = texto + (texto.empty() ? "*" : " *");
+      if (medida.WidthMm(label.Font, mais) > label.Width) break;
+      texto = mais;
+    }
     label.Caption = texto;
   };
   preenche(primeira, linhas.empty() ? std::string() : linhas[0]);
-  preenche(segunda, linhas.size() > 1 ? linhas[1] : std::string());
+  preenche(segunda, seguintes.empty() ? std::string() : seguintes[0]);
 }
 
 TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria(TComponent* owner) : TF_Relatorio_Default(owner) {
@@ -74,45 +87,78 @@ void TF_RRelatorioNotaPromissoria::BuildNota() {
   print::ReportBand& b = QuickRep.DetailBand;
   b.Height = U(330);
   b.AddShape("QRShape1", 0, 0, U(718), U(250));
+  // The texts stand inside the frame, a little off its right edge.
+  const double direita = U(712);
+  print::TextMeasure medida;
+  const print::ReportFont fonte;
+  // Where what follows `texto` on its row begins when `texto` starts at `left`: past its ink and
+  // a blank, so that a caption never runs into its value.
+  const auto apos = [&medida, &fonte](double left, const std::string& texto) {
+    return left + medida.WidthMm(fonte, texto) + kEspacoMm;
+  };
   auto label = [&b](const char* name, const std::string& caption, double l, double t, double w) -> print::ReportElement& {
-    return b.AddLabel(name, caption, U(l), U(t), U(w), U(16));
+    return b.AddLabel(name, caption, l, U(t), w, U(16));
   };
   auto campo = [&b](const char* name, const char* field, double l, double t, double w) -> print::ReportElement& {
-    return b.AddField(name, field, U(l), U(t), U(w), U(16));
+    return b.AddField(name, field, l, U(t), w, U(16));
   };
-  label("QRLabel2", "Vencimento", 400, 6, 70);
-  campo("QRDBText1", "dia_vencimento", 472, 6, 20);
-  label("QRLabel3", "de", 494, 6, 16);
-  campo("QRDBText2", "mes_vencimento", 512, 6, 90);
-  label("QRLabel7", "de", 604, 6, 16);
-  campo("QRDBText3", "ano_vencimento", 622, 6, 40);
-  label("QRLabel8", "Nº", 6, 28, 20);
-  campo("QRDBText4", "numero_titulo", 28, 28, 150);
-  campo("QRDBText5", "valor", 560, 28, 150).DisplayFormat = "R$,0.00";
-  label("QRLabel9", "Ao (s)", 6, 52, 40);
-  Linha1ExtensoData = &label("Linha1ExtensoData", "", 48, 52, 660);
-  b.AddLine("QRShape2", U(48), U(68), U(660), 0);
-  Linha2ExtensoData = &label("Linha2ExtensoData", "", 6, 74, 396);
-  b.AddLine("QRShape3", U(6), U(90), U(396), 0);
-  label("QRLabel10", "pagarei por esta única via de NOTA PROMISSÓRIA", 410, 74, 300);
-  label("QRLabel11", "ao", 6, 98, 20);
-  campo("QRDBText6", "razao_social_empresa", 28, 98, 380);
-  label("QRLabel12", "CPF/CNPJ", 470, 98, 60);
-  campo("QRDBText7", "cgc_empresa", 532, 98, 180);
-  label("QRLabel13", "ou à sua ordem, a quantia de", 6, 120, 170);
-  Linha1ValorExtenso = &label("Linha1ValorExtenso", "", 178, 120, 530);
-  Linha2ValorExtenso = &label("Linha2ValorExtenso", "", 6, 142, 702);
-  label("QRLabel14", "em moeda corrente deste país, pagável em ", 6, 164, 250);
-  campo("QRDBText8", "cidade_uf", 258, 164, 250);
-  label("QRLabel15", "Emitente:", 6, 188, 60);
-  campo("QRDBText9", "razao_social_cliente", 68, 188, 380);
-  campo("QRDBText10", "data_emissao", 470, 188, 240);
-  label("QRLabel16", "CPF/CNPJ:", 6, 208, 60);
-  campo("QRDBText11", "cgc_cliente", 68, 208, 150);
-  campo("QRDBText12", "rg_cliente", 230, 208, 150);
-  label("QRLabel17", "Endereço:", 6, 228, 60);
-  campo("QRDBText13", "endereco_cliente", 68, 228, 380);
-  b.AddLine("QRShape4", U(470), U(240), U(240), 0);
+  // A caption as wide as its text; what follows it starts after it.
+  auto rotulo = [&](const char* name, const std::string& caption, double l, double t) {
+    label(name, caption, l, t, medida.WidthMm(fonte, caption));
+    return apos(l, caption);
+  };
+
+  // Row 1, on the right: "Vencimento", the day, "de", the month, "de", the year, each field as
+  // wide as its widest value.
+  double mes = 0;
+  for (const char* nome : {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
+                           "Outubro", "Novembro", "Dezembro"})
+    mes = std::max(mes, medida.WidthMm(fonte, nome));
+  double x = rotulo("QRLabel2", "Vencimento", U(400), 6);
+  campo("QRDBText1", "dia_vencimento", x, 6, medida.WidthMm(fonte, "00"));
+  x = rotulo("QRLabel3", "de", apos(x, "00"), 6);
+  campo("QRDBText2", "mes_vencimento", x, 6, mes);
+  x = rotulo("QRLabel7", "de", x + mes + kEspacoMm, 6);
+  campo("QRDBText3", "ano_vencimento", x, 6, medida.WidthMm(fonte, "0000"));
+  // Row 2: the number, and the amount against the right edge.
+  x = rotulo("QRLabel8", "Nº", U(6), 28);
+  campo("QRDBText4", "numero_titulo", x, 28, U(150));
+  campo("QRDBText5", "valor", direita - U(150), 28, U(150)).DisplayFormat = "R$,0.00";
+  // Rows 3 and 4: the due date in words on two dotted lines, the second one ending before the
+  // caption that closes its row.
+  x = rotulo("QRLabel9", "Ao (s)", U(6), 52);
+  Linha1ExtensoData = &label("Linha1ExtensoData", "", x, 52, direita - x);
+  b.AddLine("QRShape2", x, U(68), direita - x, 0);
+  const std::string pagarei = "pagarei por esta única via de NOTA PROMISSÓRIA";
+  const double pagareiLeft = direita - medida.WidthMm(fonte, pagarei);
+  label("QRLabel10", pagarei, pagareiLeft, 74, direita - pagareiLeft);
+  const double linha2 = pagareiLeft - kEspacoMm - U(6);
+  Linha2ExtensoData = &label("Linha2ExtensoData", "", U(6), 74, linha2);
+  b.AddLine("QRShape3", U(6), U(90), linha2, 0);
+  // Row 5: the payee and, on the right, its tax number.
+  x = rotulo("QRLabel11", "ao", U(6), 98);
+  campo("QRDBText6", "razao_social_empresa", x, 98, U(470) - kEspacoMm - x);
+  x = rotulo("QRLabel12", "CPF/CNPJ", U(470), 98);
+  campo("QRDBText7", "cgc_empresa", x, 98, direita - x);
+  // Rows 6 and 7: the amount in words on two lines.
+  x = rotulo("QRLabel13", "ou à sua ordem, a quantia de", U(6), 120);
+  Linha1ValorExtenso = &label("Linha1ValorExtenso", "", x, 120, direita - x);
+  Linha2ValorExtenso = &label("Linha2ValorExtenso", "", U(6), 142, direita - U(6));
+  // Row 8: the place of payment.
+  x = rotulo("QRLabel14", "em moeda corrente deste país, pagável em ", U(6), 164);
+  campo("QRDBText8", "cidade_uf", x, 164, U(250));
+  // Rows 9 to 11: the issuer, its tax number and registration, its address; on the right the
+  // place and date of issue and the rule for the signature.
+  const double valores = apos(U(6), "CPF/CNPJ:");
+  label("QRLabel15", "Emitente:", U(6), 188, valores - kEspacoMm - U(6));
+  campo("QRDBText9", "razao_social_cliente", valores, 188, U(470) - kEspacoMm - valores);
+  campo("QRDBText10", "data_emissao", U(470), 188, direita - U(470));
+  label("QRLabel16", "CPF/CNPJ:", U(6), 208, valores - kEspacoMm - U(6));
+  campo("QRDBText11", "cgc_cliente", valores, 208, medida.WidthMm(fonte, "00.000.000/0000-00"));
+  campo("QRDBText12", "rg_cliente", apos(valores, "00.000.000/0000-00"), 208, U(150));
+  label("QRLabel17", "Endereço:", U(6), 228, valores - kEspacoMm - U(6));
+  campo("QRDBText13", "endereco_cliente", valores, 228, U(470) - kEspacoMm - valores);
+  b.AddLine("QRShape4", U(470), U(240), direita - U(470), 0);
   b.BeforePrint = [this](print::ReportBand&) { DetailBand1BeforePrint(); };
 }
 

@@ -37,8 +37,9 @@ class TF_RRelatorioNotaPromissoria : public TF_Relatorio_Default {
   bool primeira_linha_ = true;
 };
 
-// Fills the two labels with the sentence word-wrapped at the first label's font and width: each
-// gets its line followed by " *" up to its own width, so nothing can be added by hand.
+// Fills the two labels with the sentence word-wrapped, its first line at the first label's width
+// and the rest at the second's: each gets its line followed by " *" up to its own width, so
+// nothing can be added by hand; what a third line would hold is lost.
 void DivideEmDuasLinhas(const std::string& frase, print::ReportElement& primeira, print::ReportElement& segunda);
 
 // Creates the report, opens its main query over IN-list key 0, previews it and frees it.

@@ -269,21 +269,35 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TObject* Sender) 
   const std::string guia = Trim(VarToStr(ValorConfig("imprime_guia_transito")));
   const std::string certificado = Trim(VarToStr(ValorConfig("imprime_certificado_inspecao")));
   const std::string& nome = tipo == 0 ? guia : certificado;
-  PreparaImpressao(tipo, nome, Sender == B_Visualiza);
-  // 6. A layout that fails leaves the job to the error handler; a name that names no layout
-  // closes the empty job.
+  ParametrosImpressao(tipo, nome, Sender == B_Visualiza);
+  // 6. The layout is found before the job opens: a name that names no layout prints nothing. A
+  // layout that fails takes its pages with it (the next print starts a job of its own) and its
+  // error goes on to the error handler.
+  TProcImpressaoCertificado layout = nullptr;
   try {
-    TProcImpressaoCertificado layout = LayoutCertificado(nome);
-    layout(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
+    layout = LayoutCertificado(nome);
   } catch (const ErroCarregandoDll&) {
     MessageDlg(tipo == 1 ? "Não foi possível executar a impressão do(s) certificado(s) sanitário!"
                          : "Não foi possível executar a impressão da(s) guia(s) de transito!",
                mtError, {mbOK});
+    return;
+  }
+  RDprint1.Abrir();
+  try {
+    layout(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
+  } catch (...) {
+    RDprint1.Descartar();
+    throw;
   }
   RDprint1.Fechar();
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::PreparaImpressao(int tipo, const std::string& nome, bool preview) {
+  ParametrosImpressao(tipo, nome, preview);
+  RDprint1.Abrir();
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ParametrosImpressao(int tipo, const std::string& nome, bool preview) {
   // 2. The Helvaro guide's installation reads every document from the Ravolto statement.
   if (Trim(VarToStr(ValorConfig("imprime_guia_transito"))) == kGuiaHelvaro) {
     Q_Relatorio.Close();
@@ -298,7 +312,6 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::PreparaImpressao(int tipo, const s
   // 4 and 5.
   RDprint1.OpcoesPreview.Preview = preview;
   AjustaGeometria(tipo, nome);
-  RDprint1.Abrir();
 }
 
 Variant TF_Rel_Nota_Avulsa_Certificado_Inspecao::DadoDaNota(const std::string& campo) const {

@@ -92,7 +92,9 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form {
   int VerificaProdutoComestivelNaoComestivel();
 
   // Before a layout prints: the report of the list's current note (refused when it has no
-  // products), the preview or the printer, the page of the layout's name and the open job.
+  // products), the preview or the printer and the page of the layout's name.
+  void ParametrosImpressao(int tipo, const std::string& nome, bool preview);
+  // The same, and the job opened for the layout.
   void PreparaImpressao(int tipo, const std::string& nome, bool preview);
 
   // The guide (0) or certificate (1) page geometry of a configured layout name.

@@ -110,7 +110,8 @@ SELECT pg.peso_liquido
                            AND p2.peso_bruto > 0
                            AND TRUNC(p2.data_peso_bruto) BETWEEN :data_inicial AND :data_final))";
 
-// The company's weighings of the last three days with a tare, not cancelled, newest first.
+// The company's weighings of the last three days with a tare, not cancelled, newest first: the
+// window reaches the present, so that a weighing made today after midnight is offered.
 inline constexpr const char* kSqlPesquisaPesagem = R"(SELECT /*PRG #7918*/ pg.placa "Placa",
        pg.uf_placa "UF",
        pg.id_pesagem "Pesagem",
@@ -122,7 +123,7 @@ inline constexpr const char* kSqlPesquisaPesagem = R"(SELECT /*PRG #7918*/ pg.pl
    AND pg.codigo_empresa = :codigo_empresa
    AND NVL(pg.tara, 0) > 0
    AND NVL(pg.cancelado, 0) = 0
-   AND pg.data_criacao BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE)
+   AND pg.data_criacao BETWEEN TRUNC(SYSDATE) - 3 AND SYSDATE
  ORDER BY pg.id_pesagem DESC)";
 
 // --- sanitary certificates ---

@@ -30,13 +30,19 @@ using namespace fretes_ctrc;
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : VarToStr(valor); }
 bool Zero(const Variant& valor) { return valor.IsNullOrEmpty() || valor.AsDouble() == 0; }
 
+// A box of the bill's field `field`; a number shown in `formato` when one is given.
 TDBEdit* Campo(TForm& form, TWinControl* parent, const std::string& name, data::DataSource& fonte,
-               const std::string& field) {
+               const std::string& field, const std::string& formato = "") {
   TDBEdit* edit = form.Add<TDBEdit>(name, parent);
+  edit->DisplayFormat = formato;
   edit->SetDataSource(&fonte);
   edit->SetDataField(field);
   return edit;
 }
+
+// Weights are shown with three decimals, money and rates with two.
+constexpr const char* kPeso = ",0.000";
+constexpr const char* kValor = ",0.00";
 
 TDBEdit* Leitura(TForm& form, TWinControl* parent, const std::string& name, data::DataSource& fonte,
                  const std::string& field) {
@@ -220,78 +226,52 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
   LabelNomeDestinatario = Rotulo(*this, GroupBox2, "LabelNomeDestinatario");
   LabelCNPJDestinatario = Rotulo(*this, GroupBox2, "LabelCNPJDestinatario");
   LabelIEDestinatario = Rotulo(*this, GroupBox2, "LabelIEDestinatario");
-  RotulaCampo(*this, *GroupBox2, "DBEdit25", "Endereço");
   DBEdit25 = Campo(*this, GroupBox2, "DBEdit25", f, "ENDERECO_DESTINATARIO");
-  RotulaCampo(*this, *GroupBox2, "DBEdit26", "Cidade");
   DBEdit26 = Campo(*this, GroupBox2, "DBEdit26", f, "CIDADE_DESTINATARIO");
-  RotulaCampo(*this, *GroupBox2, "DBEdit27", "UF");
   DBEdit27 = Campo(*this, GroupBox2, "DBEdit27", f, "UF_DESTINATARIO");
 
   GroupBox3 = Grupo(*this, p, "GroupBox3", " Veículo ");
-  RotulaCampo(*this, *GroupBox3, "DBEdit22", "Código");
   DBEdit22 = Campo(*this, GroupBox3, "DBEdit22", f, "CODIGO_VEICULO");
   b_veiculo = BotaoPesquisa(*this, GroupBox3, "b_veiculo", DBEdit22);
   DBEdit24 = Leitura(*this, GroupBox3, "DBEdit24", f, "DESCRICAO_VEICULO");
-  RotulaCampo(*this, *GroupBox3, "DBEdit13", "Marca");
   DBEdit13 = Campo(*this, GroupBox3, "DBEdit13", f, "MARCA_VEICULO");
   DBEdit13->CharCase = ecUpperCase;
-  RotulaCampo(*this, *GroupBox3, "DBEdit14", "Placa");
   DBEdit14 = Campo(*this, GroupBox3, "DBEdit14", f, "PLACA");
-  RotulaCampo(*this, *GroupBox3, "DBEdit9", "UF");
   DBEdit9 = Campo(*this, GroupBox3, "DBEdit9", f, "UF_PLACA_V");
   SpeedButton3 = BotaoPesquisa(*this, GroupBox3, "SpeedButton3", DBEdit9);
-  RotulaCampo(*this, *GroupBox3, "DBEdit8", "Cidade");
   DBEdit8 = Campo(*this, GroupBox3, "DBEdit8", f, "ID_CIDADE_PLACA");
   b_Cidade_Veiculo = BotaoPesquisa(*this, GroupBox3, "b_Cidade_Veiculo", DBEdit8);
   LabelCidadePlaca = Rotulo(*this, GroupBox3, "LabelCidadePlaca");
   LabelUFCidadePlaca = Rotulo(*this, GroupBox3, "LabelUFCidadePlaca");
-  RotulaCampo(*this, *GroupBox3, "DBEdit15", "Placa Carreta");
   DBEdit15 = Campo(*this, GroupBox3, "DBEdit15", f, "PLACA_CARRETA");
   DBEdit15->CharCase = ecUpperCase;
-  RotulaCampo(*this, *GroupBox3, "DBEdit7", "Transportadora");
   DBEdit7 = Campo(*this, GroupBox3, "DBEdit7", f, "TRANSPORTADORA");
   b_transportadora = BotaoPesquisa(*this, GroupBox3, "b_transportadora", DBEdit7);
   DBEdit16 = Leitura(*this, GroupBox3, "DBEdit16", f, "RAZAO_SOCIAL_TRANSPORTADORA");
-  RotulaCampo(*this, *GroupBox3, "DBEdit12", "Motorista");
   DBEdit12 = Campo(*this, GroupBox3, "DBEdit12", f, "CODIGO_MOTORISTA");
   b_Motorista = BotaoPesquisa(*this, GroupBox3, "b_Motorista", DBEdit12);
   DBEdit17 = Leitura(*this, GroupBox3, "DBEdit17", f, "NOME_MOTORISTA");
-  RotulaCampo(*this, *GroupBox3, "DBEdit18", "Viagem");
   DBEdit18 = Campo(*this, GroupBox3, "DBEdit18", f, "ID_VIAGEM_TRANSPORTADORA");
   SpeedButton6 = BotaoPesquisa(*this, GroupBox3, "SpeedButton6", nullptr);
 
   GroupBox4 = Grupo(*this, p, "GroupBox4", " Composição do Frete ");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit7", "Preço Frete");
   DBNumEdit7 = Campo(*this, GroupBox4, "DBNumEdit7", f, "ID_PRECO_FRETE");
   B_Cidade_Destino = BotaoPesquisa(*this, GroupBox4, "B_Cidade_Destino", DBNumEdit7);
   LabelPrecoFrete = Rotulo(*this, GroupBox4, "LabelPrecoFrete");
-  LabelValorTonelada = Rotulo(*this, GroupBox4, "LabelValorTonelada", "Valor / Tonelada");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit10", "Frete Peso/Vol");
-  DBNumEdit10 = Campo(*this, GroupBox4, "DBNumEdit10", f, "PESO_FRETE");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit11", "Valor do Frete");
-  DBNumEdit11 = Campo(*this, GroupBox4, "DBNumEdit11", f, "VALOR_SUBTOTAL");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit12", "Sec/Cat");
-  DBNumEdit12 = Campo(*this, GroupBox4, "DBNumEdit12", f, "VALOR_SEC_CAT");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit13", "Despesas");
-  DBNumEdit13 = Campo(*this, GroupBox4, "DBNumEdit13", f, "VALOR_DESPESAS");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit14", "Pedágio");
-  DBNumEdit14 = Campo(*this, GroupBox4, "DBNumEdit14", f, "VALOR_PEDAGIO");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit15", "Outros");
-  DBNumEdit15 = Campo(*this, GroupBox4, "DBNumEdit15", f, "VALOR_OUTROS");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit16", "Base de Cálculo");
-  DBNumEdit16 = Campo(*this, GroupBox4, "DBNumEdit16", f, "BASE_CALCULO");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit17", "Alíquota");
-  DBNumEdit17 = Campo(*this, GroupBox4, "DBNumEdit17", f, "ALIQUOTA");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit18", "Valor do ICMS");
-  DBNumEdit18 = Campo(*this, GroupBox4, "DBNumEdit18", f, "VALOR_ICMS");
-  RotulaCampo(*this, *GroupBox4, "DBEdit23", "Sit. Trib. ICMS");
+  LabelValorTonelada = Rotulo(*this, GroupBox4, "LabelValorTonelada");
+  DBNumEdit10 = Campo(*this, GroupBox4, "DBNumEdit10", f, "PESO_FRETE", kPeso);
+  DBNumEdit11 = Campo(*this, GroupBox4, "DBNumEdit11", f, "VALOR_SUBTOTAL", kValor);
+  DBNumEdit12 = Campo(*this, GroupBox4, "DBNumEdit12", f, "VALOR_SEC_CAT", kValor);
+  DBNumEdit13 = Campo(*this, GroupBox4, "DBNumEdit13", f, "VALOR_DESPESAS", kValor);
+  DBNumEdit14 = Campo(*this, GroupBox4, "DBNumEdit14", f, "VALOR_PEDAGIO", kValor);
+  DBNumEdit15 = Campo(*this, GroupBox4, "DBNumEdit15", f, "VALOR_OUTROS", kValor);
+  DBNumEdit16 = Campo(*this, GroupBox4, "DBNumEdit16", f, "BASE_CALCULO", kValor);
+  DBNumEdit17 = Campo(*this, GroupBox4, "DBNumEdit17", f, "ALIQUOTA", kValor);
+  DBNumEdit18 = Campo(*this, GroupBox4, "DBNumEdit18", f, "VALOR_ICMS", kValor);
   DBEdit23 = Campo(*this, GroupBox4, "DBEdit23", f, "SITUACAO_TRIBUTACAO_ICMS");
   bPesquisaSituacao = BotaoPesquisa(*this, GroupBox4, "bPesquisaSituacao", DBEdit23);
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit19", "Aliquota Red");
-  DBNumEdit19 = Campo(*this, GroupBox4, "DBNumEdit19", f, "ALIQUOTA_REDUCAO");
-  RotulaCampo(*this, *GroupBox4, "DBNumEdit22", "Total Prestação");
-  DBNumEdit22 = Campo(*this, GroupBox4, "DBNumEdit22", f, "VALOR_TOTAL");
-  RotulaCampo(*this, *GroupBox4, "DBEdit10", "CFOP");
+  DBNumEdit19 = Campo(*this, GroupBox4, "DBNumEdit19", f, "ALIQUOTA_REDUCAO", kValor);
+  DBNumEdit22 = Campo(*this, GroupBox4, "DBNumEdit22", f, "VALOR_TOTAL", kValor);
   DBEdit10 = Campo(*this, GroupBox4, "DBEdit10", f, "CODIGO_NATUREZA_OPERACAO");
   b_buscaCFOP = BotaoPesquisa(*this, GroupBox4, "b_buscaCFOP", DBEdit10);
 
@@ -309,6 +289,34 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
   RotulaCampo(*this, *GroupBox5, "DBEdit34", "UF");
   DBEdit34 = Campo(*this, GroupBox5, "DBEdit34", f, "UF_CONSIGNATARIO");
 
+  // The vehicle's code with its description, then each of its boxes after its own caption; the
+  // freight's figures likewise, the price's value per tonne after the price.
+  DispoeCampos(*this, *GroupBox3,
+               {{"Código", {DBEdit22, b_veiculo, DBEdit24}},
+                {"Marca", {DBEdit13}},
+                {"Placa", {DBEdit14}},
+                {"UF", {DBEdit9, SpeedButton3}},
+                {"Cidade", {DBEdit8, b_Cidade_Veiculo, LabelCidadePlaca, LabelUFCidadePlaca}},
+                {"Placa Carreta", {DBEdit15}},
+                {"Transportadora", {DBEdit7, b_transportadora, DBEdit16}},
+                {"Motorista", {DBEdit12, b_Motorista, DBEdit17}},
+                {"Viagem", {DBEdit18, SpeedButton6}}});
+  DispoeCampos(*this, *GroupBox4,
+               {{"Preço Frete", {DBNumEdit7, B_Cidade_Destino, LabelPrecoFrete}},
+                {"Valor / Tonelada", {LabelValorTonelada}},
+                {"Frete Peso/Vol", {DBNumEdit10}},
+                {"Valor do Frete", {DBNumEdit11}},
+                {"Sec/Cat", {DBNumEdit12}},
+                {"Despesas", {DBNumEdit13}},
+                {"Pedágio", {DBNumEdit14}},
+                {"Outros", {DBNumEdit15}},
+                {"Base de Cálculo", {DBNumEdit16}},
+                {"Alíquota", {DBNumEdit17}},
+                {"Valor do ICMS", {DBNumEdit18}},
+                {"Sit. Trib. ICMS", {DBEdit23, bPesquisaSituacao}},
+                {"Aliquota Red", {DBNumEdit19}},
+                {"Total Prestação", {DBNumEdit22}},
+                {"CFOP", {DBEdit10, b_buscaCFOP}}});
   // Each party's name beside its code, its property after, and the figures the code brings each
   // after its caption.
   const auto rotulo = [this](const char* nome) { return static_cast<TControl*>(FindComponent(nome)); };
@@ -324,7 +332,10 @@ void TF_Fretes_CTRC_Detalhe::construirCTRC() {
                {{"", {rotulo("lblDBNumEdit8"), DBNumEdit8, b_Entidade_Destinatario, LabelNomeDestinatario}},
                 {"", {DBCheckBox2, DBEdit4, B_PropriedadeDest}},
                 {"CNPJ", {LabelCNPJDestinatario}},
-                {"Inscrição Estadual", {LabelIEDestinatario}}});
+                {"Inscrição Estadual", {LabelIEDestinatario}},
+                {"Endereço", {DBEdit25}},
+                {"Cidade", {DBEdit26}},
+                {"UF", {DBEdit27}}});
 
   // Handlers.
   DBNumEdit6->OnExit = [this](TObject* s) { DBNumEdit6Exit(s); };
@@ -463,28 +474,30 @@ void TF_Fretes_CTRC_Detalhe::construirNotaTransportada() {
   TabSheet3->Caption = "&Nota Fiscal Transportada";
   TWinControl* p = TabSheet3;
   GroupBox7 = Grupo(*this, p, "GroupBox7", " Mercadoria Transportada ");
-  RotulaCampo(*this, *GroupBox7, "DBNumEdit9", "Natureza da Carga");
   DBNumEdit9 = Campo(*this, GroupBox7, "DBNumEdit9", f, "ID_NATUREZA_CARGA");
   B_NaturezaCarga = BotaoPesquisa(*this, GroupBox7, "B_NaturezaCarga", DBNumEdit9);
   LabelNaturezaCarga = Rotulo(*this, GroupBox7, "LabelNaturezaCarga");
-  RotulaCampo(*this, *GroupBox7, "DBNumEdit1", "Quantidade");
   DBNumEdit1 = Campo(*this, GroupBox7, "DBNumEdit1", f, "QTDE_VOLUMES");
-  RotulaCampo(*this, *GroupBox7, "DBEdit19", "Espécie");
   DBEdit19 = Campo(*this, GroupBox7, "DBEdit19", f, "ESPECIE");
   DBEdit19->CharCase = ecUpperCase;
-  RotulaCampo(*this, *GroupBox7, "DBNumEdit2", "Peso (Kg)");
-  DBNumEdit2 = Campo(*this, GroupBox7, "DBNumEdit2", f, "PESO_FATURA");
-  RotulaCampo(*this, *GroupBox7, "DBNumEdit3", "M³ / L");
+  DBNumEdit2 = Campo(*this, GroupBox7, "DBNumEdit2", f, "PESO_FATURA", kPeso);
   DBNumEdit3 = Campo(*this, GroupBox7, "DBNumEdit3", f, "M3_LITROS");
-  RotulaCampo(*this, *GroupBox7, "DBNumEdit4", "Valor da Mercadoria");
-  DBNumEdit4 = Campo(*this, GroupBox7, "DBNumEdit4", f, "TOTAL_FATURA");
-  RotulaCampo(*this, *GroupBox7, "DBLookupComboBox2", "Unidade Medida");
+  DBNumEdit4 = Campo(*this, GroupBox7, "DBNumEdit4", f, "TOTAL_FATURA", kValor);
   DBLookupComboBox2 = Add<TDBLookupComboBox>("DBLookupComboBox2", GroupBox7);
   DBLookupComboBox2->ListSource = &DS_UnidadeMedida;
   DBLookupComboBox2->KeyField = "Código";
   DBLookupComboBox2->ListField = "Descrição";
   DBLookupComboBox2->SetDataSource(&f);
   DBLookupComboBox2->SetDataField("UNIDADE_MEDIDA");
+  // The cargo's nature with its name, and each figure of the goods after its own caption.
+  DispoeCampos(*this, *GroupBox7,
+               {{"Natureza da Carga", {DBNumEdit9, B_NaturezaCarga, LabelNaturezaCarga}},
+                {"Quantidade", {DBNumEdit1}},
+                {"Espécie", {DBEdit19}},
+                {"Peso (Kg)", {DBNumEdit2}},
+                {"M³ / L", {DBNumEdit3}},
+                {"Valor da Mercadoria", {DBNumEdit4}},
+                {"Unidade Medida", {DBLookupComboBox2}}});
 
   GroupBox8 = Grupo(*this, p, "GroupBox8", "Dados Notas Fiscais Transportadas");
   DBGrid1 = Add<TDBGrid>("DBGrid1", GroupBox8);

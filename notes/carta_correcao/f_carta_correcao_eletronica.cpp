@@ -442,6 +442,14 @@ std::string TF_CartaCorrecaoEletronica::removeCaracteresEnter(const std::string&
 }
 
 void TF_CartaCorrecaoEletronica::enviarCCE(TObject* /*Sender*/) {
+  // The authority takes a correction of 15 to 1000 characters, counted on the text as it is sent.
+  const int tamanho = Length(Trim(removeCaracteresEnter(TextoDigitado(*Detalhe->cxMemoTextoCorrecao))));
+  if (tamanho < 15 || tamanho > 1000) {
+    cStat.clear();
+    MessageDlg("A correção deve ter de 15 a 1000 caracteres! (informados: " + std::to_string(tamanho) + ")", mtWarning,
+               {mbOK});
+    return;
+  }
   const int idNota = Q_NFe.FieldByName("ID_NOTA_FISCAL").AsInteger();
   Q_buscaEvento.Close();
   Q_buscaEvento.ParamByName("id_nota_fiscal").SetAsInteger(idNota);

@@ -61,7 +61,10 @@ UnoValue UnoValue::Property(const std::string& name) const {
 
 UnoObject UnoValue::AsObject() const {
   if (!json_.is_object() || !json_.contains("$obj") || !connection_)
-    throw EOfficeError("O LibreOffice não devolveu um objeto: " + json_.dump());
+    throw EOfficeError(
+        "O LibreOffice não conseguiu abrir o documento: verifique se o arquivo é um documento válido e se não está "
+        "aberto em outro programa.",
+        "no object answered: " + json_.dump());
   UnoObject object;
   object.handle_ = std::make_shared<UnoObject::Handle>();
   object.handle_->connection = connection_;
@@ -78,7 +81,7 @@ UnoValue UnoObject::Call(const std::string& method, const std::vector<UnoValue>&
   try {
     answer.json_ = connection->Request({{"op", "call"}, {"obj", handle_->id}, {"method", method}, {"args", args}});
   } catch (const EOfficeError& error) {
-    throw EOfficeError(method + ": " + error.what());
+    throw EOfficeError(error.what(), method + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
   }
   answer.connection_ = connection;
   return answer;

@@ -13,7 +13,7 @@
 //
 // Objects are handles: an object of the service manager, a document, a descriptor. Calls name
 // the object's method as UNO spells it, with values as below; an error of LibreOffice raises
-// EOfficeError with its text. Main thread only.
+// EOfficeError, its own text in the error's detail. Main thread only.
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,10 +25,17 @@
 
 namespace korva::office {
 
-// A failure to start, reach or use LibreOffice; the text says what failed.
+// A failure to start, reach or use LibreOffice: the text says in Portuguese what failed and what
+// to check; Detail() holds what LibreOffice or its automation answered in its own words (often
+// English, with the method that failed), for the technical log only.
 class EOfficeError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EOfficeError(const std::string& message, std::string detail = "")
+      : Exception(message), detail_(std::move(detail)) {}
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  std::string detail_;
 };
 
 class UnoObject;

@@ -158,18 +158,18 @@ void Connection::StartOffice() {
                    "--nolockcheck", "-env:UserInstallation=" + FileUrl(profile_),
                    "--accept=pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext"},
                   ChildEnvironment(program_, TemporaryFolder()), -1);
-  if (office_ < 0) throw EOfficeError("Não foi possível iniciar o LibreOffice: " + std::string(std::strerror(errno)));
+  if (office_ < 0) throw EOfficeError("Não foi possível iniciar o LibreOffice.", std::string("fork: ") + std::strerror(errno));
 }
 
 void Connection::StartBridge() {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-    throw EOfficeError("Não foi possível iniciar a automação do LibreOffice: " + std::string(std::strerror(errno)));
+    throw EOfficeError("Não foi possível iniciar a automação do LibreOffice.", std::strerror(errno));
   bridge_ = Spawn({Interpreter(program_), "-s", "-c", UnoBridgeScript()}, ChildEnvironment(program_), ends[1]);
   ::close(ends[1]);
   if (bridge_ < 0) {
     ::close(ends[0]);
-    throw EOfficeError("Não foi possível iniciar a automação do LibreOffice: " + std::string(std::strerror(errno)));
+    throw EOfficeError("Não foi possível iniciar a automação do LibreOffice.", std::strerror(errno));
   }
   toBridge_ = fromBridge_ = ends[0];
 }
@@ -242,9 +242,13 @@ nlohmann::json Connection::Request(const nlohmann::json& request) {
   const nlohmann::json reply = nlohmann::json::parse(answer, nullptr, false);
   if (reply.is_discarded() || !reply.is_object()) {
     Shut(false);
-    throw EOfficeError("A automação do LibreOffice respondeu o que não se esperava: " + answer);
+    throw EOfficeError("A automação do LibreOffice deu uma resposta que não se esperava: feche o documento e tente "
+                       "novamente.",
+                       "unexpected answer: " + answer);
   }
-  if (reply.contains("error")) throw EOfficeError(reply["error"].get<std::string>());
+  if (reply.contains("error"))
+    throw EOfficeError("O LibreOffice recusou a operação pedida: verifique o documento e tente novamente.",
+                       reply["error"].get<std::string>());
   return reply.value("result", nlohmann::json());
 }
 

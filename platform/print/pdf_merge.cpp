@@ -9,6 +9,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/technical_log.h"
 
 namespace korva::print {
 namespace {
@@ -19,7 +20,10 @@ std::unique_ptr<QPDF> OpenPdf(const std::string& path) {
   try {
     pdf->processFile(path.c_str());
   } catch (const std::exception& e) {
-    throw Exception("Não foi possível ler o PDF " + path + ": " + e.what());
+    // qpdf's own words are support's: the clerk reads what failed and what to do.
+    LogTechnical("qpdf", e.what());
+    throw Exception("Não foi possível ler o PDF " + path +
+                    ": o arquivo não existe, não é um PDF ou está danificado. Gere o documento novamente.");
   }
   return pdf;
 }
@@ -43,7 +47,10 @@ void MergePdfFiles(const std::vector<std::string>& inputs, const std::string& ou
     QPDFWriter writer(merged, output.c_str());
     writer.write();
   } catch (const std::exception& e) {
-    throw Exception("Não foi possível gravar o PDF " + output + ": " + e.what());
+    LogTechnical("qpdf", e.what());
+    throw Exception("Não foi possível gravar o PDF " + output +
+                    ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em outro "
+                    "programa.");
   }
 }
 

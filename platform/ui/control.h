@@ -49,6 +49,13 @@ class TControl : public TComponent {
   TColor Color = clBtnFace;
   TFont Font;
   std::string Caption;
+  // The other captions the screen gives this control as its data changes ("Peso Médio :" or
+  // "Unidade Média :"): the control keeps the room of the widest, so that a change of caption
+  // moves nothing beside it.
+  std::vector<std::string> OtherCaptions;
+  // Hidden, the control keeps its room: the house layout places what stands around it as it does
+  // while the control shows (a group the screen shows for some rows of a grid and hides for others).
+  bool KeepsRoomHidden = false;
   std::string Hint;
   bool ShowHint = false;
   TPopupMenu* PopupMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/ui/dispatch.h"
 
@@ -130,8 +131,17 @@ void TDBEdit::SetDataField(const std::string& name) { link_.SetFieldName(name); 
 void TDBEdit::LoadFromField() {
   pending_ = false;
   data::Field* field = link_.Field();
-  SetText(field == nullptr ? "" : Focused() ? field->Text() : field->DisplayText());
+  // The box being typed in shows the field's edit text; any other (one the user is leaving too)
+  // its display text.
+  SetText(field == nullptr ? "" : Focused() && !leaving_ ? field->Text() : Shown(*field));
   Modified = false;
+}
+
+std::string TDBEdit::Shown(const data::Field& field) const {
+  const data::FieldType type = field.DataType();
+  const bool numeric = type == data::ftFloat || type == data::ftCurrency || type == data::ftInteger || type == data::ftLargeint;
+  if (DisplayFormat.empty() || !numeric || field.IsNull()) return field.DisplayText();
+  return FormatFloat(DisplayFormat, field.AsFloat());
 }
 
 std::string TDBEdit::Accept(const std::string& typed) const {
@@ -177,7 +187,17 @@ void TDBEdit::UpdateRecord() {
 
 void TDBEdit::DoExit() {
   UpdateRecord();
-  TCustomEdit::DoExit();
+  // Left, the box shows its value as the field displays it ("600,00" for the "600" typed), also
+  // when the exit handler writes the field again.
+  leaving_ = true;
+  try {
+    LoadFromField();
+    TCustomEdit::DoExit();
+  } catch (...) {
+    leaving_ = false;
+    throw;
+  }
+  leaving_ = false;
 }
 
 std::string TDBEdit::DisplayText() const { return text_; }

@@ -63,6 +63,10 @@ class TDBEdit : public TCustomEdit {
   void SetDataField(const std::string& name);
   data::Field* Field() const { return link_.Field(); }
 
+  // The format of the number the box shows while it is not being typed in, as a numeric box of
+  // its own (",0.000" for a weight); empty: the field's DisplayText.
+  std::string DisplayFormat;
+
   void UserSetText(const std::string& text) override;
   // Writes the pending text into the field (nothing when none is pending).
   void UpdateRecord();
@@ -77,8 +81,11 @@ class TDBEdit : public TCustomEdit {
 
  private:
   void LoadFromField();
+  // The field's value as the box shows it while not being typed in.
+  std::string Shown(const data::Field& field) const;
   TFieldDataLink link_;
   bool pending_ = false;
+  bool leaving_ = false;  // DoExit is running: the focus is on its way out
 };
 
 class TDBMemo : public TCustomMemo {

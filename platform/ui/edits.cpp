@@ -227,7 +227,7 @@ std::string TMaskEdit::Accept(const std::string& typed) const {
 void TMaskEdit::ValidateEdit() const {
   if (mask_.Empty() || !Modified) return;
   if (!mask_.Blank(text_) && !mask_.Complete(text_)) {
-    throw EDBEditError("Invalid input value.  Use escape key to abandon changes");
+    throw EDBEditError("Valor incompleto para este campo. Complete-o ou apague o que foi digitado para sair dele.");
   }
 }
 

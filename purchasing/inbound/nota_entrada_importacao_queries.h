@@ -105,10 +105,12 @@ inline constexpr const char* kSqlFornecedorEmitente = R"(SELECT F.CODIGO_FORNECE
        INNER JOIN korva_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
  WHERE korva.SO_NUMERO(E.CPF_CNPJ) = korva.SO_NUMERO(:CNPJ))";
 
-// The database package records one manifest event of a key and commits.
+// The database package records one manifest event of a key, dated as the clerk gave it, and
+// commits.
 inline constexpr const char* kSqlManifestoIndividual = R"(BEGIN
   korva_fis.pkg_mde.manifesto_mde_individual(:pv_manifesto_tipo, :pv_tipo_consulta, :pv_chave,
-                                             :pv_codigo_empresa, :pv_justificativa);
+                                             :pv_codigo_empresa, :pv_justificativa,
+                                             :pd_data_evento, :pv_fuso);
   COMMIT;
 END;)";
 

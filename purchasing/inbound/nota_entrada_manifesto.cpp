@@ -21,13 +21,6 @@ constexpr int kMaximoChavesManifesto = 50;
 
 bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
-// The typed justification, without the line break the memo's text ends with.
-std::string Justificativa(const TMemo& memo) {
-  std::string texto = memo.Text();
-  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
-  return texto;
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Novo::b_mdeClick(TObject* /*Sender*/) {
@@ -59,7 +52,13 @@ void TF_Nota_Entrada_Novo::b_mdeClick(TObject* /*Sender*/) {
     dialogo->ComboBox1->SetItemIndex(emDesacordo);
     dialogo->ComboBox1->Enabled = false;
   }
-  if (dialogo->ShowModal() == mrOk) EnviaManifesto(*dialogo, especie);
+  if (dialogo->ShowModal() != mrOk) return;
+  // A justification the layout does not take is refused before any key is sent.
+  if (const std::string recusa = dialogo->RecusaDaJustificativa(); !recusa.empty()) {
+    ExibeResultado(recusa, clRed);
+    Abort();
+  }
+  EnviaManifesto(*dialogo, especie);
 }
 
 void TF_Nota_Entrada_Novo::EnviaManifesto(TF_Notas_Destinadas_Mde& dialogo, const std::string& especie) {
@@ -84,17 +83,20 @@ void TF_Nota_Entrada_Novo::EnviaManifesto(TF_Notas_Destinadas_Mde& dialogo, cons
     ProgressBar1->Position = i;
     std::string justificativa;
     if (especie == "NFE") {
-      if (evento == emDesconhecimento || evento == emNaoRealizada) justificativa = Justificativa(*dialogo.Memo2);
+      if (evento == emDesconhecimento || evento == emNaoRealizada) justificativa = dialogo.Justificativa();
       ExibeResultado("Chave: " + chave, clBlack);
       ExibeResultado("Enviando MDe a Sefaz...", clBlue);
     } else {
-      justificativa = Justificativa(*dialogo.Memo2);
+      justificativa = dialogo.Justificativa();
     }
+    // The event carries the date and the time zone the clerk gave.
     ExecutaSQL(kSqlManifestoIndividual, {{"PV_MANIFESTO_TIPO", Variant(codigo)},
                                          {"PV_TIPO_CONSULTA", Variant(especie)},
                                          {"PV_CHAVE", Variant(chave)},
                                          {"PV_CODIGO_EMPRESA", Variant(static_cast<int>(EmpresaSelecionada()))},
-                                         {"PV_JUSTIFICATIVA", Variant(justificativa)}});
+                                         {"PV_JUSTIFICATIVA", Variant(justificativa)},
+                                         {"PD_DATA_EVENTO", Variant::FromDate(dialogo.DataHoraEvento())},
+                                         {"PV_FUSO", Variant(Trim(dialogo.edFuso->Text()))}});
     Q_ResultadoCiencia.Close();
     Q_ResultadoCiencia.ParamByName("CHAVE").SetAsString(chave);
     Q_ResultadoCiencia.Open();

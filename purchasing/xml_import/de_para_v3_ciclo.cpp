@@ -84,6 +84,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaPreenchimento() {
+  // The hint goes once the date and the category are typed, and leaves its room to nothing.
+  lbPreenchimento->KeepsRoomHidden = true;
   lbPreenchimento->Visible = Trim(edt_Data->Text()).empty() || ValorCategoria(*edt_CategoriaEntrada) == 0;
 }
 

@@ -60,6 +60,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll() {
+  // The group shows for the items applied directly and hides for the others: hidden, it keeps its
+  // room, so that moving through the items moves nothing on the screen.
+  GBDistribuicao->KeepsRoomHidden = true;
   if (RxMemoryData.IsEmpty()) {
     GBDistribuicao->Visible = false;
     return;
@@ -74,6 +77,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao(const std::str
     RxMDistribuicaoCusto.SetFiltered(false);
     RxMDistribuicaoCusto.SetFiltered(true);
   }
+  GBDistribuicao->KeepsRoomHidden = true;
   GBDistribuicao->Visible = mostra;
 }
 

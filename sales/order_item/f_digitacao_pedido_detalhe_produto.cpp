@@ -339,7 +339,27 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* /*Sender*/) {
   }
 }
 
+void TF_DigitacaoPedidoDetalheProduto::AvisaItemNaoGravado() {
+  const data::DataSetState estado = MainTable->State();
+  if ((estado != data::dsInsert && estado != data::dsEdit) || Item("CODIGO_PRODUTO").AsString().empty()) return;
+  std::string recusas;
+  const auto recusa = [&](const char* coluna, const char* campo) {
+    const data::Field& valor = Item(coluna);
+    if (valor.IsNull() || valor.AsFloat() > 0) return;
+    recusas += std::string("\rValor inválido para o campo ") + campo + ".\rValor informado: " + valor.AsString();
+  };
+  recusa("QUANTIDADE", "quantidade");
+  recusa("VALOR_UNITARIO", "valor unitário");
+  if (recusas.empty()) return;
+  MessageDlg((estado == data::dsInsert ? "O item do produto " + Item("CODIGO_PRODUTO").AsString() + " não foi gravado."
+                                       : "A alteração do item do produto " + Item("CODIGO_PRODUTO").AsString() +
+                                             " não foi gravada.") +
+                 recusas,
+             mtWarning, {mbOK});
+}
+
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender) {
+  AvisaItemNaoGravado();
   TF_DetailGrid5::B_SairClick(Sender);
   MainTable->CancelUpdates();
   Close();

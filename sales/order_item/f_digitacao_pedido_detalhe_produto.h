@@ -266,6 +266,9 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
   void B_SairClick(TObject* Sender) override;
+  // Before "&Sair" discards an item the clerk typed whose quantity or unit price is zero or
+  // negative (which the form does not save by itself), tells what was refused.
+  void AvisaItemNaoGravado();
   void AdrockDBRadioGroup2Click(TObject* Sender);
   // Product search of the agent's lines in the order's price table; a chosen code is confirmed.
   void B_ProdutoClick(TObject* Sender);

@@ -14,6 +14,8 @@ namespace korva {
 
 void TF_DigitacaoPedidoDetalheProduto::ConstroiValores() {
   lbTituloMedia = Add<TLabel>("lbTituloMedia", Tab_Geral);
+  // The average's caption follows the item's unit type (CalculaMedias).
+  lbTituloMedia->OtherCaptions = {"Peso Médio :", "Unidade Média :"};
   lbMedia = Add<TLabel>("lbMedia", Tab_Geral);
   DBText_ValorTotal = Add<TDBText>("DBText_ValorTotal", Tab_Geral);
   DBText_ValorTotal->SetDataSource(&DS_Item);

@@ -191,13 +191,12 @@ namespace {
 }  // namespace
 
 // The search's conditions (the markers "/*FILTRO*/" and "/*FILTRO_SITUACAO*/") choose the orders
-// before anything is summed over them, so that the engine looks only at the orders they let
-// through (a customer's among a year of all the customers' orders): the totals are those of the
-// orders listed.
+// before their items are summed, so that the engine looks only at the orders they let through (a
+// customer's among a year of all the customers' orders). The list's totals are its grid's
+// footers, summed over the rows read: the statement carries no running totals of its own, which
+// would make the engine keep every wide row aside once more before the sort.
 const char* const kSqlListaPedidos =
-    "SELECT /*PRG# 0263*/ Z.*,\n"
-    "       SUM(Z.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(Z.PESO) OVER () TOTAL_PESO,\n"
-    "       COUNT(*) OVER () TOTAL_PEDIDO\n"
+    "SELECT /*PRG# 0263*/ Z.*\n"
     "  FROM (\n"
     "SELECT 0 SELECIONA, Y.*, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,\n"
     "       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV\n"

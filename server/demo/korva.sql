@@ -13,6 +13,11 @@ UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2;
 -- PIS and COFINS of a manual invoice's items follow their fiscal classification (METODO_B).
 UPDATE korva.config_korva SET metodo_pis_cofins = 'METODO_B';
 
+-- The sanitary certificate and the transit guide the manager's "Certificados" prints for a
+-- manual invoice, on the company's Calvoro forms.
+UPDATE korva.config_korva SET imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_Calvoro',
+                              imprime_guia_transito = 'ex_impressao_guia_transito_Calvoro';
+
 -- The shipping branch (company 5), which ships by hand on the invoicing screen.
 INSERT INTO korva.empresas_permitidas (codigo_empresa) VALUES (5);
 

@@ -679,15 +679,18 @@ end');
 
 -- The head office's received documents as the consult of received documents left them today:
 -- an authorised NF-e of the meat supplier with its XML downloaded, awaiting the manifest, and an
--- authorised NF-e of the packaging supplier whose XML is not downloaded yet. Both are issued today,
--- so their keys (state, year and month, CNPJ, model, series, number, form, code and check digit)
+-- authorised NF-e of the packaging supplier whose XML is not downloaded yet. Both are issued today
+-- (at midnight when the demo is made before their hour: never after now, as a manifest of them is
+-- refused before their issue), so their keys (state, year and month, CNPJ, model, series, number, form, code and check digit)
 -- are built from today's date.
 INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, tipo_consulta,
                                            serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente,
                                            cienciaoperacao_confirmada, xml_download, ignorar_importacao,
                                            data_hora_criacao)
   VALUES (1, 1, korva_nfe.monta_chave_acesso('MS', TRUNC(SYSDATE), '66777888000181', '55', 1, 4321, 1, 4321),
-          'AUTORIZADA', 'NFE', '1', '4321', TRUNC(SYSDATE) + 0.375, 4800, '66777888000181',
+          'AUTORIZADA', 'NFE', '1', '4321',
+          CASE WHEN SYSDATE < TRUNC(SYSDATE) + 0.375 THEN TRUNC(SYSDATE) ELSE TRUNC(SYSDATE) + 0.375 END, 4800,
+          '66777888000181',
           'Frigorífico Boi Gordo Ltda', 'N', 'S', 0, SYSDATE);
 INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml)
   SELECT 1, r.chave,
@@ -698,7 +701,8 @@ INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa
                                            cienciaoperacao_confirmada, xml_download, ignorar_importacao,
                                            data_hora_criacao)
   VALUES (2, 1, korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE), '88999000000198', '55', 1, 777, 1, 777),
-          'AUTORIZADA', 'NFE', '1', '777', TRUNC(SYSDATE) + 0.5, 950, '88999000000198', 'Embalagens Noroeste Ltda', 'N',
+          'AUTORIZADA', 'NFE', '1', '777',
+          CASE WHEN SYSDATE < TRUNC(SYSDATE) + 0.5 THEN TRUNC(SYSDATE) ELSE TRUNC(SYSDATE) + 0.5 END, 950, '88999000000198', 'Embalagens Noroeste Ltda', 'N',
           'N', 0, SYSDATE);
 
 -- The asset categories of the plant's fixed assets: machines depreciate 10 % a year.

@@ -16,14 +16,7 @@
 // korva_fis.pkg_mde.fn_situacao_chave(pn_cod_empresa, pv_tipo_consulta, pv_chave): the key's
 //   situation at SEFAZ as the received-documents table holds it, answered "<key>|<situation>"
 //   ("<key>|NÃO LOCALIZADA" for a key the company never received).
-// korva_fis.pkg_mde.manifesto_mde_individual(tipo, especie, chave, empresa, justificativa): records
-//   the recipient's manifest event in korva_nfe.historico_manifesto with its date, user and
-//   justification, and the authority's answer as the service words it, fields split by the
-//   company's edoc_delimitador ("|" when not set): "Evento registrado e vinculado ao
-//   documento|AUTORIZADA|" the first time, "Rejeição: Duplicidade de evento|REJEITADA|" when the
-//   key already has that event authorised. A CT-e takes only the taker's disagreement, which the
-//   caller sends as '1' and the history records as 'X'. An authorised event marks the received
-//   document's manifestation as confirmed (cienciaoperacao_confirmada 'S').
+// korva_fis.pkg_mde.manifesto_mde_individual: the recipient's manifest (pkg_mde_manifesto.cpp).
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -106,34 +99,6 @@ Variant SituacaoChave(sql::Connection& connection, const std::vector<Variant>& a
   return Variant(chave + "|" + (situacao.IsNullOrEmpty() ? std::string("NÃO LOCALIZADA") : situacao.AsString()));
 }
 
-void ManifestoIndividual(sql::Connection& connection, std::vector<Variant>& args) {
-  const Variant chave = Arg(args, 2);
-  const bool cte = !Arg(args, 1).IsNullOrEmpty() && Arg(args, 1).AsString() == "CTE";
-  const Variant evento = cte ? Variant("X") : Arg(args, 0);
-  const Variant configurado = FirstValue(
-      connection, "SELECT edoc_delimitador FROM korva_nfe.parametros WHERE codigo_empresa = :empresa",
-      {{"EMPRESA", Arg(args, 3)}});
-  const std::string delimitador = configurado.IsNullOrEmpty() ? std::string("|") : configurado.AsString();
-  const bool repetido =
-      Number(FirstValue(connection,
-                        "SELECT COUNT(*) FROM korva_nfe.historico_manifesto WHERE chave_acesso = :chave "
-                        "AND evento = :evento AND webservice_retorno LIKE '%AUTORIZADA%'",
-                        {{"CHAVE", chave}, {"EVENTO", evento}})) > 0;
-  const std::string retorno = repetido ? "Rejeição: Duplicidade de evento" + delimitador + "REJEITADA" + delimitador
-                                       : "Evento registrado e vinculado ao documento" + delimitador + "AUTORIZADA" +
-                                             delimitador;
-  connection.Execute(
-      "INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data, data_evento, "
-      "usuario, justificativa, webservice_retorno) "
-      "SELECT NVL(MAX(id_historico_manifesto), 0) + 1, :chave, :evento, SYSDATE, SYSDATE, USER, :justificativa, "
-      ":retorno FROM korva_nfe.historico_manifesto",
-      {{"CHAVE", chave}, {"EVENTO", evento}, {"JUSTIFICATIVA", Arg(args, 4)}, {"RETORNO", Variant(retorno)}});
-  if (!repetido)
-    connection.Execute("UPDATE korva_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'S' "
-                       "WHERE chave = :chave AND codigo_empresa = :empresa",
-                       {{"CHAVE", chave}, {"EMPRESA", Arg(args, 3)}});
-}
-
 }  // namespace
 
 void RegisterPkgNotaEntradaFechamento() {
@@ -145,13 +110,6 @@ void RegisterPkgNotaEntradaFechamento() {
   registry.RegisterProcedure({"KORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", nota,
                               [](sql::Connection&, std::vector<Variant>&) {}});
   registry.RegisterFunction({"KORVA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", sql::ColumnKind::Text, SituacaoChave});
-  registry.RegisterProcedure({"KORVA_FIS.PKG_MDE.MANIFESTO_MDE_INDIVIDUAL",
-                              {{"PV_TIPO_MANIFESTO", sql::ParamDirection::In},
-                               {"PV_ESPECIE", sql::ParamDirection::In},
-                               {"PV_CHAVE", sql::ParamDirection::In},
-                               {"PN_COD_EMPRESA", sql::ParamDirection::In},
-                               {"PV_JUSTIFICATIVA", sql::ParamDirection::In}},
-                              ManifestoIndividual});
 }
 
 }  // namespace korva::server

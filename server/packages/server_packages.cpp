@@ -38,6 +38,7 @@ void RegisterServerPackages() {
     RegisterPkgNotaAvulsa();
     RegisterPkgNotaEntrada();
     RegisterPkgNotaEntradaFechamento();
+    RegisterPkgMdeManifesto();
     RegisterPkgNotaEntradaRecepcao();
     RegisterPkgOrdemTransferencia();
     RegisterPkgOrdemCompra();
@@ -80,6 +81,7 @@ void RegisterServerPackages() {
     RegisterPkgItemPedidoLote();
     RegisterPkgFreteCtrc();
     RegisterPkgDevolucaoPedido();
+    RegisterIntegridadeReferencial();
     RegisterTituloReceberGatilhos();
     RegisterOcorrenciaPagarGatilhos();
     RegisterCteFreteCtrc();

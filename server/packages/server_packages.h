@@ -121,6 +121,9 @@ void RegisterPkgTituloReceberConversao();
 void RegisterPkgNotaEntrada();
 // The close and reopen of inbound invoices: validation, divergences, manifests (pkg_nota_entrada_fechamento.cpp).
 void RegisterPkgNotaEntradaFechamento();
+// korva_fis.pkg_mde.manifesto_mde_individual: the recipient's manifest as the authority answers
+// it (pkg_mde_manifesto.cpp).
+void RegisterPkgMdeManifesto();
 // korva_mat.pkg_nota_entrada.ppl_divergencia_nota and korva_ven.pkg_produto.ppl_composicao: the
 // physical-reception comparison of an inbound invoice (pkg_nota_entrada_recepcao.cpp).
 void RegisterPkgNotaEntradaRecepcao();
@@ -270,6 +273,12 @@ void RegisterPkgFreteCtrc();
 // korva_ven.pkg_devolucao_pedido: the return record of a goods return, its returned products
 // booked on the order, and the collection instructions tied to it.
 void RegisterPkgDevolucaoPedido();
+
+// The master rows other rows use cannot be deleted (ORA-02292): the layer's triggers on
+// PostgreSQL and korva.pkg_integridade (see integridade_referencial.cpp).
+void RegisterIntegridadeReferencial();
+// The same guard as native triggers of a SQLite database (see integridade_referencial.cpp).
+void InstallIntegridadeReferencial(sql::Connection& connection);
 
 // korva_pec.pkg_frete_ctrc.gera_cte and exclui_cte, the CT-e of a freight bill released for issue,
 // which the triggers of InstallCteFreteCtrc call (see cte_frete_ctrc.cpp).

@@ -2570,6 +2570,10 @@ CREATE TABLE korva_ven.item_pedido_log (
   data                   DATE,
   CONSTRAINT pk_item_pedido_log PRIMARY KEY (id_item_pedido_log)
 );
+-- The order lists read each listed item's log and each product's compositions: by key, not by
+-- reading the whole log (which grows with every item a plant releases) once an item.
+CREATE INDEX korva_ven.ix_item_pedido_log_item ON korva_ven.item_pedido_log (sequencial_item_pedido);
+CREATE INDEX korva_ven.ix_composicao_produto ON korva_ven.composicao (sequencial_produto);
 ALTER TABLE korva_ven.produto ADD permite_peso_padrao NUMBER(1);
 ALTER TABLE korva_ven.composicao ADD sequencial_local_estoque NUMBER(10);
 CREATE TABLE korva_ven.local_estoque (

@@ -23,12 +23,6 @@ size_t Caracteres(const std::string& texto) {
   return n;
 }
 
-std::string SemBrancosNasPontas(const std::string& texto) {
-  const size_t inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string::npos) return "";
-  return texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
-}
-
 // The bytes of the first `n` characters of a UTF-8 text.
 size_t BytesDe(const std::string& texto, size_t n) {
   size_t i = 0;
@@ -77,48 +71,13 @@ std::string DataHoraBrasil(const std::string& dataHora) {
 
 }  // namespace
 
-std::optional<RecusaCarta> RecusaDoEsquema(const std::string& sequencia, const std::string& correcao) {
-  const size_t tamanho = Caracteres(SemBrancosNasPontas(correcao));
-  if (tamanho < 15 || tamanho > 1000)
-    return RecusaCarta{"215", "Rejeição: Falha no Schema XML - a correção (xCorrecao) deve ter de 15 a 1000 "
-                              "caracteres; a enviada tem " + std::to_string(tamanho)};
-  const bool numero = !sequencia.empty() && sequencia.size() <= 2 &&
-                      sequencia.find_first_not_of("0123456789") == std::string::npos;
-  if (!numero || std::stoi(sequencia) < 1 || std::stoi(sequencia) > 20)
-    return RecusaCarta{"215", "Rejeição: Falha no Schema XML - a sequência do evento (nSeqEvento) deve ser de 1 a "
-                              "20; a enviada é \"" + sequencia + "\""};
-  return std::nullopt;
-}
-
-std::string XmlCartaCorrecao(const std::string& chave, const std::string& sequencia, const std::string& correcao,
-                             const std::string& protocolo, const std::string& dataHora) {
-  const std::string iso = dataHora.size() >= 19 ? dataHora.substr(0, 10) + "T" + dataHora.substr(11, 8) + "-03:00"
-                                                : dataHora;
-  const std::string sequencia2 = sequencia.size() < 2 ? "0" + sequencia : sequencia;
+std::string DetalheCartaCorrecao(const std::string& correcao) {
   pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("procEventoNFe");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/nfe";
-  proc.append_attribute("versao") = "1.00";
-  pugi::xml_node inf = proc.append_child("evento").append_child("infEvento");
-  inf.append_attribute("Id") = ("ID110110" + chave + sequencia2).c_str();
-  FilhoXml(inf, "cOrgao", chave.substr(0, 2));
-  FilhoXml(inf, "chNFe", chave);
-  FilhoXml(inf, "dhEvento", iso);
-  FilhoXml(inf, "tpEvento", "110110");
-  FilhoXml(inf, "nSeqEvento", sequencia);
-  pugi::xml_node detalhe = inf.append_child("detEvento");
+  pugi::xml_node detalhe = documento.append_child("detEvento");
   detalhe.append_attribute("versao") = "1.00";
-  FilhoXml(detalhe, "descEvento", "Carta de Correcao");
-  FilhoXml(detalhe, "xCorrecao", SemBrancosNasPontas(correcao));
-  FilhoXml(detalhe, "xCondUso", kCondicaoUso);
-  pugi::xml_node retorno = proc.append_child("retEvento").append_child("infEvento");
-  FilhoXml(retorno, "cStat", "135");
-  FilhoXml(retorno, "xMotivo", "Evento registrado e vinculado a NF-e");
-  FilhoXml(retorno, "chNFe", chave);
-  FilhoXml(retorno, "tpEvento", "110110");
-  FilhoXml(retorno, "nSeqEvento", sequencia);
-  FilhoXml(retorno, "dhRegEvento", iso);
-  FilhoXml(retorno, "nProt", protocolo);
+  detalhe.append_child("descEvento").text() = "Carta de Correcao";
+  detalhe.append_child("xCorrecao").text() = correcao.c_str();
+  detalhe.append_child("xCondUso").text() = kCondicaoUso;
   return TextoXml(documento);
 }
 

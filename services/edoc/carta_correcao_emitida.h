@@ -1,7 +1,7 @@
 #pragma once
 // What the document service's stand-in makes of a correction letter (CC-e) it registers for an
-// authorised NF-e: the limits the tax authority sets on it, the event XML it keeps and hands out,
-// and the letter's print.
+// authorised NF-e: the letter's part of the event (evento_nfe.h builds and checks the rest) and
+// the letter's print.
 #include <optional>
 #include <string>
 
@@ -14,22 +14,12 @@ namespace korva::services {
 struct CartaCorrecaoRegistrada {
   std::string sequencia;
   std::string correcao;
-  DocumentEvent evento;  // datahora "yyyy-mm-dd hh:nn:ss", protocol, the procEventoNFe
+  DocumentEvent evento;  // datahora "yyyy-mm-dd hh:nn:ss", protocol, the procEventoNFe (event 110110)
 };
 
-// The reason the tax authority refuses a letter before it looks at the note (status code and
-// text), nullopt when it passes: the correction must have 15 to 1000 characters (after trimming)
-// and the event sequence must be a number from 1 to 20.
-struct RecusaCarta {
-  std::string cstat;
-  std::string motivo;
-};
-std::optional<RecusaCarta> RecusaDoEsquema(const std::string& sequencia, const std::string& correcao);
-
-// The procEventoNFe of a registered letter (event 110110 with the correction and the conditions
-// of use, and the authority's registration); `dataHora` "yyyy-mm-dd hh:nn:ss".
-std::string XmlCartaCorrecao(const std::string& chave, const std::string& sequencia, const std::string& correcao,
-                             const std::string& protocolo, const std::string& dataHora);
+// The detEvento of a correction letter (event 110110: the correction as sent and the conditions
+// of use the layout writes).
+std::string DetalheCartaCorrecao(const std::string& correcao);
 
 // The letter's print: one A4 page with the note's key (and number, series and issuer when the
 // service holds the note), the sequence, protocol and registration time, the correction and the

@@ -72,29 +72,6 @@ std::string XmlAutorizadoCTe(const LoteDocumento& cte, const DocumentoAssinado& 
   return DocumentoAutorizado(kProcCTe, cte.Campo("TPAMB_17"), assinado, chave, protocolo, dataAutorizacao);
 }
 
-std::string XmlCancelamentoCTe(const std::string& chave, const std::string& protocoloAutorizacao,
-                               const std::string& protocolo, const std::string& data, const std::string& justificativa) {
-  pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("procEventoCTe");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/cte";
-  proc.append_attribute("versao") = "3.00";
-  pugi::xml_node inf = proc.append_child("eventoCTe").append_child("infEvento");
-  inf.append_attribute("Id") = ("ID110111" + chave + "01").c_str();
-  FilhoXml(inf, "chCTe", chave);
-  FilhoXml(inf, "dhEvento", DataIsoAutorizacao(data));
-  FilhoXml(inf, "tpEvento", "110111");
-  pugi::xml_node cancelamento = inf.append_child("detEvento").append_child("evCancCTe");
-  FilhoXml(cancelamento, "descEvento", "Cancelamento");
-  FilhoXml(cancelamento, "nProt", protocoloAutorizacao);
-  FilhoXml(cancelamento, "xJust", justificativa);
-  pugi::xml_node ret = proc.append_child("retEventoCTe").append_child("infEvento");
-  FilhoXml(ret, "cStat", "135");
-  FilhoXml(ret, "xMotivo", "Evento registrado e vinculado a CT-e");
-  FilhoXml(ret, "chCTe", chave);
-  FilhoXml(ret, "nProt", protocolo);
-  return TextoXml(documento);
-}
-
 std::string DactePdf(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
                      const std::string& dataAutorizacao) {
   PaginaImpressa pagina;

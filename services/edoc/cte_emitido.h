@@ -1,7 +1,7 @@
 #pragma once
 // What the document service's stand-in makes of one CT-e of a TX2 batch (model 57): the checks
 // the service makes before it accepts the CT-e, the access key its fields give, the authorised
-// XML (cteProc) it keeps, the DACTE it prints and the event XML of its cancellation.
+// XML (cteProc) it keeps and the DACTE it prints (its cancellation's event: cancelamento_compacto.h).
 #include <pugixml.hpp>
 
 #include <string>
@@ -35,11 +35,6 @@ std::string XmlAutorizadoCTe(const LoteDocumento& cte, const DocumentoAssinado& 
 // service's value and the authorisation protocol.
 std::string DactePdf(const LoteDocumento& cte, const std::string& chave, const std::string& protocolo,
                      const std::string& dataAutorizacao);
-
-// The cancellation event as the service keeps it: procEventoCTe with the authorisation protocol of
-// the CT-e it cancels and the event's own protocol.
-std::string XmlCancelamentoCTe(const std::string& chave, const std::string& protocoloAutorizacao,
-                               const std::string& protocolo, const std::string& data, const std::string& justificativa);
 
 extern const ModeloEmitido kModeloCTe;
 

@@ -15,12 +15,16 @@
 #include "platform/base/string_list.h"
 #include "platform/net/base64.h"
 #include "services/common/agora.h"
+#include "services/edoc/cancelamento_compacto.h"
 #include "services/edoc/carta_correcao_emitida.h"
 #include "services/edoc/cte_emitido.h"
 #include "services/edoc/distribuicao_dfe.h"
 #include "services/edoc/assinatura_xml.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/esquemas_xml.h"
+#include "services/edoc/eventos_nfe_servico.h"
+#include "services/edoc/epec_servico.h"
+#include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
 #include "services/edoc/nfce_emitida.h"
@@ -74,13 +78,6 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Characters of a UTF-8 text.
-size_t Characters(const std::string& text) {
-  size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-  return count;
-}
-
 // The mode an NFC-e mode request names: the service takes numbers ("1" normal, "10" offline
 // contingency) and the word "FSDA".
 std::string ModoNFCe(const std::string& pedido) {
@@ -130,6 +127,11 @@ std::map<std::string, std::string> Login(const RecordedRequest& request) {
 void Grava(const std::string& pasta, const std::string& nome, const std::string& texto) {
   if (pasta.empty()) return;
   GravaNaPasta(pasta, nome, texto);
+}
+
+// The file of an event of a key the service keeps: "<key>-<tpEvento>-<sequence, two digits>-procEventoNFe.xml".
+std::string NomeEvento(const std::string& chave, const std::string& tpEvento, const std::string& sequencia) {
+  return chave + "-" + tpEvento + "-" + (sequencia.size() < 2 ? "0" + sequencia : sequencia) + "-procEventoNFe.xml";
 }
 
 bool Digitos(const std::string& texto, size_t minimo, size_t maximo) {
@@ -217,7 +219,8 @@ struct DocumentService::State {
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
   std::vector<std::string> emails;
-  std::vector<Inutilizacao> inutilizacoes;
+  InutilizacoesServico inutilizacoes;
+  RegistroEPEC epec;
   long long protocolos = 0;
   DistribuicaoDFe dfe;
 
@@ -270,37 +273,29 @@ struct DocumentService::State {
     return lista;
   }
 
-  // A correction letter of a key, refused as the tax authority refuses it (its schema limits, a
-  // note that is not authorised, a sequence already registered), else registered with a protocol.
+  // What the service lends its NF-e events: its certificate and protocols.
+  ServicoEventos Eventos() {
+    return ServicoEventos{Certificado(), [this](const std::string& uf) { return Protocolo(uf); }};
+  }
+  NotaDoEvento NotaDaChave(const std::string& chave) {
+    auto nota = notas.find(chave);
+    return NotaDoEvento{RespostaAlteravel(chave), nota == notas.end() ? nullptr : &nota->second.documento};
+  }
+
+  // A correction letter of a key, refused as the tax authority refuses it (eventos_nfe_servico.h),
+  // else registered with a protocol and kept.
   std::string CartaCorrecao(const RecordedRequest& request) {
-    const std::string chave = FormField(request.body, "chavenota");
-    const std::string sequencia = FormField(request.body, "SeqEvento");
-    const std::string correcao = FormField(request.body, "correcao");
-    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
-      return "REJEITADA" + delimitador + delimitador + cstat + delimitador + motivo;
-    };
-    if (const std::optional<RecusaCarta> esquema = RecusaDoEsquema(sequencia, correcao))
-      return recusa(esquema->cstat, esquema->motivo);
-    std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || resposta->situacao != "AUTORIZADA")
-      return recusa("217", "Rejeição: NF-e não consta na base de dados da SEFAZ");
-    std::vector<CartaCorrecaoRegistrada>& registradas = cartas[chave];
-    for (const CartaCorrecaoRegistrada& carta : registradas)
-      if (std::stoi(carta.sequencia) == std::stoi(sequencia)) return recusa("573", "Rejeição: Duplicidade de Evento");
-    CartaCorrecaoRegistrada carta{sequencia, correcao, {}};
-    // The authorisation is the note's first event; the letters follow it.
-    carta.evento.handle = static_cast<long long>(registradas.size()) + 2;
-    carta.evento.datahora = AgoraEvento();
-    carta.evento.tipo = "Carta de Correção " + sequencia;
-    carta.evento.protocolo = Protocolo(chave.substr(0, 2));
-    carta.evento.situacao = "HOMOLOGADO";
-    carta.evento.motivo = "Evento registrado e vinculado a NF-e";
-    carta.evento.xml = XmlCartaCorrecao(chave, sequencia, correcao, carta.evento.protocolo, carta.evento.datahora);
-    registradas.push_back(carta);
-    cartasImpressas.erase(chave);
-    Grava(pasta, chave + "-cce-" + sequencia + ".xml", carta.evento.xml);
-    return "AUTORIZADA" + delimitador + carta.evento.protocolo + delimitador + "135" + delimitador +
-           carta.evento.motivo;
+    PedidoCarta pedido{FormField(request.body, "chavenota"), FormField(request.body, "SeqEvento"),
+                       FormField(request.body, "correcao"),  FormField(request.body, "dhEvento"),
+                       FormField(request.body, "fuso"),      FormField(request.body, "orgao"),
+                       Login(request)["cnpj"]};
+    std::vector<CartaCorrecaoRegistrada>& registradas = cartas[pedido.chave];
+    const EventoRecebido evento = RegistraCartaCorrecao(Eventos(), pedido, NotaDaChave(pedido.chave), registradas);
+    if (registradas.empty()) cartas.erase(pedido.chave);
+    if (evento.Recusado()) return "REJEITADA" + delimitador + delimitador + evento.cstat + delimitador + evento.xmotivo;
+    cartasImpressas.erase(pedido.chave);
+    Grava(pasta, NomeEvento(pedido.chave, "110110", pedido.sequencia), evento.xml);
+    return "AUTORIZADA" + delimitador + evento.protocolo + delimitador + evento.cstat + delimitador + evento.xmotivo;
   }
 
   // The print of a key's latest correction letter, made once and kept; nullopt when it has none.
@@ -470,10 +465,16 @@ struct DocumentService::State {
         resposta.cstat = assinado.cstat;
         resposta.xmotivo = assinado.xmotivo;
         resposta.situacao = "REJEITADA";
+      } else if (NumeroInutilizado(lote.kind, nota)) {
+        resposta.cstat = "206";
+        resposta.xmotivo = "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ";
+        resposta.situacao = "REJEITADA";
       } else if (!duplicada.empty()) {
         resposta.cstat = "539";
         resposta.xmotivo = "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: " + duplicada + "]";
         resposta.situacao = "REJEITADA";
+      } else if (AtendeEPEC(lote, nota, resposta)) {
+        // registered in EPEC, held for the normal mode, or refused by the state's authority
       } else if (offline) {
         resposta.situacao = "REGISTRADA";
         resposta.xmotivo = "NFC-e registrada em contingência offline; será transmitida com o resolve";
@@ -496,6 +497,51 @@ struct DocumentService::State {
                                          resposta.xmotivo + "\r\n";
     }
     return mdfe ? linhasMDFe : "OK";
+  }
+
+  // An NF-e of emission form 4 (epec_servico.h): while the mode is EPEC, its EPEC is registered
+  // and the note held for the normal mode; back in it, the state's authority refuses it without
+  // its EPEC or with data other than the EPEC's. False when the note goes to its authority.
+  bool AtendeEPEC(const Lote& lote, const LoteDocumento& nota, DocumentAnswer& resposta) {
+    if (lote.kind != "nfe" || !NotaEmEPEC(nota)) return false;
+    const bool modoEPEC = SameNoCase(Modo("nfe"), "EPEC");
+    const auto registrada = [&resposta](const std::string& texto) {
+      resposta.situacao = "REGISTRADA";
+      resposta.cstat = "124";
+      resposta.xmotivo = texto;
+    };
+    if (modoEPEC && !epec.Registrado(nota.chave) && !lote.ignorarModo) {
+      const EventoRecebido evento = epec.Registra(nota, Certificado(), Protocolo("91"));
+      if (evento.Recusado()) {
+        resposta.cstat = evento.cstat;
+        resposta.xmotivo = evento.xmotivo;
+        resposta.situacao = "REJEITADA";
+      } else {
+        registrada("EPEC recebido pelo Sistema de Contingência Eletrônica (evento 110140, protocolo " + evento.protocolo +
+                   ")");
+      }
+      return true;
+    }
+    if (modoEPEC && epec.Registrado(nota.chave)) {
+      registrada("EPEC recebido pelo Sistema de Contingência Eletrônica; a NF-e será transmitida à SEFAZ de origem no "
+                 "modo normal");
+      return true;
+    }
+    if (const std::optional<EventoRecebido> recusa = epec.RecusaDaNota(nota)) {
+      resposta.cstat = recusa->cstat;
+      resposta.xmotivo = recusa->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return true;
+    }
+    return false;
+  }
+
+  // Whether the note's number (NF-e, NFC-e) lies in a range the service voided.
+  bool NumeroInutilizado(const std::string& kind, const LoteDocumento& nota) const {
+    const std::string numero = nota.Campo("NNF_B08");
+    return (kind == "nfe" || kind == "nfce") && !numero.empty() &&
+           numero.find_first_not_of("0123456789") == std::string::npos && numero.size() <= 9 &&
+           inutilizacoes.Inutilizado(kind, nota.Campo("CNPJ_C02"), nota.Campo("SERIE_B07"), std::stoll(numero));
   }
 
   // The key of another note the authority holds of the same issuer, model, series and number
@@ -551,7 +597,11 @@ struct DocumentService::State {
     auto propria = proprias.find(chave);
     if (propria != proprias.end() && propria->second.situacao == "REGISTRADA" && Modo(kind) != "OFFLINE") {
       const Nota& nota = notas[chave];
-      Autoriza(nota.documento, *nota.modelo, propria->second);
+      // An EPEC note goes to its state's authority only in the normal mode.
+      Lote normal;
+      normal.kind = kind;
+      if (kind != "nfe" || !NotaEmEPEC(nota.documento) || !AtendeEPEC(normal, nota.documento, propria->second))
+        Autoriza(nota.documento, *nota.modelo, propria->second);
     }
     return Operacao("resolve");
   }
@@ -589,35 +639,25 @@ struct DocumentService::State {
                 "Documento não encontrado");
   }
 
-  // The cancellation of an authorised NF-e or NFC-e. The NF-e's answer begins "OK", the NFC-e's
-  // with the event's protocol.
+  // The cancellation of an authorised NF-e or NFC-e, refused as the tax authority refuses it
+  // (eventos_nfe_servico.h): status and text after the answer's first field. The NF-e's answer
+  // begins "OK" (REJEITADA when refused), the NFC-e's with the event's protocol.
   std::string Cancela(const std::string& kind, const RecordedRequest& request) {
     const bool nfce = kind == "nfce";
     const std::string chave = FormField(request.body, "ChaveNota");
-    const std::string justificativa = FormField(request.body, "Justificativa");
-    // The key's answer as it is consulted: the scripted one, else the stand-in's own.
-    DocumentAnswer* resposta = nullptr;
-    if (auto roteirizada = respostas.find(chave); roteirizada != respostas.end())
-      resposta = &roteirizada->second;
-    else if (auto propria = proprias.find(chave); propria != proprias.end())
-      resposta = &propria->second;
-    if (resposta == nullptr) return NaoEncontrada(kind);
-    if (!SameNoCase(resposta->situacao, "AUTORIZADA"))
-      return Erro(nfce ? "EspdManNFCeException" : "EspdManNFeException",
-                  std::string("Rejeição: Somente ") + (nfce ? "NFC-e autorizada" : "NF-e autorizada") +
-                      " pode ser cancelada");
-    if (Characters(Trim(justificativa)) < 15)
-      return Erro("EspdManNFeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
-    DocumentAnswer& nota = *resposta;
-    nota.situacao = "CANCELADA";
-    nota.cstat = "135";
-    nota.xmotivo = "Evento registrado e vinculado a NF-e";
-    nota.nprotcanc = Protocolo(chave.substr(0, 2));
-    nota.dtCancelamento = Agora();
-    nota.xmlCancelamento =
-        XmlCancelamento(chave, Trim(justificativa), nota.protocolo, nota.nprotcanc, nota.dtCancelamento);
-    Grava(pasta, chave + "-procCancNFe.xml", nota.xmlCancelamento);
-    if (nfce) return nota.nprotcanc + delimitador + "135" + delimitador + nota.xmotivo;
+    const NotaDoEvento nota = NotaDaChave(chave);
+    if (nota.resposta == nullptr) return NaoEncontrada(kind);
+    // The author is the note's issuer, whose certificate the service signs with.
+    std::string autor;
+    if (nota.documento != nullptr)
+      autor = nota.documento->Campo("CNPJ_C02").empty() ? nota.documento->Campo("CPF_C02A")
+                                                         : nota.documento->Campo("CNPJ_C02");
+    if (autor.empty()) autor = FormField(request.body, "CNPJ");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    const EventoRecebido evento = CancelaNFe(Eventos(), chave, nota, FormField(request.body, "Justificativa"), autor);
+    if (evento.Recusado()) return "REJEITADA" + delimitador + evento.cstat + delimitador + evento.xmotivo;
+    Grava(pasta, NomeEvento(chave, "110111", "1"), evento.xml);
+    if (nfce) return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
     return "OK" + delimitador + "135" + delimitador + "Cancelamento da NF-e " + chave + " homologado";
   }
 
@@ -647,35 +687,36 @@ struct DocumentService::State {
     return false;
   }
 
-  // A range of numbers voided at the tax authority.
+  // A range of numbers voided at the tax authority (inutilizacao_servico.h); refusals as the
+  // service words them: "Rejeição, " + status + ", " + reason.
   std::string Inutiliza(const std::string& kind, const RecordedRequest& request) {
     const bool cte = kind == "cte";
-    Inutilizacao inutilizacao;
-    inutilizacao.kind = kind;
-    inutilizacao.cnpj = FormField(request.body, cte ? "cnpj" : "CNPJ");
-    inutilizacao.serie = FormField(request.body, "Serie");
-    inutilizacao.inicial = FormField(request.body, cte ? "CTIni" : "NFIni");
-    inutilizacao.final = FormField(request.body, cte ? "CTFin" : "NFFin");
-    inutilizacao.justificativa = FormField(request.body, "Justificativa");
-    const std::string ano = FormField(request.body, "Ano");
-    auto numero = [](const std::string& texto) {
-      return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
-    };
-    auto rejeicao = [this](const std::string& status, const std::string& motivo) {
-      return Erro("EspdManInutilizacaoException", "Rejeição, " + status + ", " + motivo);
-    };
-    if (!numero(ano) || !numero(inutilizacao.serie) || !numero(inutilizacao.inicial) || !numero(inutilizacao.final) ||
-        inutilizacao.cnpj.empty())
-      return rejeicao("215", "Falha no schema XML do pedido de inutilização");
-    const long long inicial = std::stoll(inutilizacao.inicial), final = std::stoll(inutilizacao.final);
-    if (final < inicial) return rejeicao("242", "Número final menor que o número inicial");
-    if (Characters(Trim(inutilizacao.justificativa)) < 15)
-      return rejeicao("214", "Justificativa de inutilização com menos de 15 caracteres");
-    if (NumeroUtilizado(kind, inutilizacao.cnpj, inutilizacao.serie, inicial, final))
-      return rejeicao("241", "Um número da faixa já foi utilizado");
-    inutilizacao.protocolo = Protocolo("35");
-    inutilizacoes.push_back(inutilizacao);
-    return inutilizacao.protocolo + delimitador + "102" + delimitador + "Inutilização de número homologado";
+    const PedidoInutilizacao pedido{kind,
+                                    FormField(request.body, cte ? "cnpj" : "CNPJ"),
+                                    FormField(request.body, "Ano"),
+                                    FormField(request.body, "Serie"),
+                                    FormField(request.body, cte ? "CTIni" : "NFIni"),
+                                    FormField(request.body, cte ? "CTFin" : "NFFin"),
+                                    FormField(request.body, "Justificativa")};
+    const InutilizacoesServico::Servico servico{
+        [this]() -> const CertificadoServico& { return Certificado(); },
+        [this](const std::string& uf) { return Protocolo(uf); },
+        [this](const std::string& k, const std::string& cnpj, const std::string& serie, long long inicial,
+               long long final) { return NumeroUtilizado(k, cnpj, serie, inicial, final); },
+        [this](const std::string& cnpj) {
+          for (const auto& [chave, nota] : notas)
+            if (nota.documento.Campo("CNPJ_C02") == cnpj && !nota.documento.Campo("CUF_B02").empty())
+              return nota.documento.Campo("CUF_B02");
+          return std::string();
+        }};
+    const RespostaInutilizacao resposta = inutilizacoes.Inutiliza(pedido, servico);
+    if (!resposta.Concedida()) {
+      const std::string prefixo = "Rejeição: ";
+      const std::string motivo =
+          resposta.xmotivo.rfind(prefixo, 0) == 0 ? resposta.xmotivo.substr(prefixo.size()) : resposta.xmotivo;
+      return Erro("EspdManInutilizacaoException", "Rejeição, " + resposta.cstat + ", " + motivo);
+    }
+    return resposta.protocolo + delimitador + resposta.cstat + delimitador + resposta.xmotivo;
   }
 
   // The XML of service notes of a number range, as the city hall hands it out.
@@ -783,6 +824,8 @@ struct DocumentService::State {
     for (auto& [chave, resposta] : proprias) {
       auto nota = notas.find(chave);
       if (resposta.situacao != "REGISTRADA" || nota == notas.end() || nota->second.modelo != ModeloDoTipo(kind)) continue;
+      // The EPEC notes wait for their resolve or a new send.
+      if (kind == "nfe" && NotaEmEPEC(nota->second.documento)) continue;
       Autoriza(nota->second.documento, *nota->second.modelo, resposta);
     }
   }
@@ -795,25 +838,42 @@ struct DocumentService::State {
     return nullptr;
   }
 
-  // The cancellation event of an authorised MDF-e: protocol, cStat and text.
+  // The cancellation of an authorised CT-e or MDF-e as the authority registers it
+  // (cancelamento_compacto.h), answered protocol + d + status + d + text; refused, d + status + d
+  // + the reason, the document as it was.
+  std::string CancelaCompacto(DocumentoCancelado tipo, DocumentAnswer& documento, const std::string& chave,
+                              const std::string& autor, const std::string& dhEvento, const std::string& justificativa) {
+    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
+      return delimitador + cstat + delimitador + motivo;
+    };
+    const bool cte = tipo == DocumentoCancelado::CTe;
+    if (!SameNoCase(documento.situacao, "AUTORIZADA"))
+      return recusa("218", cte ? "Rejeição: CT-e já cancelado ou não autorizado" : "Rejeição: MDF-e já cancelado ou encerrado");
+    if (const std::string motivo = RecusaDaJustificativa(justificativa); !motivo.empty()) return recusa("215", motivo);
+    auto nota = notas.find(chave);
+    const std::string ambiente =
+        nota == notas.end() ? std::string() : nota->second.documento.Campo(cte ? "TPAMB_17" : "TPAMB_6");
+    const CancelamentoDocumento cancelamento{chave, autor, ambiente.empty() ? "2" : ambiente, dhEvento,
+                                             documento.protocolo, justificativa, Protocolo(chave.substr(0, 2))};
+    const EventoRecebido evento = CancelamentoRegistrado(tipo, cancelamento, Certificado());
+    if (evento.Recusado()) return recusa(evento.cstat, evento.xmotivo);
+    AnotaCancelamento(documento, evento);
+    Grava(pasta, chave + (cte ? "-procEventoCTe.xml" : "-procEventoMDFe.xml"), evento.xml);
+    return evento.protocolo + delimitador + "135" + delimitador + evento.xmotivo;
+  }
+
+  // The cancellation event of an authorised MDF-e, dated as the manager sends it (DHEvento).
   std::string CancelaMDFe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
     DocumentAnswer* mdfe = RespostaAlteravel(chave);
     if (mdfe == nullptr) return Erro("EspdManCTeHandleNotFoundException", "MDF-e não encontrado");
-    if (!SameNoCase(mdfe->situacao, "AUTORIZADA"))
-      return "" + delimitador + "218" + delimitador + "Rejeição: MDF-e já cancelado ou encerrado";
-    const std::string justificativa = Trim(FormField(request.body, "Justificativa"));
-    if (Characters(justificativa) < 15)
-      return "" + delimitador + "255" + delimitador + "Rejeição: Justificativa com menos de 15 caracteres";
-    mdfe->situacao = "CANCELADA";
-    mdfe->cstat = "135";
-    mdfe->xmotivo = "Evento registrado e vinculado a MDF-e";
-    mdfe->nprotcanc = Protocolo(chave.substr(0, 2));
-    mdfe->dtCancelamento = Agora();
-    mdfe->xmlCancelamento =
-        XmlCancelamentoMDFe(chave, mdfe->protocolo, mdfe->nprotcanc, mdfe->dtCancelamento, justificativa);
-    Grava(pasta, chave + "-procCancMDFe.xml", mdfe->xmlCancelamento);
-    return mdfe->nprotcanc + delimitador + "135" + delimitador + mdfe->xmotivo;
+    auto nota = notas.find(chave);
+    std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_26");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    std::string dhEvento = FormField(request.body, "DHEvento");
+    if (InstanteComFuso(dhEvento) < 0) dhEvento = DataHoraComFuso(Agora());
+    return CancelaCompacto(DocumentoCancelado::MDFe, *mdfe, chave, autor, dhEvento,
+                           FormField(request.body, "Justificativa"));
   }
 
   // The closing event of an authorised MDF-e, with its authorisation protocol, where and when it
@@ -838,26 +898,20 @@ struct DocumentService::State {
     return mdfe->nprotenc + delimitador + "135" + delimitador + mdfe->xmotivo;
   }
 
-  // The cancellation of an authorised CT-e: its answer is the event's protocol, cStat and text.
+  // The cancellation of an authorised CT-e by its issuer (CNPJ), dated now in the zone the
+  // manager gives (fuso).
   std::string CancelaCTe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
-    const std::string justificativa = FormField(request.body, "Justificativa");
-    auto resposta = proprias.find(chave);
-    if (resposta == proprias.end() && !respostas.count(chave))
-      return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
-    if (resposta == proprias.end() || !SameNoCase(resposta->second.situacao, "AUTORIZADA"))
-      return Erro("EspdManCTeException", "Rejeição: Somente CT-e autorizado pode ser cancelado");
-    if (Characters(Trim(justificativa)) < 15)
-      return Erro("EspdManCTeException", "Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
-    DocumentAnswer& cte = resposta->second;
-    cte.situacao = "CANCELADA";
-    cte.cstat = "135";
-    cte.xmotivo = "Evento registrado e vinculado a CT-e";
-    cte.nprotcanc = Protocolo(chave.substr(0, 2));
-    cte.dtCancelamento = Agora();
-    cte.xmlCancelamento = XmlCancelamentoCTe(chave, cte.protocolo, cte.nprotcanc, cte.dtCancelamento, justificativa);
-    Grava(pasta, chave + "-procEventoCTe.xml", cte.xmlCancelamento);
-    return cte.nprotcanc + delimitador + "135" + delimitador + cte.xmotivo;
+    DocumentAnswer* cte = RespostaAlteravel(chave);
+    if (cte == nullptr) return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
+    std::string dhEvento = DataHoraNoFuso(std::time(nullptr), Trim(FormField(request.body, "fuso")));
+    if (dhEvento.empty()) dhEvento = DataHoraComFuso(Agora());
+    // The author is the CT-e's issuer, whose certificate the service signs with.
+    auto nota = notas.find(chave);
+    std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_95");
+    if (autor.empty()) autor = FormField(request.body, "CNPJ");
+    if (autor.empty()) autor = Login(request)["cnpj"];
+    return CancelaCompacto(DocumentoCancelado::CTe, *cte, chave, autor, dhEvento, FormField(request.body, "Justificativa"));
   }
 };
 
@@ -868,6 +922,8 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
   if (!state_->pasta.empty()) {
     fs::create_directories(state_->pasta);
     state_->Carrega();
+    state_->inutilizacoes.Carrega(state_->pasta);
+    state_->epec.Carrega(state_->pasta);
   }
   // The official schemas are read and compiled before the first batch: a service that cannot
   // have them does not start.
@@ -1158,7 +1214,7 @@ void DocumentService::SetCadastro(const std::string& cnpj, const std::string& re
 
 std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
   std::lock_guard lock(state_->mutex);
-  return state_->inutilizacoes;
+  return state_->inutilizacoes.Lista();
 }
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {

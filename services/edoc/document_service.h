@@ -24,7 +24,11 @@
 //                                    REJEITADA 502 when the document's key (Id_A03, ID_3) is not
 //                                    the one its fields give, or, for an NF-e or NFC-e, 539 when
 //                                    the service authorised (or cancelled or denied) another key
-//                                    of the same issuer, model, series and number. An NFC-e (model 65, nfce/envia)
+//                                    of the same issuer, model, series and number. While the NF-e
+//                                    mode is EPEC an NF-e of emission form 4 gets its EPEC event
+//                                    registered and is REGISTRADA (124), held for its state's
+//                                    authority until a resolve or a new send in the normal mode
+//                                    (epec_servico.h). An NFC-e (model 65, nfce/envia)
 //                                    sent while the NFC-e mode is offline contingency, in a batch
 //                                    without "ignorarmodo=true", is only REGISTRADA; its resolve,
 //                                    once the mode is normal again, authorises it.
@@ -72,33 +76,38 @@
 //                                    xmldestinatario), then an empty line; the events scripted
 //                                    for K, else the authorisation of an authorised K; else
 //                                    "Nenhum registro encontrado"
-//   POST k/envia  DOCUMENTO=CCE&chavenota=K&SeqEvento=N&correcao=…
-//                                    a correction letter of an authorised K: "AUTORIZADA" +
-//                                    d + protocol + d + "135" + d + text (the event joins K's
-//                                    events, dated yyyy-mm-dd hh:nn:ss, with its procEventoNFe);
-//                                    refused as the tax authority refuses it, "REJEITADA" + d +
-//                                    d + status + d + text: a correction of fewer than 15 or more
-//                                    than 1000 characters, or a sequence outside 1 to 20 (215),
-//                                    a note that is not authorised (217), a sequence already
-//                                    registered for K (573)
+//   POST k/envia  DOCUMENTO=CCE&chavenota=K&SeqEvento=N&correcao=…&dhEvento=…&orgao=…&fuso=…
+//                                    a correction letter (event 110110) of an authorised K, built by
+//                                    the event layout and checked against the official schemas
+//                                    (eventos_nfe_servico.h), dhEvento as the module sent it with
+//                                    the offset `fuso`: "AUTORIZADA" + d + protocol + d + "135" + d +
+//                                    text (the event joins K's events, dated yyyy-mm-dd hh:nn:ss,
+//                                    with its procEventoNFe); refused as the tax authority refuses
+//                                    it, "REJEITADA" + d + d + status + d + text: the schema's 215 (a
+//                                    correction outside 15 to 1000 characters, a sequence outside 1
+//                                    to 20), a note that is not authorised (217, 218, 205), a
+//                                    sequence already registered for K (573), an event dated before
+//                                    K's authorisation (579)
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
 //                                    "OK"; the EmailDestinatario is recorded
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
 //                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
-//                                    an authorised note becomes CANCELADA (justification of 15
-//                                    characters or more) with a cancellation protocol and date;
-//                                    a CT-e is answered protocol + d + "135" + d + text, and its
-//                                    cancellation event XML is consulted as xmlctecancelamento;
-//                                    an NF-e is answered "OK" + d + "135" + d + text, an NFC-e
-//                                    protocol + d + "135" + d + text; their procCancNFe is
-//                                    consulted as xmlcancdestinatario and kept as
-//                                    "<key>-procCancNFe.xml"
+//                                    the cancellation (event 110111) of an authorised NF-e or NFC-e,
+//                                    as for a correction letter: "OK" + d + "135" + d + text (an
+//                                    NFC-e: protocol + d + "135" + d + text), its procEventoNFe
+//                                    consulted as xmlcancdestinatario; refused, "REJEITADA" + d +
+//                                    status + d + text (the schema's 215 for a justification outside
+//                                    15 to 255 characters or with blanks at its ends, 217, 218, 205)
+//                                    and the note as it was. A CT-e (ChaveNota, Justificativa,
+//                                    fuso, CNPJ) is answered protocol + d + "135" + d + text and its
+//                                    procEventoCTe 4.00 consulted as xmlctecancelamento
+//                                    (cancelamento_compacto.h); refused, d + status + d + text
 //   POST mdfe/cancela ChaveNota=K&Justificativa=…&DHEvento=…
-//                                    an authorised MDF-e becomes CANCELADA: protocol + d + "135" + d
-//                                    + text, its procCancMDFe consulted as xmlcancdestinatario;
-//                                    otherwise d + status + d + the reason of the refusal
+//                                    an authorised MDF-e's cancellation, dated DHEvento: protocol +
+//                                    d + "135" + d + text, its procEventoMDFe 3.00 consulted as
+//                                    xmlcancdestinatario; refused, d + status + d + the reason
 //   POST mdfe/encerra ChaveNota=K&DHEvento=…&NumProtocolo=P&SequenciaEvento=…&DataEncerramento=…
 //                    &CodUfEncerramento=…&CodMunicipioEncerramento=…
 //                                    an authorised MDF-e of protocol P becomes ENCERRADA (closing
@@ -107,13 +116,15 @@
 //   POST nfse/cancela NomeCidade=…&SerieRPS=…&NumRPS=…&IDIntegracao=…&CNPJ=…&Grupo=…
 //                                    the city hall's cancellation of a service note: "OK" + d +
 //                                    d + text (the city hall answers no consultable situation)
-//   POST k/inutiliza                 a range of numbers voided: nfe and nfse read Grupo, CNPJ,
-//                                    Ano, Serie, NFIni, NFFin, Justificativa; cte reads Ano, cnpj,
-//                                    Serie, CTIni, CTFin, Justificativa. Granted: protocol + d +
-//                                    "102" + d + "Inutilização de número homologado"; a range
-//                                    holding a number the service authorised, a reversed range or
-//                                    a justification under 15 characters is refused ("Rejeição, "
-//                                    + status + ", " + reason)
+//   POST k/inutiliza                 a range of numbers voided (inutilizacao_servico.h): nfe and
+//                                    nfse read Grupo, CNPJ, Ano, Serie, NFIni, NFFin, Justificativa;
+//                                    cte reads Ano, cnpj, Serie, CTIni, CTFin, Justificativa.
+//                                    Granted: protocol + d + "102" + d + "Inutilização de número
+//                                    homologado"; refused as the authority refuses it ("Rejeição, "
+//                                    + status + ", " + reason): the schema's 215, a year ahead (453),
+//                                    a reversed range (242), a number the service used (241) or
+//                                    voided (256). A note sent later with a voided number is refused
+//                                    (206)
 //   POST nfse/exportaxml             the encoded "name=value" lines DtInicial, DtFinal, NInicial,
 //                                    NFinal, Tipo, NomeCidade, URL, CNPJ: the address of the XML
 //                                    of the range ("nfse/xml/<NInicial>.xml")
@@ -143,9 +154,11 @@
 //
 // With a folder it reads in its "destinadas" the documents the tax authority holds for the
 // companies (the synchronisation above), and keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
-// ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each CT-e
-// cancellation event ("<key>-procEventoCTe.xml"), each DANFE or DACTE ("<key>.pdf"), each
-// correction letter ("<key>-cce-<N>.xml", its print "<key>-cce.pdf"), and what it answers for
+// ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each NF-e event
+// ("<key>-<tpEvento>-<NN>-procEventoNFe.xml": cancellation, correction letter, EPEC), each CT-e or
+// MDF-e cancellation event ("<key>-procEventoCTe.xml", "<key>-procEventoMDFe.xml"), each voiding
+// ("<Id>-procInutNFe.xml" and its record "<kind>-<Id>.inutilizacao"), each DANFE or DACTE
+// ("<key>.pdf"), each correction letter's print ("<key>-cce.pdf"), and what it answers for
 // each document ("<key>.resposta", its letters "<key>.cartas", its counters, modes and when each
 // company's last synchronisation found nothing, "servico.estado"). Started again on that folder it answers from them as the real service
 // does after a restart: a batch it authorised before is found by its keys, consulted, resolved

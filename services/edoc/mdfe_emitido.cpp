@@ -55,29 +55,6 @@ std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const DocumentoAssinado
   return DocumentoAutorizado(kProcMDFe, mdfe.Campo("TPAMB_6"), assinado, chave, protocolo, dataAutorizacao);
 }
 
-std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& protocoloAutorizacao,
-                                const std::string& protocolo, const std::string& data, const std::string& justificativa) {
-  pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("procCancMDFe");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/mdfe";
-  proc.append_attribute("versao") = "3.00";
-  pugi::xml_node inf = proc.append_child("eventoMDFe").append_child("infEvento");
-  inf.append_attribute("Id") = ("ID110111" + chave + "01").c_str();
-  FilhoXml(inf, "chMDFe", chave);
-  FilhoXml(inf, "dhEvento", DataIsoAutorizacao(data));
-  FilhoXml(inf, "tpEvento", "110111");
-  pugi::xml_node cancelamento = inf.append_child("detEvento").append_child("evCancMDFe");
-  FilhoXml(cancelamento, "descEvento", "Cancelamento");
-  FilhoXml(cancelamento, "nProt", protocoloAutorizacao);
-  FilhoXml(cancelamento, "xJust", justificativa);
-  pugi::xml_node ret = proc.append_child("retEventoMDFe").append_child("infEvento");
-  FilhoXml(ret, "cStat", "135");
-  FilhoXml(ret, "xMotivo", "Evento registrado e vinculado a MDF-e");
-  FilhoXml(ret, "chMDFe", chave);
-  FilhoXml(ret, "nProt", protocolo);
-  return TextoXml(documento);
-}
-
 std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
                       const std::string& dataAutorizacao) {
   PaginaImpressa pagina;

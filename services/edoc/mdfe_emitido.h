@@ -1,8 +1,8 @@
 #pragma once
 // What the document service's stand-in makes of one MDF-e of a TX2 batch (model 58, layout 3.00):
 // the checks the service makes before it accepts the manifest, the access key its fields give,
-// the authorised XML (mdfeProc) it keeps, the DAMDFE it prints, and the event XML of its
-// cancellation (procCancMDFe) and closing.
+// the authorised XML (mdfeProc) it keeps and the DAMDFE it prints (its cancellation's event:
+// cancelamento_compacto.h).
 #include <string>
 
 #include "services/edoc/documento_emitido.h"
@@ -31,11 +31,6 @@ std::string XmlAutorizadoMDFe(const LoteDocumento& mdfe, const DocumentoAssinado
 // documents carried and the authorisation protocol.
 std::string DamdfePdf(const LoteDocumento& mdfe, const std::string& chave, const std::string& protocolo,
                       const std::string& dataAutorizacao);
-
-// The cancellation event as the service keeps it: procCancMDFe with the authorisation protocol of
-// the MDF-e it cancels and the event's own protocol.
-std::string XmlCancelamentoMDFe(const std::string& chave, const std::string& protocoloAutorizacao,
-                                const std::string& protocolo, const std::string& data, const std::string& justificativa);
 
 extern const ModeloEmitido kModeloMDFe;
 

@@ -80,32 +80,6 @@ std::string XmlAutorizado(const LoteDocumento& nota, const DocumentoAssinado& as
   return DocumentoAutorizado(kProcNFe, nota.Campo("TPAMB_B24"), assinado, chave, protocolo, dataAutorizacao);
 }
 
-std::string XmlCancelamento(const std::string& chave, const std::string& justificativa,
-                            const std::string& protocoloAutorizacao, const std::string& protocolo,
-                            const std::string& data) {
-  pugi::xml_document documento;
-  pugi::xml_node proc = documento.append_child("procCancNFe");
-  proc.append_attribute("xmlns") = "http://www.portalfiscal.inf.br/nfe";
-  proc.append_attribute("versao") = "1.00";
-  pugi::xml_node inf = proc.append_child("evento").append_child("infEvento");
-  inf.append_attribute("Id") = ("ID110111" + chave + "01").c_str();
-  FilhoXml(inf, "cOrgao", chave.substr(0, 2));
-  FilhoXml(inf, "chNFe", chave);
-  FilhoXml(inf, "tpEvento", "110111");
-  pugi::xml_node detalhe = inf.append_child("detEvento");
-  detalhe.append_attribute("versao") = "1.00";
-  FilhoXml(detalhe, "descEvento", "Cancelamento");
-  FilhoXml(detalhe, "nProt", protocoloAutorizacao);
-  FilhoXml(detalhe, "xJust", justificativa);
-  pugi::xml_node retorno = proc.append_child("retEvento").append_child("infEvento");
-  FilhoXml(retorno, "cStat", "135");
-  FilhoXml(retorno, "xMotivo", "Evento registrado e vinculado a NF-e");
-  FilhoXml(retorno, "chNFe", chave);
-  FilhoXml(retorno, "dhRegEvento", data);
-  FilhoXml(retorno, "nProt", protocolo);
-  return TextoXml(documento);
-}
-
 std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,
                      const std::string& dataAutorizacao) {
   PaginaImpressa pagina;

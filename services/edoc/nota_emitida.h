@@ -28,13 +28,6 @@ DocumentoAssinado PreparaNFe(const LoteDocumento& nota, const CertificadoServico
 std::string XmlAutorizado(const LoteDocumento& nota, const DocumentoAssinado& assinado, const std::string& chave,
                           const std::string& protocolo, const std::string& dataAutorizacao);
 
-// The cancellation event of a note as the service hands it out: procCancNFe with the event (key,
-// the authorisation protocol of the note it cancels, justification) and the event's own
-// registration protocol. `data` as "dd/MM/yyyy HH:mm:ss".
-std::string XmlCancelamento(const std::string& chave, const std::string& justificativa,
-                            const std::string& protocoloAutorizacao, const std::string& protocolo,
-                            const std::string& data);
-
 // The DANFE of the note: one A4 page with the key, number, series, issuer, recipient, total and
 // the authorisation protocol.
 std::string DanfePdf(const LoteDocumento& nota, const std::string& chave, const std::string& protocolo,

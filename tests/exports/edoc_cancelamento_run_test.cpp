@@ -71,14 +71,7 @@ class EdocCancelamentoRunTest : public testing::Test {
 
   // The keys of the demo company's notes (the agricultural branch has its own), in order.
   std::vector<std::string> Chaves() {
-    std::stringstream linhas(
-        db_.Sql("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal"));
-    std::vector<std::string> chaves;
-    std::string linha;
-    std::getline(linhas, linha);  // the column's name
-    while (std::getline(linhas, linha))
-      if (!linha.empty()) chaves.push_back(linha);
-    return chaves;
+    return db_.Valores("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 1 ORDER BY id_nota_fiscal");
   }
 
   services::DocumentService service_;

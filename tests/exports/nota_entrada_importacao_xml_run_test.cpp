@@ -62,6 +62,41 @@ TEST_F(NotaEntradaImportacaoXmlRunTest, AnUnawarenessManifestKeepsTheNFeFromBein
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '" + kChave + "'"), "0");
 }
 
+// On the demo: an operation not performed needs the justification its layout takes, refused in
+// red before anything is sent; the manifest sent carries the dialog's zone, and a second
+// concluding manifest of the key is refused as the authority refuses it.
+TEST_F(NotaEntradaImportacaoXmlRunTest, AManifestGoesAsItsLayoutTakesItWithTheDialogsZone) {
+  auto run = Run(
+      "grid view_ImportacaoXml mark 2\n"
+      "click b_mde\n"
+      "form TF_Notas_Destinadas_Mde\n"
+      "select ComboBox1 = Operação não realizada\n"
+      "type Memo2 = Devolvida\n"
+      "click SpeedButton2\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "expect redtResultado ~ A justificativa de \"Operação não realizada\" deve ter de 15 a 255 caracteres! "
+      "(informados: 9)\n"
+      "click b_mde\n"
+      "form TF_Notas_Destinadas_Mde\n"
+      "select ComboBox1 = Operação não realizada\n"
+      "type Memo2 = Carga devolvida na portaria\n"
+      "type edFuso = -04:00\n"
+      "click SpeedButton2\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "expect redtResultado ~ Operação executada com sucesso!\n"
+      "click b_mde\n"
+      "form TF_Notas_Destinadas_Mde\n"
+      "select ComboBox1 = Confirmação da Operação\n"
+      "click SpeedButton2\n"
+      "form TF_Nota_Entrada_Novo\n"
+      "expect redtResultado ~ |REJEITADA|655|\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_nfe.historico_manifesto WHERE chave_acesso = '" + kChave + "'"), "2");
+  const std::string retorno = Valor("SELECT webservice_retorno FROM korva_nfe.historico_manifesto WHERE evento = '4' "
+                                    "AND chave_acesso = '" + kChave + "'");
+  EXPECT_EQ(retorno.substr(retorno.size() - 6), "-04:00") << retorno;
+}
+
 TEST_F(NotaEntradaImportacaoXmlRunTest, AnAcknowledgedNFeOpensOnTheMappingScreen) {
   auto run = Run(
       "grid view_ImportacaoXml mark 2\n"

@@ -53,7 +53,7 @@ TEST(NotaEntradaItemDemoRunTest, AnItemsValuesAndReleasedIcmsAreSavedAndReadBack
                     "type VALOR_ICMS_NFE = 20\n"
                     // Leaving a value unchanged keeps the released value.
                     "type DBEdit13 = 100\n"
-                    "expect VALOR_ICMS_NFE = 20\n"
+                    "expect VALOR_ICMS_NFE = 20,00\n"
                     "page PageControl4 = IPI\n"
                     "type DBEdit38 = 03\n"
                     "click B_Grava\n"

@@ -16,6 +16,15 @@
 namespace korva {
 namespace {
 
+// The payment history printed and its preview closed, then the editor left for the list.
+constexpr const char* kImprimeHistoricoESai =
+    "click B_ImprimeHistorico\n"
+    "form TF_Preview\n"
+    "click B_Sair\n"
+    "form TF_Titulo_Pagar_Detalhe\n"
+    "click B_Sair\n"
+    "form TF_Titulo_Pagar\n";
+
 class TituloPagarDemoRunTest : public testing::Test {
  protected:
   TituloPagarDemoRunTest() : db(true) {
@@ -62,13 +71,8 @@ TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedTheHistoryA
                     "expect cxGridAnexosDBTV = 1\n"
                     "grid cxGridAnexosDBTV button 1 cxGridAnexosDBTVNOME_ARQUIVO\n"
                     "page PageControl1 = Histórico Pagamento\n"
-                    "expect DBGrid_Baixa = 1\n"
-                    "click B_ImprimeHistorico\n"
-                    "form TF_Preview\n"
-                    "click B_Sair\n"
-                    "form TF_Titulo_Pagar_Detalhe\n"
-                    "click B_Sair\n"
-                    "form TF_Titulo_Pagar\n"
+                    "expect DBGrid_Baixa = 1\n" +
+                    std::string(kImprimeHistoricoESai) +
                     // The supplier signs the receipt of what it was paid (the demo prints layout B).
                     "grid DBGrid1 row 1\n"
                     "click B_Recibo\n"
@@ -85,6 +89,26 @@ TEST_F(TituloPagarDemoRunTest, AnOccurrenceAndAnAttachmentAreRecordedTheHistoryA
   EXPECT_NE(db.Sql("SELECT nome_arquivo || '|' || descricao FROM korva_fin.titulo_pagar_anexos")
                 .find("boleto-embalagens.pdf|Boleto das bandejas"),
             std::string::npos);
+}
+
+// A payable only looked at, its payment history printed, closes without asking to save it:
+// also one stored without an origin, which the editor shows as manual, and nothing is written.
+TEST_F(TituloPagarDemoRunTest, APayableViewedAndPrintedClosesWithoutAskingToSave) {
+  for (const char* origem : {"'D'", "NULL"}) {
+    SCOPED_TRACE(origem);
+    db.Sql(std::string("UPDATE korva_fin.titulo_pagar SET origem = ") + origem + " WHERE sequencial_titulo_pagar = 700");
+    auto run = db.Run(test::FaturelLibrary(), "ex_titulo_pagar",
+                      "form TF_Titulo_Pagar\n"
+                      "grid DBGrid1 row 1\n"
+                      "click B_Altera\n"
+                      "form TF_Titulo_Pagar_Detalhe\n"
+                      "page PageControl1 = Histórico Pagamento\n" +
+                          std::string(kImprimeHistoricoESai) + "close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(db.Sql("SELECT NVL(origem, '-') FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 700")
+                  .find(std::string(origem) == "NULL" ? "-" : "D"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

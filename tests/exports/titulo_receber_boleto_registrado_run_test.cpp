@@ -107,7 +107,7 @@ TEST(TituloReceberBoletoRegistradoRunTest, ABoletoTheServiceDoesNotMakeIsToldAnd
   };
   const Caso casos[] = {
       {"o documento do pagador", "UPDATE korva_fin.cliente SET cgc = '123' WHERE codigo_cliente = 12", false,
-       "message-containing OK Ocorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ do pagador inválido\"\n"},
+       "message-containing OK Ocorreu um erro: CPF/CNPJ do pagador: CPF ou CNPJ do pagador inválido\n"},
       {"o token do integrador", "UPDATE korva_fin.parametros_plugboleto SET token_sh = 'recusado'", false,
        "message-containing OK O serviço de registro de boletos (PlugBoleto) recusou o CNPJ ou o token do integrador "
        "(HTTP 401): verifique os parâmetros do PlugBoleto.\n"},

@@ -104,7 +104,8 @@ TEST_F(BillingChecksTest, ValidaPesagemLinesByCase) {
   struct Caso {
     std::string nome;
     int pesagem;  // 0: not registered
-    int diasAtras, tara, cancelado, categoria;
+    std::string criacao;  // when the weighing was made
+    int tara, cancelado, categoria;
     int romaneio;
     std::vector<std::pair<int, int>> romaneios;  // (load list, its master) carrying the weighing
     std::string esperado;
@@ -114,18 +115,22 @@ TEST_F(BillingChecksTest, ValidaPesagemLinesByCase) {
   const std::string categoria =
       "A categoria desta Pesagem não está configurada para estar disponível no Fechamento de "
       "Expedição! Verifique!";
+  const std::string antiga =
+      "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!\r\n";
   const std::vector<Caso> casos = {
-      {"usable", 1, 0, 500, 0, 1, 10, {}, ""},
-      {"not registered", 0, 0, 0, 0, 1, 10, {}, "A Pesagem informada não está cadastrada!\r\n"},
-      {"too old", 2, 4, 500, 0, 1, 10, {},
-       "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova "
-       "pesagem!\r\n"},
-      {"cancelled without tara", 3, 1, 0, 1, 1, 10, {}, cancelada + tara},
-      {"category not offered", 4, 0, 500, 0, 2, 10, {}, categoria},
-      {"used by another load list", 5, 0, 0, 1, 1, 10, {{20, 0}},
+      {"usable", 1, "trunc(sysdate)", 500, 0, 1, 10, {}, ""},
+      {"not registered", 0, "trunc(sysdate)", 0, 0, 1, 10, {}, "A Pesagem informada não está cadastrada!\r\n"},
+      {"four days ago", 2, "trunc(sysdate) - 4", 500, 0, 1, 10, {}, antiga},
+      {"cancelled without tara", 3, "trunc(sysdate) - 1", 0, 1, 1, 10, {}, cancelada + tara},
+      {"category not offered", 4, "trunc(sysdate)", 500, 0, 2, 10, {}, categoria},
+      {"used by another load list", 5, "trunc(sysdate)", 0, 1, 1, 10, {{20, 0}},
        cancelada + "A Pesagem informada já está relacionada ao Romaneio: 20. Verifique!\r\n"},
-      {"carried by a child of the master", 6, 0, 500, 0, 1, 30, {{31, 30}, {40, 0}}, ""},
-      {"carried by the master of the child", 7, 0, 500, 0, 1, 51, {{50, 0}}, ""},
+      {"carried by a child of the master", 6, "trunc(sysdate)", 500, 0, 1, 30, {{31, 30}, {40, 0}}, ""},
+      {"carried by the master of the child", 7, "trunc(sysdate)", 500, 0, 1, 51, {{50, 0}}, ""},
+      // The window runs from three days ago to the present moment.
+      {"made a moment ago", 8, "sysdate - 1 / 1440", 500, 0, 1, 10, {}, ""},
+      {"three days ago at midnight", 9, "trunc(sysdate) - 3", 500, 0, 1, 10, {}, ""},
+      {"made tomorrow", 10, "trunc(sysdate) + 1", 500, 0, 1, 10, {}, antiga},
   };
   db_.Execute("insert into korva_ven.romaneio (sequencial_romaneio, codigo_empresa, "
               "sequencial_romaneio_mestre) values (51, 1, 50)");
@@ -135,8 +140,7 @@ TEST_F(BillingChecksTest, ValidaPesagemLinesByCase) {
       db_.Execute("insert into korva_pec.pesagem (id_pesagem, tara, cancelado, codigo_empresa, "
                   "id_categoria_pesagem, data_criacao) values (" + std::to_string(c.pesagem) +
                   ", " + std::to_string(c.tara) + ", " + std::to_string(c.cancelado) + ", 1, " +
-                  std::to_string(c.categoria) + ", trunc(sysdate) - " +
-                  std::to_string(c.diasAtras) + ")");
+                  std::to_string(c.categoria) + ", " + c.criacao + ")");
     }
     for (const auto& [romaneio, mestre] : c.romaneios) {
       db_.Execute("insert into korva_ven.romaneio (sequencial_romaneio, codigo_empresa, "

@@ -140,8 +140,7 @@ TEST_F(DocumentServiceCTeTest, AnAuthorisedCTeIsCancelledWithProtocolStatusAndIt
   EXPECT_NE(xml.find("<xJust>Erro na Digitação do frete</xJust>"), std::string::npos) << xml;
   // The event names the CT-e by its authorisation protocol.
   EXPECT_NE(xml.find("<nProt>" + cancelado.protocolo + "</nProt><xJust>"), std::string::npos) << xml;
-  EXPECT_EQ(Post("/ManagerAPIWeb/cte/cancela", pedido),
-            "EXCEPTION|EspdManCTeException|Rejeição: Somente CT-e autorizado pode ser cancelado");
+  EXPECT_EQ(Post("/ManagerAPIWeb/cte/cancela", pedido), "|218|Rejeição: CT-e já cancelado ou não autorizado");
   // A cancelled CT-e is still printed by the service.
   EXPECT_EQ(Get("/ManagerAPIWeb/cte/imprime?ChaveNota=" + cte.Chave() + "&url=1").substr(0, 7), "http://");
 }

@@ -201,8 +201,11 @@ TEST_F(DocumentServiceTest, ASecondNoteOfANumberTheServiceAuthorisedIsRejectedAs
 TEST_F(DocumentServiceTest, AnAuthorisedNoteIsCancelledWithAJustificationOfFifteenCharacters) {
   const NotaTx2 nota{.numero = 5};
   ASSERT_EQ(Envia("9", {nota}), "OK");
-  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + nota.Chave() + "&Justificativa=curta&CNPJ=1&Grupo=G"),
-            "EXCEPTION|EspdManNFeException|Rejeição: Justificativa de cancelamento com menos de 15 caracteres");
+  // Refused as the authority refuses the event: its schema's 215, the note as it was.
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela", "ChaveNota=" + nota.Chave() + "&Justificativa=curta&CNPJ=1&Grupo=G")
+                .rfind("REJEITADA|215|Rejeição: Falha no Schema XML do evento: Element 'xJust'", 0),
+            0u);
+  EXPECT_EQ(service_.Resposta(nota.Chave()).situacao, "AUTORIZADA");
   EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
                  "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
             "OK|135|Cancelamento da NF-e " + nota.Chave() + " homologado");
@@ -219,7 +222,7 @@ TEST_F(DocumentServiceTest, AnAuthorisedNoteIsCancelledWithAJustificationOfFifte
   EXPECT_NE(cancelada.xmlCancelamento.find("<nProt>" + cancelada.nprotcanc + "</nProt>"), std::string::npos);
   EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela",
                  "ChaveNota=" + nota.Chave() + "&Justificativa=Pedido cancelado pelo cliente&CNPJ=1&Grupo=G"),
-            "EXCEPTION|EspdManNFeException|Rejeição: Somente NF-e autorizada pode ser cancelada");
+            "REJEITADA|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ");
 }
 
 TEST_F(DocumentServiceTest, ARangeIsVoidedUnlessItHoldsANumberTheServiceAuthorised) {
@@ -238,8 +241,8 @@ TEST_F(DocumentServiceTest, ARangeIsVoidedUnlessItHoldsANumberTheServiceAuthoris
   EXPECT_EQ(concedida, service_.Inutilizacoes()[0].protocolo + "|102|Inutilização de número homologado");
   EXPECT_EQ(service_.Inutilizacoes()[0].justificativa, "Numeração pulada no sistema");
   EXPECT_EQ(Post("/ManagerAPIWeb/cte/inutiliza", "Ano=26&cnpj=" + cnpj + "&Serie=2&CTIni=1&CTFin=1&Justificativa=curta"),
-            "EXCEPTION|EspdManInutilizacaoException|Rejeição, 214, Justificativa de inutilização com menos de 15 "
-            "caracteres");
+            "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, Falha no Schema XML do pedido de inutilização: a "
+            "justificativa deve ter de 15 a 255 caracteres, sem brancos nas pontas");
 }
 
 TEST_F(DocumentServiceTest, StartedAgainOnItsFolderItAnswersWhatItDidBefore) {
@@ -316,7 +319,7 @@ TEST_F(DocumentServiceTest, ACorrectionLetterIsRefusedAsTheAuthorityRefusesIt) {
     const std::string resposta = carta(caso.chave, caso.sequencia, caso.correcao);
     EXPECT_EQ(resposta.rfind(caso.inicio, 0), 0u) << caso.sequencia << " " << caso.correcao.size() << ": " << resposta;
   }
-  EXPECT_TRUE(Existe(nota.Chave() + "-cce-1.xml"));
+  EXPECT_TRUE(Existe(nota.Chave() + "-110110-01-procEventoNFe.xml"));
   EXPECT_EQ(Get("/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + NotaTx2{.numero = 99}.Chave() +
                 "&url=1&ModoImpressao=PDF"),
             "EXCEPTION|EspdManNFeException|Nenhuma carta de correção registrada para a NF-e " +

@@ -309,7 +309,7 @@ const Tolerado kTolerados[] = {
     {"server/packages/pkg_item_entrada_bem.cpp", "ID_BEM", "lock: the asset, written by the stand-in in its block"},
     {"server/packages/pkg_item_entrada_bem.cpp", "ID_ITEM_ENTRADA_BEM",
      "lock: the asset's unit, written by the stand-in in its block"},
-    {"server/packages/pkg_nota_entrada_fechamento.cpp", "ID_HISTORICO_MANIFESTO",
+    {"server/packages/pkg_mde_manifesto.cpp", "ID_HISTORICO_MANIFESTO",
      "lock: the manifest event's history row, drawn in the statement that writes it"},
     {"server/packages/pkg_lote_validade.cpp", "ID_ITEM_ENTRADA_BEM_CIAP",
      "lock: the asset's CIAP row, written by the stand-in in its block"},

@@ -103,11 +103,12 @@ const std::vector<FormCase>& ClerkPaths() {
       {.form = "TF_DigitacaoPedidoDetalheProduto", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\ntype DBEdit1 = 50\n"
                  "type DBEdit4 = 11\ntype DBEdit11 = 1\nform TF_DigitacaoPedidoDetalheProduto\nshot Item.Novo\n"
-                 "type Codigo_Produto = 1002\nshot Item.Produto\npage PageControl1 = Critério Expedição\n"
+                 "type Codigo_Produto = 1002\nshot Item.Produto\ntype DBEdit2 = 10\nshot Item.Quantidade\n"
+                 "page PageControl1 = Critério Expedição\n"
                  "shot Item.CriterioExpedicao\npage PageControl1 = Observação\nshot Item.Observacao\nclick B_Sair\n"
                  "form TF_DigitacaoPedidoDetalhe\nclose\nform TF_DigitacaoPedido\nclose\n",
-       .shots = {"Item.Novo", "Item.Produto", "Item.CriterioExpedicao", "Item.Observacao"},
-       .still = {{"Item.Novo", "Item.Produto"}}},
+       .shots = {"Item.Novo", "Item.Produto", "Item.Quantidade", "Item.CriterioExpedicao", "Item.Observacao"},
+       .still = {{"Item.Novo", "Item.Produto"}, {"Item.Produto", "Item.Quantidade"}}},
       {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\nclose\n"
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
@@ -339,16 +340,19 @@ const std::vector<FormCase>& ClerkPaths() {
                   "shot NotaSaida.Itens\nclose\nform TF_Nota_Faturada\nclick b_Selecionar\n"
                   "click b_Exportacao_Frete\nform TF_GerarFrete\ntype NumEdit2 = 81\ntype NumEdit3 = 1\n"
                   "type Edit1 = 3\nclick SpeedButton1\nform TF_Fretes_CTRC\nclick B_Altera\n"
-                  "form TF_Fretes_CTRC_Detalhe\nclose\nform TF_Fretes_CTRC\ngrid DBGrid1 mark 1\nclick B_Print\n"
+                  "form TF_Fretes_CTRC_Detalhe\nshot Frete.CTRC\npage PageControl1 = &Nota Fiscal Transportada\n"
+                  "shot Frete.NotaTransportada\nclose\nform TF_Fretes_CTRC\ngrid DBGrid1 mark 1\nclick B_Print\n"
                   "form TF_Fretes_CTRC_Titulo\nclick B_OK\nform TF_Fretes_CTRC\nclose\nform TF_Nota_Faturada\n"
                   "close\nform TF_Gera_Nota_Saida\nclose\nmessage Yes Deseja Sair?\nform TF_Faturamento\nclose\n",
        .arguments = {"--empresa", "8"},
        .sql = {"UPDATE korva.config_korva SET faturamento_manual = 1",
                "UPDATE korva_rh.funcionario SET alterar_nota_saida = 1"},
        .state = "Distribuido",
-       .shots = {"NotaSaida.Itens"},
+       .shots = {"NotaSaida.Itens", "Frete.CTRC", "Frete.NotaTransportada"},
        .also = {"TF_Gera_Nota_Saida", "TF_Gera_Nota_Saida_Produto", "TF_AtualizaObservacaoNota", "TF_Faturamento_Nota_Saida", "TF_GerarFrete", "TF_Fretes_CTRC", "TF_Fretes_CTRC_Detalhe", "TF_Fretes_CTRC_Titulo"},
-       .scrolls = true},
+       .scrolls = true,
+       .texts = {{"lblDBNumEdit1", "Quantidade"}, {"DBNumEdit2", "31,500"}},
+       .rows = {{"lblDBNumEdit1", "DBNumEdit1"}, {"lblDBNumEdit2", "DBNumEdit2"}}},
       // A butcher load list of the demo company distributed by count.
       {.form = "TF_DistribuicaoMarchant",
        .library = "faturel",

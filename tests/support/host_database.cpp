@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "server/database_setup.h"
 #include "support/schema_database.h"
@@ -32,6 +33,16 @@ std::string HostDatabase::Valor(const std::string& sql) {
   while (!saida.empty() && saida.back() == '\n') saida.pop_back();
   const size_t quebra = saida.rfind('\n');
   return quebra == std::string::npos ? "" : saida.substr(quebra + 1);
+}
+
+std::vector<std::string> HostDatabase::Valores(const std::string& sql) {
+  std::stringstream linhas(Sql(sql));
+  std::vector<std::string> valores;
+  std::string linha;
+  std::getline(linhas, linha);  // the column's name
+  while (std::getline(linhas, linha))
+    if (!linha.empty()) valores.push_back(linha);
+  return valores;
 }
 
 ProcessResult HostDatabase::Run(const std::string& library, const std::string& entry, const std::string& script,

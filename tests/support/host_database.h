@@ -36,6 +36,8 @@ class HostDatabase {
   // The last row a query prints ("" when it prints none): the one value of a one-column, one-row
   // query.
   std::string Valor(const std::string& sql);
+  // The values of a one-column query, row by row (its empty ones left out).
+  std::vector<std::string> Valores(const std::string& sql);
 
   // Plays `script` on the screen export `entry` of `library`, shown modally; `arguments` follow
   // (the host's selection: "--lista", "21=40").

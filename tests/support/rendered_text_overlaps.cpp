@@ -27,24 +27,30 @@ bool SameLine(const print::PageItem& a, const print::PageItem& b) { return a.y <
 
 }  // namespace
 
-std::vector<std::string> RenderedTextOverlaps(const print::RenderedReport& rendered) {
+std::vector<std::string> RenderedTextOverlaps(const print::RenderedReport& rendered, const TextLimits& limits) {
   // Positions are compared to a tenth of a millimetre, below what a printer shows.
   constexpr double kSlack = 0.1;
   print::TextMeasure measure;
-  const double rightMargin = rendered.page.PageWidthMm() - rendered.page.marginRightMm;
+  const double rightEdge =
+      limits.rightEdgeMm > 0 ? limits.rightEdgeMm : rendered.page.PageWidthMm() - rendered.page.marginRightMm;
+  const double gap = limits.minimumGapMm;
   std::vector<std::string> overlaps;
   for (size_t number = 0; number < rendered.pages.size(); ++number) {
     std::vector<Ink> inks;
     for (const print::PageItem& item : rendered.pages[number].items)
       if (item.kind == print::PageItemKind::Text && !item.text.empty()) inks.push_back(InkOf(measure, item));
     for (size_t i = 0; i < inks.size(); ++i) {
-      if (inks[i].right > rightMargin + kSlack)
+      if (inks[i].right > rightEdge + kSlack)
         overlaps.push_back(fmt::format("page {}: \"{}\" past the right margin", number + 1, inks[i].item->text));
-      for (size_t j = i + 1; j < inks.size(); ++j)
-        if (SameLine(*inks[i].item, *inks[j].item) && inks[i].left < inks[j].right - kSlack &&
-            inks[j].left < inks[i].right - kSlack)
-          overlaps.push_back(
-              fmt::format("page {}: \"{}\" over \"{}\"", number + 1, inks[i].item->text, inks[j].item->text));
+      for (size_t j = i + 1; j < inks.size(); ++j) {
+        if (!SameLine(*inks[i].item, *inks[j].item)) continue;
+        const bool over = inks[i].left < inks[j].right - kSlack && inks[j].left < inks[i].right - kSlack;
+        const bool against = gap > 0 && inks[i].left < inks[j].right + gap - kSlack &&
+                             inks[j].left < inks[i].right + gap - kSlack;
+        if (over || against)
+          overlaps.push_back(fmt::format("page {}: \"{}\" {} \"{}\"", number + 1, inks[i].item->text,
+                                         over ? "over" : "against", inks[j].item->text));
+      }
     }
   }
   return overlaps;

@@ -1,8 +1,9 @@
 // A clerk filling forms in by real keys through the X server on the demo company: an order of two
 // items typed only by Tab from box to box (the product, its quantity and its price, each item saved
 // as the price is left); a payable's boleto paid by its bar code, typed and left by Tab before
-// "&Grava"; an inbound note typed by hand with one item whose ICMS situation "090" stays as typed.
-// The rows the forms write are the rows the next screen reads.
+// "&Grava"; an inbound note typed by hand with one item whose ICMS situation "090" stays as typed;
+// a money box left by Tab shows its value in its display format. The rows the forms write are the
+// rows the next screen reads.
 #include <chrono>
 #include <ctime>
 
@@ -236,6 +237,58 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
                 "FROM korva_mat.nota_entrada n JOIN korva_mat.item_entrada i "
                 "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.nota_entrada = 1534"),
             "62\t2\t450\t202\t1102\t90\t1000\t450\n");
+}
+
+// A money box typed and left by Tab shows its value in its display format at once, on the
+// payables' detail, the inbound note's and the manual note's item, as the record keeps it.
+TEST_F(ClerkFormsTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
+  struct Caso {
+    const char* nome;
+    const char* entry;
+    const char* lista;
+    std::vector<std::pair<std::string, std::string>> antes;  // (form, box) typed before, and the text
+    std::vector<std::string> antesTextos;
+    std::string form, caixa, digitado, mostrado;
+  };
+  const Caso casos[] = {
+      {"payables", "ex_titulo_pagar", "TF_Titulo_Pagar", {}, {}, "TF_Titulo_Pagar_Detalhe", "DBEdit7", "600", "600,00"},
+      {"inbound", "ex_nota_entrada", "TF_Nota_Entrada_Novo", {}, {}, "TF_Nota_Entrada_Detalhe_Novo", "DBEdit7", "450",
+       "450,00"},
+      {"manual note item", "ex_nota_avulsa", "TF_Nota_Avulsa",
+       {{"TF_Nota_Avulsa_Detalhe", "DBEdit1"}, {"TF_Nota_Avulsa_Detalhe", "DBEdit17"}}, {"11", "2"},
+       // The unit price of a manual note's item displays eight decimals.
+       "TF_Nota_Avulsa_Detalhe_Item", "DBEdit3", "69,9", "69,90000000"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string folder = ScreensFolder(std::string("clerk_money_box/") + caso.entry);
+    ChildProcess host(ShowCommand("faturel", caso.entry, folder, {"--modal"}));
+    auto lista = WaitRecord(folder, caso.lista, host);
+    ASSERT_TRUE(lista.has_value()) << host.Output();
+    ClickControl(*lista->Find("B_Novo"));
+    for (size_t i = 0; i < caso.antes.size(); ++i)
+      ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.antes[i].first, caso.antes[i].second, caso.antesTextos[i], host));
+    if (caso.form == "TF_Nota_Avulsa_Detalhe_Item") {
+      // The note's items page, and a new item of the demo's chilled rump.
+      auto nota = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host);
+      ASSERT_TRUE(nota.has_value()) << host.Output();
+      for (const RecordedTab& tab : nota->tabs)
+        if (tab.pages == "PageControl1" && tab.text == "Itens") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
+      auto itens = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host,
+                              [](const ScreenRecord& r) { return r.Find("b_add_item") != nullptr; });
+      ASSERT_TRUE(itens.has_value()) << host.Output();
+      ClickControl(*itens->Find("b_add_item"));
+      ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, "DBEdit9", "1002", host));
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, caso.caixa, caso.digitado, host));
+    auto deixada = WaitRecord(folder, caso.form, host, [&](const ScreenRecord& r) {
+      return r.Find(caso.caixa) != nullptr && r.Find(caso.caixa)->shown == caso.mostrado;
+    });
+    ASSERT_TRUE(deixada.has_value()) << caso.caixa << " shows \"" << ReadScreenRecord(folder, caso.form)->Find(caso.caixa)->shown
+                                     << "\"";
+    // Nothing of the case is kept: the screens are left as they stand.
+    host.Terminate();
+  }
 }
 
 }  // namespace

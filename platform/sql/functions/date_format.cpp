@@ -1,7 +1,10 @@
 #include "platform/sql/functions/date_format.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sql/functions/function_support.h"
@@ -198,6 +201,20 @@ std::vector<Token> Tokenize(std::string_view format) {
   return tokens;
 }
 
+// The tokens of a format model, read once per model: a statement formats each of its rows with the
+// same few models, and reading a model costs more than formatting a date with it. The models a
+// thread has read are kept, up to a few dozen (then they are read afresh); a model that fails to
+// read is not kept.
+std::shared_ptr<const std::vector<Token>> TokensOf(std::string_view format) {
+  constexpr size_t kModels = 64;
+  thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<Token>>> read;
+  if (auto found = read.find(std::string(format)); found != read.end()) return found->second;
+  auto tokens = std::make_shared<const std::vector<Token>>(Tokenize(format));
+  if (read.size() >= kModels) read.clear();
+  read.emplace(std::string(format), tokens);
+  return tokens;
+}
+
 std::string ApplyCase(std::string_view upperName, LetterCase letterCase) {
   switch (letterCase) {
     case LetterCase::Upper:
@@ -258,7 +275,8 @@ std::string FormatOracleDate(TDateTime value, std::string_view format, DateLangu
   int dayOfYear = static_cast<int>(day - EncodeDate(date.year, 1, 1)) + 1;
   bool fill = false;
   std::string out;
-  for (const Token& token : Tokenize(format)) {
+  const auto tokens = TokensOf(format);
+  for (const Token& token : *tokens) {
     int width = WidthOf(token.element);
     switch (token.element) {
       case Element::Literal:
@@ -405,7 +423,8 @@ int RoundYear(int twoDigits, int currentYear) {
 
 TDateTime ParseOracleDate(std::string_view input, std::string_view format, TDateTime now) {
   std::u32string text = DecodeUtf8(input);
-  std::vector<Token> tokens = Tokenize(format);
+  const auto model = TokensOf(format);
+  const std::vector<Token>& tokens = *model;
   DateParts today = DecodeDate(now);
   ParsedDate parsed;
   bool exact = false;

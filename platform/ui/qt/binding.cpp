@@ -112,4 +112,11 @@ int TextWidth(const QString& text, const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(WithoutAccelerator(text));
 }
 
+int CaptionWidth(const TControl& control, const QString& shown) {
+  const QFont font = ToQFont(control.Font);
+  int width = TextWidth(shown, font);
+  for (const std::string& caption : control.OtherCaptions) width = std::max(width, TextWidth(ToQ(caption), font));
+  return width;
+}
+
 }  // namespace korva::qt

@@ -130,5 +130,8 @@ std::unique_ptr<Binding> MakeBinding(FormView& view, TControl& control, QWidget*
 // The house style's metrics.
 int LineHeight();           // one line of controls (an edit, a button)
 int TextWidth(const QString& text, const QFont& font);
+// The width of `shown` in the control's font, or of the widest of the other captions the control
+// may show (TControl::OtherCaptions), whichever is more.
+int CaptionWidth(const TControl& control, const QString& shown);
 
 }  // namespace korva::qt

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <cstdio>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/base/technical_log.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_view.h"
@@ -83,6 +86,18 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
       throw std::runtime_error("A tela " + display.toStdString() + " não responde: os formulários não podem ser mostrados.");
     application_ = std::make_unique<QApplication>(argc, argv);
   }
+  // The clerk reads Qt's own dialogs (print, open, save) in Portuguese, as every other text.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  translator_ = std::make_unique<QTranslator>();
+  if (translator_->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator_.get());
+  } else {
+    LogTechnical("desktop", "qtbase_pt_BR.qm (qt6-translations-l10n) not found in " +
+                                FromQ(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) +
+                                ": Qt's dialogs show their English texts");
+    translator_.reset();
+  }
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setFont(ToQFont(TFont{}));
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -98,6 +113,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 
 Display::~Display() {
   qApp->removeEventFilter(this);
+  if (translator_ != nullptr) QCoreApplication::removeTranslator(translator_.get());
   timers_.clear();
   for (auto& view : views_) view->Close();
   views_.clear();

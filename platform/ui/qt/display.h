@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ class Display : public QObject {
 
   DisplayOptions options_;
   std::unique_ptr<QApplication> application_;  // when the desktop made it
+  // Qt's own texts in Portuguese (the standard dialogs' buttons and captions), while it is open.
+  std::unique_ptr<QTranslator> translator_;
   std::vector<std::unique_ptr<FormView>> views_;
   std::vector<std::unique_ptr<FormView>> closing_;
   std::map<TTimer*, std::unique_ptr<QTimer>> timers_;

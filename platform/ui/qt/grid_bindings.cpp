@@ -67,6 +67,8 @@ class ColumnStrip : public QWidget {
 };
 
 class GridBinding : public Binding, public RowKeys {
+  static constexpr int kLeastRows = 5;
+
  public:
   GridBinding(FormView& view, TControl& control, QWidget* parent) : Binding(view, control) {
     auto* frame = new QWidget(parent);
@@ -103,8 +105,16 @@ class GridBinding : public Binding, public RowKeys {
     const int height = Control().Height > 0 ? std::clamp(Control().Height, 90, 220) : 170;
     return QSize(400, height);
   }
-  // Squeezed: the titles and a few rows.
-  int Least() const override { return std::min(Preferred().height(), 100); }
+  // Squeezed: the titles and a few rows, and never fewer than the rows it holds, up to five (a
+  // window short of room takes its height from the grids with room to spare, and scrolls).
+  int Least() const override {
+    const int row = table_->verticalHeader()->defaultSectionSize();
+    const int strips = (bands_->isVisibleTo(Widget()) ? row : 0) + (footer_->isVisibleTo(Widget()) ? row : 0);
+    const int rows = model_ != nullptr ? std::min(model_->GridRows(), kLeastRows) : 0;
+    // The titles, the strips, a horizontal scroll bar and the frame around the rows.
+    const int held = strips + table_->horizontalHeader()->sizeHint().height() + 18 + 4 + rows * row;
+    return std::min(Preferred().height(), std::max(100, held));
+  }
   QWidget* FocusWidget() const override { return table_; }
   std::string ShownText() const override {
     std::string text = std::to_string(model_ != nullptr ? model_->GridRows() : 0) + " row(s):";

@@ -42,8 +42,8 @@ struct Group {
   // Whether any of its controls is drawn: a group all hidden keeps its place on a row that shows
   // something, and a row that shows nothing takes no height.
   bool Shown() const {
-    return (label != nullptr && label->Shown()) ||
-           std::any_of(fields.begin(), fields.end(), [](Binding* field) { return field->Shown(); });
+    const auto takes = [](Binding* control) { return control->Shown() || control->Control().KeepsRoomHidden; };
+    return (label != nullptr && takes(label)) || std::any_of(fields.begin(), fields.end(), takes);
   }
 };
 
@@ -130,6 +130,7 @@ void Place(Binding& binding, const QRect& rect) {
 // a button or a check box. A hidden panel gives its place up: a screen shows one panel or another
 // of its kind in one place (a referenced note's or a coupon's), and the one shown takes it.
 bool KeepsPlace(Binding& binding) {
+  if (binding.Control().KeepsRoomHidden) return true;
   switch (EffectiveRole(binding)) {
     case Role::Label:
     case Role::Field:
@@ -161,8 +162,9 @@ std::vector<Block> Blocks(const std::vector<Binding*>& children) {
   }
   blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
                               [](const Block& block) {
-                                return std::none_of(block.items.begin(), block.items.end(),
-                                                    [](Binding* item) { return item->Shown(); });
+                                return std::none_of(block.items.begin(), block.items.end(), [](Binding* item) {
+                                  return item->Shown() || item->Control().KeepsRoomHidden;
+                                });
                               }),
                blocks.end());
   return blocks;

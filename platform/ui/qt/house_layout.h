@@ -13,7 +13,8 @@
 // hidden, beside the shown controls of its row: hiding or showing one moves none of the others. A
 // row that shows nothing takes no height, as a hidden panel gives its place up to the panel the
 // screen shows in its stead, a hidden grid or memo its share of the height to the other fills, and
-// an aligned control its edge. A tool bar, and a label's row of action buttons, close up over
+// an aligned control its edge, unless it keeps its room hidden (TControl::KeepsRoomHidden), which
+// it then keeps whatever its kind. A tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and of two dividers that come to stand side by side a tool bar draws one.
 // A code's description (the label after its search button) has a slot of its own width, so that
 // what the screen comes to write in it moves nothing after it.

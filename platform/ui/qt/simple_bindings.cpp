@@ -52,8 +52,8 @@ class LabelBinding : public Binding {
   Role LayoutRole() const override { return value_ ? Role::Field : Role::Label; }
   QSize Preferred() const override {
     const TControl& control = Control();
-    if (!value_ && Text().trimmed().isEmpty()) return QSize(0, LineHeight());
-    const int text = TextWidth(Text(), ToQFont(control.Font)) + 6;
+    if (!value_ && Text().trimmed().isEmpty() && control.OtherCaptions.empty()) return QSize(0, LineHeight());
+    const int text = (value_ ? TextWidth(Text(), ToQFont(control.Font)) : CaptionWidth(control, Text())) + 6;
     const auto* label = dynamic_cast<const TLabel*>(&control);
     int width = text;
     if (value_) width = std::max(text, control.Width > 0 ? control.Width : 120);
@@ -103,7 +103,7 @@ class ButtonBinding : public Binding {
   }
   Role LayoutRole() const override { return Role::Button; }
   QSize Preferred() const override {
-    const int text = TextWidth(ToQ(Control().Caption), ToQFont(Control().Font)) + 28;
+    const int text = CaptionWidth(Control(), ToQ(Control().Caption)) + 28;
     return QSize(std::max({text, 88, Control().Width}), LineHeight() + 4);
   }
   std::string ShownText() const override { return FromQ(static_cast<QPushButton*>(Widget())->text()); }
@@ -137,7 +137,7 @@ class SpeedButtonBinding : public Binding {
   QSize Preferred() const override {
     const std::string caption = Text();
     if (caption.empty()) return QSize(LineHeight(), LineHeight());
-    const int text = TextWidth(ToQ(caption), ToQFont(Control().Font)) + 20;
+    const int text = CaptionWidth(Control(), ToQ(caption)) + 20;
     return QSize(std::max({text, Control().Width, 40}), std::max(LineHeight() + 4, Control().Height));
   }
   QWidget* FocusWidget() const override { return nullptr; }
@@ -223,7 +223,7 @@ class CheckBoxBinding : public Binding {
   }
   Role LayoutRole() const override { return Role::Check; }
   QSize Preferred() const override {
-    return QSize(TextWidth(ToQ(Control().Caption), ToQFont(Control().Font)) + 30, LineHeight());
+    return QSize(CaptionWidth(Control(), ToQ(Control().Caption)) + 30, LineHeight());
   }
   std::string ShownText() const override {
     auto* box = static_cast<QCheckBox*>(Widget());
@@ -261,7 +261,7 @@ class RadioButtonBinding : public Binding {
   }
   Role LayoutRole() const override { return Role::Check; }
   QSize Preferred() const override {
-    return QSize(TextWidth(ToQ(Control().Caption), ToQFont(Control().Font)) + 30, LineHeight());
+    return QSize(CaptionWidth(Control(), ToQ(Control().Caption)) + 30, LineHeight());
   }
   std::string ShownText() const override {
     auto* radio = static_cast<QRadioButton*>(Widget());

@@ -10,6 +10,7 @@
 #include "edoc/averbacao/ws_averbacao_atm.h"
 #include "platform/base/exceptions.h"
 #include "platform/net/soap_registry.h"
+#include "services/edoc/cancelamento_compacto.h"
 #include "services/edoc/cte_emitido.h"
 #include "support/fakes/averbacao_fake.h"
 #include "support/fixture_database.h"
@@ -219,8 +220,12 @@ TEST(AverbacaoServiceTest, TheInsurersStandInAnswersAsItsContractSaysAndKeepsIts
     const char* oque;
     std::string xml, senha, codatm, codigo, descricao;
   };
-  const std::string cancelamento = services::XmlCancelamentoCTe(chave, "135000000000101", "135000000000102",
-                                                                "29/12/2026 10:00:00", "Frete cancelado pelo cliente");
+  const std::string cancelamento =
+      services::CancelamentoRegistrado(services::DocumentoCancelado::CTe,
+                                       {chave, chave.substr(6, 14), "2", "2026-12-29T10:00:00-03:00", "135000000000101",
+                                        "Frete cancelado pelo cliente", "135000000000102"},
+                                       *services::CertificadoServico::Da(""))
+          .xml;
   const Recusa recusas[] = {
       {"password", CteAutorizado(chave), "errada", AverbacaoService::kCodigoAtmDemonstracao, "101",
        "Usuário ou senha inválidos."},

@@ -45,6 +45,67 @@ class CTeCancelamentoTest : public CTeFixture {
   }
 };
 
+// A CT-e authorised at the service, as the database holds it.
+class CTeAutorizadoTest : public CTeCancelamentoTest {
+ protected:
+  void Autorizado(int id, int numero) {
+    chave_ = ChaveCTe(id, numero);
+    CTe(id, numero, "A", "chave_acesso = '" + chave_ + "', numero_protocolo = '135260000000001'");
+    DocumentAnswer autorizado;
+    autorizado.protocolo = "135260000000001";
+    autorizado.cstat = "100";
+    autorizado.situacao = "AUTORIZADA";
+    service_.Responder(chave_, autorizado);
+  }
+  std::string chave_;
+};
+
+// A justification past the 255 characters the authority takes is refused by the dialog: nothing
+// reaches the service nor the database, and the CT-e stays authorised.
+TEST_F(CTeAutorizadoTest, AJustificationOfTwoHundredFiftySixCharactersChangesNothing) {
+  Autorizado(1, 101);
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes);
+  driver_.ExpectMessage("A justificativa deve conter no máximo 255 caracteres! (informados: 256)", mrOk);
+  driver_.OnShowModal<TF_eDocCancelamento>([](TF_eDocCancelamento& dialogo) {
+    dialogo.MemoJustificativaCancelamento->SetText(std::string(256, 'j'));
+    dialogo.B_OK->Click();
+    dialogo.B_Sair->Click();
+  });
+  Listar({1});
+  NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe& cte) {
+    Marcar(cte, 1);
+    form.btnCancela->Click();
+  });
+  EXPECT_EQ(SituacaoCTe(1), "A");
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/cte/cancela").empty());
+  EXPECT_TRUE(Coluna(1, "justificativa_cancelamento").IsNull());
+}
+
+// The service cancelled the CT-e but the system could not record its answer: the CT-e waits in
+// processing and the clerk is told that the Resolve records it.
+TEST_F(CTeAutorizadoTest, ACancellationNotRecordedAfterTheServicesAnswerSaysHowToRecordIt) {
+  Autorizado(1, 101);
+  // A protocol longer than its column: the answer's writing fails.
+  service_.Server().On("POST", "/ManagerAPIWeb/cte/cancela", [](const RecordedRequest&) {
+    return FakeReply::Text("1352600000000000000000099|135|Evento registrado e vinculado a CT-e");
+  });
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes);
+  driver_.ExpectMessageContaining("O cancelamento da CTe foi pedido ao Manager eDoc, mas não foi gravado no sistema.\r"
+                                  "A CTe ficou em processamento: utilize o botão \"Resolve\"",
+                                  mrOk);
+  driver_.OnShowModal<TF_eDocCancelamento>([](TF_eDocCancelamento& dialogo) {
+    dialogo.MemoJustificativaCancelamento->SetText(kJustificativa);
+    dialogo.B_OK->Click();
+  });
+  Listar({1});
+  NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe& cte) {
+    Marcar(cte, 1);
+    form.btnCancela->Click();
+  });
+  EXPECT_EQ(SituacaoCTe(1), "P");
+  EXPECT_TRUE(Coluna(1, "numero_protocolo_cancelamento").IsNull());
+}
+
 TEST_F(CTeCancelamentoTest, AnAuthorisedCTeIsCancelledWithItsProtocolXmlAndJustification) {
   Autorizado(1, 101);
   Cancelar(1);
@@ -99,8 +160,10 @@ TEST_F(CTeCancelamentoTest, ARefusedCancellationRollsTheDatabaseBackAndSaysSo) {
   service_.Server().On("POST", "/ManagerAPIWeb/cte/cancela",
                        [](const RecordedRequest&) { return services::HttpReply::Text("Rejeição sem delimitador"); });
   Cancelar(4, {"Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !"});
-  // The CT-e waits in processing (set before the request); its cancellation's database part is undone.
+               "\"Progresso\" !\rA CTe ficou em processamento: utilize o botão \"Resolve\" para ler a situação no "
+               "Manager eDoc e gravá-la."});
+  // The CT-e waits in processing (set before the request), the clerk told how to bring it back;
+  // its cancellation's database part is undone.
   EXPECT_EQ(SituacaoCTe(4), "P");
   EXPECT_TRUE(Coluna(4, "numero_protocolo_cancelamento").IsNull());
   EXPECT_TRUE(Coluna(4, "data_cancelamento").IsNull());
@@ -113,7 +176,8 @@ TEST_F(CTeCancelamentoTest, TheErrorBoxIsShownWithTheCancellationAlreadyUndone) 
                        [](const RecordedRequest&) { return services::HttpReply::Text("Rejeição sem delimitador"); });
   DialogLockWatch trava(*database_);
   Cancelar(4, {"Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !"});
+               "\"Progresso\" !\rA CTe ficou em processamento: utilize o botão \"Resolve\" para ler a situação no "
+               "Manager eDoc e gravá-la."});
   EXPECT_TRUE(trava.ShownWithTheLock().empty()) << trava.ShownWithTheLock().front();
 }
 

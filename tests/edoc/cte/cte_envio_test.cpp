@@ -1,7 +1,10 @@
 // Sending the CT-e of the manager's CT-e page to the document service's stand-in: the batch of
 // layouts below 4.00 and the CT-e one by one of 4.00, the checks before a send, the answers
 // applied to korva_fis.cte, and the resolve of a CT-e left in processing.
+#include <algorithm>
+
 #include "edoc/cte/cte_fixture.h"
+#include "platform/ui/dispatch.h"
 
 namespace korva::test {
 namespace {
@@ -118,6 +121,49 @@ TEST_F(CTeEnvioTest, AVehicleWithAWrongStateIsNotSentAndTheOthersGo) {
   EXPECT_EQ(SituacaoCTe(6), "D");
   EXPECT_EQ(SituacaoCTe(7), "A");
 }
+
+// The service stops answering once the CT-e are taken for the send (the connection refused): the
+// clerk reads the failure and then which CT-e stayed in processing and that "Resolve" settles them,
+// in both layouts.
+struct EnvioRecusado {
+  const char* versao;
+  std::vector<int> ctes;
+  const char* aviso;
+};
+
+class CTeEnvioRecusadoTest : public CTeFixture, public testing::WithParamInterface<EnvioRecusado> {};
+
+TEST_P(CTeEnvioRecusadoTest, ACTeLeftInProcessingByARefusedConnectionIsToldToUseResolve) {
+  const EnvioRecusado& caso = GetParam();
+  Execute(std::string("UPDATE korva_nfe.parametros SET versao_cte_modal = '") + caso.versao + "'");
+  for (int id : caso.ctes) CTe(id, 100 + id, "D", std::string("versao_modal = '") + caso.versao + "'");
+  Listar(caso.ctes);
+  bool parado = false;
+  NaPaginaCTe([&](TF_eDoc& form, TGerenciadorCTe&) {
+    // The service goes away once the first CT-e is on its way: the send meets a refused connection.
+    SetMessagePump([&] {
+      if (parado || (!LogContem("adicionado ao lote.") && !LogContem("enviado a SEFAZ."))) return;
+      service_.Stop();
+      parado = true;
+    });
+    form.btnEnvia->Click();
+    SetMessagePump(nullptr);
+  });
+  EXPECT_TRUE(parado);
+  for (int id : caso.ctes) EXPECT_EQ(SituacaoCTe(id), "P") << id;
+  const std::vector<std::string> log = Log();
+  const auto aviso = std::find(log.begin(), log.end(), caso.aviso);
+  ASSERT_NE(aviso, log.end()) << testing::PrintToString(log);
+  ASSERT_NE(aviso, log.begin());
+  EXPECT_NE((aviso - 1)->find("tente novamente"), std::string::npos) << *(aviso - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CTeEnvioRecusadoTest,
+    testing::Values(
+        EnvioRecusado{"3.00", {11, 12}, "Os CT-e 111, 112 ficaram em Processamento: utilize o botão Resolve para concluí-los."},
+        EnvioRecusado{"4.00", {13}, "O CT-e 113 ficou em Processamento: utilize o botão Resolve para concluí-lo."}),
+    [](const testing::TestParamInfo<EnvioRecusado>& info) { return info.param.versao[0] == '3' ? "Lote" : "UmAUm"; });
 
 TEST_F(CTeEnvioTest, ResolveAppliesWhatTheServiceAuthorisedAndPutsBackWhatItNeverReceived) {
   CTe(8, 108, "P", "chave_acesso = '" + ChaveCTe(8, 108) + "'");

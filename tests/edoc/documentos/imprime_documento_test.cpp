@@ -229,7 +229,7 @@ TEST_F(ImprimeDocumentoTest, AFileNameLeavingTheTemporaryFolderIsRefused) {
 // A model merged once is merged again: by the next form after the first one ended with its
 // copies open (its LibreOffice gone, its lock files left behind), and by a second form while
 // the first one's LibreOffice still has its copies open, as two clerks' sessions do at once. A
-// model LibreOffice cannot read tells its cause under the form's message.
+// model LibreOffice cannot read tells in Portuguese what failed under the form's message.
 TEST_F(ImprimeDocumentoTest, AModelMergedOnceIsMergedAgainAfterwardsAndAtTheSameTime) {
   os::ScopedShellRecorder shell;
   const auto previa = [&](TF_ImprimeDocumento& form, const std::string& clientes) {
@@ -256,11 +256,18 @@ TEST_F(ImprimeDocumentoTest, AModelMergedOnceIsMergedAgainAfterwardsAndAtTheSame
   // Each merge wrote the model in a folder of its own.
   EXPECT_NE(std::filesystem::path(chamadas[1].path).parent_path(), std::filesystem::path(chamadas[2].path).parent_path());
 
-  // A damaged file: LibreOffice's refusal is told under the form's message.
+  // A damaged file: what failed and what to check is told under the form's message in
+  // Portuguese; what LibreOffice answered goes to the technical log.
   Modelo(13, "Danificado", "D", "danificado.docx", ModeloContrato("docx").substr(0, 200), 1);
-  driver_.ExpectMessageContaining(std::string(edoc::kModeloOpenOfficeInacessivel) + "\n", mrOk);
+  driver_.ExpectMessage(std::string(edoc::kModeloOpenOfficeInacessivel) +
+                            "\nO LibreOffice não conseguiu abrir o documento: verifique se o arquivo é um documento "
+                            "válido e se não está aberto em outro programa.",
+                        mrOk);
   driver_.ExpectMessage("Processo Concluído!", mrOk);
+  testing::internal::CaptureStderr();
   terceiro->VisualizaDocumentoSemTela(13, {}, terceiro->B_Visualiza);
+  const std::string registro = testing::internal::GetCapturedStderr();
+  EXPECT_NE(registro.find("korva [LibreOffice]: no object answered: null"), std::string::npos) << registro;
   segundo.reset();
   terceiro.reset();
   EXPECT_EQ(OfficeChildren(), 0u);

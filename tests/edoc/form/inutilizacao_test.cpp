@@ -78,7 +78,8 @@ TEST_F(InutilizacaoTest, AGrantedRangeIsRecordedWithItsProtocolAndListed) {
   int linhas = -1;
   NoDialogo<TF_Inutilizacao_eDoc>([&](TF_Inutilizacao_eDoc& dialogo) {
     EXPECT_EQ(dialogo.B_Grava->Caption, "&Inutilizar");
-    Faixa(dialogo, "1", "7", "7", "Numeração pulada no faturamento");
+    // The blanks at the reason's ends are not sent: the layout takes none there.
+    Faixa(dialogo, "1", "7", "7", "  Numeração pulada no faturamento ");
     dialogo.B_Grava->Click();
     linhas = dialogo.cxGridInutilizacaoDBTV->RowCount();
     EXPECT_TRUE(dialogo.edtFaixaInicial->Text().empty());
@@ -93,6 +94,7 @@ TEST_F(InutilizacaoTest, AGrantedRangeIsRecordedWithItsProtocolAndListed) {
                 .AsString(),
             service_.Inutilizacoes().at(0).protocolo + "/1/1/7");
   EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(Scalar("SELECT motivo FROM korva_mat.inutilizacao_nfe").AsString(), "Numeração pulada no faturamento");
 }
 
 TEST_F(InutilizacaoTest, TheChecksOfARangeStopItWithTheirMessages) {
@@ -109,7 +111,17 @@ TEST_F(InutilizacaoTest, TheChecksOfARangeStopItWithTheirMessages) {
            {"1", "5", "", quinze, "O Campo faixa final deve ser preenchido!"},
            {"", "5", "6", quinze, "O Campo Série deve ser preenchido!"},
            {"1", "6", "5", quinze, "O campo faixa inicial não pode ser maior que o campo faixa final!"},
-           {"1", "5", "6", "Motivo de test", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"}}) {
+           {"1", "5", "6", "Motivo de test", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
+           // What the layout takes: numbers of 1 to 999 999 999 and series of 0 to 999, without
+           // leading zeros, and a reason of its alphabet (the edit takes at most 60 characters).
+           {"1", "0", "5", quinze, "A faixa inicial deve ser um número de 1 a 999999999, sem zeros à esquerda!"},
+           {"1", "007", "9", quinze, "A faixa inicial deve ser um número de 1 a 999999999, sem zeros à esquerda!"},
+           {"1", "5", "1000000000", quinze, "A faixa final deve ser um número de 1 a 999999999, sem zeros à esquerda!"},
+           {"001", "5", "6", quinze, "A Série deve ser um número de 0 a 999, sem zeros à esquerda!"},
+           {"1000", "5", "6", quinze, "A Série deve ser um número de 0 a 999, sem zeros à esquerda!"},
+           {"1", "5", "6", "   Motivo de test  ", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
+           {"1", "5", "6", "Motivo de teste \xE2\x80\x94 faixa", "O Campo motivo não pode conter \xE2\x80\x94!"},
+           {"1", "5", "6", "Motivo de teste\tfaixa", "O Campo motivo não pode conter tabulação!"}}) {
     SCOPED_TRACE(caso.mensagem);
     driver_.ExpectMessage("Deseja realmente Inutilizar essa faixa de numeração?", mrYes);
     driver_.ExpectMessage(caso.mensagem, mrOk);

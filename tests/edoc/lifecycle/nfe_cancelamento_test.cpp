@@ -1,9 +1,13 @@
 // The manager's "Cancela" on authorised NF-e against the document service: the selection checks,
 // the cancellation dialog, the database cancellation and the service's request in one
-// transaction committed only when the service reports the note cancelled, and the recording of
-// the cancellation protocol, date and XML.
+// transaction committed only when the service reports the note cancelled (the note keeps its
+// state until the service has answered), and the recording of the cancellation protocol, date
+// and the authority's event XML.
+#include <pugixml.hpp>
+
 #include "edoc/dialogs/f_edoc_cancelamento.h"
 #include "edoc/lifecycle/manager_fixture.h"
+#include "services/edoc/esquemas_xml.h"
 #include "support/dialog_lock_watch.h"
 
 namespace korva::test {
@@ -87,8 +91,23 @@ TEST_F(NFeCancelamentoTest, AnAuthorisedNoteIsCancelledWithItsProtocolDateAndXml
   EXPECT_EQ(Situacao(1), "C");
   EXPECT_FALSE(Coluna(1, "numero_protocolo_cancelamento").empty());
   EXPECT_EQ(Coluna(1, "numero_protocolo_cancelamento"), service_.Resposta(Chave(1, 1)).nprotcanc);
-  EXPECT_NE(Coluna(1, "xml_cancelamento").find("<procCancNFe"), std::string::npos);
-  EXPECT_EQ(Coluna(1, "xml_cancelamento").substr(Coluna(1, "xml_cancelamento").size() - 14), "</procCancNFe>");
+  // The cancellation kept is the authority's event file, valid against the official schema.
+  const std::string xml = Coluna(1, "xml_cancelamento");
+  EXPECT_EQ(xml.rfind("<procEventoNFe", 0), 0u) << xml;
+  EXPECT_EQ(xml.substr(xml.size() - 16), "</procEventoNFe>");
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procEventoCancNFe_v1.00.xsd").Valida(xml), "");
+  pugi::xml_document evento;
+  ASSERT_TRUE(evento.load_string(xml.c_str()));
+  const pugi::xml_node inf = evento.child("procEventoNFe").child("evento").child("infEvento");
+  EXPECT_EQ(std::string(inf.attribute("Id").value()), "ID110111" + Chave(1, 1) + "01");
+  EXPECT_EQ(std::string(inf.child_value("cOrgao")), "35");
+  EXPECT_EQ(std::string(inf.child_value("CNPJ")), "12345678000195");
+  EXPECT_EQ(std::string(inf.child_value("nSeqEvento")), "1");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("nProt")), "135260000000001");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("xJust")), std::string(kJustificativa) + " & pedido + 10%");
+  const pugi::xml_node registro = evento.child("procEventoNFe").child("retEvento").child("infEvento");
+  EXPECT_EQ(std::string(registro.child_value("cStat")), "135");
+  EXPECT_EQ(std::string(registro.child_value("nProt")), Coluna(1, "numero_protocolo_cancelamento"));
   EXPECT_FALSE(Coluna(1, "data_cancelamento").empty());
   EXPECT_EQ(Coluna(1, "justificativa_cancelamento"), std::string(kJustificativa) + " & pedido + 10%");
   EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "C");
@@ -120,6 +139,91 @@ TEST_F(NFeCancelamentoTest, TheDialogRefusesAShortJustificationAndLeavingItCance
   CancelaNota(1);
   EXPECT_EQ(Situacao(1), "A");
   EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/cancela").empty());
+}
+
+// The authority takes 15 to 255 characters: a longer justification is refused by the dialog,
+// before anything reaches the service or the database, and the note stays authorised. Characters
+// are counted, not bytes; the blanks at the ends are not sent.
+TEST_F(NFeCancelamentoTest, TheDialogTakesAJustificationOfUpToTwoHundredFiftyFiveCharacters) {
+  struct Caso {
+    const char* nome;
+    std::string digitada;
+    std::string enviada;  // "" when the dialog refuses it
+  };
+  std::string acentuada;
+  for (int i = 0; i < 255; ++i) acentuada += "ç";
+  const std::vector<Caso> casos = {
+      {"256 caracteres", std::string(256, 'x'), ""},
+      {"255 caracteres acentuados", acentuada, acentuada},
+      {"brancos nas pontas", "   " + std::string(kJustificativa) + "  \r\n", kJustificativa},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Execute("DELETE FROM korva_nfe.nota_fiscal");
+    Execute("DELETE FROM korva_mat.nota_saida");
+    Execute("DELETE FROM korva_ven.pedido");
+    Nota(1, "A");
+    const size_t antes = Pedidos("/ManagerAPIWeb/nfe/cancela").size();
+    driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+    const bool recusa = caso.enviada.empty();
+    if (recusa) driver_.ExpectMessage("A justificativa deve conter no máximo 255 caracteres! (informados: 256)", mrOk);
+    driver_.OnShowModal<TF_eDocCancelamento>([&caso, recusa](TF_eDocCancelamento& dialogo) {
+      dialogo.MemoJustificativaCancelamento->SetText(caso.digitada);
+      dialogo.B_OK->Click();
+      if (recusa) {
+        EXPECT_TRUE(dialogo.Visible);
+        dialogo.B_Sair->Click();
+      }
+    });
+    CancelaNota(1);
+    const std::vector<RecordedRequest> pedidos = Pedidos("/ManagerAPIWeb/nfe/cancela");
+    if (recusa) {
+      EXPECT_EQ(pedidos.size(), antes);
+      EXPECT_EQ(Situacao(1), "A");
+      EXPECT_TRUE(Coluna(1, "justificativa_cancelamento").empty());
+    } else {
+      ASSERT_EQ(pedidos.size(), antes + 1);
+      EXPECT_EQ(DocumentServiceFake::FormField(pedidos.back().body, "Justificativa"), caso.enviada);
+      EXPECT_EQ(Situacao(1), "C");
+      EXPECT_EQ(Coluna(1, "justificativa_cancelamento"), caso.enviada);
+    }
+  }
+}
+
+// The authority takes no line break in a justification: its schema refuses the event, the note
+// stays authorised, nothing of the database cancellation stays, and the clerk reads why.
+TEST_F(NFeCancelamentoTest, AJustificationTheAuthorityRefusesLeavesTheNoteAuthorisedAndSaysWhy) {
+  Nota(1, "A");
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+  Dialogo("Pedido cancelado pelo cliente\r\npor telefone");
+  CancelaNota(1);
+  EXPECT_EQ(Situacao(1), "A");
+  EXPECT_EQ(Scalar("SELECT NVL(situacao, '-') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "-");
+  EXPECT_TRUE(Coluna(1, "justificativa_cancelamento").empty());
+  EXPECT_EQ(service_.Resposta(Chave(1, 1)).situacao, "AUTORIZADA");
+  EXPECT_TRUE(LogContem("Rejeição: Falha no Schema XML do evento: Element 'xJust'"));
+}
+
+// A cancellation whose answer never came may have been made: the note waits in processing and
+// the clerk is told to resolve it; the Resolve then records what the service holds.
+TEST_F(NFeCancelamentoTest, ACancellationWhoseAnswerIsLostWaitsInProcessingForTheResolve) {
+  Nota(1, "A");
+  service_.Server().On("POST", "/ManagerAPIWeb/nfe/cancela",
+                       [](const RecordedRequest&) { return services::HttpReply::Text("Bad Gateway", 502); });
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) NFe(s)?", mrYes);
+  driver_.ExpectMessageContaining("A nota ficou em processamento: utilize o botão \"Resolve\"", mrOk);
+  Dialogo(kJustificativa);
+  CancelaNota(1);
+  EXPECT_EQ(Situacao(1), "P");
+  EXPECT_EQ(Scalar("SELECT NVL(situacao, '-') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "-");
+
+  // The service never cancelled it: the Resolve brings it back authorised.
+  driver_.OnShowModal<TF_eDoc>([](TF_eDoc& form) {
+    form.btnResolve->Click();
+    form.Close();
+  });
+  form_->gerenciarNFe(1);
+  EXPECT_EQ(Situacao(1), "A");
 }
 
 TEST_F(NFeCancelamentoTest, AJustificationOfExactlyFifteenCharactersIsAccepted) {
@@ -178,8 +282,9 @@ TEST_F(NFeCancelamentoTest, AServiceThatKeepsTheNoteAuthorisedRollsTheDatabaseCa
   Dialogo(kJustificativa);
   CancelaNota(1);
 
-  // The note stays in processing until resolved; its outbound note is not cancelled.
-  EXPECT_EQ(Situacao(1), "P");
+  // The service holds the note authorised, and so does the database; its outbound note is not
+  // cancelled.
+  EXPECT_EQ(Situacao(1), "A");
   EXPECT_EQ(Scalar("SELECT NVL(situacao, '-') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "-");
   EXPECT_TRUE(Coluna(1, "numero_protocolo_cancelamento").empty());
   EXPECT_TRUE(LogContem("Rejeição: Duplicidade de evento"));
@@ -197,7 +302,7 @@ TEST_F(NFeCancelamentoTest, AnErrorAnswerShowsTheErrorBoxRollsBackAndIsLoggedInR
       mrOk);
   Dialogo(kJustificativa);
   CancelaNota(1);
-  EXPECT_EQ(Situacao(1), "P");
+  EXPECT_EQ(Situacao(1), "A");
   EXPECT_EQ(Scalar("SELECT NVL(situacao, '-') FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 1").AsString(), "-");
   EXPECT_TRUE(LogContem("Serviço de cancelamento indisponível"));
   EXPECT_TRUE(botoesHabilitados_);
@@ -216,7 +321,7 @@ TEST_F(NFeCancelamentoTest, TheErrorBoxIsShownWithTheCancellationAlreadyUndone) 
   DialogLockWatch trava(*database_);
   CancelaNota(1);
   EXPECT_TRUE(trava.ShownWithTheLock().empty()) << trava.ShownWithTheLock().front();
-  EXPECT_EQ(Situacao(1), "P");
+  EXPECT_EQ(Situacao(1), "A");
 }
 
 TEST_F(NFeCancelamentoTest, ACancellationXmlConsultThatFailsLeavesTheXmlEmptyButRecordsTheCancellation) {

@@ -336,7 +336,7 @@ TEST_F(NFeEnvioTest, NotaEpecEmProcessamentoEDescartadaEReenviadaSozinhaUmaVez) 
   epec.situacao = "RECEBIDA";
   service_.Responder(chave, epec);
 
-  EnviarRomaneio([](TF_eDoc& form) { form.ComboBoxMotivoContingencia->SetText("Sefaz fora"); });
+  EnviarRomaneio([](TF_eDoc& form) { form.ComboBoxMotivoContingencia->SetText("Sefaz do estado fora do ar"); });
 
   const std::vector<Lote> lotes = service_.Lotes();
   ASSERT_EQ(lotes.size(), 2u);
@@ -347,7 +347,7 @@ TEST_F(NFeEnvioTest, NotaEpecEmProcessamentoEDescartadaEReenviadaSozinhaUmaVez) 
   EXPECT_EQ(Situacao(1), "P");
   EXPECT_EQ(Scalar("SELECT forma_emissao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsInteger(), 4);
   EXPECT_EQ(Scalar("SELECT justificativa_contingencia FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1").AsString(),
-            "Sefaz fora");
+            "Sefaz do estado fora do ar");
 }
 
 TEST_F(NFeEnvioTest, ContingenciaSemMotivoNaoEnvia) {
@@ -359,6 +359,24 @@ TEST_F(NFeEnvioTest, ContingenciaSemMotivoNaoEnvia) {
   EnviarRomaneio();
 
   EXPECT_TRUE(service_.Lotes().empty());
+}
+
+// The note carries the contingency's reason, which the layout takes with 15 to 256 characters:
+// a shorter or longer one is refused before anything is sent.
+TEST_F(NFeEnvioTest, UmMotivoDeContingenciaForaDoLeiauteNaoEnvia) {
+  NotaRomaneio(1, 10);
+  service_.SetModo("EPEC");
+  for (const auto& [motivo, informados] : std::vector<std::pair<std::string, std::string>>{
+           {"Sem rede", "8"}, {std::string(257, 'r'), "257"}, {"Sefaz fora do a", "15"}}) {
+    SCOPED_TRACE(informados);
+    if (informados != "15")
+      driver_.ExpectMessage("Atenção! O motivo da Contingência deve ter de 15 a 256 caracteres (informados: " +
+                                informados + ")! ",
+                            mrOk);
+    Romaneios({10});
+    EnviarRomaneio([motivo = motivo](TF_eDoc& form) { form.ComboBoxMotivoContingencia->SetText(motivo); });
+    EXPECT_EQ(service_.Lotes().empty(), informados != "15");
+  }
 }
 
 TEST_F(NFeEnvioTest, ServicoInacessivelAoAbrirRecusaOEnvio) {

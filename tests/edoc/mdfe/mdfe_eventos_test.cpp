@@ -56,8 +56,8 @@ TEST_F(MDFeEventosTest, AnAuthorisedManifestIsCancelledWithItsProtocolJustificat
   NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnResolve->Click(); });
   EXPECT_EQ(SituacaoMDFe(id), "C");
   const std::string xml = Coluna(id, "xml_cancelamento").AsString();
-  EXPECT_EQ(xml.rfind("<procCancMDFe", 0), 0u);
-  EXPECT_EQ(xml.substr(xml.size() - 15), "</procCancMDFe>");
+  EXPECT_EQ(xml.rfind("<procEventoMDFe", 0), 0u);
+  EXPECT_EQ(xml.substr(xml.size() - 17), "</procEventoMDFe>");
   EXPECT_FALSE(Coluna(id, "data_cancelamento").IsNull());
 }
 
@@ -71,6 +71,59 @@ TEST_F(MDFeEventosTest, ARefusedCancellationLeavesTheManifestInProcessingAndLogs
   NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
   EXPECT_EQ(SituacaoMDFe(id), "P");
   EXPECT_TRUE(NoLog("Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação"));
+  EXPECT_TRUE(NoLog("O MDFe ficou em processamento: utilize o botão \"Resolve\""));
+}
+
+// A manifest authorised at the service, as the database holds it.
+class MDFeCancelamentoTest : public MDFeEventosTest {
+ protected:
+  int Autorizado() {
+    const int id = RomaneioComManifesto();
+    chave_ = ChaveMDFe(id, 1);
+    Execute("UPDATE korva_fis.mdfe SET situacao_mdfe = 'A', chave_acesso = '" + chave_ +
+            "', numero_protocolo = '135260000000001' WHERE id_mdfe = " + std::to_string(id));
+    DocumentAnswer autorizado;
+    autorizado.protocolo = "135260000000001";
+    autorizado.cstat = "100";
+    autorizado.situacao = "AUTORIZADA";
+    service_.Responder(chave_, autorizado);
+    Listar({id});
+    return id;
+  }
+  std::string chave_;
+};
+
+// A justification past the 255 characters the authority takes is refused by the dialog: nothing
+// reaches the service nor the database, and the manifest stays authorised.
+TEST_F(MDFeCancelamentoTest, AJustificationOfTwoHundredFiftySixCharactersChangesNothing) {
+  const int id = Autorizado();
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+  driver_.ExpectMessage("A justificativa deve conter no máximo 255 caracteres! (informados: 256)", mrOk);
+  driver_.OnShowModal<edoc::TF_eDocCancelamento>([](edoc::TF_eDocCancelamento& dialogo) {
+    dialogo.MemoJustificativaCancelamento->SetText(std::string(256, 'j'));
+    dialogo.B_OK->Click();
+    dialogo.B_Sair->Click();
+  });
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "A");
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/cancela").empty());
+  EXPECT_TRUE(Coluna(id, "justificativa_cancelamento").IsNull());
+}
+
+// The service cancelled the manifest but the system could not record its answer: the manifest
+// waits in processing and the clerk reads that the Resolve records it.
+TEST_F(MDFeCancelamentoTest, ACancellationNotRecordedAfterTheServicesAnswerSaysHowToRecordIt) {
+  const int id = Autorizado();
+  driver_.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+  Justificar("Carga devolvida ao estoque da empresa");
+  // A protocol longer than its column: the answer's writing fails.
+  service_.Server().On("POST", "/ManagerAPIWeb/mdfe/cancela", [](const RecordedRequest&) {
+    return FakeReply::Text("1352600000000000000000099|135|Evento registrado e vinculado a MDF-e");
+  });
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnCancela->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "P");
+  EXPECT_TRUE(NoLog("O cancelamento da MDFe foi pedido ao Manager eDoc, mas não foi gravado no sistema."));
+  EXPECT_TRUE(NoLog("O MDFe ficou em processamento: utilize o botão \"Resolve\""));
 }
 
 TEST_F(MDFeEventosTest, OnlyAuthorisedOrClosedManifestsPassTheCancellationCheck) {

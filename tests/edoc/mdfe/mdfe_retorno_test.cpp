@@ -63,8 +63,8 @@ TEST(MDFeRetornoTest, TheCancellationAnswerAndItsXml) {
   EXPECT_EQ(lido.codigo, "");
   EXPECT_EQ(lido.mensagem, "Falha de comunicação");
 
-  EXPECT_EQ(xmlCancelamentoMDFe("<![CDATA[<procCancMDFe><x/></procCancMDFe>]]>|"), "<procCancMDFe><x/></procCancMDFe>");
-  EXPECT_EQ(xmlCancelamentoMDFe("<![CDATA[<procCancMDFe><x/>"), "") << "an XML without its closing tag is not kept";
+  EXPECT_EQ(xmlCancelamentoMDFe("<![CDATA[<procEventoMDFe><x/></procEventoMDFe>]]>|"), "<procEventoMDFe><x/></procEventoMDFe>");
+  EXPECT_EQ(xmlCancelamentoMDFe("<![CDATA[<procEventoMDFe><x/>"), "") << "an XML without its closing tag is not kept";
   EXPECT_EQ(xmlCancelamentoMDFe("curto"), "");
 }
 

@@ -74,16 +74,23 @@ TEST_F(NFCeCancelamentoTest, AfterTheCashClosingTheCouponStaysAuthorised) {
 // The error box of a failed cancellation is shown once its local mark is undone: no other point
 // of sale waits while the box is open.
 TEST_F(NFCeCancelamentoTest, TheErrorBoxIsShownWithTheLocalMarkAlreadyUndone) {
-  driver_.ExpectMessageContaining("Justificativa de cancelamento com menos de 15 caracteres", mrOk);
+  service_.Server().On("POST", "/ManagerAPIWeb/nfce/cancela", [](const RecordedRequest&) {
+    return services::HttpReply::Text("EXCEPTION|EspdManNFCeException|Serviço de cancelamento indisponível");
+  });
+  driver_.ExpectMessageContaining("Serviço de cancelamento indisponível", mrOk);
   DialogLockWatch trava(*database_);
   EXPECT_THROW(form_->CancelarNFCe(kCupomDinheiro, chave_, "curta", fita_, "CAIXA1", TTipoEnvioNFCe::teNFCE), EAbort);
   EXPECT_TRUE(trava.ShownWithTheLock().empty()) << trava.ShownWithTheLock().front();
 }
 
+// The authority refuses a justification of fewer than 15 characters (its schema's 215): the
+// refusal is told on the tape in red and the local mark is rolled back.
 TEST_F(NFCeCancelamentoTest, ARefusedCancellationRollsTheLocalMarkBack) {
-  driver_.ExpectMessageContaining("Justificativa de cancelamento com menos de 15 caracteres", mrOk);
-  EXPECT_THROW(form_->CancelarNFCe(kCupomDinheiro, chave_, "curta", fita_, "CAIXA1", TTipoEnvioNFCe::teNFCE), EAbort);
+  form_->CancelarNFCe(kCupomDinheiro, chave_, "curta", fita_, "CAIXA1", TTipoEnvioNFCe::teNFCE);
   EXPECT_EQ(Situacao(kCupomDinheiro), "A");
+  bool recusada = false;
+  for (const std::string& linha : Fita()) recusada = recusada || linha.find("Falha no Schema XML") != std::string::npos;
+  EXPECT_TRUE(recusada);
   EXPECT_TRUE(Scalar("SELECT cancelamento_data FROM korva_pdv.cupom WHERE id_cupom = 1001").IsNull());
 }
 

@@ -149,7 +149,9 @@ TEST_F(ClientePlugBoletoTest, RegistersEachTitleAndShowsRefusalsAboveSuccesses) 
 }
 
 TEST_F(ClientePlugBoletoTest, AcceptedAnswerWithoutSuccessGivesTheErrorDetails) {
-  servico_.FailRegistration("0001", R"({"CedenteContaNumero":"obrigatório"})");
+  // Each refused field by the name a clerk knows it; one the map does not know keeps the
+  // service's name, and a reason given as a list reads as one.
+  servico_.FailRegistration("0001", R"({"CedenteContaNumero":"obrigatório","TituloFuturo":["inválido","vazio"]})");
   auto form = CreateForm<TForm>();
   auto* log = form->Add<TRichEdit>("Log");
   titulos_.SQL.SetText(ReplaceStr(titulos_.SQL.Text(), "FROM korva_fin.titulo_receber T",
@@ -159,7 +161,7 @@ TEST_F(ClientePlugBoletoTest, AcceptedAnswerWithoutSuccessGivesTheErrorDetails) 
   ASSERT_EQ(log->Lines.Count(), 2);
   EXPECT_EQ(log->Lines[0], "Boleto com título nosso número 0001 não foi incluído: O serviço de registro de boletos "
                            "(PlugBoleto) recusou o documento.");
-  EXPECT_EQ(log->Lines[1], R"(Ocorreu um erro:"CedenteContaNumero":"obrigatório")");
+  EXPECT_EQ(log->Lines[1], "Ocorreu um erro: Número da conta do beneficiário: obrigatório; TituloFuturo: inválido, vazio");
   EXPECT_EQ(Integracao(1), "-/-");
 }
 
@@ -170,8 +172,8 @@ TEST_F(ClientePlugBoletoTest, AFieldByFieldRefusalWithoutRichEditIsShown) {
                                   "FROM korva_fin.titulo_receber T WHERE T.SEQUENCIAL_TITULO_RECEBER = 1"));
   titulos_.Open();
   driver_.ExpectMessage("Boleto com título nosso número 0001 não foi incluído: O serviço de registro de boletos "
-                        "(PlugBoleto) recusou o documento.\rOcorreu um erro:\"SacadoCPFCNPJ\":\"CPF ou CNPJ do pagador "
-                        "inválido\"",
+                        "(PlugBoleto) recusou o documento.\rOcorreu um erro: CPF/CNPJ do pagador: CPF ou CNPJ do "
+                        "pagador inválido",
                         mrOk);
   IncluirBoletosPlugBoleto(titulos_, observacao_, nullptr);
   EXPECT_EQ(Integracao(1), "-/-");

@@ -167,6 +167,35 @@ TEST_F(InstrucoesCobrancaTest, SortingTwiceByOneColumnKeepsOneOrderAndSearchAndI
   EXPECT_EQ(t->Lb_Total->Caption, "400,00");
 }
 
+TEST_F(InstrucoesCobrancaTest, AddingOrSearchingAndIncludingWithoutAnInstructionTellsWhatToType) {
+  Owned<Tela> t = Mostra();
+  t->ComboBox1->SelectText("Numero");
+  t->ComboBox2->SelectText("=");
+  t->Word_Search->SetText("B-3");
+  struct Caso {
+    const char* codigo;
+    bool pesquisaInclui;  // "Pesquisar e &Incluir", else "&Adiciona"
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"", true, kInformeInstrucao},
+      {"  ", false, kInformeInstrucao},
+      {"abc", false, "Instrução cobrança inválida !"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string("'") + caso.codigo + "'");
+    t->Edit_Instrucao->SetText(caso.codigo);
+    driver_.ExpectMessage(caso.mensagem, mrOk);
+    if (caso.pesquisaInclui)
+      EXPECT_THROW(t->SpeedButton2Click(t->SpeedButton2), EAbort);
+    else
+      EXPECT_THROW(t->b_adicionaClick(t->b_adiciona), EAbort);
+    // Nothing was searched nor listed.
+    EXPECT_EQ(Chaves(t->Q_Titulo, "Chave"), "1,2,3,4");
+    EXPECT_TRUE(t->Q_Instrucao.IsEmpty());
+  }
+}
+
 TEST_F(InstrucoesCobrancaTest, TheInstructionCodeIsCheckedAndOnlyASpeciesChangeTakesASpecies) {
   Owned<Tela> t = Mostra();
   driver_.ExpectMessage("Instrução cobrança inválida !", mrOk);
@@ -577,6 +606,51 @@ TEST_F(InstrucoesCobrancaDevolucaoTest, AnIntegralReturnWhoseInstructionsDoNotAd
                         mrYes);
   t->Close();
   EXPECT_FALSE(t->Visible);
+}
+
+TEST_F(InstrucoesCobrancaDevolucaoTest, NoTakesBackTheInstructionsOfEveryShowingOfTheReturnAndNoOtherReturns) {
+  devolucao_.extensao = 1;
+  devolucao_.codigo_instrucao = Variant(20);
+  devolucao_.descricao_instrucao = "ABATIMENTO";
+  // Another return's instruction on title 3, tied to that return.
+  db_.Execute("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+              "codigo_instrucao, complemento) VALUES (77, 3, 20, '5')");
+  db_.Execute("INSERT INTO korva_ven.devolucao_pedido_instrucao (id_devolucao_pedido_instrucao, id_devolucao_pedido, "
+              "sequencial_instrucao_receber) VALUES (900, 32, 77)");
+  const auto instrui = [&](int titulo, const char* complemento) {
+    Owned<Tela> t = MostraDevolucao();
+    Seleciona(*t, {titulo});
+    NoDetalhe([complemento](Detalhe& d) {
+      d.DBEdit1->UserSetText(complemento);
+      d.B_OK->Click();
+    });
+    t->b_adiciona->Click();
+    driver_.ExpectMessage("Operação confirmada !", mrOk);
+    t->b_confirmar->Click();
+    return t;
+  };
+  {
+    // The first showing: 90 of 150, the clerk goes on.
+    Owned<Tela> t = instrui(1, "90");
+    driver_.ExpectMessage(
+        "Valor da Instrução (R$ 90,00) não confere com o Valor Total da Devolução (R$ 150,00). Deseja Continuar!", mrYes);
+    t->Close();
+    EXPECT_FALSE(t->Visible);
+  }
+  // The second showing: 30 more, and the clerk takes them back.
+  Owned<Tela> t = instrui(2, "30");
+  driver_.ExpectMessage(
+      "Valor da Instrução (R$ 120,00) não confere com o Valor Total da Devolução (R$ 150,00). Deseja Continuar!", mrNo);
+  t->Close();
+  EXPECT_TRUE(t->Visible);
+  EXPECT_EQ(Gravadas(), "77:3/20/5//-");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 31")
+                .AsInteger(),
+            0);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 32")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(Chaves(t->Q_Titulo, "Chave"), "1,2");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/component.h"
 #include "tests/finance/finance_fixture.h"
 #include "support/dialog_lock_watch.h"
+#include "support/rendered_text_overlaps.h"
 #include "platform/data/database.h"
 
 namespace korva::test {
@@ -236,6 +237,41 @@ TEST_F(ConversaoTest, ThePromissoryNoteWritesAmountAndDueDateInWords) {
   // Both lines of each sentence end in the filler up to the label's edge.
   EXPECT_NE(nota.Linha1ValorExtenso->Caption.find(" * *"), std::string::npos);
   EXPECT_NE(nota.Linha2ValorExtenso->Caption.find(" * *"), std::string::npos);
+}
+
+// Each line of a sentence in words is cut at its own label's width, and no caption runs into its
+// value, as the note is printed and read back: amounts and due dates whose words fill the first
+// line and go on to the second.
+TEST_F(ConversaoTest, ThePromissoryNotePrintsNoTextOverAnotherNorPastItsFrame) {
+  db_.Execute("UPDATE korva_fis.empresa SET cidade = 'BIRIGUI', uf = 'SP', cgc = '99888777000166' WHERE codigo_empresa = 1");
+  struct Caso {
+    const char* valor;
+    const char* vencimento;
+  };
+  const Caso casos[] = {{"18", "20/03/2024"},
+                        {"1218777.99", "28/09/2027"},
+                        {"777777777.77", "27/12/2077"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.valor);
+    db_.Execute(std::string("UPDATE korva_fin.titulo_receber SET valor = ") + caso.valor +
+                ", data_vencimento = TO_DATE('" + caso.vencimento + "', 'DD/MM/YYYY'), "
+                "data_emissao = TO_DATE('15/03/2024', 'DD/MM/YYYY') WHERE sequencial_titulo_receber = 101");
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, Variant(101));
+    finance::TF_RRelatorioNotaPromissoria nota(nullptr);
+    nota.Q_Relatorio.Open();
+    const print::RenderedReport rendered = print::RenderReport(nota.QuickRep);
+    const print::PageItem* moldura = nullptr;
+    for (const print::PageItem& item : rendered.pages.at(0).items)
+      if (item.element == "QRShape1") moldura = &item;
+    ASSERT_NE(moldura, nullptr);
+    // A blank of at least a millimetre, about a space of the note's font, between any two texts.
+    EXPECT_EQ(RenderedTextOverlaps(rendered, {1.0, moldura->x + moldura->width}), std::vector<std::string>{})
+        << print::DumpRenderedReport(rendered);
+    // The second line of each sentence ends in the filler too, within its label.
+    EXPECT_NE(nota.Linha2ExtensoData->Caption.find(" * *"), std::string::npos) << nota.Linha2ExtensoData->Caption;
+    EXPECT_NE(nota.Linha2ValorExtenso->Caption.find(" * *"), std::string::npos);
+  }
 }
 
 TEST(DivideEmDuasLinhas, AThirdLineIsLost) {

@@ -54,7 +54,8 @@ TEST_F(ExibicaoTest, PlateMasksFollowTheStateUnlessTheLoadIsForExport) {
   });
   // A company outside Brazil.
   Execute("UPDATE korva_fis.pais SET codigo_pais = 595");
-  Execute("DELETE FROM korva_fin.cliente WHERE codigo_cliente = 90");
+  // The order names a customer that is not registered (a customer others use cannot be deleted).
+  Execute("UPDATE korva_ven.pedido SET codigo_cliente = 91 WHERE sequencial_pedido = 101");
   AbreFechamento([&](Detalhe& d) {
     EXPECT_TRUE(d.v_pedido_exportacao);
     EXPECT_EQ(d.Romaneio().FieldByName("PLACA_VEICULO").EditMask, "");

@@ -163,12 +163,16 @@ TEST_F(PesosTest, TheWeighingSearchOffersTheCompanysWeighingsOfTheLastThreeDays)
   Pesagem(2, "XYZ9K88", 200, 3);
   Pesagem(3, "OLD1A11", 300, 4);   // created before the server's day minus 3
   Pesagem(4, "CAN1C11", 400, 0, 1);  // cancelled
+  Pesagem(5, "NOW5N55", 500);
+  Execute("UPDATE korva_pec.pesagem SET data_criacao = SYSDATE WHERE id_pesagem = 5");  // made today after midnight
   auto pesquisa = CreateForm<TF_PesquisaGlobal5>();
   F_PesquisaGlobal5 = pesquisa.get();
   AbreFechamento([&](Detalhe& d) {
     driver_.OnShowModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
-      ASSERT_EQ(f.Query.RecordCount(), 2);
-      EXPECT_EQ(f.Query.FieldByName("Pesagem").AsInteger(), 2);  // newest first
+      ASSERT_EQ(f.Query.RecordCount(), 3);
+      EXPECT_EQ(f.Query.FieldByName("Pesagem").AsInteger(), 5);  // newest first
+      f.Query.Next();
+      EXPECT_EQ(f.Query.FieldByName("Pesagem").AsInteger(), 2);
       f.Query.Next();
       f.B_OK->Click();
     });

@@ -1,6 +1,6 @@
 // The freight-bill editor: a new bill's number and series, the freight value, toll, ICMS and
-// totals, the CFOP of the states, the observations, the recipient's address lock and the notes
-// the bill carries.
+// totals, the CFOP of the states, the observations, the recipient's address lock, the notes the
+// bill carries, and each box's caption and decimals.
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,6 +267,37 @@ TEST_F(FretesCtrcDetalheTest, CarriedNotesAreOfOneSpeciesAndTheBillIsStoredBefor
   EXPECT_EQ(Scalar("SELECT modelo_nf || '/' || nota_fiscal_propria FROM korva_pec.frete_ctrc_nota").AsString(), "55/0");
   EXPECT_TRUE(erros_.messages.empty()) << (erros_.messages.empty() ? "" : erros_.messages.front());
   EXPECT_EQ(vigia.ShownWithTheLock(), std::vector<std::string>{});
+}
+
+// Every box of the editor has its own caption naming it (none borrows the label before it, a
+// code's name or a party's registration), and the figures read as the bill keeps them: weights
+// with three decimals, money and rates with two, while the clerk is not typing in them.
+TEST_F(FretesCtrcDetalheTest, EachBoxHasItsCaptionAndItsFiguresTheirDecimals) {
+  Frete({.chave = 1, .numero = 41});
+  Execute("UPDATE korva_pec.frete_ctrc SET peso_fatura = 31.5, peso_frete = 30, total_fatura = 1950, "
+          "valor_pedagio = 12 WHERE id_frete_ctrc = 1");
+  Mostra();
+  NoEditor(false, [](TF_Fretes_CTRC_Detalhe& e, data::Query&) {
+    const struct {
+      TControl* caixa;
+      const char* legenda;
+    } legendas[] = {{e.DBEdit25, "Endereço"},       {e.DBEdit26, "Cidade"},        {e.DBEdit27, "UF"},
+                    {e.DBEdit15, "Placa Carreta"},  {e.DBNumEdit10, "Frete Peso/Vol"}, {e.DBNumEdit1, "Quantidade"},
+                    {e.DBNumEdit2, "Peso (Kg)"},    {e.DBNumEdit4, "Valor da Mercadoria"},
+                    {e.LabelValorTonelada, "Valor / Tonelada"}};
+    for (const auto& l : legendas) {
+      const auto* rotulo = dynamic_cast<const TLabel*>(e.FindComponent("lbl" + l.caixa->Name()));
+      ASSERT_NE(rotulo, nullptr) << l.legenda;
+      EXPECT_EQ(rotulo->Caption, l.legenda);
+      EXPECT_EQ(rotulo->Names(), l.caixa) << l.legenda;
+      EXPECT_EQ(rotulo->Parent(), l.caixa->Parent()) << l.legenda;
+    }
+    const struct {
+      TDBEdit* caixa;
+      const char* texto;
+    } figuras[] = {{e.DBNumEdit2, "31,500"}, {e.DBNumEdit10, "30,000"}, {e.DBNumEdit4, "1.950,00"}, {e.DBNumEdit14, "12,00"}};
+    for (const auto& f : figuras) EXPECT_EQ(f.caixa->Text(), f.texto) << f.caixa->Name();
+  });
 }
 
 }  // namespace

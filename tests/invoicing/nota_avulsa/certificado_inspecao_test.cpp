@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "invoicing/certificado/f_rel_nota_avulsa_certificado_inspecao.h"
+#include "invoicing/layouts_configurados.h"
 #include "nota_avulsa_fixture.h"
 #include "platform/print/rdprint.h"
 
@@ -79,7 +80,7 @@ TEST_F(CertificadoInspecaoTest, PrintingNeedsATypeAndAnIssuedNoteWithItems) {
   EXPECT_TRUE(saida_->jobs.empty());
 }
 
-TEST_F(CertificadoInspecaoTest, ANameWithoutLayoutClosesTheEmptyJobWithTheMessageOfItsType) {
+TEST_F(CertificadoInspecaoTest, ANameWithoutLayoutPrintsNothingAndShowsTheMessageOfItsType) {
   const struct {
     int tipo;
     const char* guia;
@@ -119,7 +120,8 @@ TEST_F(CertificadoInspecaoTest, ANameWithoutLayoutClosesTheEmptyJobWithTheMessag
     EXPECT_EQ(form->layout_comestivel, caso.comestivel) << caso.guia << caso.certificado;
     EXPECT_TRUE(form->RDprint1.OpcoesPreview.Preview);
   }
-  EXPECT_EQ(saida_->jobs.size(), std::size(casos));
+  // No job opened for a layout that is not there: nothing printed, not even a blank page.
+  EXPECT_TRUE(saida_->jobs.empty());
   EXPECT_FALSE(print::TRDprint::JobOpen());
   // An inedible product switches the kastrelo guide off the edible layout.
   Execute("UPDATE korva_ven.produto SET comestivel = 0");
@@ -155,6 +157,39 @@ TEST_F(CertificadoInspecaoTest, TheReportRowsGroupTheItemsAndTheHelvaroGuideRead
   form->B_Imprime->Click();
   EXPECT_EQ(r.FieldByName("CODIGO_PRODUTO_SIF").AsString(), "101/123");
   EXPECT_EQ(r.FindField("DATA_EMISSAO"), nullptr);
+}
+
+// A layout that fails half-way prints nothing and its error goes on; the next print is a job of
+// its own with the layout's pages alone.
+TEST_F(CertificadoInspecaoTest, ALayoutThatFailsPrintsNothingAndTheNextPrintIsItsOwn) {
+  static bool falha;
+  struct Guia {
+    static void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao** form) {
+      (*form)->RDprint1.Imp(1, 1, falha ? "PAGINA QUE FALHOU" : "GUIA IMPRESSA");
+      if (falha) throw Exception("O layout falhou.");
+    }
+  };
+  TLayoutsConfigurados& layouts = LayoutsConfigurados();
+  const auto antes = layouts.certificado;
+  layouts.certificado = [](const std::string&) -> TProcImpressaoCertificado { return &Guia::Imprime; };
+  Configura("ex_guia_de_teste", "");
+  auto form = Certificado();
+  invoicing::F_Rel_Nota_Avulsa_Certificado_Inspecao = form.get();
+  form->rgTipoDocumento->SetItemIndex(0);
+  falha = true;
+  ExceptionRecorder erros;
+  form->B_Imprime->Click();
+  EXPECT_EQ(erros.messages, std::vector<std::string>{"O layout falhou."});
+  EXPECT_TRUE(saida_->jobs.empty());
+  EXPECT_FALSE(print::TRDprint::JobOpen());
+  falha = false;
+  form->B_Imprime->Click();
+  ASSERT_EQ(saida_->jobs.size(), 1u);
+  std::vector<std::string> impresso;
+  for (const print::TextPage& pagina : saida_->jobs[0].job.pages)
+    for (const print::Placement* p : pagina.Printed()) impresso.push_back(p->text);
+  EXPECT_EQ(impresso, std::vector<std::string>{"GUIA IMPRESSA"});
+  layouts.certificado = antes;
 }
 
 TEST_F(CertificadoInspecaoTest, DiversosIsDecidedOnceAndRemoveCharBlanksLineBreaks) {

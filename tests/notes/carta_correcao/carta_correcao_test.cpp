@@ -154,14 +154,16 @@ TEST_F(CartaCorrecaoTest, CartaRecusadaNaoEGravada) {
                         mrOk);
   const int16_t quantidade = Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
     EXPECT_FALSE(form.B_Print->Enabled) << "a note without letters";
-    Envia(form, "peso correto", false);
+    Envia(form, "peso correto do lote", false);
   });
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
   EXPECT_EQ(quantidade, 0);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_cce").AsInteger(), 0);
 }
 
-TEST_F(CartaCorrecaoTest, OServicoRegistraDe15A1000CaracteresComoASefazERecusaOResto) {
+// The authority takes a correction of 15 to 1000 characters (counted in characters, "ã" is one):
+// the screen refuses the rest before anything is sent, and the dialog stays open.
+TEST_F(CartaCorrecaoTest, ATelaEnviaDe15A1000CaracteresERecusaORestoAntesDeEnviar) {
   const struct {
     size_t caracteres;
     bool registrada;
@@ -169,32 +171,22 @@ TEST_F(CartaCorrecaoTest, OServicoRegistraDe15A1000CaracteresComoASefazERecusaOR
   int registradas = 0;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caracteres);
-    // Counted in characters: "ã" is one.
     const std::string texto = "ã" + std::string(caso.caracteres - 1, 'a');
     if (caso.registrada)
       driver_.ExpectMessage("Carta de Correção enviada com sucesso! ", mrOk);
     else
-      driver_.ExpectMessage(std::string("Ocorreu um erro durante a transmissão da CCe.") + "\r" +
-                                "Verifique a mensagem destacada em vermelho no campo \"Progresso da Operação\" !",
+      driver_.ExpectMessage("A correção deve ter de 15 a 1000 caracteres! (informados: " +
+                                std::to_string(caso.caracteres) + ")",
                             mrOk);
-    std::string log;
-    Cartas([&](notes::TF_CartaCorrecaoEletronica& form) {
-      driver_.OnShowModal<notes::TF_CartaCorrecaoEletronicaDetalhe>([&](notes::TF_CartaCorrecaoEletronicaDetalhe& d) {
-        d.cxMemoTextoCorrecao->SetText(texto);
-        d.B_Grava->Click();
-        for (const std::string& linha : d.logProgresso->Paragraphs()) log += linha + "\n";
-        if (!caso.registrada) d.B_Sair->Click();
-      });
-      form.B_Novo->Click();
-    });
+    size_t envios = 0;
+    for (const auto& pedido : service_.Requests()) envios += pedido.path == "/ManagerAPIWeb/nfe/envia" ? 1 : 0;
+    Cartas([&](notes::TF_CartaCorrecaoEletronica& form) { Envia(form, texto, caso.registrada); });
     if (caso.registrada) ++registradas;
+    size_t depois = 0;
+    for (const auto& pedido : service_.Requests()) depois += pedido.path == "/ManagerAPIWeb/nfe/envia" ? 1 : 0;
+    EXPECT_EQ(depois, envios + (caso.registrada ? 1 : 0));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_cce WHERE numero_protocolo IS NOT NULL").AsInteger(),
               registradas);
-    if (!caso.registrada) {
-      EXPECT_NE(log.find("215"), std::string::npos) << log;
-      EXPECT_NE(log.find("Falha no Schema XML"), std::string::npos) << log;
-      EXPECT_NE(log.find("Falha no envio, CCe não registrada."), std::string::npos) << log;
-    }
   }
   EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
 }

@@ -33,12 +33,17 @@ TEST(OfficeTest, AStartedOfficeAnswersCallsAndLeavesNothingRunningOnceStopped) {
           .AsObject();
   documento.Call("getText").AsObject().Call("setString", {"Olá, São Paulo"});
   EXPECT_EQ(documento.Call("getText").AsObject().Call("getString").AsString(), "Olá, São Paulo");
-  // LibreOffice's own error comes back with the method that raised it.
+  // LibreOffice's own error comes back in the error's detail with the method that raised it; its
+  // text says in Portuguese what failed.
   try {
     desktop.Call("loadComponentFromURL", {"file:///nao/existe.odt", "_blank", 0, UnoValue::Properties({})}).AsObject();
     ADD_FAILURE() << "a missing file loads";
   } catch (const EOfficeError& erro) {
-    EXPECT_NE(std::string(erro.what()).find("loadComponentFromURL"), std::string::npos) << erro.what();
+    EXPECT_EQ(erro.Detail().rfind("loadComponentFromURL: ", 0), 0u) << erro.Detail();
+    EXPECT_TRUE(std::string(erro.what()) ==
+                    "O LibreOffice recusou a operação pedida: verifique o documento e tente novamente." ||
+                std::string(erro.what()).starts_with("O LibreOffice não conseguiu abrir o documento"))
+        << erro.what();
   }
   EXPECT_THROW(documento.Call("semEsseMetodo"), EOfficeError);
   escritorio.Stop();

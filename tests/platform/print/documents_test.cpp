@@ -107,10 +107,35 @@ TEST(PdfMergeTest, MergedFileHoldsEveryPageInOrder) {
   EXPECT_LT(danfe, recibo);
 }
 
-TEST(PdfMergeTest, UnreadableInputIsAnError) {
+// A file that cannot be read, or an output that cannot be written, is told in Portuguese with
+// what to do; qpdf's own words go to the technical log only.
+TEST(PdfMergeTest, UnreadableInputOrUnwritableOutputIsToldInPortuguese) {
   korva::test::TempDir dir;
   test::WriteFile(dir.File("falso.pdf"), "não é um PDF");
-  EXPECT_THROW(MergePdfFiles({PdfOfPages(dir, "a", 1), dir.File("falso.pdf")}, dir.File("out.pdf")), Exception);
+  const std::string pagina = PdfOfPages(dir, "a", 1);
+  const struct {
+    std::vector<std::string> entradas;
+    std::string saida, mensagem;
+  } casos[] = {
+      {{pagina, dir.File("falso.pdf")}, dir.File("out.pdf"),
+       "Não foi possível ler o PDF " + dir.File("falso.pdf") +
+           ": o arquivo não existe, não é um PDF ou está danificado. Gere o documento novamente."},
+      {{pagina}, dir.File("sem-pasta/out.pdf"),
+       "Não foi possível gravar o PDF " + dir.File("sem-pasta/out.pdf") +
+           ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em outro programa."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    testing::internal::CaptureStderr();
+    try {
+      MergePdfFiles(caso.entradas, caso.saida);
+      ADD_FAILURE() << "merged";
+    } catch (const Exception& erro) {
+      EXPECT_EQ(std::string(erro.what()), caso.mensagem);
+    }
+    const std::string registro = testing::internal::GetCapturedStderr();
+    EXPECT_NE(registro.find("korva [qpdf]: "), std::string::npos) << registro;
+  }
   EXPECT_THROW(MergePdfFiles({}, dir.File("out.pdf")), Exception);
 }
 

@@ -3,7 +3,8 @@
 // hidden panel gives its place up; a tool bar, and a label's row of action buttons, close up over
 // their hidden buttons, and a tool bar draws one divider of two that come to stand side by side.
 // A code's description beside its search button has a slot of its own: the controls after it stay
-// where they are whatever it comes to read. A sign after a box ("%") stays beside it, and a lamp
+// where they are whatever it comes to read, and a caption that follows the data keeps the room of
+// the widest it may take. A sign after a box ("%") stays beside it, and a lamp
 // (a coloured panel holding nothing) beside its caption.
 #include <QRect>
 #include <QWidget>
@@ -104,6 +105,33 @@ class TF_Sinais : public TForm {
   }
 };
 
+// Captions that follow the data: a field's caption and a button's, each given the captions it may
+// take.
+class TF_Legendas : public TForm {
+  KORVA_COMPONENT(TF_Legendas, TForm)
+
+ public:
+  explicit TF_Legendas(TComponent* owner) : TForm(owner) {
+    Caption = "Legendas";
+    auto* barra = Add<TToolBar>("Barra");
+    barra->Align = alTop;
+    B_Fechar = Add<TToolButton>("B_Fechar", barra);
+    B_Fechar->Caption = "&Fechar";
+    B_Fechar->OtherCaptions = {"&Fechar", "&Reabrir Pedido"};
+    Add<TToolButton>("B_Sair", barra)->Caption = "&Sair";
+    Add<TLabel>("L_Quantidade")->Caption = "Quantidade";
+    Add<TEdit>("E_Quantidade");
+    Base = Add<TLabel>("L_Base");
+    Base->Caption = "Base";
+    Base->OtherCaptions = {"Base", "Base ICMS Monofásico"};
+    Add<TEdit>("E_Base");
+    Add<TLabel>("L_Valor")->Caption = "Valor";
+    Add<TEdit>("E_Valor");
+  }
+  TToolButton* B_Fechar;
+  TLabel* Base;
+};
+
 class HouseLayoutTest : public OffscreenDesktopTest {
  protected:
   void SetUp() override {
@@ -116,18 +144,19 @@ class HouseLayoutTest : public OffscreenDesktopTest {
     form.reset();
     OffscreenDesktopTest::TearDown();
   }
-  // Where each control shown stands in the window.
-  std::map<std::string, QRect> Places() {
+  // Where each control shown of `shown` stands in its window.
+  std::map<std::string, QRect> PlacesOf(TForm& shown) {
     qt::Display::Current()->SyncAll();
     Settle();
     std::map<std::string, QRect> places;
-    for (TControl* control : form->AllControls()) {
-      QWidget* widget = WidgetOf(*form, *control);
+    for (TControl* control : shown.AllControls()) {
+      QWidget* widget = WidgetOf(shown, *control);
       if (widget == nullptr || !widget->isVisibleTo(widget->window())) continue;
       places[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
     }
     return places;
   }
+  std::map<std::string, QRect> Places() { return PlacesOf(*form); }
   // The controls of `before` still shown in `after`, each where it was.
   void ExpectInPlace(const std::map<std::string, QRect>& before, const std::map<std::string, QRect>& after) {
     for (const auto& [name, place] : after) {
@@ -168,15 +197,7 @@ TEST_F(HouseLayoutTest, ARowThatShowsNothingTakesNoHeightAndARowOfActionsClosesU
   Owned<TF_Linhas> linhas = CreateForm<TF_Linhas>();
   linhas->Show();
   Settle();
-  const auto places = [&] {
-    qt::Display::Current()->SyncAll();
-    Settle();
-    std::map<std::string, QRect> shown;
-    for (TControl* control : linhas->AllControls())
-      if (QWidget* widget = WidgetOf(*linhas, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
-        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return shown;
-  };
+  const auto places = [&] { return PlacesOf(*linhas); };
   const auto shown = places();
   ASSERT_LT(shown.at("E_Cliente").bottom(), shown.at("E_Selo").top()) << "the rows stand one under the other";
   for (const char* nome : {"L_Selo", "E_Selo"}) dynamic_cast<TControl*>(linhas->FindComponent(nome))->Visible = false;
@@ -207,15 +228,7 @@ TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
   Owned<TF_Codigos> codigos = CreateForm<TF_Codigos>();
   codigos->Show();
   Settle();
-  const auto places = [&] {
-    qt::Display::Current()->SyncAll();
-    Settle();
-    std::map<std::string, QRect> shown;
-    for (TControl* control : codigos->AllControls())
-      if (QWidget* widget = WidgetOf(*codigos, *control); widget != nullptr && widget->isVisibleTo(widget->window()))
-        shown[control->Name()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return shown;
-  };
+  const auto places = [&] { return PlacesOf(*codigos); };
   const auto descricao = [&](const char* nome) { return dynamic_cast<TLabel*>(codigos->FindComponent(nome)); };
   const auto before = places();
   ASSERT_EQ(before.at("E_Especie").top(), before.at("E_Instrucao").top()) << "the two codes share a row";
@@ -232,6 +245,20 @@ TEST_F(HouseLayoutTest, ACodesDescriptionMovesNothingAfterItWhateverItReads) {
   EXPECT_EQ(especie.at("D_Especie").topLeft(), before.at("D_Especie").topLeft());
   EXPECT_EQ(especie.at("E_Especie"), before.at("E_Especie"));
   codigos.reset();
+}
+
+TEST_F(HouseLayoutTest, ACaptionThatFollowsTheDataMovesNothing) {
+  Owned<TF_Legendas> legendas = CreateForm<TF_Legendas>();
+  legendas->Show();
+  Settle();
+  const auto places = [&] { return PlacesOf(*legendas); };
+  const auto before = places();
+  legendas->Base->Caption = "Base ICMS Monofásico";
+  legendas->B_Fechar->Caption = "&Reabrir Pedido";
+  const auto after = places();
+  for (const char* nome : {"E_Quantidade", "L_Base", "E_Base", "L_Valor", "E_Valor", "B_Sair"})
+    EXPECT_EQ(after.at(nome).topLeft(), before.at(nome).topLeft()) << nome << " moved";
+  legendas.reset();
 }
 
 // A sign after a box is its unit, beside it whatever caption follows; a coloured panel that

@@ -1,10 +1,15 @@
 // A clerk's typing on the desktop, key by key: every printable ASCII character and the Portuguese
 // letters reach an edit, a memo, a masked edit and a grid's cell whole, while the keys with a
 // meaning of their own (a handler's filter, Tab) keep it; a date or time box left with what is no
-// date or time says so in Portuguese.
+// date or time, or a masked box left half typed, says so in Portuguese; a money box left shows its
+// value in its display format.
+#include <QLineEdit>
+#include <cmath>
+
 #include "desktop_fixture.h"
 #include "support/scripted_driver_helpers.h"
 #include "platform/data/memory_dataset.h"
+#include "platform/ui/db_controls.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/standard_controls.h"
@@ -32,6 +37,9 @@ class TF_Digitacao : public TForm {
     Add<TLabel>("L_Mascara")->Caption = "Máscara";
     E_Mascara = Add<TMaskEdit>("E_Mascara");
     E_Mascara->SetEditMask(std::string(120, 'c') + ";0;_");
+    Add<TLabel>("L_Cep")->Caption = "CEP";
+    E_Cep = Add<TMaskEdit>("E_Cep");
+    E_Cep->SetEditMask("00000-000;1;_");
     Add<TLabel>("L_Digitos")->Caption = "Dígitos";
     E_Digitos = Add<TEdit>("E_Digitos");
     // Digits only, as the screens' code edits filter them.
@@ -58,12 +66,45 @@ class TF_Digitacao : public TForm {
   }
   TEdit* E_Texto;
   TMaskEdit* E_Mascara;
+  TMaskEdit* E_Cep;
   TEdit* E_Digitos;
   TMemo* M_Texto;
   TDateEdit* E_Data;
   TTimeEdit* E_Hora;
   TGridView* Grade;
   data::MemoryDataSet linhas;
+  data::DataSource fonte;
+};
+
+// Two money boxes of a record, as the screens bind them: the value in its display format once
+// left, the second one's exit writing its field again (a total worked out).
+class TF_Valores : public TForm {
+  KORVA_COMPONENT(TF_Valores, TForm)
+
+ public:
+  explicit TF_Valores(TComponent* owner) : TForm(owner) {
+    Caption = "Valores";
+    valores.Name = "Q_Valores";
+    valores.AddField("VALOR", data::ftFloat).DisplayFormat = ",0.00";
+    valores.AddField("TOTAL", data::ftFloat).DisplayFormat = ",0.00";
+    valores.CreateDataSet();
+    valores.AppendRecord({Variant(), Variant()});
+    valores.First();
+    fonte.SetDataSet(&valores);
+    for (const char* nome : {"VALOR", "TOTAL"}) {
+      Add<TLabel>(std::string("L_") + nome)->Caption = nome;
+      auto* caixa = Add<TDBEdit>(std::string("E_") + nome);
+      caixa->SetDataSource(&fonte);
+      caixa->SetDataField(nome);
+    }
+    E_Total = static_cast<TDBEdit*>(FindComponent("E_TOTAL"));
+    E_Total->OnExit = [this](TObject*) {
+      data::Field& total = valores.FieldByName("TOTAL");
+      total.SetAsFloat(std::round(total.AsFloat() * 100) / 100);
+    };
+  }
+  TDBEdit* E_Total;
+  data::MemoryDataSet valores;
   data::DataSource fonte;
 };
 
@@ -117,6 +158,55 @@ TEST_F(TypingTest, AKeyPressFilterStillTakesWhatItRefuses) {
   Focus(*form, *form->E_Digitos);
   Type(QString::fromUtf8("1a!2ç(3"));
   EXPECT_EQ(form->E_Digitos->Text(), "123");
+}
+
+// A masked box left half typed says in Portuguese what is wrong and how to leave it, and keeps the
+// focus with what was typed; emptied, it lets the clerk go.
+TEST_F(TypingTest, AMaskedBoxLeftHalfTypedIsToldInPortuguese) {
+  ExceptionRecorder erros;
+  Focus(*form, *form->E_Cep);
+  Type("162");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(erros.messages.size(), 1u);
+  EXPECT_EQ(erros.messages.front(),
+            "Valor incompleto para este campo. Complete-o ou apague o que foi digitado para sair dele.");
+  EXPECT_EQ(form->ActiveControl(), form->E_Cep);
+  auto* linha = static_cast<QLineEdit*>(WidgetOf(*form, *form->E_Cep));
+  linha->selectAll();
+  Press(Qt::Key_Backspace);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(erros.messages.size(), 1u);
+  EXPECT_NE(form->ActiveControl(), form->E_Cep);
+}
+
+// A money box left by Tab shows its value in its display format, on the screen as in the model,
+// also when its exit handler writes the field again; the record holds the value typed.
+TEST_F(TypingTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
+  Owned<TF_Valores> valores = CreateForm<TF_Valores>();
+  valores->Show();
+  Settle();
+  const struct {
+    const char* caixa;
+    const char* digitado;
+    const char* mostrado;
+    double valor;
+  } casos[] = {{"E_VALOR", "600", "600,00", 600}, {"E_VALOR", "69,9", "69,90", 69.9}, {"E_TOTAL", "450", "450,00", 450},
+               {"E_TOTAL", "1234,567", "1.234,57", 1234.57}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.digitado);
+    auto* caixa = static_cast<TDBEdit*>(valores->FindComponent(caso.caixa));
+    Focus(*valores, *caixa);
+    auto* linha = static_cast<QLineEdit*>(WidgetOf(*valores, *caixa));
+    linha->selectAll();
+    Type(QString::fromUtf8(caso.digitado));
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_NE(valores->ActiveControl(), caixa);
+    EXPECT_EQ(caixa->Text(), caso.mostrado);
+    EXPECT_EQ(Utf8(linha->text()), caso.mostrado);
+    EXPECT_DOUBLE_EQ(caixa->Field()->AsFloat(), caso.valor);
+  }
+  valores.reset();
 }
 
 // A date or a time that does not exist, typed and left: the clerk reads in Portuguese what is

@@ -31,7 +31,7 @@ void DocumentosRecebidosFixture::Documento(const DocumentoRecebido& d) {
           "xml_download, ignorar_importacao) VALUES (" +
           std::to_string(d.id) + ", " + std::to_string(d.empresa) + ", '" + chave + "', '" + d.situacao + "', '" +
           d.especie + "', '1', '" + std::to_string(d.id) + "', TRUNC(SYSDATE) - " + std::to_string(d.diasAtras) +
-          " + 0.5, " + (d.valor.empty() ? "NULL" : d.valor) + ", '" + d.cnpj + "', " +
+          ", " + (d.valor.empty() ? "NULL" : d.valor) + ", '" + d.cnpj + "', " +
           (d.nome.empty() ? "NULL" : QuotedStr(d.nome)) + ", '" + d.confirmada + "', '" + d.xml + "', " +
           std::to_string(d.ignorar) + ")");
 }

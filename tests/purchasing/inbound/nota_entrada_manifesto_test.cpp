@@ -1,6 +1,8 @@
 // The recipient manifest of the selected received documents and the manifest history of a key.
 #include "documentos_recebidos_fixture.h"
 #include "frame/korva_queries.h"
+#include "platform/base/datetime.h"
+#include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
 #include "purchasing/inbound/f_historico_manifesto.h"
 #include "purchasing/inbound/f_notas_destinadas_mde.h"
@@ -52,7 +54,8 @@ TEST_F(ManifestoTest, SemSelecaoOuMaisDeCinquentaChavesNadaEEnviado) {
 
 // An NF-e selection is offered every event but disagreement, awareness first; the justification
 // goes only with unawareness and operation not performed; a second event of a key that has it is
-// reported as done already, with the authority's refusal in red.
+// reported as done already, and an event after the key's concluding one is refused as the
+// authority refuses it, in red.
 TEST_F(ManifestoTest, NFeEnviaOEventoEscolhidoChaveAChaveComSuaJustificativa) {
   Documento({.id = 1});
   Documento({.id = 2});
@@ -80,12 +83,98 @@ TEST_F(ManifestoTest, NFeEnviaOEventoEscolhidoChaveAChaveComSuaJustificativa) {
 
   form_->b_DesmarcarTodos->Click();
   Marca(Chave(1));
-  Manifesta(purchasing::emNaoRealizada, "mercadoria não chegou");
-  Manifesta(purchasing::emNaoRealizada, "outra vez");
-  EXPECT_EQ(Historico(Chave(1)), "1/- 4/mercadoria não chegou 4/outra vez ");
+  Manifesta(purchasing::emConfirmacao, "");
   EXPECT_EQ(Log()[3], "Essa operação já foi executada!");
-  EXPECT_EQ(Log()[4], "Rejeição: Duplicidade de evento|REJEITADA|");
-  EXPECT_EQ(CorDoLog("Rejeição: Duplicidade de evento|REJEITADA|"), clRed);
+  ASSERT_EQ(Log().size(), 5u);
+  EXPECT_EQ(Log()[4].rfind("Rejeição: Duplicidade de evento|REJEITADA|573||", 0), 0u) << Log()[4];
+  EXPECT_EQ(CorDoLog(Log()[4]), clRed);
+  // The key was confirmed: the authority takes no other concluding manifest of it.
+  Manifesta(purchasing::emNaoRealizada, "mercadoria não chegou");
+  EXPECT_EQ(Historico(Chave(1)), "1/- 1/- 4/mercadoria não chegou ");
+  ASSERT_EQ(Log().size(), 4u);
+  EXPECT_EQ(Log()[3].substr(0, Log()[3].find("||")),
+            "Rejeição: Evento de Operação não Realizada informado após a manifestação final do destinatário|"
+            "REJEITADA|655");
+  EXPECT_EQ(CorDoLog(Log()[3]), clRed);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM korva_nfe.historico_manifesto WHERE chave_acesso = '" + Chave(1) +
+                   "' AND webservice_retorno LIKE '%AUTORIZADA%'")
+                .AsInteger(),
+            1);
+}
+
+// The layout takes the justification of an operation not performed and of a disagreement with
+// 15 to 255 characters, that of an unawareness with none or as many: the screen refuses the rest
+// in red before any key is sent.
+TEST_F(ManifestoTest, AJustificativaForaDoLeiauteERecusadaAntesDeEnviar) {
+  Documento({.id = 1});
+  Documento({.id = 2, .especie = "CTE"});
+  struct Caso {
+    int documento;
+    int evento;
+    std::string justificativa;
+    std::string recusa;  // "" when sent
+  };
+  const std::vector<Caso> casos = {
+      {1, purchasing::emNaoRealizada, "",
+       "A justificativa de \"Operação não realizada\" deve ter de 15 a 255 caracteres! (informados: 0)"},
+      {1, purchasing::emNaoRealizada, std::string(300, 'j'),
+       "A justificativa de \"Operação não realizada\" deve ter de 15 a 255 caracteres! (informados: 300)"},
+      {1, purchasing::emNaoRealizada, "mercadoria não\r\nchegou ao destino",
+       "A justificativa de \"Operação não realizada\" não pode conter quebra de linha!"},
+      {1, purchasing::emDesconhecimento, "abc",
+       "A justificativa de \"Desconhecimento da Operação\" deve ter de 15 a 255 caracteres quando informada! "
+       "(informados: 3)"},
+      {2, -1, "caro", "A justificativa de \"Desacordo\" deve ter de 15 a 255 caracteres! (informados: 4)"},
+      {1, purchasing::emDesconhecimento, "", ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.justificativa.substr(0, 20));
+    MostraImportacao();
+    form_->b_DesmarcarTodos->Click();
+    Marca(Chave(caso.documento));
+    const int antes = Scalar("SELECT COUNT(*) FROM korva_nfe.historico_manifesto").AsInteger();
+    Manifesta(caso.evento, caso.justificativa);
+    const int depois = Scalar("SELECT COUNT(*) FROM korva_nfe.historico_manifesto").AsInteger();
+    if (caso.recusa.empty()) {
+      EXPECT_EQ(depois, antes + 1);
+      EXPECT_EQ(Log().back(), "Operação executada com sucesso!");
+    } else {
+      EXPECT_EQ(depois, antes);
+      EXPECT_EQ(Log(), std::vector<std::string>{caso.recusa});
+      EXPECT_EQ(CorDoLog(caso.recusa), clRed);
+    }
+  }
+}
+
+// The event carries the date and the zone the clerk gave in the dialog; one dated before the
+// document was issued is refused as the authority refuses it.
+TEST_F(ManifestoTest, OEventoLevaADataEOFusoDoDialogo) {
+  Documento({.id = 1});
+  MostraImportacao();
+  const auto manifesta = [&](TDateTime dia, const std::string& fuso) {
+    form_->b_DesmarcarTodos->Click();
+    Marca(Chave(1));
+    driver_.OnShowModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& dialogo) {
+      dialogo.cxDataEvento->SetDate(dia);
+      dialogo.edFuso->SetText(fuso);
+      dialogo.SpeedButton2->Click();
+    });
+    form_->b_mde->Click();
+    return Scalar("SELECT webservice_retorno FROM korva_nfe.historico_manifesto WHERE id_historico_manifesto = "
+                  "(SELECT MAX(id_historico_manifesto) FROM korva_nfe.historico_manifesto)")
+        .AsString();
+  };
+  const TDateTime hoje = DateOf(Now());
+  const std::string anterior = manifesta(hoje - 1, "-03:00");
+  EXPECT_NE(anterior.find("|REJEITADA|577|"), std::string::npos) << anterior;
+  EXPECT_NE(anterior.find("A data do evento não pode ser menor que a data de emissão da NF-e"), std::string::npos);
+
+  const std::string aceito = manifesta(hoje, "-04:00");
+  EXPECT_NE(aceito.find("|AUTORIZADA|135|"), std::string::npos) << aceito;
+  EXPECT_EQ(aceito.substr(aceito.size() - 25, 11), FormatDateTime("yyyy-mm-dd", hoje) + "T") << aceito;
+  EXPECT_EQ(aceito.substr(aceito.size() - 6), "-04:00") << aceito;
+  EXPECT_EQ(Scalar("SELECT TO_CHAR(MAX(data_evento), 'YYYY-MM-DD') FROM korva_nfe.historico_manifesto").AsString(),
+            FormatDateTime("yyyy-mm-dd", hoje));
 }
 
 TEST_F(ManifestoTest, CTeSoPodeSerContestado) {

@@ -132,6 +132,54 @@ TEST_F(PedidoItemTest, SaveAndNewStoresTheItemAndStartsTheNext) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido WHERE quantidade = 3"), 1);
 }
 
+// An item left by "&Sair" with a quantity or a unit price of zero or below (which the form does
+// not save by itself) tells the clerk what was refused; nothing is stored, and an item left whole
+// or with nothing typed says nothing.
+TEST_F(PedidoItemTest, LeavingAnItemOfRefusedQuantityOrPriceTellsWhy) {
+  Execute(
+      "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+      "quantidade, valor_unitario, modo_embarque, tipo_unidade_medida) VALUES (7, 1000, 1, 5, 30, 'L', 'KG')");
+  Itens.Close();
+  Itens.Open();
+  const struct {
+    bool novo;
+    const char* quantidade;
+    const char* preco;
+    std::string mensagem;  // "" for none
+  } casos[] = {
+      {true, "-5", "30", "O item do produto P1 não foi gravado.\rValor inválido para o campo quantidade.\rValor informado: -5"},
+      {true, "3", "0", "O item do produto P1 não foi gravado.\rValor inválido para o campo valor unitário.\rValor informado: 0"},
+      {true, "0", "-2", "O item do produto P1 não foi gravado.\rValor inválido para o campo quantidade.\rValor informado: 0"
+                        "\rValor inválido para o campo valor unitário.\rValor informado: -2"},
+      {false, "-1", "", "A alteração do item do produto P1 não foi gravada.\rValor inválido para o campo quantidade.\rValor "
+                        "informado: -1"},
+      {true, "", "", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    if (!caso.mensagem.empty()) driver_.ExpectMessage(caso.mensagem, mrOk);
+    const auto digita = [&caso](Item& f) {
+      if (caso.novo) InformaProduto(f, "P1");
+      if (*caso.quantidade != '\0') {
+        f.SetActiveControl(f.DBEdit2);
+        f.TypeText(f.DBEdit2, caso.quantidade);
+      }
+      if (*caso.preco != '\0') {
+        f.SetActiveControl(f.DBEdit3);
+        f.TypeText(f.DBEdit3, caso.preco);
+      }
+      f.SetActiveControl(f.DBEdit5->Visible ? static_cast<TWinControl*>(f.DBEdit5) : f.Codigo_Produto->Enabled ? f.Codigo_Produto : f.DBEdit2);
+      f.B_Sair->Click();
+    };
+    if (caso.novo) AbreNovo(digita);
+    else AbreAlteracao(digita);
+    EXPECT_TRUE(driver_.Pending().empty()) << driver_.Pending().front();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_ven.item_pedido"), 1);
+    EXPECT_EQ(Count("SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 7"), 5);
+  }
+  EXPECT_TRUE(erros_.messages.empty()) << erros_.messages.front();
+}
+
 TEST_F(PedidoItemTest, AnExistingItemKeepsItsProductUnitsAndShippingMode) {
   Execute(
       "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "

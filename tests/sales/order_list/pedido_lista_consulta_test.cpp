@@ -79,17 +79,23 @@ TEST_F(ListaConsultaTest, ACustomersSearchSumsTheOrdersItLists) {
            "quantidade, valor_unitario) VALUES (2, 1001, 1, 3, 7)",
        })
     Execute(sql);
+  // What the grid's footers sum over the rows read.
+  const auto soma = [](data::DataSet& lista, const char* campo) {
+    double total = 0;
+    for (lista.First(); !lista.Eof(); lista.Next()) total += lista.FieldByName(campo).AsFloat();
+    return total;
+  };
   auto todos = AbreLista(0);
   ASSERT_EQ(todos->RecordCount(), 2);
-  EXPECT_EQ(todos->FieldByName("TOTAL_PEDIDO").AsInteger(), 2);
-  EXPECT_DOUBLE_EQ(todos->FieldByName("VALOR_TOTAL_GERAL").AsFloat(), 71);
+  EXPECT_DOUBLE_EQ(soma(*todos, "QTD_PEDIDOS"), 2);
+  EXPECT_DOUBLE_EQ(soma(*todos, "VALOR_TOTAL_GRID"), 71);
 
   auto doCliente = AbreLista(0, " AND CODIGO_CLIENTE = 101 ");
   ASSERT_EQ(doCliente->RecordCount(), 1);
   EXPECT_EQ(doCliente->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 1001);
-  EXPECT_EQ(doCliente->FieldByName("TOTAL_PEDIDO").AsInteger(), 1);
-  EXPECT_DOUBLE_EQ(doCliente->FieldByName("VALOR_TOTAL_GERAL").AsFloat(), 21);
-  EXPECT_DOUBLE_EQ(doCliente->FieldByName("TOTAL_PESO").AsFloat(), 3);
+  EXPECT_DOUBLE_EQ(soma(*doCliente, "QTD_PEDIDOS"), 1);
+  EXPECT_DOUBLE_EQ(soma(*doCliente, "VALOR_TOTAL_GRID"), 21);
+  EXPECT_DOUBLE_EQ(soma(*doCliente, "PESO"), 3);
 }
 
 TEST_F(ListaConsultaTest, TheMixRemainderIsThePlannedQuantityLessTheItemsInTableUnits) {

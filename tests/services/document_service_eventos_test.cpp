@@ -1,0 +1,318 @@
+// The document service's stand-in answering the NF-e events and the number voidings as the tax
+// authority answers them: each message built by its layout and checked against the official
+// schemas of the NF-e package, the authority's refusals with their status, and what it keeps in
+// its folder, known again by a service started on it.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <ctime>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "server/fiscal/chave_acesso.h"
+#include "services/edoc/document_service.h"
+#include "services/edoc/esquemas_xml.h"
+#include "services/edoc/evento_nfe.h"
+#include "support/temp_dir.h"
+
+namespace korva::services {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
+
+std::string Encode(const std::string& text) {
+  std::string out;
+  const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : text) {
+    if (std::isalnum(c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string Chave(long long numero) {
+  return server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "55", 1, numero, 1, 7});
+}
+
+// A note the service authorised (scripted), authorised at `autorizacao`.
+DocumentAnswer Autorizada(const std::string& autorizacao = "15/03/2026 10:00:00") {
+  DocumentAnswer resposta;
+  resposta.protocolo = "135260000000001";
+  resposta.cstat = "100";
+  resposta.xmotivo = "Autorizado o uso da NF-e";
+  resposta.situacao = "AUTORIZADA";
+  resposta.dtAutorizacao = autorizacao;
+  return resposta;
+}
+
+bool ValidoPeloEsquema(const std::string& xml, const std::string& esquema) {
+  const std::string erro = EsquemaXml::De(PastaEsquemasNFe() + "/" + esquema).Valida(xml);
+  EXPECT_EQ(erro, "") << xml;
+  return erro.empty();
+}
+
+class DocumentServiceEventosTest : public testing::Test {
+ protected:
+  DocumentServiceEventosTest() { Inicia(); }
+  void Inicia() {
+    service_.reset();
+    service_ = std::make_unique<DocumentService>("|", 0, pasta_.Path().string());
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", service_->Port());
+  }
+  std::string Post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& campos) {
+    std::string body;
+    for (const auto& [nome, valor] : campos) body += (body.empty() ? "" : "&") + nome + "=" + Encode(valor);
+    auto result = client_->Post(path, httplib::Headers{{"Cookie", kCookie}}, body, "application/x-www-form-urlencoded");
+    if (!result) throw std::runtime_error("no answer for " + path);
+    EXPECT_EQ(result->status, 200) << result->body;
+    return result->body;
+  }
+  std::string Cancela(const std::string& chave, const std::string& justificativa) {
+    return Post("/ManagerAPIWeb/nfe/cancela",
+                {{"ChaveNota", chave}, {"Justificativa", justificativa}, {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}});
+  }
+  std::string Carta(const std::string& chave, const std::string& sequencia, const std::string& correcao,
+                    const std::string& dhEvento, const std::string& fuso = "-03:00") {
+    return Post("/ManagerAPIWeb/nfe/envia", {{"DOCUMENTO", "CCE"},
+                                            {"chavenota", chave},
+                                            {"dhEvento", dhEvento},
+                                            {"orgao", "35"},
+                                            {"SeqEvento", sequencia},
+                                            {"correcao", correcao},
+                                            {"lote", "0"},
+                                            {"fuso", fuso}});
+  }
+  std::string Inutiliza(const std::string& serie, const std::string& inicial, const std::string& final,
+                        const std::string& justificativa, const std::string& ano = "") {
+    char anoAtual[8];
+    const std::time_t agora = std::time(nullptr);
+    std::strftime(anoAtual, sizeof anoAtual, "%y", std::localtime(&agora));
+    return Post("/ManagerAPIWeb/nfe/inutiliza", {{"Grupo", "Grupo1"},
+                                                {"CNPJ", "12345678000195"},
+                                                {"Ano", ano.empty() ? std::to_string(std::atoi(anoAtual)) : ano},
+                                                {"Serie", serie},
+                                                {"NFIni", inicial},
+                                                {"NFFin", final},
+                                                {"Justificativa", justificativa}});
+  }
+  // The files of the folder whose names end so.
+  std::vector<std::string> Arquivos(const std::string& fim) const {
+    std::vector<std::string> nomes;
+    for (const fs::directory_entry& entrada : fs::directory_iterator(pasta_.Path())) {
+      const std::string nome = entrada.path().filename().string();
+      if (nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
+        nomes.push_back(nome);
+    }
+    return nomes;
+  }
+  std::string Arquivo(const std::string& nome) const {
+    std::ifstream entrada(pasta_.Path() / nome, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(entrada), {});
+  }
+
+  test::TempDir pasta_;
+  std::unique_ptr<DocumentService> service_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(DocumentServiceEventosTest, ACancellationIsTheAuthoritysEventOrItsRefusal) {
+  const std::string chave = Chave(1);
+  struct Caso {
+    const char* nome;
+    std::string justificativa;
+    const char* resposta;  // how the answer begins
+  };
+  const std::vector<Caso> casos = {
+      {"14 caracteres", "Catorze letras", "REJEITADA|215|Rejeição: Falha no Schema XML do evento: Element 'xJust'"},
+      {"256 caracteres", std::string(256, 'j'), "REJEITADA|215|Rejeição: Falha no Schema XML do evento: Element 'xJust'"},
+      {"branco na ponta", " Pedido cancelado pelo cliente", "REJEITADA|215|"},
+      {"255 caracteres", std::string(255, 'j'), "OK|135|"},
+      {"já cancelada", "Pedido cancelado pelo cliente", "REJEITADA|218|Rejeição: NF-e já está cancelada"},
+  };
+  service_->Responder(chave, Autorizada());
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string resposta = Cancela(chave, caso.justificativa);
+    EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
+  }
+  EXPECT_EQ(Cancela(Chave(2), "Pedido cancelado pelo cliente").rfind("EXCEPTION|EspdManNFeHandleNotFoundException", 0), 0u);
+
+  // The registered cancellation is the layout's event file, kept in the folder and consulted.
+  const DocumentAnswer cancelada = service_->Resposta(chave);
+  EXPECT_EQ(cancelada.situacao, "CANCELADA");
+  ASSERT_TRUE(ValidoPeloEsquema(cancelada.xmlCancelamento, "procEventoCancNFe_v1.00.xsd"));
+  EXPECT_EQ(Arquivo(chave + "-110111-01-procEventoNFe.xml"), cancelada.xmlCancelamento);
+  pugi::xml_document evento;
+  evento.load_string(cancelada.xmlCancelamento.c_str());
+  const pugi::xml_node inf = evento.child("procEventoNFe").child("evento").child("infEvento");
+  EXPECT_EQ(std::string(inf.child_value("tpEvento")), "110111");
+  EXPECT_EQ(std::string(inf.child_value("tpAmb")), "2");
+  EXPECT_EQ(std::string(inf.child_value("verEvento")), "1.00");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("xJust")), std::string(255, 'j'));
+  const std::string registro = evento.child("procEventoNFe").child("retEvento").child("infEvento").child_value("dhRegEvento");
+  EXPECT_EQ(registro.substr(registro.size() - 6), "-03:00");
+  EXPECT_NE(evento.child("procEventoNFe").child("evento").child("Signature"), pugi::xml_node());
+}
+
+TEST_F(DocumentServiceEventosTest, ACorrectionLetterKeepsTheModulesDateWithItsZoneAndTheAuthoritysRules) {
+  const std::string chave = Chave(3);
+  // Authorised at 13:00 UTC of 15/03/2026, as the service writes it: in the machine's time.
+  std::tm hora{};
+  hora.tm_year = 2026 - 1900;
+  hora.tm_mon = 2;
+  hora.tm_mday = 15;
+  hora.tm_hour = 13;
+  const std::time_t autorizacao = timegm(&hora);
+  char local[32];
+  std::strftime(local, sizeof local, "%d/%m/%Y %H:%M:%S", std::localtime(&autorizacao));
+  service_->Responder(chave, Autorizada(local));
+  // A minute before, in the authority's zone.
+  const std::string antes = DataHoraBrasilia(autorizacao - 60);
+  struct Caso {
+    const char* nome;
+    std::string sequencia, correcao, dhEvento, fuso;
+    const char* resposta;
+  };
+  const std::string correcao = "Peso líquido correto: 10 kg";
+  const std::vector<Caso> casos = {
+      {"14 caracteres", "1", "Peso incorreto", "2026-03-16T09:00:00", "-03:00", "REJEITADA||215|"},
+      {"1001 caracteres", "1", std::string(1001, 'c'), "2026-03-16T09:00:00", "-03:00", "REJEITADA||215|"},
+      {"sequência 21", "21", correcao, "2026-03-16T09:00:00", "-03:00", "REJEITADA||215|"},
+      {"antes da autorização", "1", correcao, antes, "", "REJEITADA||579|"},
+      {"registrada", "1", correcao, "2026-03-16T09:00:00", "-04:00", "AUTORIZADA|"},
+      {"sequência repetida", "1", correcao, "2026-03-16T09:30:00", "-03:00", "REJEITADA||573|"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string resposta = Carta(chave, caso.sequencia, caso.correcao, caso.dhEvento, caso.fuso);
+    EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
+  }
+  const std::string xml = Arquivo(chave + "-110110-01-procEventoNFe.xml");
+  ASSERT_TRUE(ValidoPeloEsquema(xml, "procCCeNFe_v1.00.xsd"));
+  pugi::xml_document evento;
+  evento.load_string(xml.c_str());
+  const pugi::xml_node inf = evento.child("procEventoNFe").child("evento").child("infEvento");
+  EXPECT_EQ(std::string(inf.child_value("dhEvento")), "2026-03-16T09:00:00-04:00");
+  EXPECT_EQ(std::string(inf.child("detEvento").child_value("xCorrecao")), correcao);
+
+  // A service started again on its folder knows the letter: its sequence is taken.
+  Inicia();
+  service_->Responder(chave, Autorizada(local));
+  EXPECT_EQ(Carta(chave, "1", correcao, "2026-03-16T09:30:00").rfind("REJEITADA||573|", 0), 0u);
+  EXPECT_EQ(Carta(chave, "2", correcao, "2026-03-16T09:30:00").rfind("AUTORIZADA|", 0), 0u);
+}
+
+// The cancellation of a CT-e (layout 4.00) and of an MDF-e (3.00) is kept as their layout's event
+// file, checked for the layout's mandatory elements; a justification the layout does not take is
+// refused (215) and leaves the document authorised.
+TEST_F(DocumentServiceEventosTest, TheCancellationsOfCTeAndMDFeAreTheirLayoutsEventFiles) {
+  struct Caso {
+    const char* kind;
+    const char* modelo;
+    const char* raiz;
+    const char* versao;
+    const char* evento;
+    const char* chaveNoEvento;
+    std::string sequenciaNoId;
+  };
+  const Caso casos[] = {{"cte", "57", "procEventoCTe", "4.00", "eventoCTe", "chCTe", "001"},
+                        {"mdfe", "58", "procEventoMDFe", "3.00", "eventoMDFe", "chMDFe", "01"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.kind);
+    const std::string chave = server::MontaChaveAcesso(
+        server::PartesChaveAcesso{35, 2026, 3, "12345678000195", caso.modelo, 1, 40, 1, 9});
+    service_->Responder(chave, Autorizada());
+    const std::string caminho = std::string("/ManagerAPIWeb/") + caso.kind + "/cancela";
+    const auto cancela = [&](const std::string& justificativa) {
+      return Post(caminho, {{"ChaveNota", chave},
+                            {"Justificativa", justificativa},
+                            {"DHEvento", "2026-03-16T09:00:00-04:00"},
+                            {"fuso", "-04:00"},
+                            {"CNPJ", "12345678000195"}});
+    };
+    EXPECT_EQ(cancela(std::string(256, 'j')).rfind("|215|Rejeição: Falha no Schema XML", 0), 0u);
+    EXPECT_EQ(cancela("Catorze letras").rfind("|215|", 0), 0u);
+    EXPECT_EQ(service_->Resposta(chave).situacao, "AUTORIZADA");
+    const std::string aceito = cancela("Carga devolvida ao estoque");
+    EXPECT_NE(aceito.find("|135|Evento registrado e vinculado a"), std::string::npos) << aceito;
+    EXPECT_EQ(cancela("Carga devolvida ao estoque").rfind("|218|", 0), 0u);
+
+    const std::string xml = service_->Resposta(chave).xmlCancelamento;
+    EXPECT_EQ(Arquivo(chave + "-" + caso.raiz + ".xml"), xml);
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_string(xml.c_str())) << xml;
+    const pugi::xml_node proc = documento.child(caso.raiz);
+    EXPECT_EQ(std::string(proc.attribute("versao").value()), caso.versao);
+    const pugi::xml_node inf = proc.child(caso.evento).child("infEvento");
+    EXPECT_EQ(std::string(inf.attribute("Id").value()), "ID110111" + chave + caso.sequenciaNoId);
+    EXPECT_EQ(std::string(inf.child_value("cOrgao")), "35");
+    EXPECT_EQ(std::string(inf.child_value("tpAmb")), "2");
+    EXPECT_EQ(std::string(inf.child_value("CNPJ")), "12345678000195");
+    EXPECT_EQ(std::string(inf.child_value(caso.chaveNoEvento)), chave);
+    EXPECT_EQ(std::string(inf.child_value("nSeqEvento")), "1");
+    EXPECT_EQ(std::string(inf.child_value("dhEvento")).substr(19), "-04:00");
+    EXPECT_NE(proc.child(caso.evento).child("Signature"), pugi::xml_node());
+    const pugi::xml_node registro = proc.last_child().child("infEvento");
+    EXPECT_EQ(std::string(registro.child_value("cStat")), "135");
+    EXPECT_EQ(std::string(registro.child_value("nProt")), service_->Resposta(chave).nprotcanc);
+  }
+}
+
+// The voiding of a range as the authority takes it: the layout's numbers, series and
+// justification (215), then its rules; granted, the range is kept as the layout's procInutNFe
+// and known again by a service started on the folder.
+TEST_F(DocumentServiceEventosTest, AVoidingIsTheAuthoritysAndIsKnownAfterARestart) {
+  const char* quinze = "Numeração pulada no faturamento";
+  struct Caso {
+    const char* nome;
+    std::string serie, inicial, final, justificativa, ano;
+    const char* resposta;
+  };
+  const std::vector<Caso> casos = {
+      {"série 001", "001", "5", "6", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"série 1000", "1000", "5", "6", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"número 0", "1", "0", "6", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"número de 10 dígitos", "1", "5", "1000000000", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"motivo com brancos", "1", "5", "6", "   " + std::string(quinze), "",
+       "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"motivo curto", "1", "5", "6", "Motivo de test", "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, "},
+      {"ano futuro", "1", "5", "6", quinze, "99", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 453, "},
+      {"faixa invertida", "1", "6", "5", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 242, "},
+      {"concedida", "1", "5", "6", quinze, "", ""},
+      {"sobreposta", "1", "6", "8", quinze, "", "EXCEPTION|EspdManInutilizacaoException|Rejeição, 256, "},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string resposta = Inutiliza(caso.serie, caso.inicial, caso.final, caso.justificativa, caso.ano);
+    if (*caso.resposta)
+      EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
+    else
+      EXPECT_NE(resposta.find("|102|Inutilização de número homologado"), std::string::npos) << resposta;
+  }
+  ASSERT_EQ(service_->Inutilizacoes().size(), 1u);
+  const std::vector<std::string> arquivos = Arquivos("-procInutNFe.xml");
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_TRUE(ValidoPeloEsquema(Arquivo(arquivos[0]), "procInutNFe_v4.00.xsd"));
+
+  // Started again on its folder, the service still knows the range: voiding it again is refused,
+  // another range is granted.
+  Inicia();
+  ASSERT_EQ(service_->Inutilizacoes().size(), 1u);
+  EXPECT_EQ(service_->Inutilizacoes()[0].protocolo.size(), 15u);
+  EXPECT_EQ(Inutiliza("1", "5", "5", quinze).rfind("EXCEPTION|EspdManInutilizacaoException|Rejeição, 256, ", 0), 0u);
+  EXPECT_NE(Inutiliza("1", "9", "9", quinze).find("|102|"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva::services
