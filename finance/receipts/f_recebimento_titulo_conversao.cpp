@@ -3,6 +3,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_conversao_detalhe.h"
 #include "finance/receipts/nota_promissoria.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/write_off/titulos_abertos.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -362,6 +363,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject* Sender) {
       Executa(item + "sequencial_titulo_destino) VALUES (korva_fin.sq_item_conversao_receber.nextval, :conversao, :titulo)",
               {{"conversao", Variant(conversao)},
                {"titulo", Q_Titulo_Destino.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}});
+    RegistraPecaDevolucao(TipoPeca::BaixaConversao, conversao);
     if (propria) database.Commit();
   } catch (...) {
     if (propria && database.InTransaction()) database.Rollback();
