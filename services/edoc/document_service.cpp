@@ -27,6 +27,7 @@
 #include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfce_emitida.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
@@ -192,6 +193,12 @@ struct DocumentService::State {
   // What the folder holds of the answers, letters and counters, by file name (Persiste).
   std::map<std::string, std::string> gravados;
   std::string status;
+  // The environment the service's account works in, as its status names it: "1" production when
+  // a scripted status says "AMBIENTE=Produção", else "2" homologation.
+  std::string Ambiente() const {
+    const size_t ambiente = status.find("AMBIENTE=");
+    return ambiente != std::string::npos && status.compare(ambiente + 9, 5, "Produ") == 0 ? "1" : "2";
+  }
   std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
   std::string& Modo(const std::string& kind) {
     auto found = modos.find(kind);
@@ -563,6 +570,13 @@ struct DocumentService::State {
     if (assinado->Recusado()) {
       resposta.cstat = assinado->cstat;
       resposta.xmotivo = assinado->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return;
+    }
+    // The authority receives a note only in the environment it was issued for.
+    if ((&modelo == &kModeloNFe || &modelo == &kModeloNFCe) && nota.Campo("TPAMB_B24") != Ambiente()) {
+      resposta.cstat = "252";
+      resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
       resposta.situacao = "REJEITADA";
       return;
     }
@@ -987,7 +1001,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now() + 365);
       }
       // The manager's start-up check ("?getconfig") reads the current mode.
-      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=" + state->Ambiente() + "\r\n";
       // The DANFE's taxable-unit option, set before each print.
       if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
         state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
