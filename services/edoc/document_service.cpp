@@ -27,6 +27,7 @@
 #include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfce_emitida.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
@@ -192,6 +193,12 @@ struct DocumentService::State {
   // What the folder holds of the answers, letters and counters, by file name (Persiste).
   std::map<std::string, std::string> gravados;
   std::string status;
+  // The environment the service's account works in, as its status names it: "1" production when
+  // a scripted status says "AMBIENTE=Produção", else "2" homologation.
+  std::string Ambiente() const {
+    const size_t ambiente = status.find("AMBIENTE=");
+    return ambiente != std::string::npos && status.compare(ambiente + 9, 5, "Produ") == 0 ? "1" : "2";
+  }
   std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
   std::string& Modo(const std::string& kind) {
     auto found = modos.find(kind);
@@ -211,7 +218,7 @@ struct DocumentService::State {
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
-  std::vector<std::string> emails;
+  std::vector<EmailEnviado> emails;
   InutilizacoesServico inutilizacoes;
   RegistroEPEC epec;
   long long protocolos = 0;
@@ -563,6 +570,13 @@ struct DocumentService::State {
     if (assinado->Recusado()) {
       resposta.cstat = assinado->cstat;
       resposta.xmotivo = assinado->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return;
+    }
+    // The authority receives a note only in the environment it was issued for.
+    if ((&modelo == &kModeloNFe || &modelo == &kModeloNFCe) && nota.Campo("TPAMB_B24") != Ambiente()) {
+      resposta.cstat = "252";
+      resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
       resposta.situacao = "REJEITADA";
       return;
     }
@@ -945,9 +959,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       {
         std::lock_guard lock(state->mutex);
         const std::string recusa = login ? state->LoginRecusado(request) : "";
-        reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+        // What the service cannot keep in its folder (a full disk, the file-size limit) it answers
+        // as its own failure, in its format, instead of an answer it would not remember.
+        try {
+          reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+          if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
+        } catch (const std::exception& falha) {
+          reply = HttpReply::Text(
+              state->Erro("EspdManException", std::string("O serviço não pôde guardar o que recebeu: ") + falha.what()));
+        }
         reply.delay = state->atraso;
-        if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
         if (envio && state->respostasAPerder > 0) {
           --state->respostasAPerder;
           reply = HttpReply::Text("Bad Gateway", 502);
@@ -980,7 +1001,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now() + 365);
       }
       // The manager's start-up check ("?getconfig") reads the current mode.
-      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=" + state->Ambiente() + "\r\n";
       // The DANFE's taxable-unit option, set before each print.
       if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
         state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
@@ -1064,7 +1085,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       StringList linhas;
       linhas.SetText(Decode(request.body));
       const std::string destinatario = linhas.Values("EmailDestinatario");
-      state->emails.push_back(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario));
+      EmailEnviado email;
+      email.destinatario = Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario);
+      email.chave = Decode(linhas.Values("ChaveNota"));
+      email.assunto = Decode(linhas.Values("Assunto"));
+      // The document goes attached as the service keeps it once authorised, and its printout when
+      // asked for.
+      if (std::optional<DocumentAnswer> resposta = state->Resposta(email.chave)) email.xml = resposta->xml;
+      if (linhas.Values("AnexaPDF") == "1")
+        if (std::optional<std::string> pdf = state->Danfe(email.chave)) email.pdf = *pdf;
+      state->emails.push_back(std::move(email));
       return std::string("OK");
     });
 
@@ -1204,6 +1234,13 @@ std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
 }
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<std::string> destinatarios;
+  for (const EmailEnviado& email : state_->emails) destinatarios.push_back(email.destinatario);
+  return destinatarios;
+}
+
+std::vector<EmailEnviado> DocumentService::Emails() const {
   std::lock_guard lock(state_->mutex);
   return state_->emails;
 }

@@ -89,7 +89,10 @@
 //                                    sequence already registered for K (573), an event dated before
 //                                    K's authorisation (579)
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
-//                                    "OK"; the EmailDestinatario is recorded
+//                                    "OK"; the e-mail of ChaveNota to its EmailDestinatario
+//                                    (EmailTomador) is recorded with what it attaches: the
+//                                    document's authorised XML as the service keeps it, and its
+//                                    printout with AnexaPDF=1
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
 //                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
@@ -201,6 +204,16 @@ struct DocumentAnswer {
   std::string xmlCancelamento{};
 };
 
+// An e-mail the service sent of a document, with its attachments ("" when the service holds no
+// such document).
+struct EmailEnviado {
+  std::string destinatario{};
+  std::string chave{};
+  std::string assunto{};
+  std::string xml{};  // the authorised document, the whole proc the service keeps
+  std::string pdf{};  // its printout, when asked for
+};
+
 // A range of numbers the service voided.
 struct Inutilizacao {
   std::string kind{};  // "nfe", "nfse", "cte"
@@ -290,6 +303,8 @@ class DocumentService {
   std::vector<std::string> ModosPedidos() const;
   // The recipients of the e-mail requests, in order.
   std::vector<std::string> EmailsEnviados() const;
+  // The e-mails themselves, in order.
+  std::vector<EmailEnviado> Emails() const;
   // The ranges voided, in order.
   std::vector<Inutilizacao> Inutilizacoes() const;
   // The current answer of a key (scripted or the stand-in's own); empty when unknown.

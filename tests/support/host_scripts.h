@@ -117,6 +117,23 @@ inline std::string EnviaCTeDaViagemDoPrimeiroRomaneio() {
          "expect RichProgresso ~ Autorizado o uso do CT-e\n";
 }
 
+// On the invoicing screen, whose first load list is invoiced and its notes authorised: on the
+// MDF-e tab its manifest is built and handed to the manager's MDF-e page, where it is sent. The
+// script then stands on TF_eDoc.
+inline std::string EnviaMDFeDoPrimeiroRomaneio() {
+  return "page pgcPrincipal = MDFe\n"
+         "expect grdMDFeDBTableView1 = 1\n"
+         "grid grdMDFeDBTableView1 mark 1\n"
+         "click btnGerarMDFe\n"
+         "message OK Operação concluída.\n"
+         "check cbMDFeAbertos on\n"
+         "grid grdMDFeDBTableView1 mark 1\n"
+         "click b_eDocMDFe\n"
+         "form TF_eDoc\n"
+         "expect cxGridDBTVMDFe = 1\n"
+         "click btnEnvia\n";
+}
+
 // On the agricultural branch's invoicing screen (executa_faturamento --empresa 6): its authorised
 // load list 60 marked and `botao` clicked, `passos` played on the screen `tela` it opens, then both
 // screens closed.
