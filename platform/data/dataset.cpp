@@ -761,10 +761,16 @@ void DataSet::DeleteRow(const std::function<void()>* beginWrite) {
   EndEdit();
   view_.erase(view_.begin() + cursor_);
   viewIndexValid_ = false;
-  std::erase(records_, record);
+  const auto place = std::find(records_.begin(), records_.end(), record);
+  Record* next = place + 1 < records_.end() ? *(place + 1) : nullptr;
+  records_.erase(place);
   if (KeepsChangeLog() && record->status != usInserted) {
     record->status = usDeleted;
-    deleted_.push_back(record);
+    deleted_.push_back({record, next});
+  } else {
+    // Gone for good (a new row): a deleted row that it followed goes back before the row after it.
+    for (DeletedRecord& deleted : deleted_)
+      if (deleted.next == record) deleted.next = next;
   }
   bool wasLast = cursor_ >= static_cast<int>(view_.size());
   if (wasLast) cursor_ = static_cast<int>(view_.size()) - 1;
@@ -806,7 +812,8 @@ void DataSet::SetUpdateRecord(const Record* record) {
 }
 
 std::vector<DataSet::Record*> DataSet::PendingRecords() {
-  std::vector<Record*> pending = deleted_;
+  std::vector<Record*> pending;
+  for (const DeletedRecord& deleted : deleted_) pending.push_back(deleted.record);
   for (Record* record : records_)
     if (record->status != usUnmodified) pending.push_back(record);
   return pending;
@@ -829,19 +836,22 @@ void DataSet::ClearChangeLog() {
 void DataSet::RevertChangeLog() {
   const Record* current = CurrentRecord();
   uint64_t keepId = current ? current->id : 0;
+  // The deleted rows go back where they were, the last deleted first: the row each one preceded
+  // is then in place again (new rows included, which go next).
+  for (auto deleted = deleted_.rbegin(); deleted != deleted_.rend(); ++deleted) {
+    const auto place =
+        deleted->next ? std::find(records_.begin(), records_.end(), deleted->next) : records_.end();
+    records_.insert(place, deleted->record);
+  }
+  deleted_.clear();
   std::erase_if(records_, [](const Record* r) { return r->status == usInserted; });
   for (Record* record : records_) {
-    if (record->status == usModified && record->original)
+    // A row changed and then deleted comes back as it was read too.
+    if ((record->status == usModified || record->status == usDeleted) && record->original)
       std::copy(record->original, record->original + fields_.size(), record->values);
     record->original = nullptr;
     record->status = usUnmodified;
   }
-  for (Record* record : deleted_) {
-    record->status = usUnmodified;
-    record->original = nullptr;
-    records_.push_back(record);
-  }
-  deleted_.clear();
   originals_.clear();
   const Record* keep = nullptr;
   for (const Record* record : records_)

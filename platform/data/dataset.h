@@ -385,7 +385,13 @@ class DataSet {
   size_t recordsInChunk_ = 0;      // records of it in use
   std::vector<Record*> records_;  // every live row, in natural order
   std::unordered_map<uint64_t, std::unique_ptr<Variant[]>> originals_;  // row id -> Record::original
-  std::vector<Record*> deleted_;  // deleted rows the change log keeps
+  // A deleted row the change log keeps, with the row that came after it (null for the last one),
+  // so that a revert puts it back where it was.
+  struct DeletedRecord {
+    Record* record = nullptr;
+    Record* next = nullptr;
+  };
+  std::vector<DeletedRecord> deleted_;
   std::vector<Record*> view_;                      // visible rows in order
   mutable std::unordered_map<uint64_t, int> viewIndex_;  // row id -> view index, rebuilt lazily
   mutable bool viewIndexValid_ = false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
@@ -116,6 +120,81 @@ TEST_F(CachedUpdates, InsertsDeletesAndCancel) {
   q.CommitUpdates();
   EXPECT_EQ(Stored(4), "MILHO");
   EXPECT_EQ(db.Scalar("select count(*) from korva_ven.produto_teste where codigo = 2").AsInteger(), 0);
+}
+
+// The rows' keys in the order the data set shows them.
+std::string Codigos(Query& q, const std::string& chave = "CODIGO") {
+  std::string codigos;
+  for (q.First(); !q.Eof(); q.Next()) codigos += (codigos.empty() ? "" : ",") + q.FieldByName(chave).AsString();
+  return codigos;
+}
+
+// A bank whose agency names it cannot be deleted: the refused delete, cancelled, leaves the bank
+// where it was in the list, as the clerk saw it, not at its end.
+TEST(CachedUpdatesRefused, ARefusedDeleteCancelledPutsTheRowBackInItsPlace) {
+  test::FixtureDatabase db{{
+      "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'UM')",
+      "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (2, 'DOIS')",
+      "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (3, 'TRES')",
+      "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+      "VALUES (1, 2, '0001', 'CENTRO')",
+  }};
+  UpdateSql update;
+  update.DeleteSQL.SetText("DELETE FROM korva_fin.banco WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO");
+  Query q;
+  q.SQL.SetText("SELECT codigo_banco, nome FROM korva_fin.banco ORDER BY codigo_banco");
+  q.SetUpdateObject(&update);
+  q.SetCachedUpdates(true);
+  q.Open();
+  ASSERT_TRUE(q.Locate("CODIGO_BANCO", 2));
+  q.Delete();
+  db.Database().StartTransaction();
+  try {
+    q.ApplyUpdates();
+    ADD_FAILURE() << "the bank its agency names was deleted";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("ORA-02292"), std::string::npos) << e.what();
+  }
+  db.Database().Rollback();
+  q.CancelUpdates();
+  EXPECT_EQ(Codigos(q, "CODIGO_BANCO"), "1,2,3");
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM korva_fin.banco").AsInteger(), 3);
+}
+
+// Whatever was deleted, changed or added before the cancel, the rows read come back in their
+// order with the values read.
+TEST_F(CachedUpdates, CancelledDeletesComeBackInTheirPlaces) {
+  struct Case {
+    const char* name;
+    std::function<void()> changes;
+  };
+  auto remove = [this](int codigo) {
+    ASSERT_TRUE(q.Locate("CODIGO", codigo));
+    q.Delete();
+  };
+  auto insertBefore = [this](int codigo, int novo) {
+    ASSERT_TRUE(q.Locate("CODIGO", codigo));
+    q.Insert();
+    q.FieldByName("CODIGO").SetAsInteger(novo);
+    q.Post();
+  };
+  const std::vector<Case> cases = {
+      {"the first", [&] { remove(1); }},
+      {"the last", [&] { remove(3); }},
+      {"two side by side, the second first", [&] { remove(2); remove(1); }},
+      {"every row, from the middle", [&] { remove(2); remove(3); remove(1); }},
+      {"one after a new row before it", [&] { insertBefore(2, 9); remove(2); }},
+      {"the row before a new row deleted later", [&] { insertBefore(3, 9); remove(2); remove(9); }},
+      {"a changed row", [&] { EditRow(2, "MUDADO"); remove(2); }},
+  };
+  for (const Case& c : cases) {
+    c.changes();
+    q.CancelUpdates();
+    EXPECT_EQ(Codigos(q), "1,2,3") << c.name;
+    ASSERT_TRUE(q.Locate("CODIGO", 2)) << c.name;
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "FEIJAO") << c.name;
+    EXPECT_FALSE(q.UpdatesPending()) << c.name;
+  }
 }
 
 TEST_F(CachedUpdates, CommentOnlyStatementsKeepRowsInMemory) {
