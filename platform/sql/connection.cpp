@@ -666,7 +666,13 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTi
   HoldBackFileSizeSignal();
   if (IsPostgresAddress(path)) return PgConnection::Open(path, busyTimeoutMs);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  // Without a lock of its own: a connection is used by one thread at a time. A session's
+  // connection stays with the thread that opened it (the host's thread, on which the libraries
+  // do all their work; each thread of the tests and benchmarks opens its own), its statements and
+  // its stand-ins' inner connection run on that thread, and nothing hands it to another one.
+  // SQLite's serialized mode would take and give back the connection's lock on every call, each
+  // column of each row read included.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int system = db ? sqlite3_system_errno(db) : 0;

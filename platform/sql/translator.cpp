@@ -763,6 +763,8 @@ Value Translator::EmitCall(const Expr& expr, const Scope& scope) {
     for (size_t i = 0; i + 1 < args.size(); ++i) sql += " WHEN " + args[i].sql + " IS NOT NULL THEN " + args[i].sql;
     return Value{sql + " ELSE " + args.back().sql + " END", KindOnly(kind)};
   }
+  if (alternatives.converter.empty())
+    if (std::optional<Value> native = SqliteChoice(expr, fn, args, kind)) return *native;
   if (!expr.withinGroup.empty()) {
     if (fn != "LISTAGG") Fail("ORA-00900: WITHIN GROUP is only supported for LISTAGG", 900);
     // ORA_LISTAGG(value, delimiter, key1, 'ASC|DESC NULLS FIRST|LAST', key2, ...)

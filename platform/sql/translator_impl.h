@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/base/datetime.h"
@@ -303,6 +304,10 @@ class Translator {
     std::string converter;   // NVL2 or DECODE on SQLite: the conversion of the value given
   };
   Alternatives ConvertAlternatives(const Expr& expr, const std::string& fn, std::vector<Value>& args);
+  // NVL or DECODE, with its values written, as an expression SQLite evaluates itself where that
+  // gives what the library's function gives (translator_sqlite_choice.cpp); nullopt otherwise.
+  std::optional<Value> SqliteChoice(const Expr& expr, const std::string& fn, const std::vector<Value>& args,
+                                    ColumnKind kind) const;
   void ConvertDecodeComparands(const Expr& expr, std::vector<Value>& args);
   // The value as one of the kind's type, converted as Oracle converts it implicitly (a text read
   // as a number or a date under the session's settings, a number or a date written as the

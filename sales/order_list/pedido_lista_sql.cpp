@@ -58,8 +58,7 @@ namespace {
   "  CLI.CGC CGC_CLIENTE, CLI.CGC_MATRIZ, CLI.UF CLIENTE_UF, CLI.UF, CLI.CEP_COBRANCA CLIENTE_CEP,\n"       \
   "  CLI.CIDADE_COBRANCA CLIENTE_CIDADE,\n"                                                                \
   "  CLI.ENDERECO CLIENTE_ENDERECO, CLI.NUMERO CLIENTE_NUMERO, CLI.BAIRRO CLIENTE_BAIRRO,\n"                \
-  "  (SELECT SC.DESCRICAO FROM korva_fin.situacao_cliente SC\n"                                            \
-  "    WHERE SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE) DESCRICAO_SITUACAO_CLIENTE,\n" \
+  "  SCL.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,\n"                                                         \
   "  SUBSTR(DECODE(PA.TIPO_NOME_CLIENTE, 'R', CLI.RAZAO_SOCIAL, NVL(CLI.NOME_FANTAZIA, CLI.RAZAO_SOCIAL)),\n" \
   "         1, 60) NOME_CLIENTE,\n"                                                                        \
   "  DECODE(CLI.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,\n"                                    \
@@ -79,16 +78,10 @@ namespace {
   "  DECODE(EC.VALIDA_MINIMO_PARCELAS, '1', TO_CHAR(EC.VALOR_MINIMO_PARCELA, 'FM999G999G990D00'),\n"         \
   "         'Não há') DESCR_VALOR_MIN_PARCELA,\n"                                                          \
   "  PA.MODELO_IMPRESSAO_PEDIDO,\n"                                                                          \
-  "  (SELECT PO.DESCRICAO FROM korva_ven.porto PO WHERE PO.SEQUENCIAL_PORTO = PEDIDO.SEQUENCIAL_PORTO)\n"    \
-  "    DESCRICAO_PORTO,\n"                                                                                   \
-  "  (SELECT SC.DESCRICAO FROM korva_ven.secao_comercial SC\n"                                              \
-  "    WHERE SC.ID_SECAO_COMERCIAL = PEDIDO.ID_SECAO_COMERCIAL) DESCRICAO_SECAO_COMERCIAL,\n"               \
-  "  (SELECT RM.RAZAO_SOCIAL FROM korva_fin.cliente RM\n"                                                   \
-  "    WHERE RM.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE_REMESSA) RAZAO_CLIENTE_REMESSA,\n"                   \
-  "  (SELECT NE.NOTA_ENTRADA FROM korva_mat.nota_entrada NE\n"                                              \
-  "    WHERE NE.SEQUENCIAL_NOTA_ENTRADA = PEDIDO.NOTA_DEVOLUCAO) NRO_NOTA_DEV,\n"                           \
-  "  (SELECT 'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE FROM korva_mat.nota_entrada NE\n"       \
-  "    WHERE NE.SEQUENCIAL_NOTA_ENTRADA = PEDIDO.NOTA_DEVOLUCAO) DESC_ENTRADA_DEV,\n"                       \
+  "  PO.DESCRICAO DESCRICAO_PORTO, SCO.DESCRICAO DESCRICAO_SECAO_COMERCIAL,\n"                          \
+  "  RM.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA, NE.NOTA_ENTRADA NRO_NOTA_DEV,\n"                               \
+  "  CASE WHEN NE.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL\n"                                                   \
+  "       THEN 'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE END DESC_ENTRADA_DEV,\n"               \
   "  CASE WHEN EXISTS (SELECT 1 FROM korva_ven.boletim_pedido_refaturado BR\n"                              \
   "                     WHERE BR.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"                           \
   "                       AND NVL(BR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0) THEN 1 ELSE 0 END PEDIDO_REFATURADO,\n" \
@@ -96,8 +89,7 @@ namespace {
   "        AND EXISTS (SELECT 1 FROM korva_ven.item_distribuicao_pedido IDP\n"                              \
   "                     WHERE IDP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) THEN 1 ELSE 0 END\n"        \
   "    V_PEDIDO_PLATAFORMA,\n"                                                                               \
-  "  NVL(NF.CODIGO_MODELO_DOCUMENTO, (SELECT MD.CODIGO FROM korva_fis.modelo_documento_efd MD\n"            \
-  "                                    WHERE MD.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD)) MODELO_NF,\n" \
+  "  NVL(NF.CODIGO_MODELO_DOCUMENTO, MD.CODIGO) MODELO_NF,\n"                                            \
   "  ROM.NUMERO_LACRE, NVL(ROM.EXPEDIDO, 0) ROM_EXPEDIDO,\n"                                               \
   "  ES.CODIGO_REGIAO_UF,\n"                                                                               \
   "  F.PERMITE_LIBERAR_PRECO_VENDA,\n"                                                                     \
@@ -167,7 +159,13 @@ namespace {
   "  LEFT JOIN korva_ven.parametros PA ON PA.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"                    \
   "  LEFT JOIN korva_mat.estado ES ON ES.UF = CLI.UF\n"                                                   \
   "  LEFT JOIN korva_mat.nota_saida NS ON NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"              \
-  "  LEFT JOIN korva_nfe.nota_fiscal NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+  "  LEFT JOIN korva_nfe.nota_fiscal NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"                       \
+  "  LEFT JOIN korva_fin.situacao_cliente SCL ON SCL.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE\n" \
+  "  LEFT JOIN korva_ven.porto PO ON PO.SEQUENCIAL_PORTO = PEDIDO.SEQUENCIAL_PORTO\n"                      \
+  "  LEFT JOIN korva_ven.secao_comercial SCO ON SCO.ID_SECAO_COMERCIAL = PEDIDO.ID_SECAO_COMERCIAL\n"       \
+  "  LEFT JOIN korva_fin.cliente RM ON RM.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE_REMESSA\n"                \
+  "  LEFT JOIN korva_mat.nota_entrada NE ON NE.SEQUENCIAL_NOTA_ENTRADA = PEDIDO.NOTA_DEVOLUCAO\n"          \
+  "  LEFT JOIN korva_fis.modelo_documento_efd MD ON MD.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD\n"
 
 #define KORVA_CONDICOES_PEDIDO                                                                           \
   "   AND CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"                                                   \

@@ -1,5 +1,6 @@
 #include "platform/sql/functions/date_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ enum class LetterCase { Upper, Initial, Lower };
 struct Token {
   Element element = Element::Literal;
   std::u32string literal;    // Literal: the text to write or match
+  std::string written;       // the literal in UTF-8, as it is written
+  int width = 0;             // digits written without FM (WidthOf)
   bool punctuation = false;  // Literal made of separators (matched leniently)
   LetterCase letterCase = LetterCase::Upper;
   int fractionDigits = 0;  // Fraction: FF1 … FF9
@@ -198,6 +201,10 @@ std::vector<Token> Tokenize(std::string_view format) {
     }
     tokens.push_back(std::move(token));
   }
+  for (Token& token : tokens) {
+    token.written = EncodeUtf8(token.literal);
+    token.width = WidthOf(token.element);
+  }
   return tokens;
 }
 
@@ -208,10 +215,20 @@ std::vector<Token> Tokenize(std::string_view format) {
 std::shared_ptr<const std::vector<Token>> TokensOf(std::string_view format) {
   constexpr size_t kModels = 64;
   thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<Token>>> read;
-  if (auto found = read.find(std::string(format)); found != read.end()) return found->second;
+  // The model of the last call first: a statement's rows ask for the same one in turn.
+  thread_local std::string lastModel;
+  thread_local std::shared_ptr<const std::vector<Token>> lastTokens;
+  if (lastTokens && format == lastModel) return lastTokens;
+  if (auto found = read.find(std::string(format)); found != read.end()) {
+    lastModel = format;
+    lastTokens = found->second;
+    return lastTokens;
+  }
   auto tokens = std::make_shared<const std::vector<Token>>(Tokenize(format));
   if (read.size() >= kModels) read.clear();
   read.emplace(std::string(format), tokens);
+  lastModel = format;
+  lastTokens = tokens;
   return tokens;
 }
 
@@ -234,11 +251,31 @@ std::string PadName(std::string name, size_t width, bool fill) {
   return name;
 }
 
-std::string Digits(long long value, int width, bool fill) {
-  std::string text = std::to_string(value < 0 ? -value : value);
-  if (!fill && static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
-  return value < 0 ? "-" + text : text;
-}
+// A number's digits, zero-padded to `width` unless filling; written in place, as a date written
+// with a model is a dozen of them.
+class DigitsText {
+ public:
+  DigitsText(long long value, int width, bool fill) {
+    char digits[24];
+    size_t count = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+    do {
+      digits[count++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) text_[size_++] = '-';
+    const size_t padded = fill ? count : std::max(count, static_cast<size_t>(std::clamp(width, 0, 20)));
+    for (size_t i = count; i < padded; ++i) text_[size_++] = '0';
+    while (count > 0) text_[size_++] = digits[--count];
+  }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[48];
+  size_t size_ = 0;
+};
+
+DigitsText Digits(long long value, int width, bool fill) { return DigitsText(value, width, fill); }
 
 // ISO 8601 week number (weeks start on Monday; week 1 holds the year's first Thursday).
 int IsoWeekOf(TDateTime date) {
@@ -277,10 +314,10 @@ std::string FormatOracleDate(TDateTime value, std::string_view format, DateLangu
   std::string out;
   const auto tokens = TokensOf(format);
   for (const Token& token : *tokens) {
-    int width = WidthOf(token.element);
+    const int width = token.width;
     switch (token.element) {
       case Element::Literal:
-        out += EncodeUtf8(token.literal);
+        out += token.written;
         break;
       case Element::FillMode:
         fill = !fill;
@@ -363,7 +400,7 @@ std::string FormatOracleDate(TDateTime value, std::string_view format, DateLangu
         out += Digits(time.hour * 3600 + time.minute * 60 + time.second, width, fill);
         break;
       case Element::Fraction: {
-        std::string digits = Digits(time.millisecond, 3, false) + std::string(6, '0');
+        std::string digits = std::string(std::string_view(Digits(time.millisecond, 3, false))) + std::string(6, '0');
         out += digits.substr(0, static_cast<size_t>(token.fractionDigits));
         break;
       }

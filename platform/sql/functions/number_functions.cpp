@@ -45,6 +45,15 @@ void Round(Result& ctx, Args& args) {
     if (args.AnyNull()) return ResultNull(ctx);
     return ResultDate(ctx, RoundDate(args.Date(0), args.Text(1)));
   }
+  // A fraction below 10^15 to a few decimals (a money value to its cents) is rounded on its
+  // decimal in integers, as the decimal digits below would round it, without writing it out.
+  if (args.Count() == 2 && args.TypeOf(0) == ArgType::Real && !args.IsNull(1)) {
+    const double value = args.RealValue(0);
+    const int64_t decimals = args.Int(1);
+    ScaledDecimal decimal;
+    if (decimals >= 0 && decimals <= 15 && std::fabs(value) < 1e15 && ExactDecimalOf(CanonicalNumber(value), decimal))
+      return ResultNumber(ctx, ComputedNumber(RoundNumber(value, static_cast<int>(decimals)), true));
+  }
   CutNumber(ctx, args, [](const Decimal& d, int scale) { return d.Rounded(scale); });
 }
 

@@ -717,6 +717,41 @@ TEST_P(StatementCasesOnEnginesTest, ComparedValuesTakeTheTypeOracleGivesThem) {
   }
 }
 
+// NVL and DECODE of columns, of computed values and of literals give the same rows on both
+// engines, however the engine evaluates them: an empty text a function gives is NULL, a number
+// compares as its decimal, a NULL search value meets a NULL, a DECODE without default gives NULL.
+TEST_P(StatementCasesOnEnginesTest, ChoicesOfColumnsAndComputedValuesGiveOraclesRows) {
+  const struct {
+    std::string sql;
+    std::vector<std::string> linhas;  // the customers 1, 2 and 3, one row each
+  } casos[] = {
+      {"SELECT NVL(cidade, nome), NVL(limite, 0), NVL(limite, codigo), NVL(cidade, NULL) FROM korva_ven.cliente",
+       {"RECIFE|1000|1000|RECIFE", "bruno|250.5|250.5|", "OLINDA|0|3|OLINDA"}},
+      {"SELECT TO_CHAR(NVL(cadastro, TO_DATE('01/01/2026', 'DD/MM/YYYY')), 'DD/MM/YYYY') FROM korva_ven.cliente",
+       {"10/03/2026", "11/03/2026", "01/01/2026"}},
+      {"SELECT NVL(SUBSTR(nome, 5), 'curto'), NVL(TRIM(SUBSTR(cidade, 7)), '-'), NVL(REPLACE(nome, nome), 'x'), "
+       "NVL(LOWER(cidade), '?') FROM korva_ven.cliente",
+       {"curto|-|x|recife", "o|-|x|?", "A|-|x|olinda"}},
+      {"SELECT NVL(cidade || NULL, 'sem') || NVL(NULL || NULL, '!') FROM korva_ven.cliente", {"RECIFE!", "sem!", "OLINDA!"}},
+      {"SELECT DECODE(cidade, 'RECIFE', 'PE', 'OLINDA', 'PE'), DECODE(cidade, NULL, 'sem', 'RECIFE', 1, 0) "
+       "FROM korva_ven.cliente",
+       {"PE|1", "|sem", "PE|0"}},
+      {"SELECT DECODE(limite, 250.5, 'meio', 1000, 'mil', -1, 'menos', NULL, 'nada', 'outro'), "
+       "DECODE(NVL(limite, 0), 0, 'zero', 'algum'), DECODE(codigo, 1, cadastro) FROM korva_ven.cliente",
+       {"mil|algum|10/03/2026", "meio|algum|", "nada|zero|"}},
+      {"SELECT DECODE(NVL(cidade, 'X'), 'X', 'sem', cidade), DECODE(SUBSTR(nome, 5), NULL, 'curto', 'longo') "
+       "FROM korva_ven.cliente",
+       {"RECIFE|curto", "sem|longo", "OLINDA|longo"}},
+      {"SELECT DECODE(limite * 2, 501, 'dobro', 'outro'), DECODE(limite / 2, 125.25, 'metade', 'outro') "
+       "FROM korva_ven.cliente",
+       {"outro|outro", "dobro|metade", "outro|outro"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    EXPECT_EQ(Rows(caso.sql + " ORDER BY codigo"), caso.linhas);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCasesOnEnginesTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          EngineName);
 
