@@ -231,6 +231,7 @@ const std::vector<Case> kCases = {
      {"ANA|20", "bruno|10", "CARLA|0"}},
     {"SELECT ((SELECT 'a' FROM dual) || (SELECT 'b' FROM dual)), ((SELECT 3 FROM dual) - (SELECT 1 FROM dual)) FROM dual",
      {"ab|2"}},
+    {"SELECT ((SELECT emissao FROM korva_ven.pedido WHERE numero = 11) + 1) FROM dual", {"14/03/2026"}},
     {"SELECT nome FROM korva_ven.cliente c WHERE ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) > 1)",
      {"ANA"}},
     {"SELECT nome FROM korva_ven.cliente c "
