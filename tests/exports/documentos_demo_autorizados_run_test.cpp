@@ -262,23 +262,50 @@ TEST_P(DocumentosDemoAutorizadosRunTest, TheButcherNoteOfADistributedLoadListIsS
     EXPECT_NE(xml.find(parte), std::string::npos) << parte << "\n" << xml;
 }
 
+// On the invoicing screen's MDF-e tab, the first load list's manifest (in typing or processing)
+// opened on the manager, where `passos` are played.
+std::string NoManifestoDoPrimeiroRomaneio(const std::string& passos) {
+  return "form TF_Faturamento\n"
+         "page pgcPrincipal = MDFe\n"
+         "check cbMDFeAbertos on\n"
+         "grid grdMDFeDBTableView1 mark 1\n"
+         "click b_eDocMDFe\n"
+         "form TF_eDoc\n"
+         "expect cxGridDBTVMDFe = 1\n" +
+         passos +
+         "close\n"
+         "form TF_Faturamento\n"
+         "close\n";
+}
+
 // What the authority refuses of the demo's documents reaches the clerk in the manager's log in the
-// service's words, with nothing authorised: the document is back in typing and the service has let
-// it go, to be sent again once its data is mended.
+// service's words, with its code, and nothing is authorised: a note goes back to typing, a manifest
+// stays in processing until the clerk resolves it; resolved, the document is in typing and the
+// service has let it go, to be sent again once its data is mended.
 TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToTheClerkAndLeftInTyping) {
   // The first load list's trip without its driver: its notes are authorised, its manifest refused.
+  const std::string motorista =
+      db_->Valor("SELECT codigo_motorista FROM korva_ven.romaneio WHERE sequencial_romaneio = 1");
   db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = NULL, nome_motorista = NULL WHERE sequencial_romaneio = 1");
+  const std::string manifesto =
+      "SELECT chave_acesso || ' ' || situacao_mdfe || ' ' || NVL(numero_protocolo, '-') || ' ' || "
+      "NVL(SUBSTR(arquivo_mdfe, 1, 1), '-') FROM korva_fis.mdfe WHERE sequencial_romaneio = 1";
   Joga("executa_faturamento",
        test::FaturaPrimeiroRomaneioNoGerenciador() + test::EnviaNotasDoGerenciador() +
            test::EnviaMDFeDoPrimeiroRomaneio() +
-           "expect RichProgresso ~ Rejeição: Falha no Schema XML do MDF-e: Element 'veicTracao': Missing child "
-           "element(s). Expected is ( condutor ).\n"
-           // The manifest stays in processing until the clerk resolves it with the service.
-           "click btnResolve\n"
-           "expect RichProgresso ~ 225  Rejeição: Falha no Schema XML do MDF-e\n"
+           "expect RichProgresso ~ MDFe: 1 : Resultado: 225  Rejeição: Falha no Schema XML do MDF-e: Element "
+           "'veicTracao': Missing child element(s). Expected is ( condutor ).\n"
            "close\n"
            "form TF_Faturamento\n"
            "close\n");
+  const std::string recusado = db_->Valor(manifesto);
+  const std::string chaveManifesto = recusado.substr(0, 44);
+  EXPECT_EQ(recusado, chaveManifesto + " P - -");
+  EXPECT_TRUE(service_->Descartadas().empty());
+  // The clerk resolves it with the service.
+  Joga("executa_faturamento", NoManifestoDoPrimeiroRomaneio("click btnResolve\n"
+                                                            "expect RichProgresso ~ MDFe: 1 : Resultado: 225  "
+                                                            "Rejeição: Falha no Schema XML do MDF-e\n"));
   // Frigo Sul's state registration with a wrong check digit: its note of the second load list is
   // refused, Bom Preço's authorised.
   db_->Sql("UPDATE korva_fin.cliente SET inscricao_estadual = '9012345664' WHERE codigo_cliente = 12");
@@ -295,10 +322,8 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
   const struct {
     const char* caso;
     const char* kind;
-    const char* situacao;
-  } casos[] = {{"the manifest", "mdfe",
-                "SELECT chave_acesso || ' ' || situacao_mdfe || ' ' || NVL(numero_protocolo, '-') || ' ' || "
-                "NVL(SUBSTR(arquivo_mdfe, 1, 1), '-') FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"},
+    std::string situacao;
+  } casos[] = {{"the manifest", "mdfe", manifesto},
                {"the note to Frigo Sul", "nfe",
                 "SELECT n.chave_acesso || ' ' || n.situacao || ' ' || NVL(n.numero_protocolo, '-') || ' ' || "
                 "NVL(SUBSTR(n.arquivo_nfe, 1, 1), '-') "
@@ -321,6 +346,25 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
                        "WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND ns.sequencial_romaneio IN (1, 2) "
                        "AND n.situacao = 'A'"),
             "4");
+
+  // The trip's driver given back to the load list and named on its manifest (the ERP's manifest
+  // screen adds drivers; the manager only reads them): the same manifest is sent again and
+  // authorised, whole by its layout.
+  db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = " + motorista + " WHERE sequencial_romaneio = 1");
+  db_->Sql("INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) "
+           "SELECT korva_fis.sq_mdfe_motorista.NEXTVAL, m.id_mdfe, SUBSTR(en.razao_social, 1, 60), "
+           "korva.so_numero(en.cpf_cnpj) FROM korva_fis.mdfe m, korva_rh.funcionario f, korva_ven.entidade en "
+           "WHERE m.sequencial_romaneio = 1 AND f.id_funcionario = " + motorista + " AND en.id_entidade = f.id_entidade");
+  Joga("executa_faturamento",
+       NoManifestoDoPrimeiroRomaneio("click btnEnvia\n"
+                                     "expect RichProgresso ~ MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e\n"));
+  const std::string autorizado = db_->Valor(manifesto);
+  EXPECT_EQ(autorizado.substr(0, 47), chaveManifesto + " A ");
+  const services::DocumentAnswer resposta = service_->Resposta(chaveManifesto);
+  ASSERT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
+  EXPECT_EQ(db_->Valor("SELECT numero_protocolo FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"), resposta.protocolo);
+  EXPECT_EQ(db_->Valor("SELECT arquivo_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"), resposta.xml);
+  EXPECT_EQ(FaltaNoLeiaute("mdfe", resposta.xml), "") << resposta.xml;
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAutorizadosRunTest,
