@@ -3,7 +3,8 @@
 //
 // korva_nfe.pkg_nota_fiscal.gerar_nfe(p_sequencial_nota, p_origem, p_atualiza): the note's
 //   header again from its source: for origin 'F' (an invoiced outbound note) the issuer and the
-//   recipient, and the totals summed from the outbound note's items; its electronic items are
+//   recipient, the totals summed from the outbound note's items and, while the note is typed, its
+//   payment, invoice and duplicatas (nota_eletronica_pagamentos.h); its electronic items are
 //   removed, to be written again one by one.
 // korva_nfe.pkg_item_nota.gerar_item_nfe(p_id_item, p_origem, p_atualiza): one electronic item
 //   (korva_nfe.item_nota) from its source item: for origin 'F' an outbound item
@@ -25,6 +26,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/nota_eletronica_entrada.h"
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -78,6 +80,7 @@ void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
       "WHERE id_nota_fiscal = :id",
       {{"NOTA", notaSaida}, {"ID", idNota}});
   PreencheParticipantes(connection, idNota, nota.at("CODIGO_EMPRESA"), nota.at("CODIGO_CLIENTE"), Variant::Null());
+  PreenchePagamentosNota(connection, notaSaida, idNota);
 }
 
 void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {

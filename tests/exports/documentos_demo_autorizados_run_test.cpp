@@ -6,6 +6,7 @@
 // exported and the service e-mailed of it is the whole signed proc document, valid by its layout: an NF-e or NFC-e against the official
 // schema by libxml2, a CT-e or MDF-e read back against its layout's groups and elements.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,10 +21,12 @@
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/leiautes_compactos.h"
 #include "support/assinatura_conferida.h"
+#include "support/demo_database.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
 #include "support/leiaute_compacto_conferido.h"
 #include "support/postgres_database.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -368,6 +371,84 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAutorizadosRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         test::HostEngineName);
+
+// The demo database as korva-host init makes it, with the document service's folder beside it.
+class DocumentosDemoAnterioresTest : public testing::TestWithParam<test::HostEngine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL) {
+      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+      servidor_.emplace(/*withDialect=*/false);
+      banco_ = servidor_->Address();
+    } else {
+      banco_ = (dir_.Path() / "korva.db").string();
+    }
+    test::CreateDemoDatabase(banco_, pasta_.string());
+  }
+
+  // The values of a one-column query, row by row, as korva-host sql prints them.
+  std::vector<std::string> Valores(const std::string& sql) const {
+    const test::ProcessResult run = test::RunProcess({test::HostProgram(), "sql", banco_, sql});
+    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+    std::stringstream linhas(run.output);
+    std::vector<std::string> valores;
+    std::string linha;
+    std::getline(linhas, linha);  // the column's name
+    while (std::getline(linhas, linha))
+      if (!linha.empty()) valores.push_back(linha);
+    return valores;
+  }
+
+  test::TempDir dir_;
+  const std::filesystem::path pasta_ = dir_.Path() / "edoc";
+  std::optional<test::PostgresDatabase> servidor_;
+  std::string banco_;
+};
+
+// Every document the demo holds as authorised before its day (those with a protocol) keeps the
+// whole signed proc document the service authorised under that protocol, valid by its layout, and
+// the service started on its folder holds it as it holds what it authorised: it consults it by
+// its key and hands out its XML to the manager's export and e-mail.
+TEST_P(DocumentosDemoAnterioresTest, EveryDocumentWithAProtocolIsKeptWholeByTheModulesAndTheService) {
+  const std::map<std::string, std::string> protocolados = {
+      {"nfe", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_nfe.nota_fiscal "},
+      {"nfce", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_pdv.cupom "},
+      {"cte", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_fis.cte "},
+      {"mdfe", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_fis.mdfe "}};
+  services::DocumentService servico("|", 0, pasta_.string());
+  httplib::Client cliente("127.0.0.1", servico.Port());
+  const httplib::Headers cookie = {
+      {"Cookie", "ManagerAPIWeb=cnpj=11222333000181&grupo=KorvaDemo&usuario=faturista&senha=demonstracao;"}};
+  std::map<std::string, size_t> quantos;
+  for (const auto& onde : kOndeSeGuarda) {
+    for (const std::string& linha :
+         Valores(protocolados.at(onde.kind) + "WHERE numero_protocolo IS NOT NULL ORDER BY 1")) {
+      const std::string chave = linha.substr(0, 44), protocolo = linha.substr(45);
+      SCOPED_TRACE(std::string(onde.kind) + " " + chave);
+      ++quantos[onde.kind];
+      const std::vector<std::string> guardados = Valores(onde.guardado + chave + "'");
+      ASSERT_EQ(guardados.size(), 1u);
+      const std::string& xml = guardados.front();
+      EXPECT_EQ(FaltaNoLeiaute(onde.kind, xml), "") << xml;
+      EXPECT_EQ(test::AssinaturaConferida(xml), "");
+      EXPECT_NE(xml.find("<nProt>" + protocolo + "</nProt>"), std::string::npos) << xml;
+      EXPECT_EQ(LeArquivo(pasta_ / (chave + onde.sufixo)), xml);
+      const services::DocumentAnswer resposta = servico.Resposta(chave);
+      EXPECT_EQ(resposta.situacao, "AUTORIZADA");
+      EXPECT_EQ(resposta.protocolo, protocolo);
+      const auto exportado = cliente.Get("/ManagerAPIWeb/" + std::string(onde.kind) + "/xml?ChaveNota=" + chave, cookie);
+      ASSERT_TRUE(exportado);
+      EXPECT_EQ(exportado->body, xml);
+    }
+  }
+  // The three branches' four notes (the agricultural branch's two, the export branch's lot note,
+  // the returns branch's note) and the trip's CT-e.
+  EXPECT_EQ(quantos, (std::map<std::string, size_t>{{"nfe", 4}, {"cte", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAnterioresTest,
                          testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
                          test::HostEngineName);
 

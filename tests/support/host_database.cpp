@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "server/database_setup.h"
+#include "support/demo_database.h"
 #include "support/schema_database.h"
 #include "support/test_paths.h"
 
@@ -15,7 +16,10 @@ HostDatabase::HostDatabase(bool withDemo, HostEngine engine) {
   if (engine == HostEngine::PostgreSQL) {
     server_.emplace(/*withDialect=*/false);
     database_ = server_->Address();
-    server::CreateDatabase(database_, withDemo);
+    if (withDemo)
+      CreateDemoDatabase(database_);
+    else
+      server::CreateDatabase(database_, false);
     return;
   }
   database_ = dir_.File("korva.db");
