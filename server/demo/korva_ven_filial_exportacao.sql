@@ -109,13 +109,9 @@ INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codi
                                  cst_icms, modalidade_icms, base_icms, aliquota_icms, valor_icms, cst_pis, base_pis,
                                  aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
                                  codigo_material)
-  VALUES (710101, 7101, 1, '1001', 'PICANHA BOVINA RESFRIADA', '02013000', 5501, 'KG', 30, 69.9, 2097, 'KG', 30, 69.9,
-          1, 0, '041', 3, 0, 0, 0, '06', 0, 0, 0, '06', 0, 0, 0, 101);
-INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cfop,
-                                 unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel,
-                                 quantidade_tributavel, valor_unitario_tributavel, compoe_total, origem_mercadoria,
-                                 cst_icms, modalidade_icms, base_icms, aliquota_icms, valor_icms, cst_pis, base_pis,
-                                 aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
-                                 codigo_material)
-  VALUES (710102, 7101, 2, '1002', 'ALCATRA BOVINA RESFRIADA', '02013000', 5501, 'KG', 10, 42.5, 425, 'KG', 10, 42.5,
-          1, 0, '041', 3, 0, 0, 0, '06', 0, 0, 0, '06', 0, 0, 0, 102);
+  SELECT 710100 + i.n, 7101, i.n, i.codigo, i.descricao, '02013000', 5501, 'KG', i.quantidade, i.valor_unitario,
+         i.valor_total, 'KG', i.quantidade, i.valor_unitario, 1, 0, '041', 3, 0, 0, 0, '06', 0, 0, 0, '06', 0, 0, 0,
+         i.material
+    FROM (SELECT 1 n, '1001' codigo, 'PICANHA BOVINA RESFRIADA' descricao, 30 quantidade, 69.9 valor_unitario,
+                 2097 valor_total, 101 material FROM dual UNION ALL
+          SELECT 2, '1002', 'ALCATRA BOVINA RESFRIADA', 10, 42.5, 425, 102 FROM dual) i;

@@ -388,18 +388,7 @@ class DocumentosDemoAnterioresTest : public testing::TestWithParam<test::HostEng
     test::CreateDemoDatabase(banco_, pasta_.string());
   }
 
-  // The values of a one-column query, row by row, as korva-host sql prints them.
-  std::vector<std::string> Valores(const std::string& sql) const {
-    const test::ProcessResult run = test::RunProcess({test::HostProgram(), "sql", banco_, sql});
-    EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
-    std::stringstream linhas(run.output);
-    std::vector<std::string> valores;
-    std::string linha;
-    std::getline(linhas, linha);  // the column's name
-    while (std::getline(linhas, linha))
-      if (!linha.empty()) valores.push_back(linha);
-    return valores;
-  }
+  std::vector<std::string> Valores(const std::string& sql) const { return test::HostSqlValues(banco_, sql); }
 
   test::TempDir dir_;
   const std::filesystem::path pasta_ = dir_.Path() / "edoc";
@@ -446,6 +435,26 @@ TEST_P(DocumentosDemoAnterioresTest, EveryDocumentWithAProtocolIsKeptWholeByTheM
   // The three branches' four notes (the agricultural branch's two, the export branch's lot note,
   // the returns branch's note) and the trip's CT-e.
   EXPECT_EQ(quantos, (std::map<std::string, size_t>{{"nfe", 4}, {"cte", 1}}));
+}
+
+// The service's folder goes only with the demo, once; anything else is refused with the usage
+// before any database is made.
+TEST(DocumentosDemoAnteriores, InitRefusesAServiceFolderWithoutTheDemoOrWithoutItsName) {
+  test::TempDir dir;
+  const std::string banco = (dir.Path() / "korva.db").string(), pasta = (dir.Path() / "edoc").string();
+  const std::vector<std::vector<std::string>> recusados = {
+      {"--edoc"}, {"--sem-demo", "--edoc", pasta}, {"--edoc", pasta, "--edoc", pasta}, {"--edoc", ""},
+      {"--grande", "--sem-demo"}};
+  for (const std::vector<std::string>& opcoes : recusados) {
+    std::vector<std::string> comando{test::HostProgram(), "init", banco};
+    comando.insert(comando.end(), opcoes.begin(), opcoes.end());
+    const test::ProcessResult run = test::RunProcess(comando);
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("uso: korva-host init BANCO [--sem-demo | --grande] [--edoc PASTA]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(banco));
+    EXPECT_FALSE(std::filesystem::exists(pasta));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAnterioresTest,

@@ -39,8 +39,12 @@ std::string HostDatabase::Valor(const std::string& sql) {
   return quebra == std::string::npos ? "" : saida.substr(quebra + 1);
 }
 
-std::vector<std::string> HostDatabase::Valores(const std::string& sql) {
-  std::stringstream linhas(Sql(sql));
+std::vector<std::string> HostDatabase::Valores(const std::string& sql) { return HostSqlValues(database_, sql); }
+
+std::vector<std::string> HostSqlValues(const std::string& database, const std::string& sql) {
+  auto run = RunProcess({HostProgram(), "sql", database, sql});
+  EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+  std::stringstream linhas(run.output);
   std::vector<std::string> valores;
   std::string linha;
   std::getline(linhas, linha);  // the column's name
