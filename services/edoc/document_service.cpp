@@ -28,6 +28,7 @@
 #include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfce_emitida.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
@@ -193,6 +194,12 @@ struct DocumentService::State {
   // What the folder holds of the answers, letters and counters, by file name (Persiste).
   std::map<std::string, std::string> gravados;
   std::string status;
+  // The environment the service's account works in, as its status names it: "1" production when
+  // a scripted status says "AMBIENTE=Produção", else "2" homologation.
+  std::string Ambiente() const {
+    const size_t ambiente = status.find("AMBIENTE=");
+    return ambiente != std::string::npos && status.compare(ambiente + 9, 5, "Produ") == 0 ? "1" : "2";
+  }
   std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
   std::string& Modo(const std::string& kind) {
     auto found = modos.find(kind);
@@ -571,8 +578,19 @@ struct DocumentService::State {
       resposta.situacao = "REJEITADA";
       return;
     }
+    if (AmbienteRecusado(nota, modelo, resposta)) return;
     const std::string protocolo = Protocolo(nota.Campo(modelo.campoUF));
     Emite(nota, modelo, *assinado, protocolo, Agora(), resposta);
+  }
+
+  // The authority receives a note only in the environment it was issued for: true, with the
+  // refusal in the answer, when the note's is another.
+  bool AmbienteRecusado(const LoteDocumento& nota, const ModeloEmitido& modelo, DocumentAnswer& resposta) const {
+    if ((&modelo != &kModeloNFe && &modelo != &kModeloNFCe) || nota.Campo("TPAMB_B24") == Ambiente()) return false;
+    resposta.cstat = "252";
+    resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
+    resposta.situacao = "REJEITADA";
+    return true;
   }
 
   // A document the authority accepted, authorised under its protocol at its date ("dd/MM/yyyy
@@ -605,12 +623,16 @@ struct DocumentService::State {
     if (const std::string recusa = LoteRecusado(lote, *modelo); !recusa.empty())
       throw std::runtime_error(std::string(modelo->nome) + " " + nota.chave + ": " + recusa);
     const DocumentoAssinado assinado = modelo->prepara(nota, Certificado());
-    if (assinado.Recusado())
+    DocumentAnswer resposta;
+    if (assinado.Recusado()) {
+      resposta.cstat = assinado.cstat;
+      resposta.xmotivo = assinado.xmotivo;
+    }
+    if (assinado.Recusado() || AmbienteRecusado(nota, *modelo, resposta))
       throw std::runtime_error(std::string(modelo->nome) + " " + nota.chave + " recusado pela autoridade: " +
-                               assinado.cstat + " " + assinado.xmotivo);
+                               resposta.cstat + " " + resposta.xmotivo);
     Grava(pasta, "lote-" + kind + "-" + nota.chave + ".tx2", texto);
     Grava(pasta, nota.chave + ".tx2", texto.substr(std::string("Formato=tx2\r\n").size()));
-    DocumentAnswer resposta;
     resposta.nnf = nota.Campo(modelo->campoNumero);
     resposta.serie = nota.Campo(modelo->campoSerie);
     Emite(nota, *modelo, assinado, protocolo, dataAutorizacao, resposta);
@@ -991,9 +1013,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       {
         std::lock_guard lock(state->mutex);
         const std::string recusa = login ? state->LoginRecusado(request) : "";
-        reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+        // What the service cannot keep in its folder (a full disk, the file-size limit) it answers
+        // as its own failure, in its format, instead of an answer it would not remember.
+        try {
+          reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+          if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
+        } catch (const std::exception& falha) {
+          reply = HttpReply::Text(
+              state->Erro("EspdManException", std::string("O serviço não pôde guardar o que recebeu: ") + falha.what()));
+        }
         reply.delay = state->atraso;
-        if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
         if (envio && state->respostasAPerder > 0) {
           --state->respostasAPerder;
           reply = HttpReply::Text("Bad Gateway", 502);
@@ -1026,7 +1055,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now() + 365);
       }
       // The manager's start-up check ("?getconfig") reads the current mode.
-      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=" + state->Ambiente() + "\r\n";
       // The DANFE's taxable-unit option, set before each print.
       if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
         state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
