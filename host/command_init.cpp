@@ -1,9 +1,10 @@
 // korva-host init DB [--sem-demo | --grande] [--edoc PASTA]: creates a database file from the
 // server's schema files and (unless told otherwise) its demo rows; --grande adds three years of a
 // plant's work behind the demo company (server/history/plant_history.h). With the demo, the
-// documents it holds as authorised before its day get the XML the document service authorised of
-// them (documentos_autorizados_demo.h); --edoc names the document service's folder
-// (korva-host edoc-service --dir) that holds them, as the real service holds what it authorised.
+// documents the demo company holds as authorised before its day get the XML the document service
+// authorised of them (documentos_autorizados_demo.h), before any plant history is added; --edoc
+// names the document service's folder (korva-host edoc-service --dir) that holds them, as the
+// real service holds what it authorised.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -36,13 +37,14 @@ int Init(const std::vector<std::string>& args) {
     return 2;
   }
   server::CreateDatabase(args[0], demo);
+  // The demo company's own documents; the plant's three years behind it keep the notes its history
+  // writes.
+  const int autorizados = demo ? AutorizaDocumentosDemo(args[0], pastaEdoc.value_or("")) : 0;
   if (modo == "--grande") server::AddPlantHistory(*server::OpenDatabase(args[0]));
   std::printf("%s: banco criado\n", args[0].c_str());
-  if (demo) {
-    const int autorizados = AutorizaDocumentosDemo(args[0], pastaEdoc.value_or(""));
+  if (demo)
     std::printf("%d documento(s) autorizado(s) antes do dia da demonstração%s\n", autorizados,
                 pastaEdoc ? (", guardados pelo serviço de documentos em " + *pastaEdoc).c_str() : "");
-  }
   return 0;
 }
 
