@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -17,6 +19,7 @@
 #include "services/edoc/document_service.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/evento_nfe.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -312,6 +315,121 @@ TEST_F(DocumentServiceEventosTest, AVoidingIsTheAuthoritysAndIsKnownAfterARestar
   EXPECT_EQ(service_->Inutilizacoes()[0].protocolo.size(), 15u);
   EXPECT_EQ(Inutiliza("1", "5", "5", quinze).rfind("EXCEPTION|EspdManInutilizacaoException|Rejeição, 256, ", 0), 0u);
   EXPECT_NE(Inutiliza("1", "9", "9", quinze).find("|102|"), std::string::npos);
+}
+
+// The cancellation's request carries no date: the authority dates it by its clock, in the zone of
+// the state the key names (whatever the machine's own zone).
+TEST_F(DocumentServiceEventosTest, TheCancellationIsDatedNowInTheZoneOfTheKeysState) {
+  const struct {
+    int uf;
+    const char* fuso;
+  } casos[] = {{35, "-03:00"}, {50, "-04:00"}, {12, "-05:00"}, {13, "-04:00"}};
+  long long numero = 60;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.uf);
+    const std::string chave =
+        server::MontaChaveAcesso(server::PartesChaveAcesso{caso.uf, 2026, 3, "12345678000195", "55", 1, ++numero, 1, 7});
+    service_->Responder(chave, Autorizada());
+    const std::time_t antes = std::time(nullptr);
+    ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+    pugi::xml_document evento;
+    evento.load_string(service_->Resposta(chave).xmlCancelamento.c_str());
+    const std::string dhEvento =
+        evento.child("procEventoNFe").child("evento").child("infEvento").child_value("dhEvento");
+    ASSERT_EQ(dhEvento.size(), 25u) << dhEvento;
+    EXPECT_EQ(dhEvento.substr(19), caso.fuso);
+    EXPECT_LE(std::abs(static_cast<double>(InstanteComFuso(dhEvento) - antes)), 60.0) << dhEvento;
+  }
+}
+
+// What the service's store lists of a note that was authorised, corrected and cancelled: each
+// event in its order with its whole XML, which the issued notes' event consult records and saves.
+TEST_F(DocumentServiceEventosTest, TheStoreListsACancelledNotesEventsEachWithItsWholeXml) {
+  const test::PartesTx2 partes{.numero = 70};
+  const std::string chave = partes.Chave();
+  ASSERT_EQ(Post("/ManagerAPIWeb/nfe/envia",
+                 {{"arquivo", "NumLote=70\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}}),
+            "OK");
+  const DocumentAnswer autorizada = service_->Resposta(chave);
+  ASSERT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.xmotivo;
+  ASSERT_EQ(Carta(chave, "1", "Peso líquido correto: 10 kg", DataHoraBrasilia(std::time(nullptr))).rfind("AUTORIZADA|", 0),
+            0u);
+  ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+  const DocumentAnswer cancelada = service_->Resposta(chave);
+
+  auto resposta = client_->Get(
+      "/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,protocolo,situacao,motivo,xmldestinatario&Visao=TspdVWEventos"
+      "&Filtro=chavenota=" + chave,
+      httplib::Headers{{"Cookie", kCookie}});
+  ASSERT_TRUE(resposta);
+  std::vector<std::vector<std::string>> eventos;
+  std::istringstream linhas(resposta->body);
+  for (std::string linha; std::getline(linhas, linha);) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.empty()) continue;
+    std::vector<std::string> campos;
+    std::istringstream partesLinha(linha);
+    for (std::string campo; std::getline(partesLinha, campo, '|');) campos.push_back(campo);
+    eventos.push_back(campos);
+  }
+  ASSERT_EQ(eventos.size(), 3u) << resposta->body;
+  const auto xml = [](const std::string& campo) {
+    const std::string abre = "<![CDATA[", fecha = "]]>";
+    return campo.size() > abre.size() + fecha.size() ? campo.substr(abre.size(), campo.size() - abre.size() - fecha.size())
+                                                      : std::string();
+  };
+  EXPECT_EQ(eventos[0][0], "1");
+  EXPECT_EQ(eventos[0][1], "Autorização de Uso");
+  EXPECT_EQ(eventos[0][2], autorizada.protocolo);
+  EXPECT_EQ(eventos[0][4], "Autorizado o uso da NF-e");
+  EXPECT_EQ(xml(eventos[0][5]), autorizada.xml);
+  EXPECT_EQ(eventos[1][0], "2");
+  EXPECT_EQ(eventos[1][1], "Carta de Correção 1");
+  EXPECT_TRUE(ValidoPeloEsquema(xml(eventos[1][5]), "procCCeNFe_v1.00.xsd"));
+  EXPECT_EQ(eventos[2][0], "3");
+  EXPECT_EQ(eventos[2][1], "Cancelamento");
+  EXPECT_EQ(eventos[2][2], cancelada.nprotcanc);
+  EXPECT_EQ(eventos[2][3], "HOMOLOGADO");
+  EXPECT_EQ(xml(eventos[2][5]), cancelada.xmlCancelamento);
+  EXPECT_TRUE(ValidoPeloEsquema(xml(eventos[2][5]), "procEventoCancNFe_v1.00.xsd"));
+}
+
+// While the NF-e mode is EPEC, a note of emission form 4 has its EPEC registered and waits; a
+// note of emission form 1 is no EPEC and goes to its state's authority, which authorises it as in
+// the normal mode. Back in the normal mode the EPEC note is authorised, and the store lists its
+// EPEC before its authorisation.
+TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedAsInTheNormalMode) {
+  auto modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=EPEC", httplib::Headers{{"Cookie", kCookie}});
+  ASSERT_TRUE(modo);
+  const test::PartesTx2 epec{.numero = 80, .tpEmis = 4}, normal{.numero = 81};
+  const auto envia = [&](const test::PartesTx2& partes) {
+    return Post("/ManagerAPIWeb/nfe/envia",
+                {{"arquivo", "NumLote=" + std::to_string(partes.numero) + "\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}});
+  };
+  ASSERT_EQ(envia(epec), "OK");
+  EXPECT_EQ(service_->Resposta(epec.Chave()).situacao, "REGISTRADA");
+  EXPECT_EQ(service_->Resposta(epec.Chave()).cstat, "124");
+  ASSERT_EQ(envia(normal), "OK");
+  const DocumentAnswer autorizada = service_->Resposta(normal.Chave());
+  EXPECT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.xmotivo;
+  EXPECT_EQ(autorizada.cstat, "100");
+  EXPECT_EQ(autorizada.protocolo.substr(1, 2), "35");
+  EXPECT_TRUE(Arquivos(normal.Chave() + "-110140-01-procEventoNFe.xml").empty());
+  ASSERT_EQ(Arquivos("-110140-01-procEventoNFe.xml").size(), 1u);
+
+  modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=Normal", httplib::Headers{{"Cookie", kCookie}});
+  ASSERT_TRUE(modo);
+  ASSERT_EQ(envia(epec), "OK");
+  ASSERT_EQ(service_->Resposta(epec.Chave()).situacao, "AUTORIZADA") << service_->Resposta(epec.Chave()).xmotivo;
+  auto eventos = client_->Get("/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,xmldestinatario&Visao=TspdVWEventos"
+                              "&Filtro=chavenota=" + epec.Chave(),
+                              httplib::Headers{{"Cookie", kCookie}});
+  ASSERT_TRUE(eventos);
+  EXPECT_EQ(eventos->body.rfind("1|EPEC|<![CDATA[" + Arquivo(epec.Chave() + "-110140-01-procEventoNFe.xml") + "]]>|\r\n\r\n"
+                                "2|Autorização de Uso|",
+                                0),
+            0u)
+      << eventos->body;
 }
 
 }  // namespace
