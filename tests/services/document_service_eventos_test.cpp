@@ -432,5 +432,58 @@ TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedA
       << eventos->body;
 }
 
+// Each message the manager sends besides the documents, lacking an element its layout requires,
+// is refused as the authority refuses it, and nothing of it is kept: the NFC-e's cancellation and
+// voiding (the NF-e package's schemas), the correction letter, the NF-e's voiding, the service
+// note's cancellation and voiding (the city's layout).
+TEST_F(DocumentServiceEventosTest, AMessageWithoutAnElementItsLayoutRequiresIsRefusedAndKeepsNothing) {
+  const std::string nfce =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "65", 1, 90, 1, 7});
+  const std::string nfe = Chave(91);
+  service_->Responder(nfce, Autorizada());
+  service_->Responder(nfe, Autorizada());
+  const std::string quinze = "Numeração pulada no faturamento";
+  const std::vector<std::pair<std::string, std::string>> faixa = {
+      {"Grupo", "Grupo1"}, {"CNPJ", "12345678000195"}, {"Ano", "26"}, {"Serie", "1"}, {"NFIni", "5"},
+      {"NFFin", "6"},      {"Justificativa", quinze}};
+  const auto sem = [](std::vector<std::pair<std::string, std::string>> campos, const std::string& campo) {
+    for (auto& [nome, valor] : campos)
+      if (nome == campo) valor.clear();
+    return campos;
+  };
+  const std::string inutilizacao = "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, ";
+  const struct {
+    const char* caso;
+    std::string caminho;
+    std::vector<std::pair<std::string, std::string>> campos;
+    std::string resposta;  // how the answer begins
+  } casos[] = {
+      {"cancelamento de NFC-e sem justificativa", "/ManagerAPIWeb/nfce/cancela",
+       {{"ChaveNota", nfce}, {"Justificativa", ""}, {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}},
+       "REJEITADA|215|Rejeição: Falha no Schema XML do evento: Element 'xJust'"},
+      {"inutilização de NFC-e sem a série", "/ManagerAPIWeb/nfce/inutiliza", sem(faixa, "Serie"), inutilizacao},
+      {"inutilização de NF-e sem o CNPJ", "/ManagerAPIWeb/nfe/inutiliza", sem(faixa, "CNPJ"), inutilizacao},
+      {"inutilização de NFS-e sem justificativa", "/ManagerAPIWeb/nfse/inutiliza", sem(faixa, "Justificativa"),
+       inutilizacao},
+      {"carta de correção sem a correção", "/ManagerAPIWeb/nfe/envia",
+       {{"DOCUMENTO", "CCE"}, {"chavenota", nfe}, {"dhEvento", "2026-03-16T09:00:00"}, {"orgao", "35"},
+        {"SeqEvento", "1"}, {"correcao", ""}, {"lote", "0"}, {"fuso", "-03:00"}},
+       "REJEITADA||215|Rejeição: Falha no Schema XML do evento: Element 'xCorrecao'"},
+      {"cancelamento de NFS-e sem o número do RPS", "/ManagerAPIWeb/nfse/cancela",
+       {{"NomeCidade", "Birigui"}, {"SerieRPS", "2"}, {"NumRPS", ""}, {"IDIntegracao", "RPS-1"},
+        {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}},
+       "EXCEPTION|EspdManNFSeException|Campo obrigatório não informado: NumRPS"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const std::string resposta = Post(caso.caminho, caso.campos);
+    EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
+  }
+  EXPECT_EQ(service_->Resposta(nfce).situacao, "AUTORIZADA");
+  EXPECT_EQ(service_->Resposta(nfe).situacao, "AUTORIZADA");
+  EXPECT_TRUE(service_->Inutilizacoes().empty());
+  EXPECT_TRUE(Arquivos(".xml").empty());
+}
+
 }  // namespace
 }  // namespace korva::services
