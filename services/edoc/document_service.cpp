@@ -213,6 +213,7 @@ struct DocumentService::State {
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
   std::vector<std::string> emails;
+  std::vector<EmailEnviado> emailsEnviados;
   InutilizacoesServico inutilizacoes;
   RegistroEPEC epec;
   long long protocolos = 0;
@@ -315,6 +316,37 @@ struct DocumentService::State {
       Grava(pasta, chave + "-cce.pdf", pdf);
     }
     return pdf;
+  }
+
+  // An e-mail of a key of the kind as the service sends it, with the files it attaches: of a
+  // correction letter (DOCUMENTO=CCE) the latest letter's event; of a document its authorised XML
+  // and, once cancelled, its cancellation's event; the print when asked for.
+  EmailEnviado Email(const std::string& kind, const std::string& destinatario, const std::string& chave,
+                     const std::string& documento, bool comPdf) {
+    EmailEnviado email{destinatario, chave, documento, {}};
+    if (SameNoCase(documento, "CCE")) {
+      auto registradas = cartas.find(chave);
+      if (registradas == cartas.end() || registradas->second.empty()) return email;
+      const CartaCorrecaoRegistrada& carta = registradas->second.back();
+      email.anexos.emplace_back(NomeEvento(chave, "110110", carta.sequencia), carta.evento.xml);
+      if (comPdf)
+        if (std::optional<std::string> impressa = CartaImpressa(chave)) email.anexos.emplace_back(chave + "-cce.pdf", *impressa);
+      return email;
+    }
+    const std::optional<DocumentAnswer> resposta = Resposta(chave);
+    if (!resposta) return email;
+    auto nota = notas.find(chave);
+    const ModeloEmitido* modelo = nota != notas.end() && nota->second.modelo ? nota->second.modelo : ModeloDoTipo(kind);
+    if (!resposta->xml.empty())
+      email.anexos.emplace_back(chave + (modelo ? modelo->sufixoXml : "-procNFe.xml"), resposta->xml);
+    if (!resposta->xmlCancelamento.empty())
+      email.anexos.emplace_back(kind == "cte"    ? chave + "-procEventoCTe.xml"
+                                : kind == "mdfe" ? chave + "-procEventoMDFe.xml"
+                                                 : NomeEvento(chave, "110111", "1"),
+                                resposta->xmlCancelamento);
+    if (comPdf)
+      if (std::optional<std::string> impresso = Danfe(chave)) email.anexos.emplace_back(chave + ".pdf", *impresso);
+    return email;
   }
 
   // Keeps in the folder what changed of the answers, the letters and the counters since the
@@ -1124,12 +1156,15 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return texto;
     });
 
-    rota("POST", base + "email", true, [state](const RecordedRequest& request) {
+    rota("POST", base + "email", true, [state, kind](const RecordedRequest& request) {
       // The body is one encoded text of encoded "name=value" lines.
       StringList linhas;
       linhas.SetText(Decode(request.body));
       const std::string destinatario = linhas.Values("EmailDestinatario");
       state->emails.push_back(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario));
+      state->emailsEnviados.push_back(state->Email(kind, state->emails.back(), Decode(linhas.Values("ChaveNota")),
+                                                   Decode(linhas.Values("DOCUMENTO")),
+                                                   Decode(linhas.Values("AnexaPDF")) == "1"));
       return std::string("OK");
     });
 
@@ -1271,6 +1306,11 @@ std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
 std::vector<std::string> DocumentService::EmailsEnviados() const {
   std::lock_guard lock(state_->mutex);
   return state_->emails;
+}
+
+std::vector<EmailEnviado> DocumentService::Emails() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->emailsEnviados;
 }
 
 void DocumentService::SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos) {

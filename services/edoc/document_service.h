@@ -91,7 +91,8 @@
 //                                    sequence already registered for K (573), an event dated before
 //                                    K's authorisation (579)
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
-//                                    "OK"; the EmailDestinatario is recorded
+//                                    "OK"; the EmailDestinatario (or EmailTomador) is recorded
+//                                    with the files the service attaches (EmailEnviado)
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
 //                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
@@ -223,6 +224,17 @@ struct Inutilizacao {
   std::string protocolo{};
 };
 
+// An e-mail the service sent for a document: its recipient, the key, the kind of document asked
+// for ("" the document itself, "CCE" its latest correction letter) and the files attached, by
+// name, as the service attaches them: the authorised XML and, once cancelled, the cancellation's
+// event (or the letter's event), and the print when asked for (AnexaPDF=1).
+struct EmailEnviado {
+  std::string destinatario{};
+  std::string chave{};
+  std::string documento{};
+  std::vector<std::pair<std::string, std::string>> anexos{};
+};
+
 // One event of a document in the service's store.
 struct DocumentEvent {
   long long handle = 0;
@@ -301,6 +313,8 @@ class DocumentService {
   std::vector<std::string> ModosPedidos() const;
   // The recipients of the e-mail requests, in order.
   std::vector<std::string> EmailsEnviados() const;
+  // The e-mails with what they attached, in order.
+  std::vector<EmailEnviado> Emails() const;
   // The ranges voided, in order.
   std::vector<Inutilizacao> Inutilizacoes() const;
   // The current answer of a key (scripted or the stand-in's own); empty when unknown.

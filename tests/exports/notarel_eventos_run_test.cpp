@@ -10,6 +10,7 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "services/edoc/esquemas_xml.h"
 #include "support/host_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
@@ -150,6 +151,14 @@ TEST(NotarelEventosRunTest, CartaDeCorrecaoEnviadaEGravada) {
       "FROM korva_nfe.nota_fiscal_cce");
   EXPECT_NE(carta.find("1\tPeso líquido correto: 300 kg\t15\t1"), std::string::npos) << carta;
   EXPECT_EQ(servico.EmailsEnviados(), std::vector<std::string>{"fiscal@xaxim.com.br"});
+  // The recipient receives the letter as the authority registered it, with its print.
+  ASSERT_EQ(servico.Emails().size(), 1u);
+  const services::EmailEnviado email = servico.Emails()[0];
+  EXPECT_EQ(email.documento, "CCE");
+  ASSERT_EQ(email.anexos.size(), 2u);
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procCCeNFe_v1.00.xsd").Valida(email.anexos[0].second),
+            "");
+  EXPECT_NE(email.anexos[0].second.find("<xCorrecao>Peso líquido correto: 300 kg</xCorrecao>"), std::string::npos);
 }
 
 }  // namespace

@@ -485,5 +485,48 @@ TEST_F(DocumentServiceEventosTest, AMessageWithoutAnElementItsLayoutRequiresIsRe
   EXPECT_TRUE(Arquivos(".xml").empty());
 }
 
+// What the service attaches to the e-mails the manager asks for: a correction letter's whole
+// event, and a cancelled note's authorised XML with its cancellation's whole event, each as the
+// service keeps it, and the print when asked for.
+TEST_F(DocumentServiceEventosTest, TheEmailsOfALetterAndOfACancelledNoteCarryTheirWholeEvents) {
+  const test::PartesTx2 partes{.numero = 95};
+  const std::string chave = partes.Chave();
+  ASSERT_EQ(Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", "NumLote=95\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}}), "OK");
+  ASSERT_EQ(Carta(chave, "1", "Peso líquido correto: 10 kg", DataHoraBrasilia(std::time(nullptr))).rfind("AUTORIZADA|", 0),
+            0u);
+  // The body as the manager posts it: the encoded text of encoded lines.
+  const auto email = [&](const std::vector<std::pair<std::string, std::string>>& linhas) {
+    std::string texto;
+    for (const auto& [nome, valor] : linhas) texto += nome + "=" + Encode(valor) + "\r\n";
+    auto resposta = client_->Post("/ManagerAPIWeb/nfe/email", httplib::Headers{{"Cookie", kCookie}}, Encode(texto),
+                                  "application/x-www-form-urlencoded");
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(resposta->body, "OK");
+  };
+  const auto nomes = [](const EmailEnviado& enviado) {
+    std::vector<std::string> lista;
+    for (const auto& [nome, conteudo] : enviado.anexos) lista.push_back(nome);
+    return lista;
+  };
+  email({{"DOCUMENTO", "CCE"}, {"EmailDestinatario", "fiscal@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
+  ASSERT_EQ(service_->Emails().size(), 1u);
+  const EmailEnviado carta = service_->Emails()[0];
+  EXPECT_EQ(carta.destinatario, "fiscal@cliente.com.br");
+  ASSERT_EQ(nomes(carta), (std::vector<std::string>{chave + "-110110-01-procEventoNFe.xml", chave + "-cce.pdf"}));
+  EXPECT_EQ(carta.anexos[0].second, Arquivo(chave + "-110110-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(carta.anexos[0].second, "procCCeNFe_v1.00.xsd"));
+  EXPECT_EQ(carta.anexos[1].second.rfind("%PDF", 0), 0u);
+
+  ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+  email({{"EmailDestinatario", "compras@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
+  ASSERT_EQ(service_->Emails().size(), 2u);
+  const EmailEnviado nota = service_->Emails()[1];
+  ASSERT_EQ(nomes(nota), (std::vector<std::string>{chave + "-procNFe.xml", chave + "-110111-01-procEventoNFe.xml",
+                                                   chave + ".pdf"}));
+  EXPECT_EQ(nota.anexos[0].second, Arquivo(chave + "-procNFe.xml"));
+  EXPECT_EQ(nota.anexos[1].second, Arquivo(chave + "-110111-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(nota.anexos[1].second, "procEventoCancNFe_v1.00.xsd"));
+}
+
 }  // namespace
 }  // namespace korva::services
