@@ -10,6 +10,7 @@
 #include "server/fiscal/chave_acesso.h"
 #include "services/edoc/esquemas_xml.h"
 #include "support/fakes/document_service_fake.h"
+#include "support/host_scripts.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
@@ -125,21 +126,7 @@ TEST_P(CancellationClerksTest, A256CharacterJustificationChangesNothingAndTheLet
 
   biblioteca_ = NotarelLibrary();
   tela_ = "Ex_F_NotasFiscais";
-  RunClerk("form TF_NotasFiscais\n"
-           "check CkbEmitidas on\n"
-           "click B_Localiza\n"
-           "grid DBGrid1 row 1\n"
-           "click btnCartaCorrecao\n"
-           "form TF_CartaCorrecaoEletronica\n"
-           "click B_Novo\n"
-           "form TF_CartaCorrecaoEletronicaDetalhe\n"
-           "type cxMemoTextoCorrecao = Peso líquido correto: 300 kg\n"
-           "click B_Grava\n"
-           "message-containing ok Carta de Correção enviada com sucesso!\n"
-           "form TF_CartaCorrecaoEletronica\n"
-           "click B_Sair\n"
-           "form TF_NotasFiscais\n"
-           "close\n");
+  RunClerk(CartaCorrecaoNaPrimeiraNota("check CkbEmitidas on\n", "Peso líquido correto: 300 kg"));
   EXPECT_EQ(Scalar("SELECT sequencial_evento || '|' || LENGTH(numero_protocolo) FROM korva_nfe.nota_fiscal_cce "
                    "WHERE id_nota_fiscal = 10000")
                 .AsString(),
