@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 #include "platform/data/dataset.h"
@@ -59,10 +60,7 @@ std::string ModeloInacessivel(const std::exception& causa) {
 }
 
 void GravaArquivoModelo(const std::string& arquivo, const data::Field& modelo) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  saida << modelo.AsString();
-  saida.close();
-  if (!saida) throw Exception("Não foi possível gravar " + arquivo + ".");
+  WriteWholeFile(arquivo, modelo.AsString(), "Não foi possível gravar " + arquivo + ".");
 }
 
 bool TOpenOffice::Inicia() {

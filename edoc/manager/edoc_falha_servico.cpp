@@ -60,6 +60,11 @@ void TF_eDoc::verificarModoInicial() {
       if (!mdfe) carregarModosNFe();
       const int indice = indiceModoStatus(Trim(configuracao.Values("ModoOperacao")));
       if (indice >= 0 && indice < comboModo->Items.Count()) comboModo->SetItemIndex(indice);
+      // The same answer names the environment the service's account works in (1 production, 2
+      // homologation): the NF-e sent before any status query go to it, not to production by default.
+      const std::string ambiente = Trim(configuracao.Values("Ambiente"));
+      if (!mdfe && (ambiente == "1" || ambiente == "2"))
+        lblAmbiente->Caption = ambiente == "2" ? "Homologação" : "Produção";
     }
     GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() > 0;
     mostrarFalhaComunicacao(false, "");

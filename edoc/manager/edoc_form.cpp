@@ -254,6 +254,7 @@ void TF_eDoc::construirBotoes() {
   btnResolve = Botao(*this, Panel1, "btnResolve", "Resolve");
   btnCancela = Botao(*this, Panel1, "btnCancela", "Cancela");
   LblDanfeDacte = Rotulo(*this, Panel1, "LblDanfeDacte", "DANFE");
+  LblDanfeDacte->OtherCaptions = {"DANFE", "DACTE", "DAMDFE"};
   btnImprime = Botao(*this, Panel1, "btnImprime", "Imprime");
   btnPreview = Botao(*this, Panel1, "btnPreview", "Preview");
   LblExtras = Rotulo(*this, Panel1, "LblExtras", "Extras");
@@ -297,6 +298,7 @@ void TF_eDoc::construirGerenciador() {
   GroupBoxEdoc->Caption = "Gerenciador e-Doc";
   Rotulo(*this, GroupBoxEdoc, "LblCaptionAmbiente", "Ambiente");
   lblAmbiente = Rotulo(*this, GroupBoxEdoc, "lblAmbiente", "");
+  lblAmbiente->OtherCaptions = {"Homologação", "Produção"};
   Rotulo(*this, GroupBoxEdoc, "LblCaptionModo", "Modo");
   comboModo = Add<TComboBox>("comboModo", GroupBoxEdoc);
   comboModo->Style = csDropDownList;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "edoc/nfe_texto/nfe_texto_sql.h"
@@ -11,6 +10,7 @@
 #include "frame/korva_lookups.h"
 #include "frame/korva_session_facts.h"
 #include "frame/print_forms/preview.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
@@ -89,6 +89,7 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   Caption = " Nota Fiscal Eletrônica";
   Position = poScreenCenter;
   lblBuscandoNFs = Add<TLabel>("lblBuscandoNFs");
+  lblBuscandoNFs->OtherCaptions = {"Buscando dados da Nota Fiscal", "Buscando dados das Notas Fiscais"};
   lblBuscandoNFs->Visible = false;
   lblMontandoNFe = Add<TLabel>("lblMontandoNFe");
   lblMontandoNFe->Caption = "Montando estrutura do arquivo NFe";
@@ -262,11 +263,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
       const std::string pasta = parametros.pastaDestino;
       const std::string caminho = (std::filesystem::path(pasta) / nome).string();
       Etapa(" - Erro ao salvar o arquivo: " + nome + "\nVerifique se o caminho " + pasta + " está acessível.\n", [&] {
-        std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-        if (!saida) throw Exception("Não foi possível criar o arquivo " + caminho + ".");
-        saida << Utf8ToCp1252(RegistroNFe("NOTA FISCAL", {std::to_string(notasEscritas)}) + arquivo);
-        saida.close();
-        if (!saida) throw Exception("Não foi possível gravar o arquivo " + caminho + ".");
+        WriteWholeFile(caminho, Utf8ToCp1252(RegistroNFe("NOTA FISCAL", {std::to_string(notasEscritas)}) + arquivo),
+                       "Não foi possível gravar o arquivo " + caminho + ".");
       });
       MessageDlg("Arquivo " + nome + " gerado com sucesso!\nSalvo em: " + pasta, mtInformation, {mbOK});
     }
@@ -343,6 +341,7 @@ TF_NFe_Msg::TF_NFe_Msg(TComponent* owner) : TForm(owner) {
   BitBtn_Ok->OnClick = [this](TObject* sender) { BitBtn_OkClick(sender); };
   BitBtn_Dica = Add<TButton>("BitBtn_Dica");
   BitBtn_Dica->Caption = "Dica >>";
+  BitBtn_Dica->OtherCaptions = {"Dica >>", "Dica <<"};
   BitBtn_Dica->OnClick = [this](TObject* sender) { BitBtn_DicaClick(sender); };
   Panel_Dica = Add<TPanel>("Panel_Dica");
   GroupBox_Dica = Add<TGroupBox>("GroupBox_Dica", Panel_Dica);

@@ -1,13 +1,13 @@
 // A coupon's document printed or reprinted as the point of sale prints (through the service on
 // its printer, through the print manager, or the PDF printed here), its PDF shown, its e-mail
 // asked of the service and its authorised XML recovered.
-#include <fstream>
 
 #include "edoc/manager/edoc_form.h"
 #include "edoc/pdv/nfce_retorno.h"
 #include "edoc/pdv/operacoes_pdv.h"
 #include "edoc/service/chave_segura.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/net/url_encoder.h"
@@ -139,7 +139,7 @@ void TOperacoesPDV::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit*
   }
   if (!Trim(xml).empty()) {
     const std::string arquivo = os::SafeJoin(GetNomeDiretorioTemp(), ChaveSegura(chave_acesso) + ".xml");
-    std::ofstream(arquivo, std::ios::binary) << xml;
+    WriteWholeFile(arquivo, xml, "Não foi possível gravar o xml do cupom em " + arquivo + ".");
     RegistrarLogNFCe("   Arquivo xml gerado em: " + arquivo, mmFita, 0);
     if (MessageDlg("Deseja visualizar o arquivo XML referente ao cupom nº " + FormatFloat("0", id_Cupom) + "?",
                    mtConfirmation, mbYesNo) == mrYes)

@@ -3,6 +3,7 @@
 #include "finance/collection_instructions/f_instrucao_titulo.h"
 #include "finance/collection_instructions/f_instrucao_titulo_detalhe.h"
 #include "finance/collection_instructions/prorrogacao_vencimento.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "platform/base/exceptions.h"
@@ -236,14 +237,18 @@ void TF_Instrucao_Titulo::b_confirmarClick(TObject* /*Sender*/) {
     insere.ExecSQL();
   };
   if (devolucao) {
-    // Each statement stands alone here (the wizard holds the return's work): a recorded row leaves
-    // the list at once, so that a retry after a failure records only the rows still listed.
+    // Each instruction is committed with its tie to the return, and recorded as a piece of the
+    // return, in a short transaction of its own: a recorded row leaves the list at once, so that a
+    // retry after a failure records only the rows still listed.
     Q_Instrucao.First();
     while (!Q_Instrucao.IsEmpty()) {
       const double chave = ProximoValorSequencia("korva_fin.sq_instrucao_titulo");
       const double titulo = Q_Instrucao.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+      data::Transaction transacao(data::DatabaseByName("Data_Base"));
       grava(chave);
       RelacionaDevolucao(chave, titulo);
+      finance::RegistraPecaDevolucao(finance::TipoPeca::Instrucao, chave);
+      transacao.Commit();
       valor_total -= Q_Instrucao.FieldByName("VALOR").AsFloat();
       Q_Instrucao.Delete();
       Q_Instrucao.First();

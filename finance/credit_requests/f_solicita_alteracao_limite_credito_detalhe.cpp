@@ -74,9 +74,11 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
     if (Key == VK_F3 && B_ProcuraCliente->Enabled) B_ProcuraCliente->Click();
   };
   lblCGC = rotulo("lblCGC", nullptr, "CNPJ ");
+  lblCGC->OtherCaptions = {"CNPJ ", "CPF "};
   DBE_CGC = edicao("DBE_CGC", "CGC");
   DBE_CGC->ReadOnly = true;
   lblRazaoSocial = rotulo("lblRazaoSocial", nullptr, "Razão Social ");
+  lblRazaoSocial->OtherCaptions = {"Razão Social ", "Nome "};
   DBE_RazaoSocial = edicao("DBE_RazaoSocial", "RAZAO_SOCIAL");
   DBE_RazaoSocial->ReadOnly = true;
   rotulo("lblNomeFantasia", nullptr, "Nome Fantasia ");

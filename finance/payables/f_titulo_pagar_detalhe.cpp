@@ -201,6 +201,7 @@ void TF_Titulo_Pagar_Detalhe::construirDocumento() {
   TTabSheet* p = TabDocumento;
   Label_Emissao = Add<TLabel>("Label_Emissao", p);
   Label_Emissao->Caption = "Emissão";
+  Label_Emissao->OtherCaptions = {"Emissão", "Movimento"};
   DBDateEdit1 = Campo("DBDateEdit1", p, "DATA_EMISSAO");
   DBDateEdit1->Enabled = false;  // typed only where the list allows back-dated emission
   DBDateEdit1->Color = clBtnFace;
@@ -333,6 +334,7 @@ void TF_Titulo_Pagar_Detalhe::construirFavorecido() {
   DBText_RazaoFavorecido = Texto("DBText_RazaoFavorecido", p, "RAZAO_FAVORECIDO");
   Label_DocumentoFavorecido = Add<TLabel>("Label_DocumentoFavorecido", p);
   Label_DocumentoFavorecido->Caption = "CPF";
+  Label_DocumentoFavorecido->OtherCaptions = {"CPF", "CNPJ"};
   DBEdit_CgcFavorecido = Campo("DBEdit_CgcFavorecido", p, "CGC_FAVORECIDO");
   DBEdit_CgcFavorecido->ReadOnly = true;
   DBText_BancoFav = Texto("DBText_BancoFav", p, "BANCO_FAV");

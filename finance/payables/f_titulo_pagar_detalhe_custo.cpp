@@ -95,6 +95,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, 
   DBText_Objeto = texto("DBText_Objeto", GroupBox_Destino, "DESCRICAO_OBJETO_CUSTO");
   Label_Empenho = Add<TLabel>("Label_Empenho", GroupBox_Destino);
   Label_Empenho->Caption = "Empenho";
+  Label_Empenho->OtherCaptions = {"Empenho", "Conta Contábil"};
   DBEdit3 = campo("DBEdit3", GroupBox_Destino, "CODIGO_EMPENHO");
   b_empenho = Add<TSpeedButton>("b_empenho", GroupBox_Destino);
   DBText_Empenho = texto("DBText_Empenho", GroupBox_Destino, "DESCRICAO_EMPENHO");

@@ -8,6 +8,7 @@
 #include "finance/payables/f_titulo_pagar_detalhe.h"
 #include "finance/payables/nota_entrada_aberta.h"
 #include "finance/payables/titulo_pagar_detalhe_sql.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "frame/korva_session_facts.h"
@@ -18,6 +19,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -550,7 +552,15 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(data::DataSet& DataSet) {
 void TF_Titulo_Pagar_Detalhe::Gravar(data::Query& dataset) {
   try {
     if (dataset.State() == data::dsEdit || dataset.State() == data::dsInsert) dataset.Post();
+    // A short transaction of its own: in a goods return the payable is a piece of the return,
+    // recorded with it, and no transaction is held while the clerk types.
+    data::Transaction gravacao(dataset.GetDatabase());
     dataset.ApplyUpdates();
+    // Saved again by the clerk (a modality, an apportionment), the payable is as the return now leaves it.
+    const double chave = Numero(dataset.FieldByName("SEQUENCIAL_TITULO_PAGAR"));
+    RegistraPecaDevolucao(TipoPeca::TituloPagar, chave);
+    AtualizaPecaDevolucao(TipoPeca::TituloPagar, chave);
+    gravacao.Commit();
     dataset.CommitUpdates();
     dataset.Edit();
   } catch (...) {

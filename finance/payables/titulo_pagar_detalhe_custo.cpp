@@ -385,8 +385,7 @@ bool TF_Titulo_Pagar_Detalhe::CustoDaDataDoSistema(data::DataSet& t) {
 
 void TF_Titulo_Pagar_Detalhe::RegeneraCustoNotaEntrada() {
   data::Query& t = *MainTable;
-  // No commit of its own: in a goods return the detail's save belongs to the wizard's transaction,
-  // which alone commits it; by itself the block is committed as it ends.
+  // The block is committed as it ends (inside a caller's transaction, with it).
   ExecutaSQL("BEGIN korva_mat.pkg_nota_entrada_custo.gera_custo_titulo_pagar(:NOTA, :TITULO, :VENCIMENTO); END;",
              {{"NOTA", t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
               {"TITULO", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()},
@@ -428,7 +427,7 @@ void TF_Titulo_Pagar_Detalhe::btnAplicaTabelaRateioClick(TObject* /*Sender*/) {
   if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + lblTabelaRateio->Caption + "?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  // As the cost regeneration: committed as it ends, or with the goods-return wizard's work.
+  // As the cost regeneration: committed as it ends.
   ExecutaSQL("BEGIN korva_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:TABELA, :TITULO); END;",
              {{"TABELA", Variant(StrToInt(Trim(edtTabelaRateio->Text())))},
               {"TITULO", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}});

@@ -3,6 +3,7 @@
 #include "finance/receipts/conta_recebimento.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/write_off/titulos_abertos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_lookups.h"
@@ -329,6 +330,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TObject* Sender) {
         insere.ParamByName(conta).SetAsFloat(Q_Work_Recebimento.FieldByName(conta).AsFloat());
       insere.ExecSQL();
     }
+    RegistraPecaDevolucao(TipoPeca::BaixaMovimento, chave);
     database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();

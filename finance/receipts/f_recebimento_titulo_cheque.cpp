@@ -4,6 +4,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/f_recebimento_titulo_cheque_detalhe.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/write_off/titulos_abertos.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_queries.h"
@@ -302,6 +303,8 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
         link.ExecSQL();
       }
     }
+    for (cheques.First(); !cheques.Eof(); cheques.Next())
+      RegistraPecaDevolucao(TipoPeca::BaixaCheque, cheques.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsFloat());
     database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();

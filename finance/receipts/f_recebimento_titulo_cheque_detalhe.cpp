@@ -59,6 +59,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
   LabelCliente = Add<TLabel>("LabelCliente");
   LabelEmpenho = Add<TLabel>("LabelEmpenho");
   LabelEmpenho->Caption = "Empenho";
+  LabelEmpenho->OtherCaptions = {"Empenho", "Conta Contábil"};
   DBEdit_Empenho = Campo("DBEdit_Empenho", "CODIGO_EMPENHO", "");
   DBEdit_Empenho->ReadOnly = true;
   LabelNomeEmpenho = Add<TLabel>("LabelNomeEmpenho");

@@ -3,6 +3,7 @@
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_conversao_detalhe.h"
 #include "finance/receipts/nota_promissoria.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/write_off/titulos_abertos.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
@@ -11,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::finance {
 
@@ -155,8 +157,9 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
                                      ComDoisPontos(colunas) + ")");
   U_Titulo_Destino.ModifySQL.SetText("UPDATE korva_fin.titulo_receber SET " + Atribuicoes(colunas) +
                                      "\nWHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
-  U_Titulo_Destino.DeleteSQL.SetText(
-      "DELETE FROM korva_fin.titulo_receber WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
+  // A destination title is a receivable of its own once written: one another clerk received is
+  // not deleted.
+  U_Titulo_Destino.DeleteSQL.SetText(server::SqlExcluiTituloNaoRecebido(":OLD_SEQUENCIAL_TITULO_RECEBER"));
   Q_Titulo_Destino.SetUpdateObject(&U_Titulo_Destino);
   Q_Titulo_Destino.BeforeInsert = [this](data::DataSet& ds) { Q_Titulo_DestinoBeforeInsert(ds); };
   Q_Titulo_Destino.AfterInsert = [this](data::DataSet& ds) { Q_Titulo_DestinoAfterInsert(ds); };
@@ -362,6 +365,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject* Sender) {
       Executa(item + "sequencial_titulo_destino) VALUES (korva_fin.sq_item_conversao_receber.nextval, :conversao, :titulo)",
               {{"conversao", Variant(conversao)},
                {"titulo", Q_Titulo_Destino.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}});
+    RegistraPecaDevolucao(TipoPeca::BaixaConversao, conversao);
     if (propria) database.Commit();
   } catch (...) {
     if (propria && database.InTransaction()) database.Rollback();

@@ -73,6 +73,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   DBText4 = texto("DBText4", "DESCRICAO_ESPECIE_COBRANCA");
   Label4 = Add<TLabel>("Label4");
   Label4->Caption = "Empenho";
+  Label4->OtherCaptions = {"Empenho", "Conta Contábil"};
   DBEdit3 = Campo("DBEdit3", "CODIGO_EMPENHO", "");
   b_empenho = Picker("b_empenho", DBEdit3, [this] {
     std::string sql = std::string(" SELECT X.* FROM( ") + kSqlEmpenho + ")X ";

@@ -9,6 +9,7 @@
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/f_recebimento_titulo_cheque.h"
 #include "finance/receipts/f_recebimento_titulo_conversao.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/write_off/conta_baixa.h"
 #include "finance/write_off/parametros_baixa.h"
 #include "finance/write_off/recebimento_fatura.h"
@@ -17,6 +18,7 @@
 #include "finance/write_off/trabalho_recebimento.h"
 #include "finance/write_off/valores_baixa.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "frame/search/pesquisa_global.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
@@ -265,8 +267,8 @@ void TF_Recebimento_Titulo::ConfirmaTituloUnico() {
   if (confirmado != 1) return;
   // The receipt is written under the lock only while its title is still as it was read: another
   // clerk may have received it since. Checked first with no lock held, so that a title settled
-  // meanwhile is told at once, then again under the lock. Inside the goods-return wizard's
-  // transaction it is that transaction's.
+  // meanwhile is told at once, then again under the lock. In a goods return the receipt is a piece
+  // of the return, recorded with it.
   try {
     VerificaTituloAberto(Q_Recebimento_Titulo);
   } catch (const Exception&) {
@@ -283,6 +285,12 @@ void TF_Recebimento_Titulo::ConfirmaTituloUnico() {
     throw;
   }
   GravaRecebimentoFatura(Q_Recebimento_Titulo);
+  // The receipt just written is the title's latest: no other clerk writes while this one holds the lock.
+  const Variant chave =
+      ValorSQL("SELECT MAX(sequencial_recebimento_fatura) FROM korva_fin.recebimento_fatura WHERE "
+               "sequencial_titulo_receber = :titulo",
+               {{"titulo", Q_Recebimento_Titulo.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}});
+  RegistraPecaDevolucao(TipoPeca::BaixaFatura, chave.IsNullOrEmpty() ? 0.0 : chave.AsDouble());
   recebimento.Commit();
 }
 

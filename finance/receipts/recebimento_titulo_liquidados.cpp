@@ -4,13 +4,16 @@
 // ("&Modifica"), a whole settlement cancelled in one transaction ("C&ancelar"), one title taken out
 // of a bank movement ("Ca&ncelar") and the promissory notes of a conversion printed ("Im&prime").
 #include "finance/receipts/f_recebimento_titulo.h"
+#include "finance/receipts/cancela_baixa.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "finance/receipts/nota_promissoria.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/forms/toolbar_strip.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/sorting/title_sort.h"
 #include "platform/base/exceptions.h"
 #include "platform/data/database.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -355,42 +358,32 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject* /*Sender*/) {
   const TipoLinha tipo = TipoLinhaAtual();
   if (tipo == TipoLinha::Nenhuma) return;
   if (MessageDlg("Deseja Realmente Cancelar a Baixa ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  data::Database& database = Q_Baixa.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    switch (tipo) {
-      case TipoLinha::Fatura:
-        Executa("delete from korva_fin.recebimento_fatura where sequencial_recebimento_fatura = :chave",
-                {{"chave", Q_Baixa.FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA").Value()}});
-        break;
-      case TipoLinha::Movimento: {
-        const Variant movimento = Q_Baixa.FieldByName("MOVIMENTO_BANCARIO").Value();
-        Executa("delete from korva_fin.recebimento_titulo where sequencial_movimento_bancario = :movimento",
-                {{"movimento", movimento}});
-        Executa("delete from korva_fin.movimento_bancario where sequencial_movimento_bancario = :movimento",
-                {{"movimento", movimento}});
-        break;
-      }
-      case TipoLinha::Cheque:
-        Executa("BEGIN korva_fin.pkg_cheque_pre.excluir(:sequencial_cheque_pre); END;",
-                {{"sequencial_cheque_pre", Q_Baixa.FieldByName("CHEQUE_PRE").Value()}});
-        break;
-      case TipoLinha::Conversao:
-        Executa("BEGIN\n"
-                "  DELETE FROM korva_fin.item_conversao_receber WHERE sequencial_conversao = :conversao;\n"
-                "  DELETE FROM korva_fin.conversao_titulo_receber WHERE sequencial_conversao = :conversao;\n"
-                "END;",
-                {{"conversao", Q_Baixa.FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA").Value()}});
-        break;
-      case TipoLinha::Nenhuma:
-        break;
-    }
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
+  // A short transaction of its own, also in a goods return: the wizard records and undoes its own
+  // pieces, and no transaction is held while a clerk reads or types.
+  data::Transaction cancelamento(Q_Baixa.GetDatabase());
+  // A receipt a running return wrote is no longer the return's to undo.
+  const auto cancela = [](TipoPeca peca, const Variant& chave, void (*cancelaBaixa)(const Variant&)) {
+    cancelaBaixa(chave);
+    AtualizaPecaDevolucao(peca, chave.IsNullOrEmpty() ? 0.0 : chave.AsDouble());
+  };
+  switch (tipo) {
+    case TipoLinha::Fatura:
+      cancela(TipoPeca::BaixaFatura, Q_Baixa.FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA").Value(), CancelaBaixaFatura);
+      break;
+    case TipoLinha::Movimento:
+      cancela(TipoPeca::BaixaMovimento, Q_Baixa.FieldByName("MOVIMENTO_BANCARIO").Value(), CancelaBaixaMovimento);
+      break;
+    case TipoLinha::Cheque:
+      cancela(TipoPeca::BaixaCheque, Q_Baixa.FieldByName("CHEQUE_PRE").Value(), CancelaBaixaCheque);
+      break;
+    case TipoLinha::Conversao:
+      cancela(TipoPeca::BaixaConversao, Q_Baixa.FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA").Value(),
+              CancelaBaixaConversao);
+      break;
+    case TipoLinha::Nenhuma:
+      break;
   }
-  // In return mode the goods-return flow commits its own transaction.
-  if (!devolucao) database.Commit();
+  cancelamento.Commit();
   Reativa_Sql();
   Q_Baixa.Close();
   Q_Baixa.Open();
@@ -400,10 +393,9 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject* /*Sender*/) {
   if (!Q_Recebimento.Active() || Q_Recebimento.IsEmpty()) return;
   const Variant movimento = Q_Recebimento.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
   const Variant titulo = Q_Recebimento.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value();
-  data::Database& database = Q_Recebimento.GetDatabase();
-  if (!database.InTransaction()) database.StartTransaction();
+  data::Transaction cancelamento(Q_Recebimento.GetDatabase());
   bool movimentoExcluido = false;
-  try {
+  {
     Executa("delete from korva_fin.recebimento_titulo where sequencial_movimento_bancario = :movimento "
             "and sequencial_titulo_receber = :titulo",
             {{"movimento", movimento}, {"titulo", titulo}});
@@ -424,11 +416,10 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject* /*Sender*/) {
       Executa("update korva_fin.movimento_bancario set valor = :valor where sequencial_movimento_bancario = :movimento",
               {{"valor", Q_Soma_Liquido.FieldByName("VALOR").Value()}, {"movimento", movimento}});
     }
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
+    // A movement a running return wrote: the return keeps what is left of it.
+    AtualizaPecaDevolucao(TipoPeca::BaixaMovimento, movimento.IsNullOrEmpty() ? 0.0 : movimento.AsDouble());
   }
-  if (!devolucao) database.Commit();
+  cancelamento.Commit();
   Q_Baixa.Close();
   Q_Baixa.Open();
   // A movement that keeps titles stays the current line, with its new value and its titles.

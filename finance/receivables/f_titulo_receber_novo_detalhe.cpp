@@ -166,6 +166,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirCampos() {
   DBEditValor = Campo("DBEditValor", "VALOR");
   LabelEmissao = Add<TLabel>("LabelEmissao", PanelDocumento);
   LabelEmissao->Caption = "Emissão";
+  LabelEmissao->OtherCaptions = {"Emissão", "Movimento"};
   DBEditEmissao = Campo("DBEditEmissao", "DATA_EMISSAO");
   DBEditVencimentoOriginal = Campo("DBEditVencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL");
   DBEditVencimento = Campo("DBEditVencimento", "DATA_VENCIMENTO");
@@ -213,6 +214,7 @@ void TF_Titulo_Receber_Novo_Detalhe::construirAprovacao() {
   DBTextDataCriacao = Texto(GroupUsuarios, "DBTextDataCriacao", "DATA_CRIACAO");
   LabelAprovacao = Add<TLabel>("LabelAprovacao", GroupUsuarios);
   LabelAprovacao->Caption = "Aprovação";
+  LabelAprovacao->OtherCaptions = {"Aprovação", "Reprovação"};
   DBTextUsuarioAprova = Texto(GroupUsuarios, "DBTextUsuarioAprova", "USUARIO_APROVA");
   DBTextDataAprova = Texto(GroupUsuarios, "DBTextDataAprova", "DATA_APROVA");
 }

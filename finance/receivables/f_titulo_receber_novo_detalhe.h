@@ -402,7 +402,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
 
   void FormActivate(TObject* Sender) override;
   void B_SairClick(TObject* Sender) override;
-  // True while the goods-return wizard that drives the list owns the receivable's transaction.
+  // True while the goods-return wizard drives the list for the return's receivable: saved without
+  // the receivable's rules and recorded as a piece of the return.
   bool ModoDevolucao() const;
   // The locks of the opening by the row's situation (new, origin, the user's right).
   void BloqueiaCamposSituacao();

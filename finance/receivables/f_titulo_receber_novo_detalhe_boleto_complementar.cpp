@@ -54,6 +54,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
   SetName("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar");
   Caption = "Título a Receber Detalhe - Boleto Complementar";
   B_Gravar = AddToolbarButton(*this, ToolBar1, "B_Gravar", "&Gravar", "Gravar boleto complementar");
+  B_Gravar->OtherCaptions = {"&Gravar", "&Desfazer"};
   B_Localiza->Visible = false;
   b_grafico->Visible = false;
 

@@ -17,8 +17,9 @@ struct TelasAbertas {
   // (SEQUENCIAL_NOTA_SAIDA) is the note its receivables are linked to.
   data::DataSet* NotaAvulsa = nullptr;
   // The goods-return wizard (TF_DevolucaoMercadoriaAssistente): its titulo_devolucao, True once
-  // it opened the receivables list for the return's receivable; while it is True the wizard
-  // applies and commits the receivable itself. Null while no wizard runs (the flag counts as False).
+  // it opened the receivables list for the return's receivable; while it is True the detail saves
+  // the receivable as a piece of the return, which the wizard undoes when the return is not
+  // concluded. Null while no wizard runs (the flag counts as False).
   const bool* TituloDevolucao = nullptr;
 };
 

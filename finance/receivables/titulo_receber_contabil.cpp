@@ -68,6 +68,7 @@ const char* const kSqlCotacao = R"(SELECT /*PRG #4049*/
 void TF_Titulo_Receber_Novo_Detalhe::construirContabil() {
   LabelEmpenho = Add<TLabel>("LabelEmpenho", PanelDocumento);
   LabelEmpenho->Caption = "Empenho";
+  LabelEmpenho->OtherCaptions = {"Empenho", "Conta Contábil"};
   DBTextEmpenho = Texto(PanelDocumento, "DBTextEmpenho", "DESCRICAO_EMPENHO");
   // The cost object shows only for a company that requires it (the company exit).
   LabelObjetoCusto = Add<TLabel>("LabelObjetoCusto", PanelDocumento);

@@ -1,5 +1,5 @@
 // The receivable detail's own toolbar actions and closing: saving (also for the goods-return
-// wizard, which owns the transaction), a new record, the instalments of the receivable, leaving.
+// wizard, whose piece the receivable is), a new record, the instalments of the receivable, leaving.
 #include <functional>
 
 #include "finance/receivables/f_gerar_parcelas_contas_receber.h"
@@ -9,6 +9,8 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/data/database.h"
+#include "platform/data/transaction.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "platform/ui/dialogs.h"
 
 namespace korva::finance {
@@ -29,11 +31,19 @@ void TF_Titulo_Receber_Novo_Detalhe::construirAcoes() {
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* /*Sender*/) {
   data::Query& titulo = Titulo();
   if (ModoDevolucao()) {
-    // The wizard commits the receivable with the rest of the return.
+    // The receivable and its observations are committed at once, in a short transaction that
+    // records the receivable as a piece of the return: the wizard undoes it when the return is not
+    // concluded.
     ExecutaOnExit();
-    GravaObservacoes();
     if (EmEdicao(titulo)) titulo.Post();
-    titulo.ApplyUpdates();
+    {
+      data::Transaction gravacao(titulo.GetDatabase());
+      GravaObservacoes();
+      titulo.ApplyUpdates();
+      const data::Field& chave = titulo.FieldByName("CHAVE");
+      RegistraPecaDevolucao(TipoPeca::TituloReceber, chave.IsNull() ? 0.0 : chave.AsFloat());
+      gravacao.Commit();
+    }
     titulo.CommitUpdates();
     Close();
   } else {

@@ -64,8 +64,9 @@ struct DevolucaoAberta {
   double id_devolucao_pedido = 0;  // the return record INCLUI_DEVOLUCAO created
   bool concluido = false;
   int executando = 0;
-  // The cancellation emptied the returned products.
-  bool itens_removidos = false;
+  // This wizard run's claim on the return (korva_ven.devolucao_aberta_execucao); 0 before it is
+  // taken. The pieces the run writes are recorded under it (pecas_devolucao.h).
+  double id_execucao = 0;
 
   // Removes the current returned product; the list moves to the next row.
   void RemoveItem();

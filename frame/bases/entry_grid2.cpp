@@ -41,6 +41,7 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner) {
   };
   B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
   B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
+  B_Altera->OtherCaptions = {"&Altera", "&Visualiza"};
   B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
   ToolButton5 = AddToolbarDivider(*this, ToolBar1, "ToolButton5");
   B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");

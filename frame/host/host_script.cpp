@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "frame/errors/f_erro.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/text.h"
 #include "platform/os/shell.h"
 #include "platform/print/raw_printer.h"
@@ -74,7 +77,12 @@ class HostShell : public os::ShellService {
  private:
   void Keep(const std::string& verb, const std::string& path) {
     const fs::path target = FreePath(folder_, path);
-    fs::copy_file(path, target);
+    // The copy is written whole or not at all, and a copy that finds no room is told as such.
+    std::ifstream source(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << source.rdbuf();
+    if (!source) throw Exception("Não foi possível ler o arquivo " + path + ".");
+    WriteWholeFile(target.string(), bytes.str(), "Não foi possível copiar o arquivo " + path + " para " + target.string() + ".");
     driver_.Note(verb + ": " + target.string());
   }
   ScriptedDriver& driver_;

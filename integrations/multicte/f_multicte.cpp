@@ -142,6 +142,7 @@ void TF_MultiCTe::ConstroiTela() {
   // The operations' handlers belong to the send, resolve, cancel and document steps.
   gbOperacoes = Grupo(*this, "gbOperacoes", "Operações");
   btnEnviarNFe = Botao(*this, gbOperacoes, "btnEnviarNFe", "Envia");
+  btnEnviarNFe->OtherCaptions = {"Envia", "Reenvia"};
   btnEnviarNFe->OnClick = [this](TObject* sender) { btnEnviarNFeClick(sender); };
   btnResolveNFe = Botao(*this, gbOperacoes, "btnResolveNFe", "Resolve");
   btnResolveNFe->OnClick = [this](TObject* sender) { btnResolveNFeClick(sender); };

@@ -37,6 +37,7 @@ void TF_Faturamento_Detalhe_Romaneio::construirArmazem() {
   Campo<TDBText>(*this, "DBText_NotaEntrada", pagina, "NOTA_ENTRADA", romaneio);
   Campo<TDBText>(*this, "DBText_DataEmissao", pagina, "DATA_EMISSAO", romaneio);
   B_importar = Botao(*this, "B_importar", pagina, "&Importar");
+  B_importar->OtherCaptions = {"&Importar", "Desfazer &Importar"};
   B_importar->OnClick = [this](TObject* sender) { B_importarClick(sender); };
   B_Detalhes = Botao(*this, "B_Detalhes", pagina, "&Detalhes");
   B_Detalhes->OnClick = [this](TObject* sender) { B_DetalhesClick(sender); };

@@ -51,6 +51,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   b_CalcularFrete = AddToolbarButton(*this, ToolBar1, "b_CalcularFrete", "Calcular Frete");
   b_CalcularFrete->OnClick = [this](TObject* sender) { b_CalcularFreteClick(sender); };
   b_FecharFrete = AddToolbarButton(*this, ToolBar1, "b_FecharFrete", "Fechar Frete");
+  b_FecharFrete->OtherCaptions = {"Fechar Frete", "Reabrir Frete"};
   b_FecharFrete->OnClick = [this](TObject* sender) { b_FecharFreteClick(sender); };
   btnEncerrar = AddToolbarButton(*this, ToolBar1, "btnEncerrar", "&Fechar Romaneio",
                                  "Encerrar / Reabrir Encerramento do Frete");
@@ -247,6 +248,7 @@ void TF_Faturamento_Detalhe_Romaneio::construirCredito() {
        "VALOR_DISPONIVEL_EXIBICAO"},
   };
   Label20 = ConstroiFigurasCredito(*this, *GroupBox4, DS_Credito_Cliente, linhas).front();
+  Label20->OtherCaptions = {"Limite p/ Pedido", "Limite p/ Dia"};
   lblColunaRede->Visible = false;
   dbObservacaoAtualizacao =
       Campo<TDBText>(*this, "dbObservacaoAtualizacao", GroupBox4, "OBSERVACAO_ATUALIZACAO", &DS_Credito_Cliente);

@@ -127,6 +127,7 @@ void TF_Fretes_CTRC::construirBotoes() {
   B_Libera = botao("B_Libera", "&Liberar");
   B_Cancelar = botao("B_Cancelar", "&Cancelar");
   b_liberar_emissao = botao("b_liberar_emissao", "Libera&r p/ Emissão");
+  b_liberar_emissao->OtherCaptions = {"Libera&r p/ Emissão", "Libera&r p/ Alteração"};
   b_eDoc = botao("b_eDoc", "e&Doc", "Gerenciar o CT-e dos fretes liberados para emissão");
   B_Manifesto = botao("B_Manifesto", "&Manifesto");
   SpeedButton2 = botao("SpeedButton2", "&Imprime Manifesto", "Imprime relatório de conferência");

@@ -199,6 +199,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner)
   Memo2 = Add<TMemo>("Memo2", Panel2);
   Memo2->MaxLength = 1024;
   LabelContaReceber = Rotulo(*this, Panel2, "LabelContaReceber", "Empenho");
+  LabelContaReceber->OtherCaptions = {"Empenho", "Conta Contábil"};
   Edit4 = Add<TEdit>("Edit4", Panel2);
   SpeedButton3 = pesquisa(Panel2, "SpeedButton3", Edit4);
   LabelEmpenhoReceber = Rotulo(*this, Panel2, "LabelEmpenhoReceber");

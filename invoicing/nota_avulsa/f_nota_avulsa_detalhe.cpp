@@ -40,6 +40,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TComponent* owner, TF_Nota_Avulsa
   Caption = "Detalhes da Nota Fiscal de Saída Manual";
 
   b_conferir_nota = AddToolbarButton(*this, ToolBar1, "b_conferir_nota", "Fec&har", "Efetua o Fechamento da Nota Fiscal");
+  b_conferir_nota->OtherCaptions = {"Fec&har", "&Reabrir"};
   B_Cancela = AddToolbarButton(*this, ToolBar1, "B_Cancela", "Cance&la", "Efetua o Cancelamento da Nota Fiscal");
   N2 = AddMenuItem(*this, "N2", PopupMenu1, "-");
   Fechar1 = AddMenuItem(*this, "Fechar1", PopupMenu1, "Fecha&r", "Ctrl+R");

@@ -169,6 +169,7 @@ void TF_Nota_Avulsa_Detalhe_Item::construirCabecalho() {
   AdrockDBRadioGroup1->SetDataSource(&cabecalho_.DS_Item_Servico);
   AdrockDBRadioGroup1->SetDataField("TIPO");
   Label15 = Rotulo(nullptr, "Label15", "Produto");
+  Label15->OtherCaptions = {"Produto", "Serviço"};
   DBEdit9 = Campo(nullptr, "DBEdit9", "CODIGO_PRODUTO");
   b_produto = Botao(nullptr, "b_produto");
   TLabel* descricao = Rotulo(nullptr, "lblDescricao", "Descrição");
@@ -231,8 +232,10 @@ void TF_Nota_Avulsa_Detalhe_Item::construirImpostosICMS() {
   cxDBRadioGroup2 = Add<TDBRadioGroup>("cxDBRadioGroup2", Tab_ICMS);
   Modalidade(cxDBRadioGroup2, cabecalho_.DS_Item_Servico, "MODALIDADE_ICMS");
   Label11 = Rotulo(Tab_ICMS, "Label11", "Alíquota");
+  Label11->OtherCaptions = {"Alíquota", "Valor ad rem"};
   DBEdit6 = Campo(Tab_ICMS, "DBEdit6", "ICMS");
   Label12 = Rotulo(Tab_ICMS, "Label12", "%");
+  Label12->OtherCaptions = {"%"};
   DBEdit10 = Campo(Tab_ICMS, "DBEdit10", "REDUCAO_BASE_ICMS");
   Label80DESON = Rotulo(Tab_ICMS, "Label80DESON", "Alíq. Desoneração");
   DBEditaliqdeson = Campo(Tab_ICMS, "DBEditaliqdeson", "ALIQUOTA_DESONERACAO");
@@ -241,8 +244,10 @@ void TF_Nota_Avulsa_Detalhe_Item::construirImpostosICMS() {
   DBEditvldeson = Campo(Tab_ICMS, "DBEditvldeson", "VALOR_DESONERACAO");
   DBEdit4icmsdiferido = Campo(Tab_ICMS, "DBEdit4icmsdiferido", "ICMS_DIFERIDO");
   Label90 = Rotulo(Tab_ICMS, "Label90", "Base Cálculo");
+  Label90->OtherCaptions = {"Base Cálculo", "Base ICMS Monofásico"};
   DBEdit51 = Campo(Tab_ICMS, "DBEdit51", "BASE_CALCULO_ICMS");
   Label84 = Rotulo(Tab_ICMS, "Label84", "Valor Imposto");
+  Label84->OtherCaptions = {"Valor Imposto", "Valor ICMS"};
   DBEdit50 = Campo(Tab_ICMS, "DBEdit50", "VALOR_ICMS_NFE");
   chkLiberadaBaseICMS = Marca(Tab_ICMS, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL", DBEdit51);
   Pn_TributacaoMonofasica = Add<TPanel>("Pn_TributacaoMonofasica", Tab_ICMS);

@@ -67,6 +67,7 @@ TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TComponent*
   AdrockDBRadioGroup2->SetDataSource(&fonte_);
   AdrockDBRadioGroup2->SetDataField("CODIGO_TIPO_TRIBUTACAO");
   Label4 = Add<TLabel>("Label4");
+  Label4->OtherCaptions = {"Base Cálculo", "Valor Isentas", "Valor Outras"};
   Label4->Caption = "Base Cálculo";
   DBEdit4 = Campo(*this, fonte_, "DBEdit4", "BASE_CALCULO");
   Rotulo(*this, "Label5", "Alíquota");

@@ -138,6 +138,7 @@ void TF_Nota_Faturada::construirBotoes() {
   Panel_Botoes->Width = 110;
   b_volumes = Botao(*this, Panel_Botoes, "b_volumes", "&Alterar Volumes");
   b_Exportacao_Frete = Botao(*this, Panel_Botoes, "b_Exportacao_Frete", "Gerar CTRC");
+  b_Exportacao_Frete->OtherCaptions = {"Gerar CTRC", "CTRC"};
   b_Exportacao_Frete->Width = 75;
   SpeedButton2 = Botao(*this, Panel_Botoes, "SpeedButton2", "Alterar Obs");
   SpeedButton1 = Botao(*this, Panel_Botoes, "SpeedButton1", "Liberar Notas");

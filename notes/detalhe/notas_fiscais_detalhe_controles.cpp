@@ -110,6 +110,7 @@ void TF_NotasFiscaisDetalhe::construirCabecalho() {
   Rotulo(*this, corpo, "LabelSerie", "Série");
   DBEditSerie = Campo(*this, corpo, "DBEditSerie", nota, "SERIE");
   LabelParceiro = Rotulo(*this, corpo, "LabelParceiro", "Cliente");
+  LabelParceiro->OtherCaptions = {"Cliente", "Fornecedor"};
   DBEditParceiro = Campo(*this, corpo, "DBEditParceiro", nota, "CODIGO_CLIENTE");
   DBTextParceiro = Texto(*this, corpo, "DBTextParceiro", nota, "RAZAO_SOCIAL_CLIENTE");
   Rotulo(*this, corpo, "LabelEmpresa", "Empresa");
@@ -215,6 +216,7 @@ void TF_NotasFiscaisDetalhe::construirPaginas() {
   b_Transportadora = Botao(*this, TabTransporte, "b_Transportadora", "...");
   DBTextTransportadora = Texto(*this, TabTransporte, "DBTextTransportadora", nota, "RAZAO_SOCIAL_TRANSPORTADORA");
   LabelFrete = Rotulo(*this, TabTransporte, "LabelFrete", "Valor Frete");
+  LabelFrete->OtherCaptions = {"Valor Frete", "Base de Cálculo Frete"};
   DBEditFrete = Campo(*this, TabTransporte, "DBEditFrete", nota, "FRETE");
   Rotulo(*this, TabTransporte, "LabelAliquotaFrete", "Alíquota Frete");
   DBEditAliquotaFrete = Campo(*this, TabTransporte, "DBEditAliquotaFrete", nota, "ALIQUOTA_FRETE");

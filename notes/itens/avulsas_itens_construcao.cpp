@@ -116,13 +116,17 @@ void TF_NotasFiscaisAvulsasItensDetalhe::construirImpostos() {
                                           "Base ICMS calculada com Pauta");
   Trava(DBRadioGroupModalidadeICMS);
   LabelBaseICMS = rotulo(TabICMS, "LabelBaseICMS", "Base Cálculo");
+  LabelBaseICMS->OtherCaptions = {"Base Cálculo", "Base ICMS Monofásico"};
   DBEdit19 = campo(TabICMS, "DBEdit19", "BASE_CALCULO_ICMS", "");
   Trava(DBEdit19);
   LabelAliquotaICMS = rotulo(TabICMS, "LabelAliquotaICMS", "Aliq.");
+  LabelAliquotaICMS->OtherCaptions = {"Aliq.", "Valor ad rem"};
   DBEdit21 = campo(TabICMS, "DBEdit21", "ALIQUOTA_ICMS_NFE", "");
   LabelPercentualICMS = rotulo(TabICMS, "LabelPercentualICMS", "%");
+  LabelPercentualICMS->OtherCaptions = {"%"};
   DBEdit30 = campo(TabICMS, "DBEdit30", "REDUCAO_BASE_ICMS", "Aliq. Redução");
   LabelValorICMS = rotulo(TabICMS, "LabelValorICMS", "Valor Imposto");
+  LabelValorICMS->OtherCaptions = {"Valor Imposto", "Valor ICMS"};
   DBEdit20 = campo(TabICMS, "DBEdit20", "VALOR_ICMS_NFE", "");
   Trava(DBEdit20);
   DBEditdiferido = campo(TabICMS, "DBEditdiferido", "ICMS_DIFERIDO", "ICMS Diferido");

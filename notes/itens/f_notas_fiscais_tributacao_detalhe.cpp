@@ -64,6 +64,7 @@ TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent* o
   DBRadioGroupTipo->TabStop = true;
   DBEditBase = campo("DBEditBase", "BASE_CALCULO", "Base Cálculo");
   LabelBase = Find<TLabel>("LabelDBEditBase");
+  LabelBase->OtherCaptions = {"Base Cálculo", "Valor Isentas", "Valor Outras"};
   DBEditAliquota = campo("DBEditAliquota", "ALIQUOTA", "Alíquota");
   DBEditImposto = campo("DBEditImposto", "IMPOSTO_DEBITADO", "Valor");
   DBEditAliquotaCorresp = campo("DBEditAliquotaCorresp", "ALIQUOTA_ICMS_CORRESPONDENTE", "Alíquota Correspondente");

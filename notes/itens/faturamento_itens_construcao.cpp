@@ -120,13 +120,17 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::construirICMS() {
   DBTextSituacaoICMS = Texto(TabICMS, "DBTextSituacaoICMS", "DESCRICAO_SITUACAO_TRIBUTARIA");
   DBTextSituacaoICMS->Width = 399;
   LabelBaseICMS = Rotulo(TabICMS, "LabelBaseICMS", "Base Cálculo");
+  LabelBaseICMS->OtherCaptions = {"Base Cálculo", "Base ICMS Monofásico"};
   DBEditBaseICMS = Campo(TabICMS, "DBEditBaseICMS", "BASE_CALCULO_ICMS", "");
   SomenteLeitura(DBEditBaseICMS);
   LabelAliquotaICMS = Rotulo(TabICMS, "LabelAliquotaICMS", "Aliq.");
+  LabelAliquotaICMS->OtherCaptions = {"Aliq.", "Valor ad rem"};
   DBEdit21 = Campo(TabICMS, "DBEdit21", "ALIQUOTA_ICMS_NFE", "");
   LabelPercentualICMS = Rotulo(TabICMS, "LabelPercentualICMS", "%");
+  LabelPercentualICMS->OtherCaptions = {"%"};
   DBEdit30 = Campo(TabICMS, "DBEdit30", "ALIQUOTA_REDUCAO", "Aliq. Redução");
   LabelValorICMS = Rotulo(TabICMS, "LabelValorICMS", "Valor Imposto");
+  LabelValorICMS->OtherCaptions = {"Valor Imposto", "Valor ICMS"};
   DBEditValorICMS = Campo(TabICMS, "DBEditValorICMS", "VALOR_ICMS_NFE", "");
   SomenteLeitura(DBEditValorICMS);
   DBRadioGroupModalidadeICMS = ModalidadePauta(*this, TabICMS, detalhe_.DS_Item_Saida, "DBRadioGroupModalidadeICMS",

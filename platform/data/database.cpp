@@ -59,18 +59,6 @@ std::vector<std::string> Database::HoldingWriteLock() {
   return names;
 }
 
-namespace {
-WriteLockAcrossDialogs* innermostHold = nullptr;
-}  // namespace
-
-WriteLockAcrossDialogs::WriteLockAcrossDialogs(std::string why) : why_(std::move(why)), outer_(innermostHold) {
-  innermostHold = this;
-}
-
-WriteLockAcrossDialogs::~WriteLockAcrossDialogs() { innermostHold = outer_; }
-
-std::string WriteLockAcrossDialogs::Current() { return innermostHold != nullptr ? innermostHold->why_ : std::string(); }
-
 Database& DatabaseByName(std::string_view databaseName) {
   Database* database = Database::Find(databaseName);
   if (!database) throw EDatabaseError("Banco de dados desconhecido: " + std::string(databaseName));

@@ -134,26 +134,6 @@ class NestedTransactionScope {
   std::vector<std::pair<Database*, sql::NativeHandle>> scopes_;
 };
 
-// While it lives, a transaction is held on purpose across the screens and questions the user goes
-// through: a wizard whose pages write steps that its end commits or undoes together, when no
-// other clerk can write. `why` says so where it is declared. Drivers that report a dialog shown
-// while a session holds the write lock (the tests' driver) leave those alone; nothing else
-// changes. Main thread only, as the screens.
-class WriteLockAcrossDialogs {
- public:
-  explicit WriteLockAcrossDialogs(std::string why);
-  ~WriteLockAcrossDialogs();
-  WriteLockAcrossDialogs(const WriteLockAcrossDialogs&) = delete;
-  WriteLockAcrossDialogs& operator=(const WriteLockAcrossDialogs&) = delete;
-
-  // Why the innermost one lives; "" when none does.
-  static std::string Current();
-
- private:
-  std::string why_;
-  WriteLockAcrossDialogs* outer_;
-};
-
 // The database a statement on `databaseName` runs in; raises EDatabaseError when there is none
 // or it is not connected.
 Database& DatabaseByName(std::string_view databaseName);

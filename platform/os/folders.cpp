@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/system_errors.h"
 
 namespace korva::os {
 
@@ -35,7 +36,7 @@ std::string TempFolder() {
   const std::string base = IncludeTrailingSeparator(EnvOr("TMPDIR", "/tmp"));
   const std::string folder = base + "korva-" + std::to_string(getuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    throw Exception("Não foi possível criar a pasta temporária " + folder + ": " + std::strerror(errno));
+    throw Exception("Não foi possível criar a pasta temporária " + folder + ": " + SystemErrorText(errno));
   // The folder must be a real folder of this user that nobody else can write into.
   struct stat info {};
   if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
@@ -63,7 +64,7 @@ std::string SpecialFolderPath(SpecialFolder folder) {
 std::string HostExecutableFolder() {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw Exception("Não foi possível determinar a pasta do executável: " + error.message());
+  if (error) throw Exception("Não foi possível determinar a pasta do executável: " + SystemErrorText(error.value()));
   return IncludeTrailingSeparator(executable.parent_path().string());
 }
 
@@ -86,7 +87,7 @@ std::string UniqueTempFileName(const std::string& prefix, const std::string& ext
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   const int descriptor = mkstemps(buffer.data(), static_cast<int>(extension.size()));
-  if (descriptor < 0) throw Exception("Não foi possível criar um arquivo temporário em " + pattern + ": " + std::strerror(errno));
+  if (descriptor < 0) throw Exception("Não foi possível criar um arquivo temporário em " + pattern + ": " + SystemErrorText(errno));
   close(descriptor);
   return buffer.data();
 }
@@ -96,7 +97,7 @@ std::string UniqueTempFolder(const std::string& prefix, const std::string& folde
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr)
-    throw Exception("Não foi possível criar uma pasta temporária em " + pattern + ": " + std::strerror(errno));
+    throw Exception("Não foi possível criar uma pasta temporária em " + pattern + ": " + SystemErrorText(errno));
   return IncludeTrailingSeparator(buffer.data());
 }
 

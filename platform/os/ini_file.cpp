@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/format.h"
+#include "platform/base/technical_log.h"
 #include "platform/base/text.h"
 
 namespace korva::os {
@@ -27,22 +29,27 @@ std::string Unquoted(const std::string& value) {
 
 void WriteFileAtomically(const std::string& path, const std::string& content, unsigned mode) {
   const std::string partial = path + ".tmp" + std::to_string(getpid());
+  // The system's words go to the technical log; a write that finds no room is told as a full disk.
+  const auto failed = [&](int error) {
+    LogTechnical("gravação de " + path, std::strerror(error));
+    return Exception(IsNoRoomError(error) ? DiskFullFileMessage(path) : "Não foi possível gravar o arquivo " + path + ".");
+  };
   const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (descriptor < 0) throw Exception("Não foi possível gravar o arquivo " + path + ": " + std::strerror(errno));
+  if (descriptor < 0) throw failed(errno);
   size_t written = 0;
-  bool ok = true;
-  while (ok && written < content.size()) {
+  int error = 0;
+  while (error == 0 && written < content.size()) {
     const ssize_t n = write(descriptor, content.data() + written, content.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) written += static_cast<size_t>(n);
+    if (n > 0) written += static_cast<size_t>(n);
+    else error = n < 0 ? errno : EIO;
   }
-  ok = fsync(descriptor) == 0 && ok;
-  ok = close(descriptor) == 0 && ok;
-  if (!ok || rename(partial.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
+  if (fsync(descriptor) != 0 && error == 0) error = errno;
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(partial.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(partial.c_str());
-    throw Exception("Não foi possível gravar o arquivo " + path + ": " + reason);
+    throw failed(error);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/system_errors.h"
 #include "platform/base/text.h"
 
 namespace korva::os {
@@ -66,10 +67,10 @@ void SerialPort::Open() {
   if (dataBits == 0) throw Exception("Bits de dados inválidos para a porta " + settings_.port + ": " + std::to_string(settings_.dataBits));
 
   const int descriptor = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) throw Exception("Não foi possível abrir a porta " + settings_.port + " (" + device + "): " + std::strerror(errno));
+  if (descriptor < 0) throw Exception("Não foi possível abrir a porta " + settings_.port + " (" + device + "): " + SystemErrorText(errno));
   termios options{};
   if (tcgetattr(descriptor, &options) != 0) {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = SystemErrorText(errno);
     close(descriptor);
     throw Exception("A porta " + settings_.port + " (" + device + ") não é uma porta serial: " + reason);
   }
@@ -92,7 +93,7 @@ void SerialPort::Open() {
   options.c_cc[VMIN] = 0;
   options.c_cc[VTIME] = 0;
   if (tcsetattr(descriptor, TCSANOW, &options) != 0) {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = SystemErrorText(errno);
     close(descriptor);
     throw Exception("Não foi possível configurar a porta " + settings_.port + ": " + reason);
   }
@@ -125,7 +126,7 @@ void SerialPort::Write(const std::string& bytes) {
       pollfd ready{descriptor_, POLLOUT, 0};
       poll(&ready, 1, 1000);
     } else {
-      throw Exception("Falha ao escrever na porta " + settings_.port + ": " + std::strerror(errno));
+      throw Exception("Falha ao escrever na porta " + settings_.port + ": " + SystemErrorText(errno));
     }
   }
 }
@@ -134,7 +135,7 @@ std::string SerialPort::Read(std::chrono::milliseconds timeout) {
   if (descriptor_ < 0) throw Exception("A porta " + settings_.port + " não está aberta");
   pollfd ready{descriptor_, POLLIN, 0};
   const int polled = poll(&ready, 1, static_cast<int>(timeout.count()));
-  if (polled < 0 && errno != EINTR) FailRead(std::strerror(errno));
+  if (polled < 0 && errno != EINTR) FailRead(SystemErrorText(errno));
   std::string bytes;
   if (polled <= 0) return bytes;
   char buffer[1024];
@@ -145,7 +146,7 @@ std::string SerialPort::Read(std::chrono::milliseconds timeout) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && bytes.empty()) FailRead(std::strerror(errno));
+    if (n < 0 && errno != EAGAIN && bytes.empty()) FailRead(SystemErrorText(errno));
     // A device that went away (a reader unplugged) hangs up: nothing more will ever arrive.
     if (bytes.empty() && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) FailRead("o dispositivo foi desconectado");
     return bytes;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/system_errors.h"
 
 extern char** environ;
 
@@ -25,7 +26,7 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& argument
   argv.push_back(nullptr);
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (failed != 0) throw Exception("Não foi possível executar " + program + ": " + std::strerror(failed));
+  if (failed != 0) throw Exception("Não foi possível executar " + program + ": " + SystemErrorText(failed));
   return pid;
 }
 

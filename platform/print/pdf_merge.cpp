@@ -4,11 +4,13 @@
 
 // Use qpdf's current smart-pointer interface, without its transition warning.
 #define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
 #include "platform/base/technical_log.h"
 
 namespace korva::print {
@@ -43,15 +45,22 @@ void MergePdfFiles(const std::vector<std::string>& inputs, const std::string& ou
       target.addPage(page, false);
     }
   }
+  const std::string failure = "Não foi possível gravar o PDF " + output +
+                              ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em "
+                              "outro programa.";
+  // The merged document is made in memory and written whole, so that a write that finds no room
+  // is told as such and leaves no part of the PDF.
+  std::shared_ptr<Buffer> bytes;
   try {
-    QPDFWriter writer(merged, output.c_str());
+    QPDFWriter writer(merged);
+    writer.setOutputMemory();
     writer.write();
+    bytes = writer.getBufferSharedPointer();
   } catch (const std::exception& e) {
     LogTechnical("qpdf", e.what());
-    throw Exception("Não foi possível gravar o PDF " + output +
-                    ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em outro "
-                    "programa.");
+    throw Exception(failure);
   }
+  WriteWholeFile(output, std::string_view(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()), failure);
 }
 
 int PdfPageCount(const std::string& path) {

@@ -14,6 +14,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/base/file_writes.h"
+#include "platform/base/system_errors.h"
 #include "platform/base/text.h"
 
 extern char** environ;
@@ -51,7 +52,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& target) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Exception("Erro ao enviar a impressão para " + target + ": " + std::strerror(errno));
+      throw Exception("Erro ao enviar a impressão para " + target + ": " + SystemErrorText(errno));
     }
     done += static_cast<size_t>(n);
   }
@@ -106,7 +107,7 @@ void SendToPort(const std::string& port, std::string_view bytes) {
   // Ports are written, never created: a file stand-in of a port must exist already when it is
   // a regular path (tests create it), and devices always do.
   const int fd = ::open(device.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) throw Exception("Não foi possível abrir a porta " + port + " (" + device + "): " + std::strerror(errno));
+  if (fd < 0) throw Exception("Não foi possível abrir a porta " + port + " (" + device + "): " + SystemErrorText(errno));
   try {
     WriteAll(fd, bytes, port);
   } catch (...) {
@@ -127,7 +128,7 @@ void SendToPrintQueue(const std::string& queue, std::string_view bytes) {
   argv.push_back(nullptr);
 
   int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw Exception(std::string("Erro ao preparar a impressão: ") + std::strerror(errno));
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw Exception(std::string("Erro ao preparar a impressão: ") + SystemErrorText(errno));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
@@ -137,7 +138,7 @@ void SendToPrintQueue(const std::string& queue, std::string_view bytes) {
   ::close(pipeFds[0]);
   if (rc != 0) {
     ::close(pipeFds[1]);
-    throw Exception("Não foi possível executar " + args[0] + ": " + std::strerror(rc));
+    throw Exception("Não foi possível executar " + args[0] + ": " + SystemErrorText(rc));
   }
   std::string failure;
   try {

@@ -23,7 +23,10 @@ Spreadsheet::~Spreadsheet() {
 
 void Spreadsheet::Check(int error, const std::string& what) {
   if (error != LXW_NO_ERROR) {
-    throw Exception("Erro na planilha (" + what + "): " + lxw_strerror(static_cast<lxw_error>(error)));
+    // The library's own words are support's: the clerk reads what failed and what to check.
+    LogTechnical("planilha (" + what + ")", lxw_strerror(static_cast<lxw_error>(error)));
+    throw Exception("Erro na planilha (" + what + "): verifique se a pasta existe, se há espaço em disco e se o "
+                    "arquivo não está aberto em outro programa.");
   }
 }
 

@@ -392,7 +392,7 @@ ScriptedDriver::Step ScriptedDriver::Take(StepKind kind, const std::string& what
 }
 
 void ScriptedDriver::CheckWriteLock(const std::string& what) {
-  if (underWriteLock_ == UnderWriteLock::Allowed || !data::WriteLockAcrossDialogs::Current().empty()) return;
+  if (underWriteLock_ == UnderWriteLock::Allowed) return;
   const std::vector<std::string> holding = data::Database::HoldingWriteLock();
   if (holding.empty()) return;
   const std::string line = what + " shown while the session " + holding.front() + " holds the database's write lock";

@@ -145,10 +145,9 @@ class ScriptedDriver : public Driver {
   // a failure is seen even when screen code catches the exception).
   void SetFailureReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
   // A dialog or modal form met while a session holds the database's write lock, when every other
-  // clerk's write would wait until the user answered it (not while a data::WriteLockAcrossDialogs
-  // declares the hold on purpose): allowed (the default), reported (failure reporter and
-  // transcript, then answered as scripted: the tests) or refused (the script fails there: the
-  // host's runs).
+  // clerk's write would wait until the user answered it: allowed (the default), reported (failure
+  // reporter and transcript, then answered as scripted: the tests) or refused (the script fails
+  // there: the host's runs).
   enum class UnderWriteLock { Allowed, Reported, Refused };
   void SetDialogsUnderWriteLock(UnderWriteLock mode) { underWriteLock_ = mode; }
   // The dialogs reported so, one line each.

@@ -1,8 +1,9 @@
 #include "purchasing/inbound/f_dados_xml_novo.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/base/file_writes.h"
+#include "platform/base/technical_log.h"
 #include "platform/os/folders.h"
 #include "platform/ui/form_classes.h"
 
@@ -44,13 +45,12 @@ void TF_Dados_XML_Novo::moverXML() {
   const std::string importado = os::SafeJoin(CaminhoChaveAcesso, NomeArquivoImportado);
   if (!std::filesystem::is_regular_file(importado)) return;
   const std::string copia = os::SafeJoin(CaminhoChaveAcessoBackup, NomeArquivoImportado);
-  std::ofstream arquivo(copia, std::ios::binary | std::ios::trunc);
-  arquivo << sXML;
-  arquivo.close();
-  if (!arquivo) throw Exception("Não foi possível gravar o arquivo " + copia + ".");
+  WriteWholeFile(copia, sXML, "Não foi possível gravar o arquivo " + copia + ".");
   std::error_code erro;
-  if (!std::filesystem::remove(importado, erro))
-    throw Exception("Não foi possível excluir o arquivo " + importado + ": " + erro.message());
+  if (!std::filesystem::remove(importado, erro)) {
+    LogTechnical("exclusão de " + importado, erro.message());
+    throw Exception("Não foi possível excluir o arquivo " + importado + ". Verifique se ele não está aberto e se a pasta permite a exclusão.");
+  }
 }
 
 }  // namespace korva::purchasing

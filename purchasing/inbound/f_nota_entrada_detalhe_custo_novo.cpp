@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponen
   GroupBox1->Caption = "Destino";
   Label2 = Add<TLabel>("Label2", GroupBox1);
   Label2->Caption = "Empenho";
+  Label2->OtherCaptions = {"Empenho", "Conta Contábil"};
   DBEdit2 = campo(GroupBox1, "DBEdit2", "CODIGO_EMPENHO");
   b_empenho = Add<TSpeedButton>("b_empenho", GroupBox1);
   DBTextEmpenho = texto(GroupBox1, "DBTextEmpenho", linha, "DESCRICAO_EMPENHO");

@@ -174,6 +174,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirConsultas() {
 void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
   b_conferir_nota = AddToolbarButton(*this, ToolBar1, "b_conferir_nota", "&Fechar Nota", "Fecha/Reabre a Nota");
+  b_conferir_nota->OtherCaptions = {"&Fechar Nota", "&Reabrir Nota"};
   b_baixar = AddToolbarButton(*this, ToolBar1, "b_baixar", "&Baixar Divergências", "Baixa as divergências da nota");
   b_reabrir = AddToolbarButton(*this, ToolBar1, "b_reabrir", "Rea&brir Divergências", "Liberar alteração nota");
   btnProtocolo = AddToolbarButton(*this, ToolBar1, "btnProtocolo", "&Protocolo");
@@ -261,6 +262,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirCabecalho() {
   PnlContaCorrente = Add<TPanel>("PnlContaCorrente", Panel1);
   Pnl_FechamentoComissaEntidade = Add<TPanel>("Pnl_FechamentoComissaEntidade", Panel1);
   lblFechamentoComissao = Add<TLabel>("lblFechamentoComissao", Pnl_FechamentoComissaEntidade);
+  lblFechamentoComissao->OtherCaptions = {"Fechamento Comissão Compra", "Fechamento Frete Compra"};
 
   grbContratoDespesas = Add<TGroupBox>("grbContratoDespesas", Panel1);
   grbContratoDespesas->Caption = "Contrato Despesas";
@@ -479,6 +481,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirFinanceiro() {
   pnDistribuicaoFinanceiraTopo = Add<TPanel>("pnDistribuicaoFinanceiraTopo", GrCusto);
   lblEmpenho = Add<TLabel>("lblEmpenho", GrCusto);
   lblEmpenho->Caption = "Empenho";
+  lblEmpenho->OtherCaptions = {"Empenho", "Conta Contábil"};
   view_Custo = Grade(*this, GrCusto, "view_Custo", &DS_DistribuicaoCusto);
   view_CustoDESCRICAO_EMPENHO = Coluna(*this, view_Custo, "DESCRICAO_EMPENHO", "Empenho");
   view_CustoCONTA = Coluna(*this, view_Custo, "CONTA", "Conta");

@@ -10,6 +10,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/file_writes.h"
 #include "platform/base/format.h"
+#include "platform/base/system_errors.h"
 #include "platform/base/text.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
@@ -288,7 +289,7 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject* /*Sender*/) {
       const std::string pasta =
           os::SafeJoin(cnpj, FormatDateTime("yyyy-mm", Q_Nota_Entrada.FieldByName("DATA_ENTRADA").AsDateTime()));
       if (!os::ForceDirectories(pasta))
-        throw Exception("Não foi possível criar a pasta " + pasta + ": " + std::strerror(errno));
+        throw Exception("Não foi possível criar a pasta " + pasta + ": " + SystemErrorText(errno));
       GravaSeNaoExiste(os::SafeJoin(pasta, "NF" + Q_Nota_Entrada.FieldByName("CHAVE").AsString() + ".xml"),
                        Q_Nota_Entrada.FieldByName("DOWNLOAD").AsString());
     }

@@ -38,6 +38,7 @@ void TF_Nota_Entrada_Detalhe_Novo::construirContabil() {
   pnlObjetoCusto->SetParent(tbsContabil);
   L_Empenho = Add<TLabel>("L_Empenho", pnlObjetoCusto);
   L_Empenho->Caption = "Empenho";
+  L_Empenho->OtherCaptions = {"Empenho", "Conta Contábil"};
   b_empenho = Add<TSpeedButton>("b_empenho", pnlObjetoCusto);
   DBText4 = Add<TDBText>("DBText4", pnlObjetoCusto);
   DBText4->SetDataSource(nota);

@@ -41,6 +41,7 @@ std::optional<std::string> PedeJustificativa() {
 void TF_Nota_Entrada_Detalhe_Novo::construirDivergencias() {
   data::DataSource* nota = &lista_.DS_Nota_Entrada;
   b_EnviarAnalise = Add<TSpeedButton>("b_EnviarAnalise", tbsDivergenciaCompra);
+  b_EnviarAnalise->OtherCaptions = {"Enviar para Análise", "Desfazer Envio"};
   b_EnviarAnalise->Caption = "Enviar para Análise";
   b_EnviarAnalise->OnClick = [this](TObject* sender) { b_EnviarAnaliseClick(sender); };
   b_EnviarAnalise->Visible = false;

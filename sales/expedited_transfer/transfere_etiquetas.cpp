@@ -4,9 +4,11 @@
 // consistency of the box cleared, and one control record per box and pair of orders. Either order
 // may be one of the master database (reached through the database link MASTER), where the box
 // is copied to and removed from the other database. The whole selection is one transaction.
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_clausula_in.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "sales/expedited_transfer/exportacao_produtos_sql.h"
@@ -25,6 +27,18 @@ void Executa(const std::string& sql, const ParametrosSql& parametros) {
   query.SQL.SetText(sql);
   for (const auto& [nome, valor] : parametros) query.ParamByName(nome).SetValue(valor);
   query.ExecSQL();
+}
+
+// In a goods return a moved box is a piece of the return, with the item it came from; a box moved
+// back to that item is the return's no more.
+void RegistraCaixaDevolucao(double caixa, double itemOrigem, double itemDestino) {
+  const std::optional<finance::PecaDevolucao> peca = finance::PecaRegistrada(finance::TipoPeca::Caixa, caixa);
+  if (!peca)
+    finance::RegistraPecaDevolucao(finance::TipoPeca::Caixa, caixa, FormatFloat("0", itemOrigem));
+  else if (peca->dados == FormatFloat("0", itemDestino))
+    finance::EsquecePecaDevolucao(finance::TipoPeca::Caixa, caixa);
+  else
+    finance::AtualizaPecaDevolucao(finance::TipoPeca::Caixa, caixa);
 }
 
 void Erro(const std::string& texto) {
@@ -67,6 +81,11 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
     Erro("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !");
   if (pedidoOrigem == 0) Erro("É necessário selecionar o pedido onde se encontram as etiquetas !");
   if (pedidoDestino == 0) Erro("É necessário selecionar o pedido para onde serão movidas as etiquetas !");
+  // A goods return undoes its moves when it is not concluded, which it can do for the local
+  // database's boxes only.
+  if (executandoDevolucao && (tipoOrigem != "LOCAL" || tipoDestino != "LOCAL"))
+    Erro("Na devolução só são transferidas caixas entre pedidos do banco local: transfira as caixas do banco "
+         "mestre pela Exportação de Produtos Expedidos, fora da devolução.");
   if (!executandoDevolucao && !executandoCancelamentoNFe) {
     auto situacao = AbreConsulta(exportacao_sql::kSituacaoPedido, {{"sequencial_pedido", Variant(pedidoOrigem)}});
     if (!situacao->IsEmpty() && situacao->FieldByName("SITUACAO").AsString() == "F")
@@ -106,6 +125,9 @@ void TF_ExportacaoProdutosExpedidos::TransfereEtiquetas(TDBGrid& origem, TDBGrid
       } else {
         Executa(movimenta, {{"seq_item_pedido_destino", item->FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant()},
                             {"id_item_pedido_lote", caixa}});
+        if (executandoDevolucao)
+          RegistraCaixaDevolucao(caixa.AsDouble(), fonte.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsFloat(),
+                                 item->FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsFloat());
         InsereClausulaIn(kItensOrigem, fonte.FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
         InsereClausulaIn(kItensDestino, item->FieldByName("SEQUENCIAL_ITEM_PEDIDO").AsVariant());
         moveu = true;

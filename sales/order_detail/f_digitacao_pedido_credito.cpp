@@ -63,6 +63,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCredito() {
   };
   // The caption of the limit per order or per day (Label20) names its figure in the panel.
   Label20 = ConstroiFigurasCredito(*this, *pnlSituacao, *ds, linhas)[4];
+  Label20->OtherCaptions = {"Limite p/ Pedido", "Limite p/ Dia"};
   DBText6 = Texto(*this, "DBText6", pnlSituacao, ds, "DESCRICAO_SITUACAO");
   dbObsAtualizacaoLimiteCredito =
       Texto(*this, "dbObsAtualizacaoLimiteCredito", pnlSituacao, ds, "OBSERVACAO_ATUALIZACAO");

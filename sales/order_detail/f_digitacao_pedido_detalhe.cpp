@@ -184,6 +184,7 @@ void TF_DigitacaoPedidoDetalhe::ConstroiCabecalho() {
   btnHabilitaPedido = Add<TButton>("btnHabilitaPedido", gbConsultaSefaz);
   B_FecharPedido = Add<TSpeedButton>("B_FecharPedido", ToolBar1);
   B_FecharPedido->Caption = "&Fechar";
+  B_FecharPedido->OtherCaptions = {"&Fechar", "&Reabrir"};
 }
 
 // The category panel holds its visible parts (at least 170 pixels beside the SEFAZ group); the

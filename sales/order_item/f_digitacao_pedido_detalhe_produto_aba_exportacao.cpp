@@ -40,6 +40,7 @@ void TF_DigitacaoPedidoDetalheProduto::ConstroiExportacao() {
   Add<TLabel>("lbTituloQuantidadeExportacao", Tab_Exportacao)->Caption = "Quantidade";
   lbQuantidadeExportacao = Add<TLabel>("lbQuantidadeExportacao", Tab_Exportacao);
   lbUnidadeExportacao = Add<TLabel>("lbUnidadeExportacao", Tab_Exportacao);
+  lbUnidadeExportacao->OtherCaptions = {"Quilos", "Unidade"};
   Add<TLabel>("lbDrawnback", Tab_Exportacao)->Caption = "Drawnback";
 
   gbNotaReferenciada = Add<TGroupBox>("gbNotaReferenciada", Tab_Exportacao);

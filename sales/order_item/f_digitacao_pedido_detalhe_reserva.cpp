@@ -75,6 +75,7 @@ SeletorReserva::SeletorReserva(TF_DigitacaoPedidoDetalheProduto& item, const std
     }
   };
   B_Pesquisa = Add<TSpeedButton>("B_Pesquisa");
+  B_Pesquisa->OtherCaptions = {"&Pesquisar Caixa", "&Pesquisar Pallet"};
   B_Pesquisa->OnClick = [this](TObject*) { Pesquisa(); };
   B_SelecionarTodos = Add<TSpeedButton>("B_SelecionarTodos");
   B_SelecionarTodos->Caption = "Selecionar Todos";

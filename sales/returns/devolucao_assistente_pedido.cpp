@@ -1,10 +1,7 @@
 // The goods-return wizard's update of the returned order (page 0) and its collection
 // instructions (pages 1, 2, 5 and 9).
-#include <algorithm>
-#include <map>
-#include <vector>
-
 #include "finance/returns/devolucao_aberta.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "finance/collection_instructions/f_instrucao_titulo.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
@@ -13,12 +10,18 @@
 #include "platform/data/database.h"
 #include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
+#include "sales/returns/devolucao_pecas.h"
 #include "sales/returns/f_devolucao_mercadoria_assistente.h"
 
 namespace korva::sales {
 namespace {
 
 using namespace finance;
+
+// Another clerk's return booked the returned order's products first.
+struct EDevolucaoAlemDoFaturado : Exception {
+  using Exception::Exception;
+};
 
 const char* const kAtualizaPedido =
     "begin /* PRG #5123 */\n"
@@ -35,46 +38,6 @@ Variant CampoParametro(const DevolucaoAberta& devolucao, const char* coluna) {
 
 bool ParcialOuIntegral(const DevolucaoAberta& d) { return d.tipo == kDevolucao || d.tipo == kRefaturamento; }
 
-// What the returned order's items of a product may still take back: what was invoiced less what
-// earlier returns booked.
-const char* const kSaldoDevolucao =
-    "SELECT /* PRG #5123 */ NVL(SUM(NVL(i.quantidade_faturar, i.quantidade)), 0) - "
-    "NVL(SUM(NVL(i.quantidade_devolvida, 0)), 0) saldo\n"
-    "  FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = :pedido AND i.sequencial_produto = :produto";
-
-// The refusal of the first returned product whose quantity (summed over its rows) is more than
-// the returned order may take back; empty when every product fits.
-std::string DevolucaoAlemDoFaturado(DevolucaoAberta& devolucao) {
-  std::map<double, double> devolvido;
-  std::vector<double> ordem;
-  data::Query& itens = devolucao.itens;
-  if (!itens.Active()) return {};
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    const Variant produto = itens.FieldByName("SEQUENCIAL_PRODUTO").Value();
-    const Variant quantidade = itens.FieldByName("QUANTIDADE").Value();
-    const double chave = produto.IsNullOrEmpty() ? 0 : produto.AsDouble();
-    if (!devolvido.count(chave)) ordem.push_back(chave);
-    devolvido[chave] += quantidade.IsNullOrEmpty() ? 0 : quantidade.AsDouble();
-  }
-  itens.First();
-  for (const double produto : ordem) {
-    const double saldo = ValorSQL(kSaldoDevolucao, {{"pedido", Variant(devolucao.sequencial_pedido)},
-                                                    {"produto", Variant(produto)}})
-                             .AsDouble();
-    // Quantities carry three decimals: a thousandth over is over.
-    if (devolvido[produto] - saldo < 0.0005) continue;
-    const Variant nome = ValorSQL("SELECT /* PRG #5123 */ codigo_produto || ' - ' || descricao FROM korva_ven.produto "
-                                  "WHERE sequencial_produto = :produto",
-                                  {{"produto", Variant(produto)}});
-    return "A quantidade devolvida do produto " + (nome.IsNullOrEmpty() ? FormatFloat("0", produto) : nome.AsString()) +
-           " (" +
-           FormatFloat(",0.###", devolvido[produto]) + ") é maior que a quantidade faturada no pedido " +
-           FormatFloat("0", devolucao.sequencial_pedido) + " menos a já devolvida (" +
-           FormatFloat(",0.###", std::max(saldo, 0.0)) + ")! Corrija a devolução.";
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string TF_DevolucaoMercadoriaAssistente::LetraTipoDevolucao() const {
@@ -89,16 +52,20 @@ std::string TF_DevolucaoMercadoriaAssistente::LetraTipoDevolucao() const {
 void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject* /*Sender*/) {
   if (MessageDlg("Confirma atualização do pedido? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   DevolucaoAberta& devolucao = Devolucao();
-  // Nothing is booked when a product would come back beyond what was invoiced.
-  const std::string alem = DevolucaoAlemDoFaturado(devolucao);
+  // Nothing is booked when a product would come back beyond what was invoiced: told at once, and
+  // checked again under the lock, where another clerk's return of the same order may have booked
+  // some meanwhile.
+  std::string alem = DevolucaoAlemDoFaturado(devolucao, true);
   if (!alem.empty()) {
     MessageDlg(alem, mtWarning, {mbOK});
     return;
   }
-  // The return record and every returned product are one step: a failure leaves none of them
-  // (inside the return's own transaction, the step is undone back to where it began).
+  // The return record and every returned product are one short transaction, which records the
+  // return as a piece of the run: a failure leaves none of them.
   try {
-    data::Savepoint passo(data::DatabaseByName("Data_Base"));
+    data::Transaction passo(data::DatabaseByName("Data_Base"));
+    alem = DevolucaoAlemDoFaturado(devolucao, true);
+    if (!alem.empty()) throw EDevolucaoAlemDoFaturado(alem);
     tipo_devolucao = LetraTipoDevolucao();
     double nota = devolucao.sequencial_nota_saida;
     if (devolucao.distribuicao == 1) {
@@ -130,6 +97,7 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject* /*Sender*/) {
         itens.Next();
       }
     }
+    RegistraPecaDevolucao(TipoPeca::Devolucao, devolucao.id_devolucao_pedido);
     passo.Commit();
     MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
     atualiza_item = true;
@@ -137,6 +105,11 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject* /*Sender*/) {
     SpeedButton2->Enabled = true;
   } catch (const EAbort&) {
     throw;
+  } catch (const EDevolucaoAlemDoFaturado& recusa) {
+    // Told once the lock is given back; nothing was booked.
+    devolucao.id_devolucao_pedido = 0;
+    MessageDlg(recusa.what(), mtWarning, {mbOK});
+    return;
   } catch (const std::exception&) {
     // The update is reported by its buttons alone: "&Avançar >" stays off and the user may try
     // again; nothing of the failed attempt is kept.
@@ -205,6 +178,25 @@ DevolucaoInstrucao PreparaInstrucao(const DevolucaoAberta& aberta, double pedido
   return devolucao;
 }
 
+// The instructions the screen took back itself (at the integral return's check) are no longer
+// pieces of the return.
+void EsqueceInstrucoesRetiradas() {
+  data::Transaction transacao(data::DatabaseByName("Data_Base"));
+  EsquecePecasRemovidas(TipoPeca::Instrucao);
+  transacao.Commit();
+}
+
+// The instruction screen in return mode, shown modally and released.
+void MostraInstrucoes(TComponent& owner, const DevolucaoInstrucao& dados) {
+  try {
+    MostraInstrucaoTituloDevolucao(owner, dados);
+  } catch (...) {
+    EsqueceInstrucoesRetiradas();
+    throw;
+  }
+  EsqueceInstrucoesRetiradas();
+}
+
 }  // namespace
 
 void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject* /*Sender*/) {
@@ -218,7 +210,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject* /*Sender*/) {
   };
   try {
     const DevolucaoAberta& devolucao = Devolucao();
-    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
+    MostraInstrucoes(*this, PreparaInstrucao(devolucao, PedidoTitulosInstrucao(), CodigoInstrucao(), true));
   } catch (...) {
     botoes();
     throw;
@@ -237,7 +229,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton6Click(TObject* /*Sender*/) {
     if (ParcialOuIntegral(devolucao))
       codigo = CampoParametro(devolucao,
                               devolucao.extensao == kParcial ? "CODIGO_INSTRUCAO_PARCIAL" : "CODIGO_INSTRUCAO_INTEGRAL");
-    MostraInstrucaoTituloDevolucao(*this, PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
+    MostraInstrucoes(*this, PreparaInstrucao(devolucao, devolucao.sequencial_pedido, codigo, false));
   } catch (...) {
     botoes();
     throw;

@@ -2,12 +2,14 @@
 // returns order entry edits, with its insert defaults and the checks run before each post, and
 // the moves of the returned order's expedited boxes to it (page 8).
 #include "finance/returns/devolucao_aberta.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_clausula_in.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 #include "sales/expedited_transfer/f_devolucao_exportacao_produtos_manual.h"
 #include "sales/expedited_transfer/f_exportacao_produtos_expedidos.h"
@@ -213,12 +215,16 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(data::DataSet& DataSe
   const Variant controla = ValorConfig("controla_numeracao_pedido");
   v_controla_numeracao_pedido = controla.IsNullOrEmpty() ? 0 : static_cast<int>(controla.AsDouble());
   if (v_controla_numeracao_pedido == 1) {
-    I_OcorrenciaPedido.ParamByName("id_ocorrencia_pedido")
-        .SetValue(Variant(ProximoValorSequencia("KORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
+    const double ocorrencia = ProximoValorSequencia("KORVA_VEN.SQ_OCORRENCIA_PEDIDO");
+    I_OcorrenciaPedido.ParamByName("id_ocorrencia_pedido").SetValue(Variant(ocorrencia));
     I_OcorrenciaPedido.ParamByName("sequencial_pedido").SetValue(Variant(pedido));
     I_OcorrenciaPedido.ParamByName("codigo_empresa").SetValue(Variant(devolucao.codigo_empresa));
     I_OcorrenciaPedido.ParamByName("usuario_ult_alt_pedido").SetAsString(UsuarioAtual());
+    // Written at once, a piece of the return: the order may never be saved.
+    data::Transaction gravacao(data::DatabaseByName("Data_Base"));
     I_OcorrenciaPedido.ExecSQL();
+    RegistraPecaDevolucao(TipoPeca::Ocorrencia, ocorrencia);
+    gravacao.Commit();
   }
 }
 

@@ -1,6 +1,7 @@
 // The goods-return wizard's money steps through the finance screens: the write-off of the
 // returned order's receivables (page 3), the payable to the client tied to the return (pages 0,
-// 9 and 11) and the new receivable (page 7). Each screen works inside the return's transaction.
+// 9 and 11) and the new receivable (page 7). Each screen commits what it saves at once, recorded as
+// a piece of the return (finance/returns/pecas_devolucao.h).
 #include "finance/payables/f_titulo_pagar.h"
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receivables/f_titulo_receber_novo.h"

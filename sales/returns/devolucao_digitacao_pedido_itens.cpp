@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "finance/returns/devolucao_aberta.h"
+#include "finance/returns/pecas_devolucao.h"
 #include "frame/korva_lookups.h"
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/data/transaction.h"
 #include "platform/ui/dialogs.h"
 #include "sales/returns/f_devolucao_digitacao_pedido.h"
 #include "sales/returns/f_devolucao_mercadoria_assistente.h"
@@ -117,9 +119,20 @@ void TF_DevolucaoDigitacaoPedido::AbreItens() {
 void TF_DevolucaoDigitacaoPedido::GravaPedido() {
   data::Query& pedido = Pedido();
   if (EmEdicao(pedido)) pedido.Post();
-  pedido.ApplyUpdates();
-  pedido.CommitUpdates();
+  AplicaPedido();
   pedido.Edit();
+}
+
+// The order record's posted changes, committed at once in a short transaction that records the
+// re-invoicing order as a piece of the return (the wizard undoes it when the return is not
+// concluded); the posting rules, with their questions, ran before, with no lock held.
+void TF_DevolucaoDigitacaoPedido::AplicaPedido() {
+  data::Query& pedido = Pedido();
+  data::Transaction gravacao(pedido.GetDatabase());
+  pedido.ApplyUpdates();
+  finance::RegistraPecaDevolucao(finance::TipoPeca::Pedido, Numero(pedido.FieldByName("SEQUENCIAL_PEDIDO")));
+  gravacao.Commit();
+  pedido.CommitUpdates();
 }
 
 void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject* /*Sender*/) {
@@ -363,8 +376,7 @@ void TF_DevolucaoDigitacaoPedido::Grava() {
   if (!EmEdicao(pedido)) pedido.Edit();
   if (EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Post();
   pedido.Post();
-  pedido.ApplyUpdates();
-  pedido.CommitUpdates();
+  AplicaPedido();
 }
 
 void TF_DevolucaoDigitacaoPedido::B_GravaClick(TObject* /*Sender*/) {
@@ -386,13 +398,17 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
   const finance::DevolucaoAberta* devolucao = finance::DevolucaoAtual();
   const Variant retorno = devolucao != nullptr ? Variant(devolucao->id_devolucao_pedido) : Variant::Null();
   const Variant pedido = Variant(assistente_.pedido);
+  // An order the entry removes itself is no longer a piece of the return to undo.
   if (Q_Item_Pedido.Active() && Q_Item_Pedido.IsEmpty()) {
+    data::Transaction exclusao(data::DatabaseByName("Data_Base"));
     ExecutaSQL("begin /*PRG #5122*/\n"
                "  delete from korva_ven.devolucao_pedido_refaturado where SEQUENCIAL_PEDIDO = :pedido\n"
                "     and ID_DEVOLUCAO_PEDIDO = :retorno;\n"
                "  delete from korva_ven.pedido where SEQUENCIAL_PEDIDO = :pedido;\n"
                "end;",
                {{"pedido", pedido}, {"retorno", retorno}});
+    finance::EsquecePecaDevolucao(finance::TipoPeca::Pedido, assistente_.pedido);
+    exclusao.Commit();
   }
   if (Q_Item_Pedido.Active()) {
     for (Q_Item_Pedido.First(); !Q_Item_Pedido.Eof(); Q_Item_Pedido.Next()) {
@@ -405,14 +421,19 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
       }
       // The order goes with its link to the return, which would otherwise name an order that is gone.
       const Variant chave = Pedido().FieldByName("SEQUENCIAL_PEDIDO").Value();
+      data::Transaction exclusao(data::DatabaseByName("Data_Base"));
       ExecutaSQL("DELETE FROM korva_ven.item_pedido WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
       ExecutaSQL("DELETE FROM korva_ven.devolucao_pedido_refaturado WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
       ExecutaSQL("DELETE FROM korva_ven.pedido WHERE SEQUENCIAL_PEDIDO = :p", {{"p", chave}});
+      finance::EsquecePecaDevolucao(finance::TipoPeca::Pedido, Numero(chave));
+      exclusao.Commit();
     }
   }
   if (!efetivado) return;
   const double romaneio = ProximoValorSequencia("korva_ven.SQ_Romaneio");
   data::Query& registro = Pedido();
+  // The load list and its orders are one short transaction, the list recorded as a piece of the return.
+  data::Transaction gravacao(registro.GetDatabase());
   ExecutaSQL("INSERT INTO korva_ven.romaneio /*PRG #5122*/ (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, "
              "Sequencial_Regiao_Venda, Usuario_visto, Observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, "
              "liberado) VALUES (:romaneio, :empresa, SYSDATE, :saida, :regiao, :usuario, :observacoes, :placa, :lacre, "
@@ -429,6 +450,8 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
   ExecutaSQL("UPDATE korva_ven.pedido SET ordem_carregamento = 0, sequencial_romaneio = :romaneio WHERE "
              "sequencial_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 0)",
              {{"romaneio", Variant(romaneio)}});
+  finance::RegistraPecaDevolucao(finance::TipoPeca::Romaneio, romaneio);
+  gravacao.Commit();
 }
 
 }  // namespace korva::sales

@@ -180,6 +180,8 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void AbreItens();
   // Posts the order record and applies it (the wizard's rules run), then back to edit.
   void GravaPedido();
+  // Applies the posted order record, recorded as a piece of the return.
+  void AplicaPedido();
 
   TF_DevolucaoMercadoriaAssistente& Assistente() const { return assistente_; }
   data::Query& Pedido() const;

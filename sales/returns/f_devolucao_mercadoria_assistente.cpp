@@ -9,6 +9,7 @@
 #include "platform/base/format.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
+#include "sales/returns/devolucao_mercadoria.h"
 #include "sales/returns/f_motivo_devolucao.h"
 
 namespace korva::sales {
@@ -335,8 +336,9 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton14Click(TObject* /*Sender*/) {
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton13Click(TObject* /*Sender*/) {
   DevolucaoAberta& devolucao = Devolucao();
+  // What the steps wrote is undone first; a piece another clerk changed keeps the wizard open, told.
+  if (!DesfazDevolucao(devolucao)) return;
   while (devolucao.itens.Active() && !devolucao.itens.IsEmpty()) devolucao.RemoveItem();
-  devolucao.itens_removidos = true;
   devolucao.concluido = false;
   Close();
 }
@@ -520,8 +522,9 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton43Click(TObject* /*Sender*/) {
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton42Click(TObject* /*Sender*/) {
   if (SpeedButton42->Caption == "&Concluir") {
-    Concluir();
+    if (!ConcluiDevolucao(Devolucao())) return;
     Devolucao().executando = 0;
+    Close();
     return;
   }
   if (Devolucao().tipo != kRefaturamento) return;
@@ -538,7 +541,8 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton42Click(TObject* /*Sender*/) {
 void TF_DevolucaoMercadoriaAssistente::ConcluirClick(TObject* /*Sender*/) { Concluir(); }
 
 void TF_DevolucaoMercadoriaAssistente::Concluir() {
-  Devolucao().concluido = true;
+  // The return is kept whole or not at all: refused (told), the wizard stays on its page.
+  if (!ConcluiDevolucao(Devolucao())) return;
   Close();
 }
 

@@ -12,8 +12,9 @@
 // (devolucao_assistente_titulos.cpp); the re-invoicing order record and the box moves
 // (devolucao_assistente_refaturamento.cpp).
 //
-// The wizard commits nothing: the goods-return run (devolucao_mercadoria.h) holds every step in
-// one transaction, committed when the wizard concludes and undone when it is cancelled.
+// No transaction is held while the wizard is open: each step, and each screen it opens in return
+// mode, commits what it writes at once and records it as a piece of the return; "&Concluir" keeps
+// the pieces, checked under the lock, and "&Cancelar" undoes them (devolucao_mercadoria.h).
 #include <array>
 #include <string>
 

@@ -1,7 +1,8 @@
--- What the document service left on each authorised note of the demo, as the manager writes it
--- when the service answers AUTORIZADA: the authorised XML (nfeProc with the note's groups and the
--- authorisation protocol, as korva-host edoc-service hands it out) on the electronic note, and the
--- access key on the outbound note. Run after the branches' files, which write their notes' keys
+-- What the document service left on each note the demo holds as authorised before its day begins,
+-- as the manager writes it when the service answers AUTORIZADA: an nfeProc on the electronic note
+-- with the note's main groups and the authorisation protocol (an outline of the document, neither
+-- signed nor whole: these notes never went through korva-host edoc-service, which hands out the
+-- whole signed document of what it authorises), and the access key on the outbound note. Run after the branches' files, which write their notes' keys
 -- and protocols (its name sorts after theirs).
 UPDATE korva_nfe.nota_fiscal f
    SET arquivo_nfe =

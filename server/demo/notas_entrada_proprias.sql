@@ -35,15 +35,17 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
                                               solicitar_boletim_ocorrencia, imprime_nota_devolucao, nfe_produtor_rural)
   VALUES (32, 'COMPRA DE PRODUTOR RURAL - NF-E PRÓPRIA', 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1);
 
--- The rural producer and what he sells: live cattle by weight.
+-- The rural producer and what he sells: live cattle by weight. He is registered at the state as a
+-- rural producer (São Paulo's producer registration, "P" and twelve digits), so the note names him
+-- as an ICMS taxpayer with that registration.
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
                                 bairro, cidade, cep, uf, fone, cpf_cnpj, tipo_entidade)
   VALUES (912, 912, 'José Pecuarista', 'José Pecuarista', 'Fazenda Boa Vista', 1, 'Estrada Municipal BGI 040', 'SN',
           'Zona Rural', 'Birigui', '16200000', 'SP', '18997005501', '12345678909', 'F');
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, endereco, bairro,
-                                  cidade, cep, uf, id_entidade, situacao)
+                                  cidade, cep, uf, id_entidade, situacao, inscricao_estadual)
   VALUES (912, 'José Pecuarista', 'Fazenda Boa Vista', '12345678909', 'F', 'Estrada Municipal BGI 040', 'Zona Rural',
-          'Birigui', '16200000', 'SP', 912, 'A');
+          'Birigui', '16200000', 'SP', 912, 'A', 'P-03500124.4/001');
 INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo, codigo_classificacao, codigo_ncm,
                                             unidade_tributavel)
   VALUES (9301, '0102', '01022990', '01022990', 'KG');
@@ -92,3 +94,43 @@ INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
                                           codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao,
                                           base_calculo, aliquota, imposto_creditado, origem)
   VALUES (9212, 9212, 1101, 1, 3, 0, 0, 0, 'A');
+
+-- José Pecuarista's animal goes back to him: the branch bought it on its cattle-purchase order
+-- 9212, whose settlement (closed) holds the purchase 9212 and its return note, an outbound note the
+-- branch issues in its series 1 (numbered when it is sent) giving back the 450 kg of inbound note
+-- 9212, CFOP 5201, ICMS deferred. Its NF-e waits in typing, written by the database as the
+-- return was issued; it names the purchase's key once the purchase is authorised, so the document
+-- manager sends the purchase first. The issued-notes screen lists the return ("Devolução").
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
+  VALUES (5201, 'DEVOLUCAO DE COMPRA PARA INDUSTRIALIZACAO', 'S', 'DE');
+INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_pecuarista, data_emissao, valor_total)
+  VALUES (9212, 912, TRUNC(SYSDATE), 4500);
+INSERT INTO korva_pec.acerto (sequencial_acerto, id_ordem_compra_gado, situacao, data_acerto)
+  VALUES (9212, 9212, 'F', TRUNC(SYSDATE));
+INSERT INTO korva_pec.acerto_nota_fiscal (sequencial_acerto, sequencial_nota_entrada, sequencial_nota_devolucao)
+  VALUES (9212, 9212, 9213);
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
+                                   forma_emissao, emitente, data_criacao, usuario_criacao)
+  VALUES (9213, 9, 9213, 'DE', 1, 'D', 1, 0, SYSDATE, USER);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_fornecedor, situacao, origem, especie,
+                                  serie, data_saida, data_emissao, total_produtos, valor_total, desconto, frete,
+                                  despesas_acessorias, tipo_frete, peso_bruto, peso_liquido, observacoes, codigo_indice,
+                                  uf, id_nota_fiscal)
+  VALUES (9213, 9, 912, 'G', 'D', 'NFe', '1', TRUNC(SYSDATE), TRUNC(SYSDATE), 4500, 4500, 0, 0, 0, 'F', 450, 450,
+          'DEVOLUCAO DO ANIMAL DA NOTA DE ENTRADA 1 SERIE 920 - ICMS DIFERIDO', 1, 'SP', 9213);
+INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, codigo_fornecedor)
+  VALUES (9213, 9213, 912);
+INSERT INTO korva_mat.entrada_nota_devolucao (sequencial_entrada_devolucao, sequencial_nota_devolucao,
+                                              sequencial_categoria_entrada, data_entrada, sequencial_nota_entrada)
+  VALUES (9213, 9213, 32, TRUNC(SYSDATE), 9212);
+INSERT INTO korva_mat.item_nota_devolucao (sequencial_item_devolucao, sequencial_entrada_devolucao, quantidade,
+                                           sequencial_item_entrada, codigo_material, codigo_almoxarifado,
+                                           codigo_unidade_digitada, quantidade_digitada, valor_unitario,
+                                           valor_mercadoria, codigo_natureza_operacao, ncm, situacao_tributaria_icms,
+                                           situacao_tributaria_ipi, base_calculo_icms, aliquota_icms_nfe,
+                                           valor_icms_nfe, situacao_tributaria_pis, situacao_tributaria_cofins)
+  VALUES (9213, 9213, 450, 9212, 9301, 1, 'KG', 450, 10, 4500, 5201, '01022990', '051', '53', 0, 0, 0, '06', '06');
+BEGIN
+  korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 0);
+END;
+/

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
-#include "server/packages/nota_eletronica_campos.h"
+#include "server/packages/nota_eletronica_itens.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 
@@ -17,9 +17,7 @@ constexpr const char* kNota =
     "       ne.tipo_frete, ne.placa_veiculo, ne.uf_placa, ne.quantidade_volumes, ne.especie_volumes, ne.peso_liquido, "
     "       ne.peso_bruto, ne.observacoes, ne.sequencial_categoria_entrada, cat.descricao categoria, "
     "       NVL(cat.devolucao, 0) devolucao, NVL(cat.imprime_nota_devolucao, 0) propria, cat.id_modelo_documento_efd, "
-    "       m.codigo modelo, t.cgc transp_cgc, SUBSTR(t.razao_social, 1, 60) transp_razao, "
-    "       t.inscricao_estadual transp_ie, SUBSTR(t.endereco, 1, 60) transp_endereco, "
-    "       SUBSTR(t.cidade, 1, 60) transp_cidade, t.uf transp_uf, t.rntrc "
+    "       m.codigo modelo, " KORVA_COLUNAS_TRANSPORTADORA " "
     "  FROM korva_mat.nota_entrada ne, korva_mat.categoria_nota_entrada cat, korva_fis.modelo_documento_efd m, "
     "       korva_ven.transportadora t "
     " WHERE ne.sequencial_nota_entrada = :nota "
@@ -61,8 +59,6 @@ constexpr const char* kItem =
     "       NVL(ie.base_calculo_icms_st, 0) base_icms_st, NVL(ie.aliquota_icms_st, 0) aliquota_icms_st, "
     "       NVL(ie.valor_icms_st, 0) valor_icms_st, "
     "       ie.situacao_tributaria_ipi cst_ipi, NVL(ie.base_calculo_ipi, 0) base_ipi, "
-    "       (SELECT NVL(MAX(s.codigo_enquadramento_ipi), '999') FROM korva_fis.situacao_tributaria_ipi s "
-    "         WHERE s.codigo_situacao_ipi = ie.situacao_tributaria_ipi) enquadramento_ipi, "
     "       NVL(ie.aliquota_ipi_nfe, 0) aliquota_ipi, NVL(ie.valor_ipi_nfe, 0) valor_ipi, "
     "       ie.situacao_tributaria_pis cst_pis, NVL(ie.base_calculo_pis, 0) base_pis, "
     "       NVL(ie.aliquota_percentual_pis, 0) aliquota_pis, NVL(ie.valor_pis_nfe, 0) valor_pis, "
@@ -72,42 +68,6 @@ constexpr const char* kItem =
     " WHERE ie.sequencial_item_entrada = :item "
     "   AND mt.codigo_material(+) = ie.codigo_material "
     "   AND cf.id_classificacao_fiscal(+) = mt.id_classificacao_fiscal";
-
-constexpr const char* kInsereItem =
-    "INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, "
-    "cfop, unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel, quantidade_tributavel, "
-    "valor_unitario_tributavel, valor_frete, valor_seguro, valor_desconto, valor_outras_despesas, compoe_total, "
-    "origem_mercadoria, cst_icms, modalidade_icms, aliquota_reducao, base_icms, aliquota_icms, valor_icms, "
-    "base_icms_st, aliquota_icms_st, valor_icms_st, enquadramento_ipi, cst_ipi, base_ipi, aliquota_ipi, valor_ipi, "
-    "cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins) "
-    "SELECT NVL((SELECT MAX(id_item_nota) FROM korva_nfe.item_nota), 0) + 1, :nota, "
-    "       NVL((SELECT MAX(numero_item) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :nota), 0) + 1, "
-    "       :codigo, :descricao, :ncm, :cfop, :unidade, :quantidade, :unitario, :total, :unidade, :quantidade, "
-    "       :unitario, :frete, 0, :desconto, :despesas, 1, :origem, :cst_icms, 3, :reducao, :base_icms, "
-    "       :aliquota_icms, :icms, :base_st, :aliquota_st, :icms_st, :enquadramento, :cst_ipi, :base_ipi, "
-    "       :aliquota_ipi, :ipi, "
-    "       :cst_pis, :base_pis, :aliquota_pis, :pis, :cst_cofins, :base_cofins, :aliquota_cofins, :cofins FROM dual";
-
-// The note's totals are its items': what the authority checks the total group against.
-constexpr const char* kTotais =
-    "UPDATE korva_nfe.nota_fiscal SET "
-    "  valor_produtos = (SELECT NVL(SUM(valor_total), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_frete = (SELECT NVL(SUM(valor_frete), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_seguro = 0, "
-    "  valor_desconto = (SELECT NVL(SUM(valor_desconto), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_outras_despesas = (SELECT NVL(SUM(valor_outras_despesas), 0) FROM korva_nfe.item_nota "
-    "                            WHERE id_nota_fiscal = :id), "
-    "  valor_base_icms = (SELECT NVL(SUM(base_icms), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_icms = (SELECT NVL(SUM(valor_icms), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_base_icms_st = (SELECT NVL(SUM(base_icms_st), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_icms_st = (SELECT NVL(SUM(valor_icms_st), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_ipi = (SELECT NVL(SUM(valor_ipi), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_pis = (SELECT NVL(SUM(valor_pis), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_cofins = (SELECT NVL(SUM(valor_cofins), 0) FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id), "
-    "  valor_total = (SELECT NVL(SUM(valor_total - valor_desconto + valor_frete + valor_outras_despesas + "
-    "                                 valor_icms_st + valor_ipi), 0) "
-    "                   FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id) "
-    "WHERE id_nota_fiscal = :id";
 
 std::string Texto(const Variant& valor) { return valor.IsNullOrEmpty() ? std::string() : valor.AsString(); }
 
@@ -138,17 +98,6 @@ std::vector<std::string> NotasDevolvidas(sql::Connection& connection, const Vari
   return chaves;
 }
 
-void EscreveReferencias(sql::Connection& connection, const Variant& idNota, const std::vector<std::string>& chaves) {
-  connection.Execute("DELETE FROM korva_nfe.nota_fiscal_referencia WHERE id_nota_fiscal = :id AND origem_referencia = 'DV'",
-                     {{"ID", idNota}});
-  for (const std::string& chave : chaves)
-    connection.Execute(
-        "INSERT INTO korva_nfe.nota_fiscal_referencia (id_nota_fiscal_referencia, id_nota_fiscal, origem_referencia, "
-        "chave_acesso) SELECT NVL(MAX(id_nota_fiscal_referencia), 0) + 1, :id, 'DV', :chave "
-        "FROM korva_nfe.nota_fiscal_referencia",
-        {{"ID", idNota}, {"CHAVE", Variant(chave)}});
-}
-
 void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& idNota) {
   const bool devolucao = Number(c.at("DEVOLUCAO")) == 1;
   const std::vector<std::string> devolvidas =
@@ -166,19 +115,8 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
       connection, "SELECT SUBSTR(nome, 1, 60) FROM korva_mat.natureza_operacao WHERE codigo_natureza_operacao = :cfop",
       {{"CFOP", cfop}});
   const std::string serie = SoDigitos(Texto(c.at("SERIE")));
-  connection.Execute("DELETE FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id", {{"ID", idNota}});
-  connection.Execute(
-      "UPDATE korva_nfe.nota_fiscal SET visualizar = 1, emitente = 0, origem = 'ES', tipo_documento = 0, "
-      "sequencial_nota = :sequencial, categoria = :categoria, codigo_modelo_documento = :modelo, "
-      "id_modelo_documento_efd = :id_modelo, especie = :especie, serie = :serie, numero_documento = :numero, "
-      "data_emissao = :emissao, data_saida_entrada = :entrada, forma_emissao = NVL(forma_emissao, 1), "
-      "natureza_operacao = :natureza, finalidade = :finalidade, indicador_pagamento = 0, "
-      "modalidade_frete = :modalidade, transp_cnpj_cpf = :transp_cgc, transp_razao_social = :transp_razao, "
-      "transp_ie = :transp_ie, transp_endereco = :transp_endereco, transp_municipio = :transp_cidade, "
-      "transp_uf = :transp_uf, placa_veiculo = :placa, uf_veiculo = :uf_placa, rntc_veiculo = :rntrc, "
-      "quantidade_volumes = :volumes, especie_volumes = :especie_volumes, peso_liquido = :peso_liquido, "
-      "peso_bruto = :peso_bruto, informacoes_complementares = :observacoes "
-      "WHERE id_nota_fiscal = :id",
+  EscreveCabecalhoNotaFiscal(
+      connection, idNota, "ES", 0, c,
       {{"SEQUENCIAL", c.at("SEQUENCIAL_NOTA_ENTRADA")},
        {"CATEGORIA", c.at("SEQUENCIAL_CATEGORIA_ENTRADA")},
        {"MODELO", c.at("MODELO").IsNullOrEmpty() ? Variant("55") : c.at("MODELO")},
@@ -189,27 +127,10 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
        {"EMISSAO", c.at("DATA_EMISSAO")},
        {"ENTRADA", c.at("DATA_ENTRADA").IsNullOrEmpty() ? c.at("DATA_EMISSAO") : c.at("DATA_ENTRADA")},
        {"NATUREZA", natureza.IsNullOrEmpty() ? c.at("CATEGORIA") : natureza},
-       {"FINALIDADE", Variant(devolucao ? 4 : 1)},
-       {"MODALIDADE", ModalidadeFreteNFe(c.at("TIPO_FRETE"))},
-       {"TRANSP_CGC", Variant(SoDigitos(Texto(c.at("TRANSP_CGC"))))},
-       {"TRANSP_RAZAO", c.at("TRANSP_RAZAO")},
-       {"TRANSP_IE", c.at("TRANSP_IE")},
-       {"TRANSP_ENDERECO", c.at("TRANSP_ENDERECO")},
-       {"TRANSP_CIDADE", c.at("TRANSP_CIDADE")},
-       {"TRANSP_UF", c.at("TRANSP_UF")},
-       {"PLACA", c.at("PLACA_VEICULO")},
-       {"UF_PLACA", c.at("UF_PLACA")},
-       {"RNTRC", c.at("RNTRC")},
-       {"VOLUMES", c.at("QUANTIDADE_VOLUMES")},
-       {"ESPECIE_VOLUMES", c.at("ESPECIE_VOLUMES")},
-       {"PESO_LIQUIDO", c.at("PESO_LIQUIDO")},
-       {"PESO_BRUTO", c.at("PESO_BRUTO")},
-       {"OBSERVACOES", c.at("OBSERVACOES")},
-       {"ID", idNota}});
+       {"FINALIDADE", Variant(devolucao ? 4 : 1)}});
   PreencheParticipantes(connection, idNota, c.at("CODIGO_EMPRESA"), c.at("CODIGO_CLIENTE"),
                         c.at("CODIGO_CLIENTE").IsNullOrEmpty() ? c.at("CODIGO_FORNECEDOR") : Variant::Null());
-  EscreveReferencias(connection, idNota, devolvidas);
-  connection.Execute(kTotais, {{"ID", idNota}});
+  EscreveReferenciasDevolucao(connection, idNota, devolvidas);
 }
 
 void Itens(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota) {
@@ -231,74 +152,19 @@ void ReescreveCabecalhoNotaEntrada(sql::Connection& connection, const Variant& n
 
 void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntrada, const Variant& idNota) {
   const std::vector<LinhaNota> itens = LinhasNota(connection, kItem, {{"ITEM", itemEntrada}});
-  if (itens.empty()) return;
-  const LinhaNota& item = itens.front();
-  const std::string cstIcms = SituacaoTributariaNFe(item.at("CST_ICMS"), 3);
-  const std::string ncm = SoDigitos(Texto(item.at("NCM")));
-  connection.Execute(
-      kInsereItem,
-      {{"NOTA", idNota},
-       {"CODIGO", item.at("CODIGO_MATERIAL")},
-       {"DESCRICAO", item.at("DESCRICAO")},
-       {"NCM", ncm.empty() ? Variant::Null() : Variant(ncm)},
-       {"CFOP", item.at("CFOP")},
-       {"UNIDADE", item.at("UNIDADE")},
-       {"QUANTIDADE", item.at("QUANTIDADE")},
-       {"UNITARIO", item.at("VALOR_UNITARIO")},
-       {"TOTAL", Variant(Round2(Number(item.at("VALOR_TOTAL"))))},
-       {"FRETE", Variant(Round2(Number(item.at("VALOR_FRETE"))))},
-       {"DESCONTO", Variant(Round2(Number(item.at("VALOR_DESCONTO"))))},
-       {"DESPESAS", Variant(Round2(Number(item.at("VALOR_OUTRAS_DESPESAS"))))},
-       {"ORIGEM", cstIcms.empty() ? Variant("0") : Variant(cstIcms.substr(0, 1))},
-       {"CST_ICMS", cstIcms.empty() ? Variant("041") : Variant(cstIcms)},
-       {"REDUCAO", item.at("REDUCAO_ICMS")},
-       {"BASE_ICMS", Variant(Round2(Number(item.at("BASE_ICMS"))))},
-       {"ALIQUOTA_ICMS", item.at("ALIQUOTA_ICMS")},
-       {"ICMS", Variant(Round2(Number(item.at("VALOR_ICMS"))))},
-       {"BASE_ST", Variant(Round2(Number(item.at("BASE_ICMS_ST"))))},
-       {"ALIQUOTA_ST", item.at("ALIQUOTA_ICMS_ST")},
-       {"ICMS_ST", Variant(Round2(Number(item.at("VALOR_ICMS_ST"))))},
-       // The IPI group goes whole: with the legal framework of its situation.
-       {"ENQUADRAMENTO", SituacaoTributariaNFe(item.at("CST_IPI"), 2).empty() ? Variant::Null()
-                                                                               : item.at("ENQUADRAMENTO_IPI")},
-       {"CST_IPI", Variant(SituacaoTributariaNFe(item.at("CST_IPI"), 2))},
-       {"BASE_IPI", Variant(Round2(Number(item.at("BASE_IPI"))))},
-       {"ALIQUOTA_IPI", item.at("ALIQUOTA_IPI")},
-       {"IPI", Variant(Round2(Number(item.at("VALOR_IPI"))))},
-       {"CST_PIS", Variant(SituacaoTributariaNFe(item.at("CST_PIS"), 2))},
-       {"BASE_PIS", Variant(Round2(Number(item.at("BASE_PIS"))))},
-       {"ALIQUOTA_PIS", item.at("ALIQUOTA_PIS")},
-       {"PIS", Variant(Round2(Number(item.at("VALOR_PIS"))))},
-       {"CST_COFINS", Variant(SituacaoTributariaNFe(item.at("CST_COFINS"), 2))},
-       {"BASE_COFINS", Variant(Round2(Number(item.at("BASE_COFINS"))))},
-       {"ALIQUOTA_COFINS", item.at("ALIQUOTA_COFINS")},
-       {"COFINS", Variant(Round2(Number(item.at("VALOR_COFINS"))))}});
-  connection.Execute(kTotais, {{"ID", idNota}});
+  if (!itens.empty()) EscreveItemNotaFiscal(connection, itens.front(), idNota);
 }
 
 Variant NotaEletronicaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
   const LinhaNota nota = LeNota(connection, notaEntrada);
   ExigeNotaPropria(nota);
-  Variant id = nota.at("ID_NOTA_FISCAL");
-  if (id.IsNullOrEmpty()) {
-    id = ProximoIdNotaFiscal(connection);
-    connection.Execute(
-        "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, "
-        "  situacao, forma_emissao, emitente, data_criacao, usuario_criacao) "
-        "VALUES (:id, :empresa, :nota, 'ES', 0, 'D', 1, 0, SYSDATE, USER)",
-        {{"ID", id}, {"EMPRESA", nota.at("CODIGO_EMPRESA")}, {"NOTA", notaEntrada}});
-    // Guarded by what was read: a note another clerk gave its NF-e meanwhile keeps that one.
-    if (connection.Execute("UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id "
-                           " WHERE sequencial_nota_entrada = :nota AND id_nota_fiscal IS NULL",
-                           {{"ID", id}, {"NOTA", notaEntrada}}) != 1)
-      Recusa("A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
-  } else {
-    const Variant situacao =
-        FirstValue(connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id",
-                   {{"ID", id}});
-    // Sent, authorised or cancelled: it stays as it went to the authority.
-    if (!situacao.IsNullOrEmpty() && situacao.AsString() != "D") return id;
-  }
+  const NotaFiscalDoRegistro nfe = NotaFiscalDoRegistroProprio(
+      connection, nota.at("ID_NOTA_FISCAL"), nota.at("CODIGO_EMPRESA"), notaEntrada, "ES", 0,
+      "UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id WHERE sequencial_nota_entrada = :nota "
+      "AND id_nota_fiscal IS NULL",
+      "A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
+  const Variant& id = nfe.id;
+  if (!nfe.emDigitacao) return id;
   Cabecalho(connection, nota, id);
   Itens(connection, notaEntrada, id);
   return id;

@@ -103,7 +103,10 @@ void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, c
       LinhasNota(connection, paraFornecedor ? kFornecedor : kCliente, {{"CODIGO", paraFornecedor ? fornecedor : cliente}});
   const LinhaNota destinatario = destinatarios.empty() ? LinhaNota{} : destinatarios.front();
   const std::string cgc = SoDigitos(CampoNota(destinatario, "CGC").AsString());
-  const bool contribuinte = cgc.size() == 14 && !CampoNota(destinatario, "INSCRICAO_ESTADUAL").IsNullOrEmpty();
+  // A party with a state registration pays ICMS: a company, or a person registered as a rural
+  // producer (São Paulo's "P-0MMMSSSS.D/SSS", which the layout carries as its digits).
+  const std::string ie = SoDigitos(TextoNota(CampoNota(destinatario, "INSCRICAO_ESTADUAL")));
+  const bool contribuinte = (cgc.size() == 14 || cgc.size() == 11) && !ie.empty();
   connection.Execute(
       "UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = :entidade, dest_cnpj_cpf = :cgc, dest_razao_social = :razao, "
       "dest_indicador_ie = :indicador_ie, dest_logradouro = :endereco, dest_numero = :numero, dest_bairro = :bairro, "
@@ -122,7 +125,7 @@ void PreencheParticipantes(sql::Connection& connection, const Variant& idNota, c
        {"MUNICIPIO", CampoNota(destinatario, "CODIGO_MUNICIPIO")},
        {"UF", CampoNota(destinatario, "UF")},
        {"CEP", CampoNota(destinatario, "CEP")},
-       {"IE", contribuinte ? CampoNota(destinatario, "INSCRICAO_ESTADUAL") : Variant::Null()},
+       {"IE", contribuinte ? Variant(ie) : Variant::Null()},
        {"EMAIL", CampoNota(destinatario, "E_MAIL")},
        {"CONSUMIDOR", Variant(Number(CampoNota(destinatario, "CONSUMIDOR_FINAL")) != 0 ? 1 : 0)},
        {"ID", idNota}});

@@ -4,8 +4,8 @@
 // invoice): the issuer from the company (korva_fis.empresa, normal tax regime) and the recipient
 // from the customer (korva_fin.cliente) or, for a note to a supplier, from the supplier
 // (korva_mat.fornecedor, with the street number of its entity); the recipient is a
-// taxpayer (indicator 1, with its state registration) when it has a CNPJ and a registration,
-// else 9; the note is to a final consumer when the customer is one. Each party's town goes with
+// taxpayer (indicator 1, with the digits of its state registration) when it has a CNPJ, or a CPF
+// (a person registered as a rural producer), and a registration, else 9; the note is to a final consumer when the customer is one. Each party's town goes with
 // its IBGE code (korva_fin.cidade: a customer's registered town, else the town of the party's
 // name and state), the issuer's being also the town of the taxable event. The NF-e writer, the
 // document service and the notes screens read these columns.

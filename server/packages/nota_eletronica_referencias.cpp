@@ -27,6 +27,29 @@ constexpr const char* kDocumento =
     "       emit_cnpj_cpf, serie, numero_documento "
     "  FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id";
 
+// The coupon the note is issued against, as the clerk names it: the fiscal printer
+// (korva_fin.pdv) and the coupon's number on it.
+constexpr const char* kCupom =
+    "SELECT ns.numero_cupom_fiscal, p.codigo_pdv "
+    "  FROM korva_mat.nota_saida ns, korva_fin.pdv p "
+    " WHERE ns.sequencial_nota_saida = :nota AND p.sequencial_pdv (+) = ns.sequencial_pdv "
+    "   AND ns.sequencial_pdv IS NOT NULL AND ns.numero_cupom_fiscal IS NOT NULL";
+
+constexpr const char* kInsereCupomFiscal =
+    "INSERT INTO korva_nfe.nota_fiscal_referencia (id_nota_fiscal_referencia, id_nota_fiscal, origem_referencia, "
+    "modelo, numero_ecf, numero_coo) "
+    "SELECT NVL(MAX(id_nota_fiscal_referencia), 0) + 1, :id, 'EC', :modelo, :ecf, :coo "
+    "  FROM korva_nfe.nota_fiscal_referencia";
+
+// The models of a fiscal printer's coupons: machine register, point-of-sale terminal, fiscal printer.
+bool ModeloDeCupomFiscal(const std::string& modelo) { return modelo == "2B" || modelo == "2C" || modelo == "2D"; }
+
+// A fiscal printer's order number, which the coupon's reference states: the digits of its code.
+Variant NumeroDoEquipamento(const Variant& codigo) {
+  const std::string digitos = SoDigitos(TextoNota(codigo));
+  return digitos.empty() || digitos.size() > 3 ? Variant::Null() : Variant(static_cast<int64_t>(std::stoi(digitos)));
+}
+
 constexpr const char* kInsere =
     "INSERT INTO korva_nfe.nota_fiscal_referencia (id_nota_fiscal_referencia, id_nota_fiscal, origem_referencia, "
     "chave_acesso, codigo_uf, ano_mes, cnpj, modelo, serie, numero) "
@@ -38,8 +61,19 @@ constexpr const char* kInsere =
 
 void PreencheReferenciasAvulsa(sql::Connection& connection, const Variant& notaSaida, const Variant& idNota) {
   connection.Execute(
-      "DELETE FROM korva_nfe.nota_fiscal_referencia WHERE id_nota_fiscal = :id AND origem_referencia IN ('DS', 'CP')",
+      "DELETE FROM korva_nfe.nota_fiscal_referencia WHERE id_nota_fiscal = :id AND origem_referencia IN ('DS', 'CP', 'EC')",
       {{"ID", idNota}});
+  // A paper coupon of a fiscal printer goes by the printer and its number there (the coupon's
+  // COO), in the model of the printer's document (a fiscal printer's when none is known).
+  const std::vector<LinhaNota> cupons = LinhasNota(connection, kCupom, {{"NOTA", notaSaida}});
+  auto escreveCupomFiscal = [&](const Variant& modelo, const Variant& coo) {
+    connection.Execute(kInsereCupomFiscal, {{"ID", idNota},
+                                            {"MODELO", modelo},
+                                            {"ECF", cupons.empty() ? Variant::Null()
+                                                                   : NumeroDoEquipamento(CampoNota(cupons.front(), "CODIGO_PDV"))},
+                                            {"COO", coo}});
+  };
+  bool cupomReferido = false;
   std::set<std::string> escritos;
   auto escreve = [&](const std::string& origem, const std::string& chave, const LinhaNota& papel) {
     const std::string marca = chave.empty() ? "#" + TextoNota(CampoNota(papel, "NUMERO_DOCUMENTO")) + "/" +
@@ -66,14 +100,23 @@ void PreencheReferenciasAvulsa(sql::Connection& connection, const Variant& notaS
       const std::vector<LinhaNota> documentos = LinhasNota(connection, kDocumento, {{"ID", CampoNota(referencia, "ID_NOTA")}});
       if (documentos.empty()) continue;
       const std::string propria = SoDigitos(TextoNota(CampoNota(documentos.front(), "CHAVE_ACESSO")));
-      if (propria.size() == 44)
+      const Variant modelo = CampoNota(documentos.front(), "MODELO");
+      cupomReferido = cupomReferido || CampoNota(referencia, "ORDEM").AsInteger() == 0;
+      if (propria.size() == 44) {
         escreve(origemDaChave(propria), propria, {});
-      else
+      } else if (ModeloDeCupomFiscal(TextoNota(modelo))) {
+        const Variant numero = cupons.empty() ? Variant::Null() : CampoNota(cupons.front(), "NUMERO_CUPOM_FISCAL");
+        escreveCupomFiscal(modelo, numero.IsNullOrEmpty() ? CampoNota(documentos.front(), "NUMERO_DOCUMENTO") : numero);
+      } else {
         escreve("DS", "", documentos.front());
+      }
     } else if (chave.size() == 44) {
       escreve(origemDaChave(chave), chave, {});
     }
   }
+  // A coupon named only by its printer and number: a paper one the system did not issue.
+  if (!cupomReferido && !cupons.empty())
+    escreveCupomFiscal(Variant::Null(), CampoNota(cupons.front(), "NUMERO_CUPOM_FISCAL"));
 }
 
 }  // namespace korva::server

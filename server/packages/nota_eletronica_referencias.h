@@ -6,13 +6,15 @@
 // (korva_mat.nota_saida_documentos: a note of the system, or another issuer's access key). An
 // electronic document goes by its access key (an NFC-e as a coupon, 'CP'; any other as an
 // outbound document, 'DS'), a paper note of the system by its state, month, issuer, model, series
-// and number ('DS').
+// and number ('DS'), and a paper coupon of a fiscal printer (the note's point-of-sale equipment
+// and coupon number, or a note of the system in a fiscal printer's model) by the printer's number
+// and the coupon's ('EC').
 #include "platform/base/variant.h"
 #include "platform/sql/connection.h"
 
 namespace korva::server {
 
-// Rewrites the references of kinds 'DS' and 'CP' of the electronic note `idNota` of the manual
+// Rewrites the references of kinds 'DS', 'CP' and 'EC' of the electronic note `idNota` of the manual
 // invoice `notaSaida`. Does not commit.
 void PreencheReferenciasAvulsa(sql::Connection& connection, const Variant& notaSaida, const Variant& idNota);
 

@@ -27,7 +27,7 @@ constexpr const char* kCabecalho =
     " WHERE ns.sequencial_nota_saida = :nota "
     "   AND p.sequencial_pedido = ns.sequencial_pedido "
     "   AND cat.sequencial_categoria_pedido(+) = p.sequencial_categoria_pedido "
-    "   AND c.codigo_cliente(+) = p.codigo_cliente "
+    "   AND c.codigo_cliente(+) = ns.codigo_cliente "
     "   AND r.sequencial_romaneio(+) = ns.sequencial_romaneio";
 
 constexpr const char* kItens =
@@ -42,6 +42,26 @@ constexpr const char* kItens =
     "   AND pr.sequencial_produto = i.sequencial_produto "
     "   AND cf.id_classificacao_fiscal(+) = pr.id_classificacao_fiscal "
     " ORDER BY i.sequencial_item_pedido";
+
+// The pieces a butcher distribution's head gives its customer, read as an order's items to invoice.
+constexpr const char* kItensDistribuicao =
+    "SELECT NULL sequencial_item_pedido, i.sequencial_produto, pr.codigo_produto, "
+    "       NVL(pr.descricao_faturamento, pr.descricao) descricao, cf.codigo_ncm ncm, "
+    "       NVL(pr.codigo_unidade_medida, 'UN') unidade, NVL(cf.unidade_tributavel, NVL(pr.codigo_unidade_medida, 'UN')) "
+    "       unidade_tributavel, i.quantidade quantidade, i.valor_unitario, pr.id_grupo_icms, "
+    "       pr.codigo_material "
+    "  FROM korva_ven.distribuicao_marchant_item i, korva_ven.produto pr, korva_fis.classificacao_fiscal cf "
+    " WHERE i.id_distribuicao_marchant = :distribuicao "
+    "   AND i.quantidade > 0 "
+    "   AND pr.sequencial_produto = i.sequencial_produto "
+    "   AND cf.id_classificacao_fiscal(+) = pr.id_classificacao_fiscal "
+    " ORDER BY i.id_distribuicao_marchant_item";
+
+// How a distribution's head is paid: its own payment condition and collection species, else the
+// order's.
+constexpr const char* kPagamentoDistribuicao =
+    "SELECT sequencial_condicao_pagamento, id_especie_cobranca FROM korva_ven.distribuicao_marchant "
+    " WHERE id_distribuicao_marchant = :distribuicao";
 
 // The ICMS rule of a product group for the customer's region and the order's category.
 struct RegraIcms {
@@ -128,10 +148,15 @@ bool Tributada(const std::string& cst) { return cst.size() == 3 && (cst.substr(1
 
 }  // namespace
 
-void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaida) {
-  const std::vector<Linha> cabecalhos = LinhasNota(connection, kCabecalho, {{"NOTA", notaSaida}});
+void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaida, const Variant& distribuicao) {
+  std::vector<Linha> cabecalhos = LinhasNota(connection, kCabecalho, {{"NOTA", notaSaida}});
   if (cabecalhos.empty()) return;  // a note without its order has nothing to fill from
-  const Linha& c = cabecalhos.front();
+  Linha& c = cabecalhos.front();
+  const bool daDistribuicao = !distribuicao.IsNullOrEmpty();
+  if (daDistribuicao)
+    for (const Linha& cabeca : LinhasNota(connection, kPagamentoDistribuicao, {{"DISTRIBUICAO", distribuicao}}))
+      for (const char* campo : {"SEQUENCIAL_CONDICAO_PAGAMENTO", "ID_ESPECIE_COBRANCA"})
+        if (!cabeca.at(campo).IsNullOrEmpty()) c[campo] = cabeca.at(campo);
   const Variant idNota = c.at("ID_NOTA_FISCAL");
   const Variant cfop = c.at("CFOP").IsNullOrEmpty() ? Variant(5102) : c.at("CFOP");
   const Variant natureza = FirstValue(
@@ -164,7 +189,10 @@ void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaid
   auto lotesExportados = connection.Prepare(kLotesExportados);
   std::unique_ptr<sql::Statement> insereExportacao;
   auto insereItemSaida = connection.Prepare(kInsereItemSaida);
-  for (const Linha& item : LinhasNota(connection, kItens, {{"PEDIDO", c.at("SEQUENCIAL_PEDIDO")}})) {
+  const std::vector<Linha> itens =
+      daDistribuicao ? LinhasNota(connection, kItensDistribuicao, {{"DISTRIBUICAO", distribuicao}})
+                     : LinhasNota(connection, kItens, {{"PEDIDO", c.at("SEQUENCIAL_PEDIDO")}});
+  for (const Linha& item : itens) {
     const RegraIcms regra = regras.DoGrupo(item.at("ID_GRUPO_ICMS"));
     const double qtd = Number(item.at("QUANTIDADE"));
     const double total = Round2(qtd * Number(item.at("VALOR_UNITARIO")));

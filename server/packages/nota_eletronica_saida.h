@@ -1,7 +1,7 @@
 #pragma once
 // What the invoicing package does for each outbound note it creates, besides the note rows
 // themselves: it fills the note's electronic document (korva_nfe.nota_fiscal) with the issuer
-// (the company), the recipient (the order's customer), the nature of operation (the order's
+// (the company), the recipient (the note's customer, the order's), the nature of operation (the order's
 // CFOP in korva_mat.natureza_operacao, else its category's description), the model and series of
 // the order's category, the carrier and vehicle of the load list; writes one electronic item
 // (korva_nfe.item_nota) and one outbound item (korva_ven.item_saida_produto) per order item to
@@ -17,7 +17,10 @@
 namespace korva::server {
 
 // `notaSaida`: the sequencial_nota_saida of a note the invoicing package has just inserted, with
-// its order, load list and electronic note id. Does not commit.
-void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaida);
+// its order, customer, load list and electronic note id. With `distribuicao` (a butcher
+// distribution's head, korva_ven.distribuicao_marchant) the note is its customer's: it carries
+// the head's items, paid by the head's condition and species. Does not commit.
+void PreencheNotaEletronica(sql::Connection& connection, const Variant& notaSaida,
+                            const Variant& distribuicao = Variant::Null());
 
 }  // namespace korva::server

@@ -15,15 +15,23 @@
 // (korva_mat.item_entrada); with p_atualiza 0 (the inbound-invoice screen's print) the whole note,
 // header and items, is created when the inbound note has none, or written again while in typing.
 //
+// For origin 'DE' (a return note the company issues: nota_eletronica_devolucao.h) with p_atualiza 0
+// the whole note, header and items, is created from the return note when it has none, or written
+// again while in typing. As such a note enters processing (situacao set to 'P'), its references are
+// written again from the inbound notes it gives back (korva_nfe.referencia_devolucao(p_id_nota), a
+// trigger on korva_nfe.nota_fiscal), so that it names the key an inbound note of the company's own
+// took when it was authorised.
+//
 // Issue of inbound notes: when the electronic note of an inbound note the company issues becomes
 // authorised ('A'), the inbound note (korva_mat.nota_entrada) takes its access key, which the
 // inbound-invoice list shows and its header keeps. A trigger on korva_nfe.nota_fiscal.
 //
-// Notes of other origins (manual invoices, cattle purchases, the returns wizard's returns) are not
-// rebuilt here: they raise "ORA-20001: A regeração da NF-e de origem … não está disponível.", and
+// Notes of other origins (manual invoices, cattle purchases, the returns wizard's returns, return
+// notes) are not rebuilt here: they raise "ORA-20001: A regeração da NF-e de origem … não está disponível.", and
 // nothing of them changes.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
+#include "server/packages/nota_eletronica_devolucao.h"
 #include "server/packages/nota_eletronica_entrada.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
@@ -54,6 +62,10 @@ void GerarNfeEntrada(sql::Connection& connection, const Variant& notaEntrada, co
 }
 
 void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  if (!Arg(args, 1).IsNullOrEmpty() && Arg(args, 1).AsString() == "DE" && Number(Arg(args, 2)) != 1) {
+    NotaEletronicaDevolucao(connection, Arg(args, 0));
+    return;
+  }
   if (Origem(Arg(args, 1)) == "ES") return GerarNfeEntrada(connection, Arg(args, 0), Arg(args, 2));
   const Variant notaSaida = Arg(args, 0);
   const std::vector<LinhaNota> notas =
@@ -144,12 +156,21 @@ void RegisterPkgNotaFiscalGeracao() {
   registry.RegisterProcedure({"KORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE",
                               {In("P_ID_ITEM"), In("P_ORIGEM"), In("P_ATUALIZA")},
                               GerarItemNfe});
-  // The trigger of InstallNotaEntradaEmitida in Oracle SQL, for an engine that runs the layer's own.
+  registry.RegisterFunction({"KORVA_NFE.REFERENCIA_DEVOLUCAO", sql::ColumnKind::Integer,
+                             [](sql::Connection& connection, const std::vector<Variant>& args) {
+                               return Variant(ReferenciasNotaDevolucao(connection, Arg(args, 0)));
+                             },
+                             /*sameWithinStatement=*/false, /*writes=*/true});
+  // The triggers of InstallNotaEntradaEmitida in Oracle SQL, for an engine that runs the layer's own.
   registry.RegisterTrigger(
       {"KORVA_NFE.TG_NOTA_FISCAL_ENTRADA_EMITIDA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
        ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A' AND :NEW_ORIGEM = 'ES'",
        {"UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = :NEW_CHAVE_ACESSO "
         "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND :NEW_CHAVE_ACESSO IS NOT NULL"}});
+  registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_REFERENCIA_DEVOLUCAO", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE",
+                            {"SITUACAO"},
+                            ":NEW_SITUACAO = 'P' AND NVL(:OLD_SITUACAO, ' ') <> 'P' AND :NEW_ORIGEM = 'DE'",
+                            {"SELECT korva_nfe.referencia_devolucao(:NEW_ID_NOTA_FISCAL) FROM dual"}});
 }
 
 void InstallNotaEntradaEmitida(sql::Connection& connection) {
@@ -162,6 +183,14 @@ void InstallNotaEntradaEmitida(sql::Connection& connection) {
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND NEW.chave_acesso IS NOT NULL; "
       "END;";
   InstallNative(connection, ddl, "the key of issued inbound notes");
+  const char* referencias =
+      "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_referencia_devolucao\" "
+      "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
+      "WHEN NEW.situacao = 'P' AND OLD.situacao IS NOT 'P' AND NEW.origem = 'DE' "
+      "BEGIN "
+      "  SELECT ORA_CALL('KORVA_NFE.REFERENCIA_DEVOLUCAO', NEW.id_nota_fiscal); "
+      "END;";
+  InstallNative(connection, referencias, "the references of return notes");
 }
 
 }  // namespace korva::server

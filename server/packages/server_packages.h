@@ -237,7 +237,8 @@ void RegisterPkgSupplierPay();
 // What the database does by itself on a new database file (triggers); run once when the file is
 // created.
 void InstallNotaFiscalNumeracao(sql::Connection& connection);
-// The inbound notes the company issues take the access key of their authorised NF-e (a trigger).
+// The inbound notes the company issues take the access key of their authorised NF-e, and a return
+// note's NF-e names the notes it gives back again as it enters processing (triggers).
 void InstallNotaEntradaEmitida(sql::Connection& connection);
 // The outbound notes of an electronic note that becomes authorised take its key and become issued
 // (a trigger on korva_nfe.nota_fiscal).

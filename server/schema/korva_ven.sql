@@ -3263,6 +3263,35 @@ CREATE TABLE korva_ven.devolucao_pedido_pagar (
   sequencial_titulo_pagar   NUMBER(10) NOT NULL,
   CONSTRAINT pk_devolucao_pedido_pagar PRIMARY KEY (id_devolucao_pedido_pagar)
 );
+-- The goods-return wizard working on an open return: one row per open return while a wizard has
+-- it (its run, who, since when), so that no two wizards work one return and a wizard that was
+-- killed is found at the next opening.
+CREATE SEQUENCE korva_ven.sq_devolucao_aberta_execucao START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_aberta_execucao (
+  id_devolucao_aberta NUMBER(10) NOT NULL,
+  id_execucao         NUMBER(10) NOT NULL,
+  usuario             VARCHAR2(30),
+  data_inicio         DATE,
+  CONSTRAINT pk_devolucao_aberta_execucao PRIMARY KEY (id_devolucao_aberta)
+);
+-- What a wizard's run wrote for its open return and has not concluded yet, in the order written:
+-- the kind of piece (the return record, an instruction, a write-off, a payable, a receivable, the
+-- re-invoicing order and its load list, a moved box), its key, what the undo needs (dados) and
+-- the state the run left it in (estado), which another clerk's change alters. A concluded run
+-- deletes its rows; a cancelled one undoes the pieces, last first, then deletes them.
+CREATE SEQUENCE korva_ven.sq_devolucao_aberta_peca START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE korva_ven.devolucao_aberta_peca (
+  id_devolucao_aberta_peca NUMBER(10) NOT NULL,
+  id_devolucao_aberta      NUMBER(10) NOT NULL,
+  id_execucao              NUMBER(10) NOT NULL,
+  tipo                     VARCHAR2(20) NOT NULL,
+  chave                    NUMBER(15) NOT NULL,
+  dados                    VARCHAR2(4000),
+  estado                   VARCHAR2(4000),
+  data_gravacao            DATE,
+  CONSTRAINT pk_devolucao_aberta_peca PRIMARY KEY (id_devolucao_aberta_peca)
+);
+CREATE UNIQUE INDEX korva_ven.uk_devolucao_aberta_peca ON korva_ven.devolucao_aberta_peca (id_devolucao_aberta, tipo, chave);
 -- How much of an order was invoiced and received, in percent.
 ALTER TABLE korva_ven.pedido ADD (
   percentual_faturamento NUMBER(7,2),

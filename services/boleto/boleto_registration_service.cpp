@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
 #include "platform/base/text.h"
+#include "services/common/arquivo_gravado.h"
 #include "services/edoc/documento_impresso.h"
 
 namespace korva::services {
@@ -136,10 +137,17 @@ bool Imprimivel(const std::string& situacao) {
   return s != "FALHA" && s != "SALVO" && s != "REJEITADO";
 }
 
+// Keeps a file in the service's folder, whole (GravaNaPasta); a write that fails raises.
 void Grava(const std::string& folder, const std::string& nome, const std::string& conteudo) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
-  std::ofstream(std::filesystem::path(folder) / nome, std::ios::binary) << conteudo;
+  GravaNaPasta(folder, nome, conteudo);
+}
+
+// The service's answer to a request it could not keep in its folder: an error in its own format,
+// nothing registered.
+HttpReply NaoGravado(const std::exception& falha) {
+  return Resposta({{"_status", "erro"}, {"_mensagem", std::string("O serviço não pôde guardar o pedido: ") + falha.what()}}, 500);
 }
 
 std::string PdfDoLote(const std::vector<Json>& boletos) {
@@ -210,11 +218,24 @@ BoletoRegistrationService::BoletoRegistrationService(int port, std::string folde
         continue;
       }
       State::Boleto novo;
-      novo.id = "PB" + std::to_string(state->proximoId++);
+      novo.id = "PB" + std::to_string(state->proximoId);
       novo.dados = boleto;
+      try {
+        Grava(state->folder, novo.id + ".json", boleto.dump(2));
+      } catch (const std::exception& falha) {
+        // The batch is refused whole: what it registered before goes with it.
+        for (const Json& registrado : sucesso) {
+          const std::string id = registrado["idintegracao"].get<std::string>();
+          state->boletos.erase(id);
+          state->ordem.erase(std::remove(state->ordem.begin(), state->ordem.end(), id), state->ordem.end());
+          std::error_code erro;
+          std::filesystem::remove(std::filesystem::path(state->folder) / (id + ".json"), erro);
+        }
+        return NaoGravado(falha);
+      }
+      ++state->proximoId;
       state->boletos[novo.id] = novo;
       state->ordem.push_back(novo.id);
-      Grava(state->folder, novo.id + ".json", boleto.dump(2));
       sucesso.push_back({{"idintegracao", novo.id}, {"situacao", novo.situacao}, {"TituloNossoNumero", nosso}});
     }
     return Resposta({{"_status", "sucesso"}, {"_dados", {{"_sucesso", sucesso}, {"_falha", falha}}}});
@@ -263,7 +284,11 @@ BoletoRegistrationService::BoletoRegistrationService(int port, std::string folde
     const std::string pdf = PdfDoLote(boletos);
     {
       std::lock_guard lock(state->mutex);
-      Grava(state->folder, "lote-" + protocolo + ".pdf", pdf);
+      try {
+        Grava(state->folder, "lote-" + protocolo + ".pdf", pdf);
+      } catch (const std::exception& falha) {
+        return NaoGravado(falha);
+      }
     }
     return HttpReply::Bytes(pdf, "application/pdf");
   }));

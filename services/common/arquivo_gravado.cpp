@@ -4,17 +4,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/base/file_writes.h"
+
 namespace korva::services {
 
 void GravaInteiro(const std::filesystem::path& arquivo, const std::string& texto) {
   std::filesystem::path temporario = arquivo;
   temporario += ".gravando";
-  {
-    std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-    saida << texto;
-    saida.flush();
-    if (!saida) throw std::runtime_error("não foi possível gravar " + temporario.string());
-  }
+  // A write that finds no room (a full disk, the file-size limit) leaves nothing and is told as such.
+  WriteWholeFile(temporario.string(), texto, "não foi possível gravar " + temporario.string());
   std::error_code erro;
   std::filesystem::rename(temporario, arquivo, erro);
   if (erro) throw std::runtime_error("não foi possível gravar " + arquivo.string() + ": " + erro.message());

@@ -28,6 +28,7 @@
 #include "services/edoc/inutilizacao_servico.h"
 #include "services/edoc/leiaute_nfe.h"
 #include "services/edoc/mdfe_emitido.h"
+#include "services/edoc/nfce_emitida.h"
 #include "services/edoc/nfse_emitida.h"
 #include "services/edoc/nota_emitida.h"
 #include "services/edoc/servico_gravado.h"
@@ -193,6 +194,12 @@ struct DocumentService::State {
   // What the folder holds of the answers, letters and counters, by file name (Persiste).
   std::map<std::string, std::string> gravados;
   std::string status;
+  // The environment the service's account works in, as its status names it: "1" production when
+  // a scripted status says "AMBIENTE=Produção", else "2" homologation.
+  std::string Ambiente() const {
+    const size_t ambiente = status.find("AMBIENTE=");
+    return ambiente != std::string::npos && status.compare(ambiente + 9, 5, "Produ") == 0 ? "1" : "2";
+  }
   std::map<std::string, std::string> modos;  // by kind; unset: "Normal"
   std::string& Modo(const std::string& kind) {
     auto found = modos.find(kind);
@@ -212,8 +219,7 @@ struct DocumentService::State {
   std::vector<std::string> descartadas;
   std::vector<std::string> resolvidas;
   std::vector<std::string> modosPedidos;
-  std::vector<std::string> emails;
-  std::vector<EmailEnviado> emailsEnviados;
+  std::vector<EmailEnviado> emails;
   InutilizacoesServico inutilizacoes;
   RegistroEPEC epec;
   long long protocolos = 0;
@@ -318,34 +324,27 @@ struct DocumentService::State {
     return pdf;
   }
 
-  // An e-mail of a key of the kind as the service sends it, with the files it attaches: of a
+  // An e-mail of a key of the kind as the service sends it, with what it attaches: of a
   // correction letter (DOCUMENTO=CCE) the latest letter's event; of a document its authorised XML
-  // and, once cancelled, its cancellation's event; the print when asked for.
-  EmailEnviado Email(const std::string& kind, const std::string& destinatario, const std::string& chave,
+  // as the service keeps it and, once cancelled, its cancellation's event; the printout when asked
+  // for.
+  EmailEnviado Email(const std::string& destinatario, const std::string& chave, const std::string& assunto,
                      const std::string& documento, bool comPdf) {
-    EmailEnviado email{destinatario, chave, documento, {}};
+    EmailEnviado email{destinatario, chave, assunto, documento};
     if (SameNoCase(documento, "CCE")) {
       auto registradas = cartas.find(chave);
       if (registradas == cartas.end() || registradas->second.empty()) return email;
-      const CartaCorrecaoRegistrada& carta = registradas->second.back();
-      email.anexos.emplace_back(NomeEvento(chave, "110110", carta.sequencia), carta.evento.xml);
+      email.evento = registradas->second.back().evento.xml;
       if (comPdf)
-        if (std::optional<std::string> impressa = CartaImpressa(chave)) email.anexos.emplace_back(chave + "-cce.pdf", *impressa);
+        if (std::optional<std::string> impressa = CartaImpressa(chave)) email.pdf = *impressa;
       return email;
     }
-    const std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta) return email;
-    auto nota = notas.find(chave);
-    const ModeloEmitido* modelo = nota != notas.end() && nota->second.modelo ? nota->second.modelo : ModeloDoTipo(kind);
-    if (!resposta->xml.empty())
-      email.anexos.emplace_back(chave + (modelo ? modelo->sufixoXml : "-procNFe.xml"), resposta->xml);
-    if (!resposta->xmlCancelamento.empty())
-      email.anexos.emplace_back(kind == "cte"    ? chave + "-procEventoCTe.xml"
-                                : kind == "mdfe" ? chave + "-procEventoMDFe.xml"
-                                                 : NomeEvento(chave, "110111", "1"),
-                                resposta->xmlCancelamento);
+    if (std::optional<DocumentAnswer> resposta = Resposta(chave)) {
+      email.xml = resposta->xml;
+      email.evento = resposta->xmlCancelamento;
+    }
     if (comPdf)
-      if (std::optional<std::string> impresso = Danfe(chave)) email.anexos.emplace_back(chave + ".pdf", *impresso);
+      if (std::optional<std::string> impresso = Danfe(chave)) email.pdf = *impresso;
     return email;
   }
 
@@ -620,6 +619,13 @@ struct DocumentService::State {
     if (assinado->Recusado()) {
       resposta.cstat = assinado->cstat;
       resposta.xmotivo = assinado->xmotivo;
+      resposta.situacao = "REJEITADA";
+      return;
+    }
+    // The authority receives a note only in the environment it was issued for.
+    if ((&modelo == &kModeloNFe || &modelo == &kModeloNFCe) && nota.Campo("TPAMB_B24") != Ambiente()) {
+      resposta.cstat = "252";
+      resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
       resposta.situacao = "REJEITADA";
       return;
     }
@@ -1042,9 +1048,16 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       {
         std::lock_guard lock(state->mutex);
         const std::string recusa = login ? state->LoginRecusado(request) : "";
-        reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+        // What the service cannot keep in its folder (a full disk, the file-size limit) it answers
+        // as its own failure, in its format, instead of an answer it would not remember.
+        try {
+          reply = HttpReply::Text(recusa.empty() ? answer(request) : recusa);
+          if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
+        } catch (const std::exception& falha) {
+          reply = HttpReply::Text(
+              state->Erro("EspdManException", std::string("O serviço não pôde guardar o que recebeu: ") + falha.what()));
+        }
         reply.delay = state->atraso;
-        if (altera && (method == "POST" || !request.QueryParam("Modo").empty())) state->Persiste();
         if (envio && state->respostasAPerder > 0) {
           --state->respostasAPerder;
           reply = HttpReply::Text("Bad Gateway", 502);
@@ -1077,7 +1090,7 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
         return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now() + 365);
       }
       // The manager's start-up check ("?getconfig") reads the current mode.
-      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=2\r\n";
+      if (StartsNoCase(request.query, "getconfig")) return "ModoOperacao=" + state->Modo(kind) + "\r\nAmbiente=" + state->Ambiente() + "\r\n";
       // The DANFE's taxable-unit option, set before each print.
       if (StartsNoCase(request.query, "ImprimirUnidadeTributada=")) {
         state->unidadeTributada = request.QueryParam("ImprimirUnidadeTributada");
@@ -1156,15 +1169,14 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       return texto;
     });
 
-    rota("POST", base + "email", true, [state, kind](const RecordedRequest& request) {
+    rota("POST", base + "email", true, [state](const RecordedRequest& request) {
       // The body is one encoded text of encoded "name=value" lines.
       StringList linhas;
       linhas.SetText(Decode(request.body));
       const std::string destinatario = linhas.Values("EmailDestinatario");
-      state->emails.push_back(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario));
-      state->emailsEnviados.push_back(state->Email(kind, state->emails.back(), Decode(linhas.Values("ChaveNota")),
-                                                   Decode(linhas.Values("DOCUMENTO")),
-                                                   Decode(linhas.Values("AnexaPDF")) == "1"));
+      state->emails.push_back(state->Email(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario),
+                                           Decode(linhas.Values("ChaveNota")), Decode(linhas.Values("Assunto")),
+                                           Decode(linhas.Values("DOCUMENTO")), linhas.Values("AnexaPDF") == "1"));
       return std::string("OK");
     });
 
@@ -1305,12 +1317,14 @@ std::vector<Inutilizacao> DocumentService::Inutilizacoes() const {
 
 std::vector<std::string> DocumentService::EmailsEnviados() const {
   std::lock_guard lock(state_->mutex);
-  return state_->emails;
+  std::vector<std::string> destinatarios;
+  for (const EmailEnviado& email : state_->emails) destinatarios.push_back(email.destinatario);
+  return destinatarios;
 }
 
 std::vector<EmailEnviado> DocumentService::Emails() const {
   std::lock_guard lock(state_->mutex);
-  return state_->emailsEnviados;
+  return state_->emails;
 }
 
 void DocumentService::SetEventos(const std::string& chave, std::vector<DocumentEvent> eventos) {

@@ -91,8 +91,12 @@
 //                                    sequence already registered for K (573), an event dated before
 //                                    K's authorisation (579)
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
-//                                    "OK"; the EmailDestinatario (or EmailTomador) is recorded
-//                                    with the files the service attaches (EmailEnviado)
+//                                    "OK"; the e-mail of ChaveNota to its EmailDestinatario
+//                                    (EmailTomador) is recorded with what it attaches: the
+//                                    document's authorised XML as the service keeps it and, once
+//                                    cancelled, its cancellation's event; with DOCUMENTO=CCE the
+//                                    latest correction letter's event instead; its printout with
+//                                    AnexaPDF=1
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
 //                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
@@ -213,6 +217,19 @@ struct DocumentAnswer {
   std::string xmlCancelamento{};
 };
 
+// An e-mail the service sent of a document, with its attachments ("" when the service holds no
+// such document).
+struct EmailEnviado {
+  std::string destinatario{};
+  std::string chave{};
+  std::string assunto{};
+  std::string documento{};  // "" the document itself, "CCE" its latest correction letter
+  std::string xml{};  // the authorised document, the whole proc the service keeps (none for a letter)
+  // The letter's event, or a cancelled document's cancellation event, whole as the service keeps it.
+  std::string evento{};
+  std::string pdf{};  // its printout (the letter's, for a letter), when asked for
+};
+
 // A range of numbers the service voided.
 struct Inutilizacao {
   std::string kind{};  // "nfe", "nfse", "cte"
@@ -222,17 +239,6 @@ struct Inutilizacao {
   std::string final{};
   std::string justificativa{};
   std::string protocolo{};
-};
-
-// An e-mail the service sent for a document: its recipient, the key, the kind of document asked
-// for ("" the document itself, "CCE" its latest correction letter) and the files attached, by
-// name, as the service attaches them: the authorised XML and, once cancelled, the cancellation's
-// event (or the letter's event), and the print when asked for (AnexaPDF=1).
-struct EmailEnviado {
-  std::string destinatario{};
-  std::string chave{};
-  std::string documento{};
-  std::vector<std::pair<std::string, std::string>> anexos{};
 };
 
 // One event of a document in the service's store.
@@ -313,7 +319,7 @@ class DocumentService {
   std::vector<std::string> ModosPedidos() const;
   // The recipients of the e-mail requests, in order.
   std::vector<std::string> EmailsEnviados() const;
-  // The e-mails with what they attached, in order.
+  // The e-mails themselves, in order.
   std::vector<EmailEnviado> Emails() const;
   // The ranges voided, in order.
   std::vector<Inutilizacao> Inutilizacoes() const;

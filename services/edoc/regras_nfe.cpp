@@ -99,6 +99,8 @@ DocumentoAssinado RecusaDasRegrasNFe(const NoDocumento& nfe) {
   if (DocumentoAssinado recusa = Inscricoes(inf); recusa.Recusado()) return recusa;
   if (Valor(ide, "finNFe") == "2" && Grupo(ide, "NFref") == nullptr)
     return Recusa("254", "Rejeição: NF-e complementar não possui NF referenciada");
+  if (Valor(ide, "finNFe") == "4" && Grupo(ide, "NFref") == nullptr)
+    return Recusa("321", "Rejeição: NF-e de devolução de mercadoria não possui documento fiscal referenciado");
   if (DocumentoAssinado recusa = Totais(inf); recusa.Recusado()) return recusa;
   return Pagamentos(inf);
 }

@@ -202,8 +202,13 @@ struct LoopbackHttpServer::State {
         }
       }
     }
-    HttpReply reply = handler ? handler(request)
-                              : HttpReply::Text("no route for " + request.method + " " + request.path, 404);
+    HttpReply reply;
+    try {
+      reply = handler ? handler(request) : HttpReply::Text("no route for " + request.method + " " + request.path, 404);
+    } catch (const std::exception& falha) {
+      // A route that fails (its folder has no room, say) answers the failure; the server goes on.
+      reply = HttpReply::Text(std::string("O serviço não pôde atender o pedido: ") + falha.what(), 500);
+    }
     if (reply.delay.count() > 0) {
       std::unique_lock lock(mutex);
       stopped.wait_for(lock, reply.delay, [this] { return stopping; });

@@ -85,62 +85,9 @@ TEST_F(DevolucaoMercadoriaRunTest, AReturnIsReinvoicedOnANewOrderWithItsBoxesAnd
 }
 
 TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTypesItsReceivable) {
-  auto run = Run(2,
-      "form TF_DevolucaoMercadoriaAssistente\n"
-      "type CurrencyEdit1 = 3\n"
-      "expect Label16 = PEDIDO EM DUPLICIDADE\n"
-      "click SpeedButton14\n"
-      "click B_GerarPedido\n"
-      "message-containing Yes Confirma atualização do pedido?\n"
-      "message OK Processamento Concluído!\n"
-      "expect B_GerarPedido = &Atualiza Pedido Devolvido\n"
-      "click SpeedButton2\n"
-      "form TF_Titulo_Pagar_Detalhe\n"
-      "type DBEdit15 = DUP\n"
-      "type DBEdit1 = DEV$9101\n"
-      "click B_Grava\n"
-      "form TF_DevolucaoMercadoriaAssistente\n"
-      "expect SpeedButton2 = &Concluir\n"
-      "click SpeedButton2\n");
+  auto run = Run(2, Roteiro("devolucao_reembolso.txt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  run = Run(3,
-      "form TF_DevolucaoMercadoriaAssistente\n"
-      "type CurrencyEdit1 = 1\n"
-      "click SpeedButton14\n"
-      "click B_GerarPedido\n"
-      "message-containing Yes Confirma atualização do pedido?\n"
-      "message OK Processamento Concluído!\n"
-      "click SpeedButton2\n"
-      "expect Notebook1 = Pagina1\n"
-      "expect SpeedButton3 = &Avançar >\n"
-      "click B_Instrucao\n"
-      "form TF_Instrucao_Titulo\n"
-      "expect Edit_Instrucao = 13\n"
-      "expect Lb_Instrucao = BONIFICAÇÃO\n"
-      "expect DBGrid1 = 1\n"
-      "grid DBGrid1 row 1\n"
-      "click b_adiciona\n"
-      "form TF_Instrucao_Titulo_Detalhe\n"
-      "click B_OK\n"
-      "form TF_Instrucao_Titulo\n"
-      "expect DBGrid2 = 1\n"
-      "click b_confirmar\n"
-      "message OK Operação confirmada !\n"
-      "close\n"
-      "form TF_DevolucaoMercadoriaAssistente\n"
-      "click SpeedButton3\n"
-      "expect Notebook1 = Pagina7\n"
-      "click SpeedButton20\n"
-      "form TF_Titulo_Receber_Novo_Detalhe\n"
-      "type DBEditCliente = 11\n"
-      "type DBEditEmpenho = 3101\n"
-      "type DBEditEspecie = DUP\n"
-      "type DBEditNumero = DEV-9101\n"
-      "type DBEditValor = 279,6\n"
-      "type DBEditVencimentoOriginal = 01/03/2027\n"
-      "click B_Grava\n"
-      "form TF_DevolucaoMercadoriaAssistente\n"
-      "click SpeedButton18\n");
+  run = Run(3, Roteiro("devolucao_bonificacao.txt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Sql("SELECT id_devolucao_pedido || '/' || tipo_devolucao || '/' || codigo_motivo_devolucao r "
                 "FROM korva_ven.devolucao_pedido ORDER BY 1"),
@@ -160,6 +107,44 @@ TEST_F(DevolucaoMercadoriaRunTest, ARefundReturnPaysTheCustomerAndABonusReturnTy
   EXPECT_EQ(Sql("SELECT id_devolucao_aberta || '/' || id_devolucao_pedido || '/' || concluida r "
                 "FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta IN (2, 3) ORDER BY 1"),
             "R\n2/1/1\n3/2/1\n");
+}
+
+// An integral return whose instruction does not reach the return's discount: at the instruction
+// screen's check the clerk takes the instruction back ("Não") and then leaves without one ("Sim");
+// the instruction taken back is no longer the return's, and the return concludes.
+TEST_F(DevolucaoMercadoriaRunTest, AnInstructionTakenBackAtTheIntegralCheckLeavesTheReturnFreeToConclude) {
+  Sql("UPDATE korva_ven.devolucao_aberta SET tipo_devolucao = 0, extensao = 1 WHERE id_devolucao_aberta = 1");
+  Sql("UPDATE korva_ven.temp_item_pedido SET valor_desconto = 300 WHERE id_devolucao_aberta = 1");
+  auto run = Run(1,
+      "form TF_DevolucaoMercadoriaAssistente\n"
+      "type CurrencyEdit1 = 1\n"
+      "click SpeedButton14\n"
+      "click B_GerarPedido\n"
+      "message-containing Yes Confirma atualização do pedido?\n"
+      "message OK Processamento Concluído!\n"
+      "click SpeedButton2\n"
+      "expect Notebook1 = Pagina1\n"
+      "click B_Instrucao\n"
+      "form TF_Instrucao_Titulo\n"
+      "expect Edit_Instrucao = 12\n"
+      "grid DBGrid1 row 1\n"
+      "click b_adiciona\n"
+      "form TF_Instrucao_Titulo_Detalhe\n"
+      "click B_OK\n"
+      "form TF_Instrucao_Titulo\n"
+      "click b_confirmar\n"
+      "message OK Operação confirmada !\n"
+      "close\n"
+      "message-containing No Valor da Instrução (R$ 279,60) não confere\n"
+      "close\n"
+      "message-containing Yes Valor da Instrução (R$ 0,00) não confere\n"
+      "form TF_DevolucaoMercadoriaAssistente\n"
+      "click SpeedButton3\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Sql("SELECT (SELECT COUNT(*) FROM korva_fin.instrucao_titulo) || '/' || (SELECT COUNT(*) FROM "
+                "korva_ven.devolucao_aberta_peca) || '/' || concluida || '/' || id_devolucao_pedido r "
+                "FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"),
+            "R\n0/0/1/1\n");
 }
 
 TEST_F(DevolucaoMercadoriaRunTest, ACancelledReturnLeavesNothingOfItsSteps) {

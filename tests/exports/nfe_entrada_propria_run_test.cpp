@@ -3,8 +3,10 @@
 // stand-in: on the inbound-invoice list the clerk prints Mercado Bom Preço's return
 // (scripts/roteiros/nfe_devolucao_cliente.txt) or José Pecuarista's cattle
 // (scripts/roteiros/nfe_compra_produtor.txt), which writes its NF-e and shows its conference
-// report, then sends it from "e&Doc"; the authorised XML is an inbound NF-e of the note's own
-// number and series, a return referencing the note it gives back. Two clerks printing the same
+// report, then sends it from "e&Doc" and prints its DANFE there; the authorised XML is an inbound
+// NF-e of the note's own number and series, in the environment the branch's account works in, a
+// return referencing the note it gives back, the producer named by his state registration, each
+// valid against the official schema with the service's signature. Two clerks printing the same
 // note at once give it one NF-e.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "support/assinatura_conferida.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
 #include "support/child_process.h"
@@ -56,12 +59,14 @@ struct Caso {
   const char* serie;
   const char* finalidade;  // the purpose the note was sent with
   bool referencia;
+  const char* ie;  // the party's state registration, as an ICMS taxpayer
 };
 
 TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromTheInboundListAndAuthorised) {
   const Caso casos[] = {
-      {"nfe_devolucao_cliente.txt", 9211, "2", "FINNFE_B25=4", true},
-      {"nfe_compra_produtor.txt", 9212, "920", "FINNFE_B25=1", false},
+      {"nfe_devolucao_cliente.txt", 9211, "2", "FINNFE_B25=4", true, "110042490114"},
+      // The producer's registration at the state, its check digit right (the authority checks it).
+      {"nfe_compra_produtor.txt", 9212, "920", "FINNFE_B25=1", false, "035001244001"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.roteiro);
@@ -89,11 +94,25 @@ TEST_P(NFeEntradaPropriaRunTest, TheReturnAndTheProducerPurchaseAreIssuedFromThe
     // Sent as an inbound note of its purpose, a return with the key of the note it gives back.
     const std::string tx2 = Arquivo(chave, ".tx2");
     EXPECT_NE(tx2.find("TPNF_B11=0"), std::string::npos) << tx2;
+    // In homologation, where the branch's account at the service works and the note's row says it
+    // goes: the note, its protocol and its row agree.
+    EXPECT_NE(tx2.find("TPAMB_B24=2"), std::string::npos) << tx2;
+    EXPECT_EQ(db_->Valor("SELECT n.tipo_ambiente FROM korva_nfe.nota_fiscal n, korva_mat.nota_entrada e "
+                         "WHERE e.sequencial_nota_entrada = " + nota + " AND n.id_nota_fiscal = e.id_nota_fiscal"),
+              "2");
     EXPECT_NE(tx2.find(caso.finalidade), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find("INDIEDEST_E16A=1\r\n"), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find(std::string("IE_E17=") + caso.ie + "\r\n"), std::string::npos) << tx2;
     EXPECT_EQ(tx2.find("REFNFE_BA02=35261211222333000939550010000000011000091015") != std::string::npos,
               caso.referencia)
         << tx2;
-    EXPECT_NE(Arquivo(chave, "-procNFe.xml").find("<tpNF>0</tpNF>"), std::string::npos);
+    const std::string proc = Arquivo(chave, "-procNFe.xml");
+    EXPECT_NE(proc.find("<tpNF>0</tpNF>"), std::string::npos);
+    EXPECT_NE(proc.find("<tpAmb>2</tpAmb>"), std::string::npos);
+    EXPECT_NE(proc.find("<infProt><tpAmb>2</tpAmb>"), std::string::npos);
+    EXPECT_EQ(test::ProcNFeRecusado(proc), "") << proc;
+    // Its DANFE, printed from the manager.
+    EXPECT_TRUE(std::filesystem::exists(pasta_ + "/" + chave + ".pdf"));
   }
   // The return's NF-e refers to the branch's note 1, the note the customer gives back.
   EXPECT_EQ(db_->Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal_referencia r, korva_mat.nota_entrada e, "

@@ -143,10 +143,9 @@ TEST(NotarelEventosRunTest, CartaDeCorrecaoEnviadaEGravada) {
   ASSERT_EQ(servico.Emails().size(), 1u);
   const services::EmailEnviado email = servico.Emails()[0];
   EXPECT_EQ(email.documento, "CCE");
-  ASSERT_EQ(email.anexos.size(), 2u);
-  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procCCeNFe_v1.00.xsd").Valida(email.anexos[0].second),
-            "");
-  EXPECT_NE(email.anexos[0].second.find("<xCorrecao>Peso líquido correto: 300 kg</xCorrecao>"), std::string::npos);
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procCCeNFe_v1.00.xsd").Valida(email.evento), "");
+  EXPECT_NE(email.evento.find("<xCorrecao>Peso líquido correto: 300 kg</xCorrecao>"), std::string::npos);
+  EXPECT_EQ(email.pdf.rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

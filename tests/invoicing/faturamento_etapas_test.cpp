@@ -190,6 +190,8 @@ class MarchantTest : public EtapasTest {
     Execute("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (201, 601, 'Casa de Carnes')");
     RomaneioDoCliente(1);
     Execute("UPDATE korva_ven.pedido SET codigo_representante = 9, id_tipo_comissao = 3");
+    // The product the pieces are distributed of, which each customer's note carries.
+    Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, '1', 'Picanha')");
     Distribuicao(1, 200, 4, 20);
     Distribuicao(2, 201, 6, 21);
   }

@@ -51,6 +51,8 @@ class ClerkFixture : public ::testing::Test {
   // library that exports it (Faturel unless the test names Notarel).
   std::string tela_ = "executa_faturamento";
   std::string biblioteca_;
+  // More korva-host run options of every clerk (the company, for one).
+  std::vector<std::string> opcoes_;
 
  private:
   // `linha`: the grid step's row (a number, or "where COLUMN = text").

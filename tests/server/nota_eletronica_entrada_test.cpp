@@ -1,10 +1,12 @@
-// The electronic notes of the inbound notes the returns branch (company 9) of the demo issues
-// itself, written by the database on either engine: Mercado Bom Preço's return (9211, series 2)
-// and José Pecuarista's cattle (9212, series 920) become inbound NF-e of their own number, party,
-// items and taxes, the return with purpose 4 and the note it gives back as reference; a note the
-// company does not issue, one still open and a return that names no note are refused with nothing
+// The electronic notes of the notes the returns branch (company 9) of the demo issues itself,
+// written by the database on either engine: Mercado Bom Preço's return (9211, series 2) and José
+// Pecuarista's cattle (9212, series 920) become inbound NF-e of their own number, party, items and
+// taxes, the return with purpose 4 and the note it gives back as reference; a note the company
+// does not issue, one still open and a return that names no note are refused with nothing
 // written; a note in typing is written again from its inbound note, one sent keeps what it was sent
-// with; the contingency rebuild writes header and items again.
+// with; the contingency rebuild writes header and items again. The return note giving the
+// producer's animal back (outbound note 9213) is an outbound NF-e of purpose 4 that names the
+// purchase's key once the purchase is authorised, as it enters processing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -70,7 +72,8 @@ class NotaEletronicaEntradaTest : public testing::TestWithParam<Motor> {
 
 struct CasoNota {
   int nota;
-  std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party
+  std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party (its
+                          // ICMS taxpayer indicator and state registration)
   std::string totais;     // products, ICMS base and value, total
   std::string item;       // material, NCM, CFOP, unit, quantity, CST, base, rate, ICMS
   std::string referencias;
@@ -78,10 +81,11 @@ struct CasoNota {
 
 TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInboundNFeOfTheirOwnNumber) {
   const CasoNota casos[] = {
-      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9",
+      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9|1|110042490114",
        "279,6|279,6|50,33|279,6", "101|02013000|1201|KG|4|000|279,6|18|50,33",
        "DV:35261211222333000939550010000000011000091015"},
-      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9", "4500|0|0|4500",
+      // The producer, a person, is a taxpayer by his producer's registration.
+      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9|1|035001244001", "4500|0|0|4500",
        "9301|01022990|1101|KG|450|051|0|0|0", "(nenhuma linha)"},
   };
   for (const CasoNota& caso : casos) {
@@ -90,7 +94,7 @@ TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInbou
     const std::string id = IdNota(caso.nota);
     EXPECT_EQ(Linha("SELECT origem, tipo_documento, finalidade, categoria, codigo_modelo_documento, serie, "
                     "numero_documento, situacao, emitente, dest_cnpj_cpf, dest_razao_social, sequencial_nota, "
-                    "codigo_empresa FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
+                    "codigo_empresa, dest_indicador_ie, dest_ie FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
               caso.cabecalho);
     EXPECT_EQ(Linha("SELECT valor_produtos, valor_base_icms, valor_icms, valor_total FROM korva_nfe.nota_fiscal "
                     "WHERE id_nota_fiscal = " + id),
@@ -184,6 +188,72 @@ TEST_P(NotaEletronicaEntradaTest, TheContingencyRebuildWritesTheInboundNotesHead
   } catch (const EDatabaseError& erro) {
     EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem DS não está disponível.");
   }
+}
+
+TEST_P(NotaEletronicaEntradaTest, TheReturnNoteToTheProducerNamesThePurchaseOnceThePurchaseIsAuthorised) {
+  // As the demo issued it: an outbound NF-e of purpose 4 to the producer, of the returned item.
+  EXPECT_EQ(Linha("SELECT origem, tipo_documento, finalidade, serie, NVL(numero_documento, 0), situacao, "
+                  "dest_cnpj_cpf, dest_indicador_ie, dest_ie, natureza_operacao, valor_total "
+                  "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"),
+            "DE|1|4|1|0|D|12345678909|1|035001244001|DEVOLUCAO DE COMPRA PARA INDUSTRIALIZACAO|4500");
+  EXPECT_EQ(Linha("SELECT codigo_produto, ncm, cfop, unidade_medida, quantidade, valor_total, cst_icms, cst_ipi "
+                  "FROM korva_nfe.item_nota WHERE id_nota_fiscal = 9213"),
+            "9301|01022990|5201|KG|450|4500|051|53");
+  const std::string referencias =
+      "SELECT COUNT(*) || '/' || MIN(chave_acesso) FROM korva_nfe.nota_fiscal_referencia WHERE id_nota_fiscal = 9213";
+  EXPECT_EQ(Linha(referencias), "0/");
+  // The purchase, printed and authorised: its inbound note takes its key, which the return names
+  // as it enters processing.
+  ASSERT_EQ(Gera(9212), "(aceito)");
+  const std::string compra = IdNota(9212);
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = " + compra);
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = " + compra);
+  const std::string chave = Linha("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + compra);
+  ASSERT_EQ(chave.size(), 44u);
+  connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9213");
+  EXPECT_EQ(Linha(referencias), "1/" + chave);
+  EXPECT_EQ(Linha("SELECT numero_documento || '/' || (SELECT nota_saida FROM korva_mat.nota_saida "
+                  "WHERE sequencial_nota_saida = 9213) FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"),
+            "2/2");
+  // Sent, it keeps what it was sent with; it is not rebuilt.
+  connection_->Execute("UPDATE korva_mat.item_nota_devolucao SET valor_unitario = 11 WHERE sequencial_item_devolucao = 9213");
+  connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 0); END;");
+  EXPECT_EQ(Linha("SELECT valor_total FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"), "4500");
+  try {
+    connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 1); END;");
+    ADD_FAILURE() << "origin DE was rebuilt";
+  } catch (const EDatabaseError& erro) {
+    EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem DE não está disponível.");
+  }
+}
+
+TEST_P(NotaEletronicaEntradaTest, AnOutboundNoteThatReturnsNothingHasNoReturnNFe) {
+  const struct {
+    const char* nome;
+    const char* preparo;
+    int nota;
+    const char* recusa;
+  } casos[] = {
+      {"a sale", "", 9101, "ORA-20001: A nota de saída 1 série 1 não é uma nota de devolução."},
+      {"a return without items", "DELETE FROM korva_mat.item_nota_devolucao", 9213,
+       "ORA-20001: A nota de devolução de chave 9213 série 1 não possui itens a devolver."},
+  };
+  const std::string escritas = "SELECT COUNT(*) FROM korva_nfe.item_nota";
+  const std::string antes = Linha(escritas);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    connection_->StartTransaction();
+    if (*caso.preparo) connection_->Execute(caso.preparo);
+    try {
+      connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(" + std::to_string(caso.nota) + ", 'DE', 0); END;");
+      ADD_FAILURE() << "accepted";
+    } catch (const EDatabaseError& erro) {
+      EXPECT_STREQ(erro.what(), caso.recusa);
+    }
+    connection_->Rollback();
+  }
+  EXPECT_EQ(Linha(escritas), antes);
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE origem = 'DE'"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NotaEletronicaEntradaTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),

@@ -12,8 +12,10 @@
 #include "services/common/arquivo_gravado.h"
 #include "services/edoc/document_service.h"
 #include "services/edoc/esquemas_xml.h"
+#include "services/edoc/leiautes_compactos.h"
 #include "support/assinatura_conferida.h"
 #include "support/documentos_tx2.h"
+#include "support/leiaute_compacto_conferido.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
@@ -133,6 +135,8 @@ TEST_F(DocumentServiceAutoridadeTest, ANoteTheAuthorityRefusesIsAnsweredWithItsS
        ComCampo(nota(63), "IE_E17", "1234567851"), "210", "Rejeição: IE do destinatário inválida"},
       {"a complement note without the note it complements", PartesTx2{.numero = 64},
        ComCampo(nota(64), "FINNFE_B25", "2"), "254", "Rejeição: NF-e complementar não possui NF referenciada"},
+      {"a return without the note it gives back", PartesTx2{.numero = 73}, ComCampo(nota(73), "FINNFE_B25", "4"),
+       "321", "Rejeição: NF-e de devolução de mercadoria não possui documento fiscal referenciado"},
       {"a total that is not the sum of its parts", PartesTx2{.numero = 65},
        ComCampo(ComCampo(nota(65), "VNF_W16", "151.00"), "VPAG_YA03", "151.00"), "610",
        "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
@@ -148,6 +152,8 @@ TEST_F(DocumentServiceAutoridadeTest, ANoteTheAuthorityRefusesIsAnsweredWithItsS
        "Rejeição: Digito Verificador da chave de acesso composta inválida"},
       {"a key of another note", outraChave, test::NFeTx2(outraChave), "502",
        "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes"},
+      {"a production note sent to the homologation service", PartesTx2{.numero = 72},
+       ComCampo(nota(72), "TPAMB_B24", "1"), "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -161,6 +167,29 @@ TEST_F(DocumentServiceAutoridadeTest, ANoteTheAuthorityRefusesIsAnsweredWithItsS
     EXPECT_EQ(resposta.xml, "");
     EXPECT_EQ(Guardado(chave + "-procNFe.xml"), "");
   }
+}
+
+TEST_F(DocumentServiceAutoridadeTest, TheServiceReceivesNotesOfTheEnvironmentItsAccountWorksInAndSaysWhichAtStartUp) {
+  const auto getconfig = [this] {
+    auto result = client_.Get("/ManagerAPIWeb/nfe/modo?getconfig", httplib::Headers{{"Cookie", kCookie}});
+    return result ? result->body : std::string();
+  };
+  const auto emAmbiente = [](long long numero, const char* ambiente) {
+    return ComCampo(test::NFeTx2(PartesTx2{.numero = numero}), "TPAMB_B24", ambiente);
+  };
+  // In homologation, as its status says unless told otherwise.
+  EXPECT_EQ(getconfig(), "ModoOperacao=Normal\r\nAmbiente=2\r\n");
+  ASSERT_EQ(EnviaNFe(emAmbiente(81, "2")), "OK");
+  EXPECT_NE(service_.Resposta(PartesTx2{.numero = 81}.Chave()).xml.find("<infProt><tpAmb>2</tpAmb>"), std::string::npos);
+  // An account working in production answers so, and refuses the homologation's notes.
+  service_.SetStatus("AMBIENTE=Produção|\r\nMODOATUAL=Normal|\r\nSCAN=    Inativo|\r\nNORMAL=    Serviço em Operação|\r\n");
+  EXPECT_EQ(getconfig(), "ModoOperacao=Normal\r\nAmbiente=1\r\n");
+  ASSERT_EQ(EnviaNFe(emAmbiente(82, "1")), "OK");
+  const DocumentAnswer producao = service_.Resposta(PartesTx2{.numero = 82}.Chave());
+  ASSERT_EQ(producao.situacao, "AUTORIZADA") << producao.xmotivo;
+  EXPECT_NE(producao.xml.find("<infProt><tpAmb>1</tpAmb>"), std::string::npos) << producao.xml;
+  ASSERT_EQ(EnviaNFe(emAmbiente(83, "2")), "OK");
+  EXPECT_EQ(service_.Resposta(PartesTx2{.numero = 83}.Chave()).cstat, "252");
 }
 
 TEST_F(DocumentServiceAutoridadeTest, TransportDocumentsAreAuthorisedWholeAndRefusedWhenTheirLayoutLacksAnElement) {
@@ -184,6 +213,41 @@ TEST_F(DocumentServiceAutoridadeTest, TransportDocumentsAreAuthorisedWholeAndRef
                             "<condutor><xNome>JOAO MOTORISTA</xNome><CPF>12345678909</CPF></condutor>",
                             "<infMunDescarga><cMunDescarga>4106902</cMunDescarga>", "<qrCodMDFe>", "<protMDFe"})
     EXPECT_NE(manifesto.xml.find(parte), std::string::npos) << parte << "\n" << manifesto.xml;
+
+  // What the service stored reads back by its layout; the same document lacking, misplacing or
+  // adding an element does not.
+  EXPECT_EQ(test::ConfereLeiauteCompacto(autorizado.xml, ModeloCTe()), "");
+  EXPECT_EQ(test::ConfereLeiauteCompacto(manifesto.xml, ModeloMDFe()), "");
+  const auto trocado = [](std::string xml, const std::string& de, const std::string& para) {
+    const size_t onde = xml.find(de);
+    return onde == std::string::npos ? std::string("(sem " + de + ")") : xml.replace(onde, de.size(), para);
+  };
+  const std::string condutor = "<condutor><xNome>JOAO MOTORISTA</xNome><CPF>12345678909</CPF></condutor>";
+  const struct {
+    const char* caso;
+    std::string xml;
+    const ElementoModelo& modelo;
+    std::string falta;
+  } lidos[] = {
+      {"a manifest without its driver", trocado(manifesto.xml, condutor, ""), ModeloMDFe(),
+       "Element 'veicTracao': Missing child element(s). Expected is ( condutor )."},
+      {"a bill without the town where the service starts", trocado(autorizado.xml, "<cMunIni>3550308</cMunIni>", ""),
+       ModeloCTe(), "Element 'ide': Missing child element(s). Expected is ( cMunIni )."},
+      {"a bill whose town of start follows its name",
+       trocado(autorizado.xml, "<cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni>",
+               "<xMunIni>SAO PAULO</xMunIni><cMunIni>3550308</cMunIni>"),
+       ModeloCTe(), "Element 'cMunIni': This element is not expected."},
+      {"a manifest with an element its layout does not have",
+       trocado(manifesto.xml, condutor, condutor + "<motorista>X</motorista>"), ModeloMDFe(),
+       "Element 'motorista': This element is not expected."},
+      {"a bill with a town code of six digits",
+       trocado(autorizado.xml, "<cMunIni>3550308</cMunIni>", "<cMunIni>355030</cMunIni>"), ModeloCTe(),
+       "Element 'cMunIni': [facet 'pattern'] The value '355030' is not accepted by the pattern '[0-9]{7}'."},
+  };
+  for (const auto& lido : lidos) {
+    SCOPED_TRACE(lido.caso);
+    EXPECT_EQ(test::ConfereLeiauteCompacto(lido.xml, lido.modelo), lido.falta);
+  }
 
   const struct {
     const char* caso;

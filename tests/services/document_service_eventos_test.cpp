@@ -503,29 +503,24 @@ TEST_F(DocumentServiceEventosTest, TheEmailsOfALetterAndOfACancelledNoteCarryThe
     ASSERT_TRUE(resposta);
     EXPECT_EQ(resposta->body, "OK");
   };
-  const auto nomes = [](const EmailEnviado& enviado) {
-    std::vector<std::string> lista;
-    for (const auto& [nome, conteudo] : enviado.anexos) lista.push_back(nome);
-    return lista;
-  };
   email({{"DOCUMENTO", "CCE"}, {"EmailDestinatario", "fiscal@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
   ASSERT_EQ(service_->Emails().size(), 1u);
   const EmailEnviado carta = service_->Emails()[0];
   EXPECT_EQ(carta.destinatario, "fiscal@cliente.com.br");
-  ASSERT_EQ(nomes(carta), (std::vector<std::string>{chave + "-110110-01-procEventoNFe.xml", chave + "-cce.pdf"}));
-  EXPECT_EQ(carta.anexos[0].second, Arquivo(chave + "-110110-01-procEventoNFe.xml"));
-  EXPECT_TRUE(ValidoPeloEsquema(carta.anexos[0].second, "procCCeNFe_v1.00.xsd"));
-  EXPECT_EQ(carta.anexos[1].second.rfind("%PDF", 0), 0u);
+  EXPECT_EQ(carta.documento, "CCE");
+  EXPECT_EQ(carta.xml, "");
+  EXPECT_EQ(carta.evento, Arquivo(chave + "-110110-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(carta.evento, "procCCeNFe_v1.00.xsd"));
+  EXPECT_EQ(carta.pdf, Arquivo(chave + "-cce.pdf"));
 
   ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
   email({{"EmailDestinatario", "compras@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
   ASSERT_EQ(service_->Emails().size(), 2u);
   const EmailEnviado nota = service_->Emails()[1];
-  ASSERT_EQ(nomes(nota), (std::vector<std::string>{chave + "-procNFe.xml", chave + "-110111-01-procEventoNFe.xml",
-                                                   chave + ".pdf"}));
-  EXPECT_EQ(nota.anexos[0].second, Arquivo(chave + "-procNFe.xml"));
-  EXPECT_EQ(nota.anexos[1].second, Arquivo(chave + "-110111-01-procEventoNFe.xml"));
-  EXPECT_TRUE(ValidoPeloEsquema(nota.anexos[1].second, "procEventoCancNFe_v1.00.xsd"));
+  EXPECT_EQ(nota.xml, Arquivo(chave + "-procNFe.xml"));
+  EXPECT_EQ(nota.evento, Arquivo(chave + "-110111-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(nota.evento, "procEventoCancNFe_v1.00.xsd"));
+  EXPECT_EQ(nota.pdf.rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

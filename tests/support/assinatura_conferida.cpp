@@ -8,9 +8,11 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/net/base64.h"
+#include "services/edoc/esquemas_xml.h"
 
 namespace korva::test {
 
@@ -143,6 +145,12 @@ std::string ValidaContraEsquema(const std::string& xml, const std::string& arqui
   xmlSchemaFree(esquema);
   if (resultado != 0 && primeiro.empty()) primeiro = "documento inválido";
   return primeiro;
+}
+
+std::string ProcNFeRecusado(const std::string& proc) {
+  const std::string esquema =
+      ValidaContraEsquema(proc, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string());
+  return esquema.empty() ? AssinaturaConferida(proc) : esquema;
 }
 
 }  // namespace korva::test

@@ -12,4 +12,9 @@ std::string AssinaturaConferida(const std::string& xml);
 // The first error of the document against the schema file ("" when valid), by libxml2.
 std::string ValidaContraEsquema(const std::string& xml, const std::string& arquivoEsquema);
 
+// What a receiver refuses of an authorised NF-e as the service hands it out: its first error
+// against the official procNFe_v4.00.xsd of the service's schema folder, else what fails of its
+// signature; "" when it takes it.
+std::string ProcNFeRecusado(const std::string& proc);
+
 }  // namespace korva::test

@@ -52,6 +52,26 @@ std::vector<std::string> MarchantDistribui(char modo) {
           "VALUES (1, 5)"};
 }
 
+// The demo's order 1004 of Mercado Bom Preço by João Vendedor, open (`fechado` 0) or closed (1), for
+// a clerk who may see, change, cancel, reopen and release its prices.
+std::vector<std::string> Pedido1004(int fechado) {
+  return {"DELETE FROM korva_rh.funcionario WHERE username = USER",
+          "INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, "
+          "cancelar_pedido, visualiza_criterio_expedicao, permite_liberar_preco_venda, "
+          "permite_prec_fora_fx_liberacao, permite_reabrir_pedido) VALUES (99, USER, 1, 1, 1, 1, 0, 1)",
+          "UPDATE korva_rh.funcionario SET alterar_pedidos = 1",
+          "UPDATE korva_fin.cliente SET sequencial_regiao_venda = 1, sequencial_situacao_cliente = 1",
+          "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 0",
+          "UPDATE korva_ven.pedido SET fechado = " + std::to_string(fechado) +
+              ", sequencial_romaneio = NULL, codigo_representante = 5, sequencial_regiao_venda = 1 "
+              "WHERE numero_pedido = 1004",
+          "UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50",
+          "UPDATE korva_ven.parametros SET corte_automatico_pedido = 1",
+          "UPDATE korva_ven.item_pedido SET quantidade_original = quantidade, tipo_unidade_medida = 'P', "
+          "peso_medio_estoque = 10 WHERE sequencial_pedido = (SELECT sequencial_pedido FROM "
+          "korva_ven.pedido WHERE numero_pedido = 1004)"};
+}
+
 // A Faturel screen as the clerk leaves it after the script's steps, read before it closes.
 FormCase InState(const char* form, const char* entry, const std::string& steps, const char* state) {
   return {.form = form, .library = "faturel", .entry = entry, .script = steps + "close\n", .state = state};
@@ -100,6 +120,15 @@ const std::vector<FormCase>& ClerkPaths() {
                  "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
        .state = "Cliente", .shots = {"Pedido.Novo", "Pedido.Agente", "Pedido.Cliente"},
        .still = {{"Pedido.Agente", "Pedido.Cliente"}}, .scrolls = true},
+      // The same order for a customer whose limit is per day: the limit's caption says so, and
+      // nothing beside it moves.
+      {.form = "TF_DigitacaoPedidoDetalhe", .library = "faturel", .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\n"
+                 "type DBEdit1 = 50\nshot Pedido.Agente\ntype DBEdit4 = 11\nshot Pedido.Cliente\nclose\n"
+                 "message No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
+       .sql = {"UPDATE korva_fin.cliente SET tipo_limite_pedido = 'D' WHERE codigo_cliente = 11"},
+       .state = "LimiteDia", .shots = {"Pedido.Agente", "Pedido.Cliente"},
+       .still = {{"Pedido.Agente", "Pedido.Cliente"}}, .scrolls = true, .texts = {{"Label20", "Limite p/ Dia"}}},
       {.form = "TF_DigitacaoPedidoDetalheProduto", .library = "faturel", .entry = "ex_digitacao_pedido",
        .script = "form TF_DigitacaoPedido\nclick B_Novo\nform TF_DigitacaoPedidoDetalhe\ntype DBEdit1 = 50\n"
                  "type DBEdit4 = 11\ntype DBEdit11 = 1\nform TF_DigitacaoPedidoDetalheProduto\nshot Item.Novo\n"
@@ -265,24 +294,25 @@ const std::vector<FormCase>& ClerkPaths() {
                   "click B_Sair\nform TF_DigitacaoPedidoDetalhe\nclick btnLiberarPrecoVenda\n"
                   "form TF_LiberacaoPrecoDetalhe\nclose\nmessage No Dados alterados. Deseja gravar o registro?\n"
                   "form TF_DigitacaoPedidoDetalhe\nclose\nform TF_DigitacaoPedido\nclose\n",
-       .sql = {"DELETE FROM korva_rh.funcionario WHERE username = USER",
-               "INSERT INTO korva_rh.funcionario (id_funcionario, username, visualizar_pedidos, "
-                "cancelar_pedido, visualiza_criterio_expedicao, permite_liberar_preco_venda, "
-                "permite_prec_fora_fx_liberacao) VALUES (99, USER, 1, 1, 1, 1, 0)",
-               "UPDATE korva_rh.funcionario SET alterar_pedidos = 1",
-               "UPDATE korva_fin.cliente SET sequencial_regiao_venda = 1, sequencial_situacao_cliente = 1",
-               "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 0",
-               "UPDATE korva_ven.pedido SET fechado = 0, sequencial_romaneio = NULL, codigo_representante = 5, "
-                "sequencial_regiao_venda = 1 WHERE numero_pedido = 1004",
-               "UPDATE korva_ven.entidade SET codigo_entidade = 50 WHERE id_entidade = 50",
-               "UPDATE korva_ven.parametros SET corte_automatico_pedido = 1",
-               "UPDATE korva_ven.item_pedido SET quantidade_original = quantidade, tipo_unidade_medida = 'P', "
-                "peso_medio_estoque = 10 WHERE sequencial_pedido = (SELECT sequencial_pedido FROM "
-                "korva_ven.pedido WHERE numero_pedido = 1004)"},
+       .sql = Pedido1004(0),
        .state = "Aberto",
        .shots = {"Pedido.Aberto"},
        .also = {"TF_DigitacaoPedidoCorteProduto", "TF_DigitacaoPedidoListaCortesProdutos", "TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao", "TF_LiberacaoPrecoDetalhe"},
        .scrolls = true},
+      // The demo's order 1004 closed, reopened by its button: the button's caption follows the
+      // order, and nothing beside it moves.
+      {.form = "TF_DigitacaoPedidoDetalhe",
+       .library = "faturel",
+       .entry = "ex_digitacao_pedido",
+       .script = "form TF_DigitacaoPedido\ntype Word_Search = 1004\nclick B_Localiza\nclick B_Altera\n"
+                  "form TF_DigitacaoPedidoDetalhe\nshot Pedido.Fechado\nclick B_FecharPedido\nshot Pedido.Reaberto\n"
+                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_DigitacaoPedido\nclose\n",
+       .sql = Pedido1004(1),
+       .state = "Reaberto",
+       .shots = {"Pedido.Fechado", "Pedido.Reaberto"},
+       .still = {{"Pedido.Fechado", "Pedido.Reaberto"}},
+       .scrolls = true,
+       .texts = {{"B_FecharPedido", "&Fechar"}}},
       // A return reason of the demo.
       {.form = "TF_MotivoDevolucaoDetalhe",
        .library = "faturel",
@@ -596,6 +626,23 @@ const std::vector<FormCase>& ClerkPaths() {
        .state = "Produto",
        .shots = {"AvulsaItem.Novo", "AvulsaItem.Produto", "AvulsaItem.ICMSST", "AvulsaItem.IPI", "AvulsaItem.PISCOFINS", "AvulsaItem.Outros"},
        .still = {{"AvulsaItem.Novo", "AvulsaItem.Produto"}}},
+      // The same item given a single-phase ICMS situation, which names the rate, the base and the
+      // value by other captions: nothing else on the page moves.
+      {.form = "TF_Nota_Avulsa_Detalhe_Item",
+       .library = "faturel",
+       .entry = "ex_nota_avulsa",
+       .script = "form TF_Nota_Avulsa\nclick B_Novo\nform TF_Nota_Avulsa_Detalhe\ntype DBEdit1 = 11\n"
+                  "type DBEdit17 = 2\npage PageControl1 = Itens\nclick b_add_item\n"
+                  "form TF_Nota_Avulsa_Detalhe_Item\ntype DBEdit9 = 1002\ntype DBEdit25 = 000\n"
+                  "shot AvulsaItem.Tributado\ntype DBEdit25 = 061\nshot AvulsaItem.Monofasico\n"
+                  "close\nmessage No Dados alterados. Deseja gravar o registro?\nform TF_Nota_Avulsa_Detalhe\n"
+                  "close\nform TF_Nota_Avulsa\nclose\n",
+       .sql = {"INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, "
+               "codigo_tipo_tributacao) VALUES (61, 'COBRADO ANTERIORMENTE POR ICMS MONOFÁSICO', 1)"},
+       .state = "Monofasico",
+       .shots = {"AvulsaItem.Tributado", "AvulsaItem.Monofasico"},
+       .still = {{"AvulsaItem.Tributado", "AvulsaItem.Monofasico"}},
+       .texts = {{"Label90", "Base ICMS Monofásico"}}},
 
   };
   return forms;

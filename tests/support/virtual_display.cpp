@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -27,10 +28,14 @@ VirtualDisplay::VirtualDisplay() {
     close(pipeFds[0]);
     return;
   }
-  // The server writes its display number once it takes connections.
+  // The server writes its display number once it takes connections: on a machine busy with other
+  // builds and tests that may take long, so the wait ends on the number, or after two minutes.
   std::string number;
   pollfd ready{pipeFds[0], POLLIN, 0};
-  while (poll(&ready, 1, 10000) > 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
     char c = 0;
     if (read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
     number += c;

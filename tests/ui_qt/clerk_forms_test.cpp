@@ -2,8 +2,9 @@
 // items typed only by Tab from box to box (the product, its quantity and its price, each item saved
 // as the price is left); a payable's boleto paid by its bar code, typed and left by Tab before
 // "&Grava"; an inbound note typed by hand with one item whose ICMS situation "090" stays as typed;
-// a money box left by Tab shows its value in its display format. The rows the forms write are the
-// rows the next screen reads.
+// a money box left by Tab shows its value in its display format; a manual note item's ICMS situation
+// typed single-phase renames its captions and moves no box. The rows the forms write are the rows
+// the next screen reads.
 #include <chrono>
 #include <ctime>
 
@@ -44,7 +45,7 @@ class ClerkFormsTest : public DesktopTest {
       focused = WaitFor<bool>([&]() -> std::optional<bool> {
                   const auto now = ReadScreenRecord(folder, form);
                   return now && now->focus == box ? std::optional<bool>(true) : std::nullopt;
-                }, host, std::chrono::seconds(5)).has_value();
+                }, host, std::chrono::seconds(20)).has_value();
     }
     ASSERT_TRUE(focused) << "a click does not put the keyboard in " << box;
     PressKeys({"ctrl+a"});
@@ -52,6 +53,24 @@ class ClerkFormsTest : public DesktopTest {
     PressKeys({"Tab"});
     ASSERT_TRUE(WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.focus != box; }))
         << "Tab does not leave " << box;
+  }
+  // Clicks the tab `text` of the page control `pages` on `form` and waits until `control`, on that
+  // page, is shown.
+  std::optional<ScreenRecord> OpenPage(const std::string& folder, const std::string& form, const std::string& pages,
+                                       const std::string& text, const std::string& control, ChildProcess& host) {
+    auto record = WaitRecord(folder, form, host);
+    if (!record) return std::nullopt;
+    for (const RecordedTab& tab : record->tabs)
+      if (tab.pages == pages && tab.text == text) ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
+    return WaitRecord(folder, form, host, [&](const ScreenRecord& r) { return r.Find(control) != nullptr; });
+  }
+  // From a new manual note of Mercado Bom Preço (its customer and category typed), a new item of the
+  // demo's chilled rump.
+  void NewManualNoteItem(const std::string& folder, ChildProcess& host) {
+    auto itens = OpenPage(folder, "TF_Nota_Avulsa_Detalhe", "PageControl1", "Itens", "b_add_item", host);
+    ASSERT_TRUE(itens.has_value()) << host.Output();
+    ClickControl(*itens->Find("b_add_item"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe_Item", "DBEdit9", "1002", host));
   }
 };
 
@@ -90,7 +109,7 @@ TEST_F(ClerkFormsTest, AnOrderOfTwoItemsIsTypedOnlyByTab) {
   auto volta = WaitRecord(folder, "TF_DigitacaoPedido", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   const std::string novo = "(SELECT MAX(sequencial_pedido) FROM korva_ven.pedido)";
   EXPECT_EQ(Sql("SELECT codigo_cliente, codigo_representante FROM korva_ven.pedido WHERE sequencial_pedido = " + novo),
@@ -113,12 +132,8 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   const RecordedRow& titulo = lista->rows.front();
   ClickAt(titulo.screenX + titulo.width / 2, titulo.screenY + titulo.height / 2);
   ClickControl(*lista->Find("B_Altera"));
-  auto detalhe = WaitRecord(folder, "TF_Titulo_Pagar_Detalhe", host);
-  ASSERT_TRUE(detalhe.has_value()) << host.Output();
-  for (const RecordedTab& tab : detalhe->tabs)
-    if (tab.pages == "PageControl1" && tab.text == "Modalidade Pagamento") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-  auto modalidades = WaitRecord(folder, "TF_Titulo_Pagar_Detalhe", host,
-                                [](const ScreenRecord& r) { return r.Find("b_AdicionaModalidade") != nullptr; });
+  auto modalidades =
+      OpenPage(folder, "TF_Titulo_Pagar_Detalhe", "PageControl1", "Modalidade Pagamento", "b_AdicionaModalidade", host);
   ASSERT_TRUE(modalidades.has_value()) << host.Output();
   ClickControl(*modalidades->Find("b_AdicionaModalidade"));
   const std::string modalidade = "TF_Titulo_Pagar_Detalhe_Modalidade";
@@ -149,7 +164,7 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   auto volta = WaitRecord(folder, "TF_Titulo_Pagar", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, id_tipo_codbar, "
                 "codigo_banco, moeda, fator_vencimento, valor_documento, campo_livre "
@@ -194,9 +209,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   ASSERT_TRUE(valores.has_value()) << "CST " << ReadScreenRecord(folder, item)->Find("DBEdit20")->shown << ", value "
                                    << ReadScreenRecord(folder, item)->Find("DBEdit14")->shown;
   EXPECT_EQ(valores->Find("DESCRICAO_NATUREZA_OPERACAO")->shown, "COMPRA PARA COMERCIALIZACAO");
-  for (const RecordedTab& tab : valores->tabs)
-    if (tab.pages == "PageControl4" && tab.text == "IPI") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-  ASSERT_TRUE(WaitRecord(folder, item, host, [](const ScreenRecord& r) { return r.Find("DBEdit38") != nullptr; }));
+  ASSERT_TRUE(OpenPage(folder, item, "PageControl4", "IPI", "DBEdit38", host));
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit38", "03", host));
   ClickControl(*ReadScreenRecord(folder, item)->Find("B_Grava"));
   ASSERT_TRUE(WaitGone("^Detalhes Item Entrada$", host)) << host.Output();
@@ -230,7 +243,7 @@ TEST_F(ClerkFormsTest, AnInboundNoteTypedByHandWithOneItemIsSaved) {
   auto volta = WaitRecord(folder, "TF_Nota_Entrada_Novo", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT n.codigo_fornecedor, n.sequencial_categoria_entrada, n.total_produtos, i.codigo_material, "
                 "i.codigo_natureza_operacao, i.codigo_situacao_tributaria, i.quantidade, i.valor_total "
@@ -269,16 +282,7 @@ TEST_F(ClerkFormsTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
     for (size_t i = 0; i < caso.antes.size(); ++i)
       ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.antes[i].first, caso.antes[i].second, caso.antesTextos[i], host));
     if (caso.form == "TF_Nota_Avulsa_Detalhe_Item") {
-      // The note's items page, and a new item of the demo's chilled rump.
-      auto nota = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host);
-      ASSERT_TRUE(nota.has_value()) << host.Output();
-      for (const RecordedTab& tab : nota->tabs)
-        if (tab.pages == "PageControl1" && tab.text == "Itens") ClickAt(tab.screenX + tab.width / 2, tab.screenY + tab.height / 2);
-      auto itens = WaitRecord(folder, "TF_Nota_Avulsa_Detalhe", host,
-                              [](const ScreenRecord& r) { return r.Find("b_add_item") != nullptr; });
-      ASSERT_TRUE(itens.has_value()) << host.Output();
-      ClickControl(*itens->Find("b_add_item"));
-      ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, "DBEdit9", "1002", host));
+      ASSERT_NO_FATAL_FAILURE(NewManualNoteItem(folder, host));
     }
     ASSERT_NO_FATAL_FAILURE(TypeInto(folder, caso.form, caso.caixa, caso.digitado, host));
     auto deixada = WaitRecord(folder, caso.form, host, [&](const ScreenRecord& r) {
@@ -289,6 +293,40 @@ TEST_F(ClerkFormsTest, AMoneyBoxLeftByTabShowsItsValueInItsDisplayFormat) {
     // Nothing of the case is kept: the screens are left as they stand.
     host.Terminate();
   }
+}
+
+// A manual note's item given a single-phase ICMS situation on the keyboard: the rate, the base and
+// the value take their other captions, and no box of the page moves.
+TEST_F(ClerkFormsTest, ASinglePhaseSituationTypedOnTheManualNoteItemMovesNoBox) {
+  Sql("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+      "VALUES (61, 'COBRADO ANTERIORMENTE POR ICMS MONOFÁSICO', 1)");
+  const std::string folder = ScreensFolder("clerk_single_phase_icms");
+  const std::string item = "TF_Nota_Avulsa_Detalhe_Item";
+  ChildProcess host(ShowCommand("faturel", "ex_nota_avulsa", folder, {"--modal"}));
+  auto lista = WaitRecord(folder, "TF_Nota_Avulsa", host);
+  ASSERT_TRUE(lista.has_value()) << host.Output();
+  ClickControl(*lista->Find("B_Novo"));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit1", "11", host));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, "TF_Nota_Avulsa_Detalhe", "DBEdit17", "2", host));
+  ASSERT_NO_FATAL_FAILURE(NewManualNoteItem(folder, host));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit25", "000", host));
+  const auto shows = [](const char* name, const char* text) {
+    return [name, text](const ScreenRecord& r) { return r.Find(name) != nullptr && r.Find(name)->shown == text; };
+  };
+  auto tributado = WaitRecord(folder, item, host, shows("Label90", "Base Cálculo"));
+  ASSERT_TRUE(tributado.has_value()) << host.Output();
+  ASSERT_NO_FATAL_FAILURE(TypeInto(folder, item, "DBEdit25", "061", host));
+  auto monofasico = WaitRecord(folder, item, host, shows("Label90", "Base ICMS Monofásico"));
+  ASSERT_TRUE(monofasico.has_value()) << ReadScreenRecord(folder, item)->Find("Label90")->shown;
+  for (const auto& [name, text] : {std::pair{"Label11", "Valor ad rem"}, std::pair{"Label84", "Valor ICMS"}})
+    EXPECT_EQ(monofasico->Find(name)->shown, text) << name;
+  for (const RecordedControl& control : monofasico->controls) {
+    const RecordedControl* was = tributado->Find(control.name);
+    if (was == nullptr) continue;
+    EXPECT_EQ(std::pair(control.left, control.top), std::pair(was->left, was->top)) << control.name << " moved";
+  }
+  // Nothing of the item is kept: the screens are left as they stand.
+  host.Terminate();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(ClerkPathTest, InvoicesALoadListByMouse) {
   Answer(folder, "Confirma a geração do Faturamento ?", "&Sim", host);
   Answer(folder, "Processamento Concluído!", "OK", host);
   ClickControl(*listed->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "3\n");
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 2"), "0\n");
@@ -88,7 +88,7 @@ TEST_F(ClerkPathTest, InvoicesALoadListByKeyboard) {
   // Without a window manager the keyboard stays with the closed box: a click gives it back.
   ClickAt(first.screenX + first.width / 2, first.screenY + first.height / 2);
   PressKeys({"Escape"});
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1"), "3\n");
 }
 

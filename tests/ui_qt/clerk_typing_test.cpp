@@ -105,7 +105,7 @@ TEST_F(ClerkTypingTest, ACorrectionLetterTypedKeyByKeyIsStoredWhole) {
   auto volta = WaitRecord(folder, "TF_NotasFiscais", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 
   EXPECT_EQ(Sql("SELECT texto_correcao FROM korva_nfe.nota_fiscal_cce"), EveryCharacter() + "\n");
 }
@@ -147,7 +147,7 @@ TEST_F(ClerkTypingTest, HidingTheRuralPropertyRowMovesNoOtherControlOfTheManualN
   auto volta = WaitRecord(folder, "TF_Nota_Avulsa", host);
   ASSERT_TRUE(volta.has_value()) << host.Output();
   ClickControl(*volta->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 }  // namespace

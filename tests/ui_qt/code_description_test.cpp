@@ -37,7 +37,7 @@ TEST_F(CodeDescriptionTest, TheInstructionsDescriptionMovesNothingAfterIt) {
   const RecordedControl* description = after->Find("Lb_Instrucao");
   EXPECT_LE(description->Right(), after->Find("Label_Especie")->left) << "the description reaches over the species";
   ClickControl(*after->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "desktop_input.h"
 #include "support/schema_database.h"
 #include "support/test_paths.h"
 
@@ -49,7 +50,7 @@ std::string DesktopTest::Sql(const std::string& sql) const {
 void DesktopTest::StartDocumentService() {
   service_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{HostProgram(), "edoc-service", "--port", "0", "--dir", dir_.File("edoc")});
-  ASSERT_TRUE(service_->WaitForOutput("\n", std::chrono::seconds(20))) << service_->Output();
+  ASSERT_TRUE(service_->WaitForOutput("\n", kDesktopDeadline)) << service_->Output();
   std::smatch port;
   const std::string output = service_->Output();
   ASSERT_TRUE(std::regex_search(output, port, std::regex("127\\.0\\.0\\.1:([0-9]+)"))) << output;

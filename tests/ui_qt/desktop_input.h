@@ -12,10 +12,15 @@
 
 namespace korva::test {
 
+// How long a desktop test waits for what it expects before it fails: the wait ends as soon as the
+// condition holds, so the deadline only tells a window that never comes from one that comes late
+// on a machine loaded by other builds and tests.
+inline constexpr std::chrono::milliseconds kDesktopDeadline = std::chrono::minutes(2);
+
 // Waits (at most `within`) until `ready` holds, reading the host's output while it waits.
 template <class T>
 std::optional<T> WaitFor(const std::function<std::optional<T>()>& ready, ChildProcess& host,
-                         std::chrono::milliseconds within = std::chrono::seconds(30)) {
+                         std::chrono::milliseconds within = kDesktopDeadline) {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + within;
   while (std::chrono::steady_clock::now() < deadline) {

@@ -47,7 +47,7 @@ TEST_F(GridLevelsTest, AnOrderExpandsIntoItsItemsAndCollapsesAgain) {
   });
   ASSERT_TRUE(collapsed.has_value()) << host.Output();
   ClickControl(*collapsed->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 }  // namespace

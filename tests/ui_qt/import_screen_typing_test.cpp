@@ -104,7 +104,7 @@ TEST_F(ImportScreenTypingTest, TheItemsShowWholeAndTheDistributionKeepsItsRoom) 
   EXPECT_EQ(LinhasVisiveis(*semDistribuicao), 4);
   // The clerk leaves without importing.
   ClickControl(*semDistribuicao->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 }  // namespace

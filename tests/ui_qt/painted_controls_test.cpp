@@ -89,7 +89,7 @@ TEST_F(PaintedControlsTest, TheReportPreviewPagesAndScrollsByTheMouse) {
   auto back = WaitRecord(folder, "TF_Faturamento", host);
   ASSERT_TRUE(back.has_value()) << host.Output();
   ClickControl(*back->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 TEST_F(PaintedControlsTest, TheFilterNavigatorAddsAndRemovesCriteriaByTheMouse) {
@@ -128,7 +128,7 @@ TEST_F(PaintedControlsTest, TheFilterNavigatorAddsAndRemovesCriteriaByTheMouse) 
   auto back = WaitRecord(folder, "TF_DigitacaoPedido", host);
   ASSERT_TRUE(back.has_value()) << host.Output();
   ClickControl(*back->Find("B_Sair"));
-  ASSERT_EQ(host.Wait(60s), 0) << host.Output();
+  ASSERT_EQ(host.Wait(kDesktopDeadline), 0) << host.Output();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/desktop_dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -85,7 +86,11 @@ TModalResult AskMessage(const MessageRequest& request, const std::string& record
   }
   if (!recordFolder.empty()) {
     box.show();
-    for (int i = 0; i < 50 && (box.windowHandle() == nullptr || !box.windowHandle()->isExposed()); ++i)
+    // The record tells where the buttons stand on the screen, which holds once the box is exposed:
+    // the wait ends then, or after twenty seconds on a machine busy with other work.
+    QElapsedTimer waited;
+    waited.start();
+    while ((box.windowHandle() == nullptr || !box.windowHandle()->isExposed()) && waited.elapsed() < 20000)
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     WriteMessageRecord(box, recordFolder);

@@ -51,7 +51,9 @@ class ShownScriptDriver : public Driver {
   FileDialogAnswer FileDialog(const FileDialogRequest& request) override { return script_.FileDialog(request); }
   bool PrintDialog(PrintDialogRequest& request) override { return script_.PrintDialog(request); }
   void RunModal(TForm& form) override {
-    display_.WaitPainted(form, 3000);
+    // The wait ends at the first paint; its bound only keeps a window the server never exposes
+    // from holding the script, and is long enough for a machine loaded by other work.
+    display_.WaitPainted(form, 20000);
     if (pace_ > 0) display_.Pause(pace_);
     script_.RunModal(form);
   }

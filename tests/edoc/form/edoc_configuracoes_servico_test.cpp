@@ -143,6 +143,18 @@ TEST_F(EdocConfiguracoesServicoTest, TheStartUpCheckAsksThePageKindsMode) {
   EXPECT_FALSE(form.pnlStatusComunicacaoManager->Visible);
 }
 
+// The NF-e sent before any status query go to the environment the service's account works in.
+TEST_F(EdocConfiguracoesServicoTest, TheStartUpCheckShowsTheEnvironmentTheServiceWorksIn) {
+  TF_eDoc& form = Configurado();
+  form.carregarModosNFe();
+  EXPECT_EQ(form.lblAmbiente->Caption, "");
+  form.verificarModoInicial();
+  EXPECT_EQ(form.lblAmbiente->Caption, "Homologação");
+  service_.SetStatus("AMBIENTE=Produção|\r\nMODOATUAL=Normal|\r\nSCAN=    Inativo|\r\nNORMAL=    Serviço em Operação|\r\n");
+  form.verificarModoInicial();
+  EXPECT_EQ(form.lblAmbiente->Caption, "Produção");
+}
+
 // The service down is what the clerk is told, not the certificate it could not be asked about.
 TEST_F(EdocConfiguracoesServicoTest, AServiceDownAtStartUpLeavesTheFormWithoutControl) {
   service_.Stop();

@@ -4,8 +4,10 @@
 // receivables, its invoice and duplicatas; a manifest its driver and its vehicle's owner with his
 // state registration.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,10 @@
 #include "edoc/tx2/montador_tx2_nfe.h"
 #include "edoc/tx2/tx2_text.h"
 #include "platform/data/database.h"
+#include "services/edoc/document_service.h"
+#include "services/edoc/esquemas_xml.h"
+#include "support/assinatura_conferida.h"
+#include "support/documentos_tx2.h"
 #include "support/schema_database.h"
 #include "support/temp_dir.h"
 
@@ -38,7 +44,9 @@ struct CamposTX2 : Campos {
   std::vector<Campos> itens;
   std::vector<std::string> partes;
 
-  explicit CamposTX2(const std::vector<std::string>& linhas) {
+  std::vector<std::string> linhas;
+
+  explicit CamposTX2(const std::vector<std::string>& linhasTX2) : linhas(linhasTX2) {
     Campos* atual = this;
     for (const std::string& linha : linhas) {
       if (linha == "INCLUIRITEM") {
@@ -125,9 +133,31 @@ class DocumentosDemoTX2Test : public testing::Test {
     return CamposTX2(nota.NFe.Lines());
   }
 
+  // The note's TX2 sent to the document service's stand-in, as the manager posts a batch: the
+  // document the service authorised, checked against the official schema.
+  std::string Autorizada(const CamposTX2& nota) {
+    std::string lote = "NumLote=" + std::to_string(++lotes_) + "\r\nFormato=tx2\r\n";
+    for (const std::string& linha : nota.linhas) lote += linha + "\r\n";
+    httplib::Client cliente("127.0.0.1", servico_.Port());
+    auto resposta = cliente.Post("/ManagerAPIWeb/nfe/envia",
+                                 httplib::Headers{{"Cookie", "ManagerAPIWeb=cnpj=11222333000181&grupo=KorvaDemo&"
+                                                             "usuario=demonstracao&senha=demonstracao;"}},
+                                 "arquivo=" + test::CodificaFormulario(lote), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(resposta && resposta->body == "OK") << (resposta ? resposta->body : "no answer");
+    const std::string id = nota.Um("ID_A03");
+    const services::DocumentAnswer autorizada = servico_.Resposta(id.size() > 44 ? id.substr(id.size() - 44) : id);
+    EXPECT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.cstat << " " << autorizada.xmotivo;
+    EXPECT_EQ(test::ValidaContraEsquema(
+                  autorizada.xml, (std::filesystem::path(services::PastaEsquemasNFe()) / "procNFe_v4.00.xsd").string()),
+              "");
+    return autorizada.xml;
+  }
+
   test::TempDir dir_;
   data::Database database_;
   TMontadorTX2NFe montador_;
+  services::DocumentService servico_;
+  int lotes_ = 0;
 };
 
 TEST_F(DocumentosDemoTX2Test, EachInvoicedNoteSaysWhereItIsIssuedAndHowItIsPaidWithItsDuplicatas) {
@@ -251,6 +281,97 @@ TEST_F(DocumentosDemoTX2Test, AComplementNoteRefersToTheNoteItComplementsAndTheD
   EXPECT_EQ(nota.Um("VNF_W16"), "100.00");
   EXPECT_EQ(nota.Um("TPAG_YA02"), "14");
   EXPECT_EQ(nota.Um("VPAG_YA03"), "100.00");
+}
+
+TEST_F(DocumentosDemoTX2Test, AManualNoteOfAFiscalPrintersCouponRefersToTheCouponByItsPrinterAndNumber) {
+  // A sale the customer took first on the shop's fiscal printer 3 (a paper coupon), invoiced on
+  // a category that names the coupon; the printer's sales of the day are notes of their own.
+  Conexao().Execute("UPDATE korva_ven.categoria_pedido SET cupom_fiscal_referenciado = 1 "
+                    "WHERE sequencial_categoria_pedido = 2");
+  Conexao().Execute("INSERT INTO korva_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, modelo, codigo_empresa) "
+                    "VALUES (8, 'ECF003', 'Caixa 3', 'MP-4000 TH FI', 1)");
+  Conexao().Execute("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, situacao, "
+                    "codigo_modelo_documento, numero_documento, serie, data_emissao) "
+                    "VALUES (777, 1, 'S', 'A', '2D', 4568, 1, TRUNC(SYSDATE))");
+  const struct {
+    const char* caso;
+    const char* cupom;
+    Variant referencia;
+  } casos[] = {
+      {"the coupon typed with its printer", "4567", Variant::Null()},
+      {"the coupon found among the printer's notes", "4568", Variant(777)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const int id = NotaAvulsa(2, 1, 100, 100, caso.referencia,
+                              {Linha("1002, 'ALCATRA BOVINA RESFRIADA', '02013000', 5101, 'KG', 1, 2, 50, 100, 0, "
+                                     "'000', 3, 100, 18, 18, '53', '06', '06'")});
+    const std::string nota =
+        Texto("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE id_nota_fiscal = " + std::to_string(id));
+    Conexao().Execute("UPDATE korva_mat.nota_saida SET sequencial_pdv = 8, numero_cupom_fiscal = " +
+                      std::string(caso.cupom) + ", data_emissao_cupom_fiscal = TRUNC(SYSDATE) "
+                      "WHERE sequencial_nota_saida = " + nota);
+    Conexao().Execute("BEGIN KORVA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:nota); END;", {{"NOTA", Variant(nota)}});
+    const CamposTX2 tx2 = Enviar(id);
+    EXPECT_EQ(std::count(tx2.partes.begin(), tx2.partes.end(), "INCLUIRPARTE=Nref"), 1);
+    EXPECT_EQ(tx2.Um("MOD_BA21"), "2D");
+    EXPECT_EQ(tx2.Um("NECF_BA22"), "3");
+    EXPECT_EQ(tx2.Um("NCOO_BA23"), caso.cupom);
+    EXPECT_EQ(tx2.Um("MOD_BA07"), "(ausente)");
+    const std::string autorizada = Autorizada(tx2);
+    EXPECT_NE(autorizada.find("<NFref><refECF><mod>2D</mod><nECF>3</nECF><nCOO>" + std::string(caso.cupom) +
+                              "</nCOO></refECF></NFref>"),
+              std::string::npos)
+        << autorizada;
+  }
+}
+
+TEST_F(DocumentosDemoTX2Test, TheNotesOfAButchersDistributionAreWholeNotesTheServiceAuthorises) {
+  // The first load list invoiced, then the pieces of its first order distributed among two of the
+  // butcher's customers: Maria Silva (a person in Birigui) 10 kg of picanha at 69,90 and 4 kg of
+  // alcatra at 42,50 in the customer's wallet, Frigo Sul (Curitiba) 5 kg of picanha by boleto.
+  Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;");
+  Conexao().Execute(
+      "INSERT INTO korva_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente, "
+      "sequencial_condicao_pagamento, id_especie_cobranca) "
+      "SELECT x.id, MIN(p.sequencial_pedido), x.cliente, 1, x.especie FROM korva_ven.pedido p, "
+      "       (SELECT 1 id, 13 cliente, 1 especie FROM dual UNION ALL SELECT 2, 12, 2 FROM dual) x "
+      " WHERE p.sequencial_romaneio = 1 GROUP BY x.id, x.cliente, x.especie");
+  Conexao().Execute("INSERT INTO korva_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, "
+                    "id_distribuicao_marchant, sequencial_produto, quantidade, valor_unitario) "
+                    "SELECT 1, 1, 1, 10, 69.9 FROM dual UNION ALL SELECT 2, 1, 2, 4, 42.5 FROM dual "
+                    "UNION ALL SELECT 3, 2, 1, 5, 69.9 FROM dual");
+  Conexao().Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(1, NULL); END;");
+  const std::vector<int> notas = Inteiros(
+      "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1 "
+      "AND sequencial_nota_saida NOT IN (SELECT sequencial_nota_saida FROM korva_ven.item_romaneio) "
+      "ORDER BY sequencial_nota_saida");
+  const struct {
+    const char* cliente;
+    size_t itens;
+    const char* produtos;
+    const char* icms;
+    const char* municipio;
+    const char* pagamento;
+  } esperados[] = {{"12345678909", 2, "869.00", "156.42", "3506508", "14"},
+                   {"77888999000181", 1, "349.50", "41.94", "4106902", "15"}};
+  ASSERT_EQ(notas.size(), std::size(esperados));
+  for (size_t i = 0; i < notas.size(); ++i) {
+    SCOPED_TRACE(esperados[i].cliente);
+    const CamposTX2 nota = Enviar(notas[i]);
+    EXPECT_EQ(nota.Um("CPF_E03") == "(ausente)" ? nota.Um("CNPJ_E02") : nota.Um("CPF_E03"), esperados[i].cliente);
+    EXPECT_EQ(nota.itens.size(), esperados[i].itens);
+    EXPECT_EQ(nota.Um("VPROD_W07"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("VICMS_W04"), esperados[i].icms);
+    EXPECT_EQ(nota.Um("VNF_W16"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("CMUN_E10"), esperados[i].municipio);
+    // Paid in its head's species, with its one receivable as the duplicata.
+    EXPECT_EQ(nota.Um("TPAG_YA02"), esperados[i].pagamento);
+    EXPECT_EQ(nota.Um("VPAG_YA03"), esperados[i].produtos);
+    EXPECT_EQ(nota.Um("NDUP_Y08"), "001");
+    EXPECT_EQ(nota.Um("VDUP_Y10"), esperados[i].produtos);
+    Autorizada(nota);
+  }
 }
 
 TEST_F(DocumentosDemoTX2Test, TheTripsManifestNamesItsDriverAndItsVehiclesOwnerWithHisStateRegistration) {

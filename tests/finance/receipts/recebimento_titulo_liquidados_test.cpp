@@ -4,10 +4,15 @@
 // out of a bank movement one by one; the promissory notes of a conversion.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
+#include "finance/returns/pecas_devolucao.h"
+#include "platform/data/transaction.h"
+#include "support/devolucao_em_execucao.h"
 #include "platform/os/shell.h"
 #include "platform/ui/component.h"
 #include "tests/finance/finance_fixture.h"
@@ -227,7 +232,16 @@ TEST_F(LiquidadosTest, AConversionWhoseNewTitleWasReceivedIsNotCancelled) {
   EXPECT_DOUBLE_EQ(db_.Scalar("SELECT korva_fin.pkg_titulo_receber.valor_aberto(5) FROM dual").AsDouble(), 0);
 }
 
-TEST_F(LiquidadosTest, InReturnModeACancellationIsLeftInTheWizardsTransaction) {
+// In a goods return the cancellation is committed at once, as outside one (no transaction is held
+// while the wizard is open), and a receipt the return wrote is no longer the return's to undo.
+TEST_F(LiquidadosTest, InReturnModeACancellationIsCommittedAtOnceAndLeavesTheReturnsPieces) {
+  std::optional<DevolucaoEmExecucao> devolucao(std::in_place, db_, 1, 1);
+  {
+    data::Transaction baixa(db_.Database());
+    finance::RegistraPecaDevolucao(finance::TipoPeca::BaixaFatura, 1);
+    baixa.Commit();
+  }
+  ASSERT_EQ(Conta("korva_ven.devolucao_aberta_peca"), 1);
   // As the goods-return wizard opens the screen: return mode, the client's open titles.
   tela_->devolucao = true;
   tela_->ComboBox1->SetItemIndex(finance::kCriterioCliente);
@@ -239,13 +253,12 @@ TEST_F(LiquidadosTest, InReturnModeACancellationIsLeftInTheWizardsTransaction) {
     EXPECT_EQ(Lista(f), "A-1=100,00,DIVERSOS=80,00,123456=60,00,9=40,00");
     driver_.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", mrYes);
     f.b_cancelar->Click();
-    EXPECT_TRUE(db_.Database().InTransaction());
-    EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 0);
-    // The wizard gives up: nothing of the cancellation stays.
-    db_.Database().Rollback();
+    EXPECT_FALSE(db_.Database().InTransaction());
   });
   tela_->devolucao = false;
-  EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 1);
+  devolucao.reset();
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 1"), 0);
+  EXPECT_EQ(Conta("korva_ven.devolucao_aberta_peca"), 0);
 }
 
 TEST_F(LiquidadosTest, ABankCancellationThatFailsHalfWayLeavesTheMovementAndItsReceipts) {

@@ -2,10 +2,13 @@
 // type checks and the refusals of "&Baixar" before anything is written.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "finance/receipts/f_recebimento_titulo.h"
 #include "finance/receipts/f_recebimento_titulo_banco_detalhe.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/component.h"
+#include "support/devolucao_em_execucao.h"
 #include "tests/finance/finance_fixture.h"
 
 namespace korva::test {
@@ -233,6 +236,27 @@ TEST_F(RecebimentoTituloTest, ACashWriteOffIsConfirmedInTheAdjustmentDialogAndBe
                        "FROM korva_fin.recebimento_fatura")
                 .AsString(),
             "1/1/1/100/104,5/4,5/900/15/03/2024/PAGO NO CAIXA");
+}
+
+// In a goods return the receipt is committed at once, and recorded there, as it is written, as a
+// piece of the return that the wizard undoes when the return is not concluded.
+TEST_F(RecebimentoTituloTest, InAGoodsReturnTheCashReceiptIsRecordedAsAPieceOfTheReturn) {
+  std::optional<DevolucaoEmExecucao> devolucao(std::in_place, db_, 7, 3);
+  driver_.OnShowModal<TF_Recebimento_Titulo_Banco_Detalhe>([](TF_Recebimento_Titulo_Banco_Detalhe& d) { d.B_Grava->Click(); });
+  // Title 2, not due yet: received for its value.
+  NaTela([](TF_Recebimento_Titulo& f) {
+    Chave(f, "2");
+    f.Edit3->SetText("1");
+    f.Edit3->OnExit(f.Edit3);
+    f.b_baixar->Click();
+  });
+  devolucao.reset();
+  EXPECT_FALSE(db_.Database().InTransaction());
+  EXPECT_EQ(db_.Scalar("SELECT p.id_devolucao_aberta || '/' || p.id_execucao || '/' || p.tipo || '/' || "
+                       "(p.chave - r.sequencial_recebimento_fatura) || '/' || p.estado FROM korva_ven.devolucao_aberta_peca p, "
+                       "korva_fin.recebimento_fatura r")
+                .AsString(),
+            "7/3/BAIXA_FATURA/0/2/40");
 }
 
 TEST_F(RecebimentoTituloTest, TheAdjustmentNeedsTheAccountOfAnAdditionAndLeavingWritesNoReceipt) {

@@ -541,18 +541,16 @@ TEST_F(AberturaTituloTest, TheSerasaTabShowsTheRegistrationAndRefusesAnOpenRemit
             Conta("SELECT sequencial_titulo_receber FROM korva_fin.titulo_receber WHERE numero_titulo = 'PF-3'"));
 }
 
-TEST_F(AberturaTituloTest, InAGoodsReturnTheWizardCommitsTheReceivable) {
+// In a goods return the receivable is saved at once (the wizard records and undoes its pieces),
+// with no transaction left open while the wizard waits for the clerk.
+TEST_F(AberturaTituloTest, InAGoodsReturnTheReceivableIsCommittedAtOnceWithoutAskingOnLeaving) {
   bool devolucao = true;
   finance::Telas().TituloDevolucao = &devolucao;
-  db_.Database().StartTransaction();  // the wizard's
-  const data::WriteLockAcrossDialogs assistente("the goods-return wizard's transaction");
   Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
-  // Written within the wizard's transaction, not committed by the detail.
-  ASSERT_TRUE(db_.Database().InTransaction());
+  EXPECT_FALSE(db_.Database().InTransaction());
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 80"), 1);
   EXPECT_FALSE(Lista().Q_Titulo_Receber.UpdatesPending());
-  db_.Database().Rollback();
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 0);
+  db_.Execute("DELETE FROM korva_fin.titulo_receber");
 
   // Leaving asks nothing: the wizard decides on the receivable.
   Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query& q) {
@@ -566,6 +564,7 @@ TEST_F(AberturaTituloTest, InAGoodsReturnTheWizardCommitsTheReceivable) {
   Novo([](TF_Titulo_Receber_Novo_Detalhe& f, data::Query&) { f.B_Grava->Click(); });
   EXPECT_FALSE(db_.Database().InTransaction());
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE valor = 80"), 1);
+  finance::Telas().TituloDevolucao = nullptr;
 }
 
 }  // namespace

@@ -317,8 +317,10 @@ TEST_F(DetailGridTest, InsideATransactionItsCallerHoldsTheSaveIsTheCallers) {
   });
   db_.Database().StartTransaction();
   {
-    const data::WriteLockAcrossDialogs retida("the caller's transaction this test is about");
+    // The caller's transaction is what this test is about: the editor is shown under the lock.
+    driver.SetDialogsUnderWriteLock(test::TestDriver::UnderWriteLock::Allowed);
     editor->NovoRegistro(pessoas.query);
+    driver.SetDialogsUnderWriteLock(test::TestDriver::UnderWriteLock::Reported);
   }
   EXPECT_TRUE(db_.Database().InTransaction());
   EXPECT_EQ(Nomes(), "Ana,Bruno,Carla,Davi,Registro");

@@ -116,7 +116,8 @@ TEST_P(FiltroLeituraTest, AConnectionLostDuringTheCriterionsTestIsToldAsLost) {
   if (GetParam() == Motor::SQLite) GTEST_SKIP() << "a database file has no connection to lose";
   banco_.StartTransaction();
   banco_.Connection().Execute("UPDATE pessoa SET nome = nome WHERE codigo = 1");
-  std::optional<data::WriteLockAcrossDialogs> retida(std::in_place, "the clerk's transaction this test loses");
+  // The clerk's transaction is what this test loses: the dialog is shown under the lock.
+  driver_.SetDialogsUnderWriteLock(test::TestDriver::UnderWriteLock::Allowed);
   test::PostgresSession administrador(endereco_);
   const auto encerraSessao = [&administrador] {
     administrador.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
@@ -132,7 +133,7 @@ TEST_P(FiltroLeituraTest, AConnectionLostDuringTheCriterionsTestIsToldAsLost) {
   EXPECT_EQ(lista_->query.SQL.Text(), std::string(kInicial) + "\r\n");
   // The session comes back at the next statement.
   banco_.Rollback();
-  retida.reset();
+  driver_.SetDialogsUnderWriteLock(test::TestDriver::UnderWriteLock::Reported);
   Filtra("CODIGO > 1");
   EXPECT_EQ(lista_->Nomes(), "Bruno,Carla");
 }

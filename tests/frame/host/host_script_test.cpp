@@ -40,16 +40,13 @@ class TF_Tarefas : public TF_Single_Form5 {
     B_Abre = AddToolbarButton(*this, ToolBar1, "B_Abre", "&Abre");
     B_Abre->OnClick = [this](TObject*) { os::Shell().Open(arquivo); };
     // Writes in a transaction and asks the clerk before it ends: every other clerk's write waits
-    // for the answer, unless the hold is declared (`retida`).
+    // for the answer.
     B_Pergunta = AddToolbarButton(*this, ToolBar1, "B_Pergunta", "&Pergunta");
-    B_Pergunta->OnClick = [this](TObject*) {
+    B_Pergunta->OnClick = [](TObject*) {
       data::Database& banco = data::DatabaseByName("Data_Base");
       banco.StartTransaction();
       banco.Connection().Execute("UPDATE korva.config_korva SET gerar_item_entrada = gerar_item_entrada");
-      std::optional<data::WriteLockAcrossDialogs> hold;
-      if (retida) hold.emplace("the test wizard's transaction");
       const bool sim = MessageDlg("Deseja continuar?", mtConfirmation, mbYesNo) == mrYes;
-      hold.reset();
       if (sim)
         banco.Commit();
       else
@@ -61,7 +58,6 @@ class TF_Tarefas : public TF_Single_Form5 {
   TSpeedButton* B_Abre;
   TSpeedButton* B_Pergunta;
   std::string arquivo;
-  bool retida = false;
 };
 
 void Collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
@@ -116,29 +112,21 @@ TEST_F(HostScriptTest, AnErrorTheScriptDidNotExpectEndsTheRunNamingIt) {
 }
 
 // A run whose screen asks the clerk while its session holds the write lock fails there, naming the
-// question; a transaction a wizard declares held across its questions is let through.
-TEST_F(HostScriptTest, AQuestionAskedUnderTheWriteLockEndsTheRunUnlessTheHoldIsDeclared) {
-  for (const bool retida : {false, true}) {
-    SCOPED_TRACE(retida ? "declared" : "not declared");
-    lines_.clear();
-    ASSERT_EQ(BeginHostScript("click B_Pergunta\nmessage Yes Deseja continuar?\nclose\n", dir_.File("saida"),
-                              &Collect, &lines_),
-              "");
-    std::string failure;
-    {
-      auto tela = CreateForm<TF_Tarefas>();
-      tela->retida = retida;
-      tela->Show();
-      failure = EndHostScript();
-    }
-    if (db_.Database().InTransaction()) db_.Database().Rollback();
-    if (retida) {
-      EXPECT_EQ(failure, "");
-    } else {
-      EXPECT_NE(failure.find("message box \"Deseja continuar?\""), std::string::npos) << failure;
-      EXPECT_NE(failure.find("holds the database's write lock"), std::string::npos) << failure;
-    }
+// question: no screen may hold it across a question, a wizard's pages included.
+TEST_F(HostScriptTest, AQuestionAskedUnderTheWriteLockEndsTheRun) {
+  lines_.clear();
+  ASSERT_EQ(BeginHostScript("click B_Pergunta\nmessage Yes Deseja continuar?\nclose\n", dir_.File("saida"),
+                            &Collect, &lines_),
+            "");
+  std::string failure;
+  {
+    auto tela = CreateForm<TF_Tarefas>();
+    tela->Show();
+    failure = EndHostScript();
   }
+  if (db_.Database().InTransaction()) db_.Database().Rollback();
+  EXPECT_NE(failure.find("message box \"Deseja continuar?\""), std::string::npos) << failure;
+  EXPECT_NE(failure.find("holds the database's write lock"), std::string::npos) << failure;
 }
 
 TEST_F(HostScriptTest, AnUnreadableScriptInstallsNothing) {

@@ -4,7 +4,6 @@
 #include "platform/base/file_writes.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "platform/base/exceptions.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace korva {
@@ -19,20 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The process's file-size limit while it lives, put back after.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
+using test::FileSizeLimit;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "platform/base/exceptions.h"
@@ -79,6 +80,32 @@ TEST(Folders, SpecialFoldersMapToLinuxPlaces) {
   EXPECT_EQ(SpecialFolderPath(SpecialFolder::CommonAppData), "/var/lib/korva/");
   EXPECT_EQ(SpecialFolderPath(SpecialFolder::Documents), "/home/ana/Documents/");
   EXPECT_EQ(SpecialFolderPath(SpecialFolder::System), "/usr/lib/");
+}
+
+// A temporary file or folder the system refuses tells the clerk why in Portuguese, never in the C
+// library's English.
+TEST(Folders, ATemporaryFileOrFolderTheSystemRefusesIsToldInPortuguese) {
+  korva::test::TempDir dir;
+  const std::string missing = dir.File("nao_existe");
+  const struct {
+    const char* caso;
+    std::function<void()> cria;
+    std::string mensagem;
+  } casos[] = {
+      {"file", [&] { UniqueTempFileName("nota", ".xml", missing); },
+       "Não foi possível criar um arquivo temporário em " + missing + "/notaXXXXXX.xml: o arquivo ou a pasta não existe"},
+      {"folder", [&] { UniqueTempFolder("modelo-", missing); },
+       "Não foi possível criar uma pasta temporária em " + missing + "/modelo-XXXXXX: o arquivo ou a pasta não existe"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    try {
+      caso.cria();
+      ADD_FAILURE() << "created";
+    } catch (const Exception& erro) {
+      EXPECT_EQ(erro.Message(), caso.mensagem);
+    }
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/file_writes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace korva::os {
@@ -82,6 +85,25 @@ TEST(IniFile, Windows1252FilesAreReadAndWrittenBackInTheirEncoding) {
   const std::string utf8 = temp.File("utf8.ini");
   std::ofstream(utf8, std::ios::binary) << "\xEF\xBB\xBF[S]\nk=ação\n";
   EXPECT_EQ(IniFile(utf8).ReadString("S", "k"), "ação");
+}
+
+// A file written past the process's file-size limit keeps the one before, leaves no partial file
+// and is told as a full disk, the system's words to the technical log.
+TEST(IniFile, AWritePastTheFileSizeLimitIsToldAsAFullDiskAndKeepsTheFileBefore) {
+  test::TempDir dir;
+  const std::string path = dir.File("korva.ini");
+  WriteFileAtomically(path, "[Geral]\r\nCaminho=C:\\Notas\r\n");
+  const test::FileSizeLimit limit(4096);
+  testing::internal::CaptureStderr();
+  try {
+    WriteFileAtomically(path, std::string(8192, 'x'));
+    ADD_FAILURE() << "written";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), DiskFullFileMessage(path));
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadAll(path), "[Geral]\r\nCaminho=C:\\Notas\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

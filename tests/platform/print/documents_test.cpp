@@ -1,6 +1,8 @@
 // Barcodes, spreadsheets and PDF merge.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/base/datetime.h"
 #include "platform/base/exceptions.h"
 #include "platform/print/barcode.h"
@@ -9,6 +11,7 @@
 #include "platform/print/spreadsheet.h"
 #include "platform/print/text_job_pdf.h"
 #include "print_test_support.h"
+#include "support/file_size_limit.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -69,11 +72,23 @@ TEST(SpreadsheetTest, TypedCellsWidthsAndHeaderRow) {
   EXPECT_NE(strings.output.find("Vencimento"), std::string::npos);
 }
 
+// A workbook that cannot be written is told in Portuguese with what to check; the library's own
+// words go to the technical log only.
 TEST(SpreadsheetTest, UnwritableFileIsAnError) {
   korva::test::TempDir dir;
-  Spreadsheet sheet(dir.File("missing/x.xlsx"));
+  const std::string path = dir.File("missing/x.xlsx");
+  Spreadsheet sheet(path);
   sheet.WriteText(0, 0, "x");
-  EXPECT_THROW(sheet.Close(), Exception);
+  testing::internal::CaptureStderr();
+  try {
+    sheet.Close();
+    ADD_FAILURE() << "written";
+  } catch (const Exception& erro) {
+    EXPECT_EQ(std::string(erro.what()), "Erro na planilha (gravação de " + path +
+                                             "): verifique se a pasta existe, se há espaço em disco e se o arquivo "
+                                             "não está aberto em outro programa.");
+  }
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("korva [planilha (gravação de "), std::string::npos);
 }
 
 std::string PdfOfPages(const korva::test::TempDir& dir, const std::string& name, int pages) {
@@ -116,13 +131,16 @@ TEST(PdfMergeTest, UnreadableInputOrUnwritableOutputIsToldInPortuguese) {
   const struct {
     std::vector<std::string> entradas;
     std::string saida, mensagem;
+    const char* registro;  // where the technical log names what failed
   } casos[] = {
       {{pagina, dir.File("falso.pdf")}, dir.File("out.pdf"),
        "Não foi possível ler o PDF " + dir.File("falso.pdf") +
-           ": o arquivo não existe, não é um PDF ou está danificado. Gere o documento novamente."},
+           ": o arquivo não existe, não é um PDF ou está danificado. Gere o documento novamente.",
+       "korva [qpdf]: "},
       {{pagina}, dir.File("sem-pasta/out.pdf"),
        "Não foi possível gravar o PDF " + dir.File("sem-pasta/out.pdf") +
-           ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em outro programa."},
+           ": verifique se a pasta existe, se há espaço em disco e se o arquivo não está aberto em outro programa.",
+       "korva [gravação de "},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.mensagem);
@@ -134,9 +152,27 @@ TEST(PdfMergeTest, UnreadableInputOrUnwritableOutputIsToldInPortuguese) {
       EXPECT_EQ(std::string(erro.what()), caso.mensagem);
     }
     const std::string registro = testing::internal::GetCapturedStderr();
-    EXPECT_NE(registro.find("korva [qpdf]: "), std::string::npos) << registro;
+    EXPECT_NE(registro.find(caso.registro), std::string::npos) << registro;
   }
   EXPECT_THROW(MergePdfFiles({}, dir.File("out.pdf")), Exception);
+}
+
+// A merged PDF past the process's file-size limit is told as the full disk it amounts to, and
+// nothing of it is left for a reader to take for the whole document.
+TEST(PdfMergeTest, AMergePastTheFileSizeLimitIsToldAsAFullDiskAndLeavesNothing) {
+  korva::test::TempDir dir;
+  const std::vector<std::string> inputs = {PdfOfPages(dir, "boleto", 3), PdfOfPages(dir, "danfe", 3)};
+  const std::string junto = dir.File("junto.pdf");
+  const korva::test::FileSizeLimit limite(2048);
+  testing::internal::CaptureStderr();
+  try {
+    MergePdfFiles(inputs, junto);
+    ADD_FAILURE() << "merged";
+  } catch (const Exception& erro) {
+    EXPECT_EQ(std::string(erro.what()), DiskFullFileMessage(junto));
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(std::filesystem::exists(junto));
 }
 
 }  // namespace

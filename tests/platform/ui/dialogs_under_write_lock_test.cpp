@@ -58,16 +58,10 @@ TEST_F(DialogsUnderWriteLockTest, EachKindOfDialogShownUnderTheLockIsReportedAnd
   EXPECT_NE(driver_.DialogsUnderWriteLock()[3].find("TF_Pergunta"), std::string::npos);
 }
 
-TEST_F(DialogsUnderWriteLockTest, AHoldDeclaredOnPurposeIsNotReportedAndARefusingDriverFailsTheScript) {
+TEST_F(DialogsUnderWriteLockTest, ARefusingDriverFailsTheScript) {
   driver_.SetDialogsUnderWriteLock(ScriptedDriver::UnderWriteLock::Refused);
   db_.Database().StartTransaction();
   Escreve();
-  {
-    const data::WriteLockAcrossDialogs retida("a wizard's transaction");
-    driver_.ExpectMessage(kPergunta, mrYes);
-    EXPECT_EQ(MessageDlg(kPergunta, mtConfirmation, mbYesNo), mrYes);
-  }
-  EXPECT_TRUE(reportados_.empty());
   driver_.ExpectMessage(kPergunta, mrYes);
   EXPECT_THROW(MessageDlg(kPergunta, mtConfirmation, mbYesNo), EScriptError);
   EXPECT_TRUE(driver_.Failed());

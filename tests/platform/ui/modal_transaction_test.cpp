@@ -27,10 +27,12 @@ TEST(ModalTransaction, AFormShownInsideAHeldTransactionNeitherCommitsNorEndsIt) 
   });
   auto form = CreateForm<TF_Pergunta>();
   {
-    const data::WriteLockAcrossDialogs retida("the holder's transaction this test is about");
+    // The holder's transaction is what this test is about: the form is shown under the lock.
+    driver.SetDialogsUnderWriteLock(TestDriver::UnderWriteLock::Allowed);
     database.StartTransaction();
     db.Execute("INSERT INTO korva_ven.modal_teste (numero) VALUES (1)");
     EXPECT_EQ(form->ShowModal(), mrOk);
+    driver.SetDialogsUnderWriteLock(TestDriver::UnderWriteLock::Reported);
   }
   ASSERT_TRUE(database.InTransaction());
   EXPECT_EQ(Linhas(db), 2);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,60 @@ TEST_F(StandardDialogsTest, ThePrintDialogSpeaksPortuguese) {
   EXPECT_THAT(texts, ::testing::IsSupersetOf({"Imprimir", "Nome:", "Propriedades", "Opções >>", "Cancelar"}));
   for (const char* english : {"Print", "Name:", "Properties", "Options >>", "Cancel"})
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains(english)));
+}
+
+// The other dialogs of the service, each read as it comes up: the file picker that saves, the
+// folder picker, the printer's setup and the input box.
+TEST_F(StandardDialogsTest, TheOtherStandardDialogsSpeakPortuguese) {
+  const struct {
+    const char* caso;
+    std::function<void()> abre;
+    std::vector<std::string> portugues, ingles;
+  } casos[] = {
+      {"file to save",
+       [] {
+         FileDialogRequest request;
+         request.Kind = FileDialogKind::Save;
+         request.Title = "Salvar o arquivo";
+         qt::AskFile(request);
+       },
+       {"Salvar o arquivo", "Salvar", "Cancelar", "Nome do arquivo:"},
+       {"Save", "Cancel", "File name:", "Look in:"}},
+      {"folder",
+       [] {
+         FileDialogRequest request;
+         request.Kind = FileDialogKind::Folder;
+         request.Title = "Selecione a pasta";
+         qt::AskFile(request);
+       },
+       {"Selecione a pasta", "Escolher", "Cancelar"},
+       {"Choose", "Cancel", "Directory:", "Look in:"}},
+      {"printer setup",
+       [] {
+         PrintDialogRequest request;
+         request.Kind = PrintDialogKind::PrinterSetup;
+         qt::AskPrint(request);
+       },
+       {"Configurar impressora", "Nome:", "Propriedades", "Cancelar"},
+       {"Print", "Name:", "Properties", "Options >>", "Cancel"}},
+      {"input box",
+       [] {
+         InputRequest request;
+         request.Caption = "Informe";
+         request.Prompt = "Número do formulário";
+         qt::AskInput(request);
+       },
+       {"Informe", "Número do formulário", "OK", "Cancelar"},
+       {"Cancel"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    texts.clear();
+    QTimer::singleShot(0, [this] { ReadAndClose(); });
+    caso.abre();
+    EXPECT_THAT(texts, ::testing::IsSupersetOf(caso.portugues));
+    for (const std::string& english : caso.ingles) EXPECT_THAT(texts, ::testing::Not(::testing::Contains(english)));
+  }
 }
 
 }  // namespace

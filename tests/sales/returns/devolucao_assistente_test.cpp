@@ -1,7 +1,9 @@
 // The goods-return wizard on the demo's returns branch (company 9, open returns of order 9101):
 // the return letter and the preset instruction by kind, extent and weight loss; the pages a kind
 // opens on and cannot leave; the reason's checks; an order update that fails leaving nothing; the
-// abatement order's check; the re-invoicing order's posting rules and item price checks; and what
+// abatement order's check; what a cancelled return leaves (nothing of its steps); an undo refused
+// when another clerk changed one of its pieces, and the conclusion's check of the returned
+// quantities under the lock; the re-invoicing order's posting rules and item price checks; and what
 // leaving the order entry removes.
 #include "sales/returns/f_devolucao_mercadoria_assistente.h"
 
@@ -226,9 +228,9 @@ TEST_F(DevolucaoAssistenteTest, NoProductComesBackBeyondWhatWasInvoicedLessWhatC
   EXPECT_EQ(Valor("SELECT quantidade_devolvida FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101"), "10");
 }
 
-// A screen the wizard opens works inside the return's one transaction: what it saves is undone
-// with the rest when the return is cancelled.
-TEST_F(DevolucaoAssistenteTest, NothingAScreenOpenedFromTheWizardSavesOutlivesACancelledReturn) {
+// What the return's steps wrote is undone when the return is cancelled; a reason registered on the
+// way is the register's, kept (another clerk may already use it).
+TEST_F(DevolucaoAssistenteTest, NothingTheReturnsStepsWroteOutlivesACancelledReturn) {
   driver_.OnShowModal<sales::TF_MotivoDevolucao>([this](sales::TF_MotivoDevolucao& motivos) {
     driver_.OnShowModal<sales::TF_MotivoDevolucaoDetalhe>([](sales::TF_MotivoDevolucaoDetalhe& d) {
       d.DBEdit1->UserSetText("CLIENTE DESISTIU");
@@ -252,10 +254,77 @@ TEST_F(DevolucaoAssistenteTest, NothingAScreenOpenedFromTheWizardSavesOutlivesAC
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_pedido_item"), "0");
   EXPECT_EQ(Valor("SELECT NVL(quantidade_devolvida, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101"),
             "0");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.motivo_devolucao_venda WHERE descricao = 'CLIENTE DESISTIU'"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.motivo_devolucao_venda WHERE descricao = 'CLIENTE DESISTIU'"), "1");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca"), "0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao"), "0");
   EXPECT_EQ(Valor("SELECT concluida || '/' || NVL(TO_CHAR(id_devolucao_pedido), '-') FROM korva_ven.devolucao_aberta "
                   "WHERE id_devolucao_aberta = 1"),
             "0/-");
+}
+
+// A return's pieces are undone only while as the return left them: another clerk's change to one
+// keeps them all, told, and the wizard stays on its page (or, closed, leaves them for the next
+// opening, which refuses the same way until the change is put right).
+TEST_F(DevolucaoAssistenteTest, AnUndoMeetingAPieceAnotherClerkChangedIsRefusedAndKeepsEveryPiece) {
+  const char* const recusa =
+      "Não foi possível desfazer o registro da devolução 1: a quantidade devolvida do pedido 9101 foi alterada "
+      "por outro usuário.\rNada da devolução foi desfeito; o que ela gravou continua registrado e será desfeito "
+      "quando a devolução for aberta de novo, depois de acertado.";
+  driver_.ExpectMessageContaining("Confirma atualização do pedido?", mrYes)
+      .ExpectMessage("Processamento Concluído!", mrOk)
+      .ExpectMessage("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ", mrYes)
+      .ExpectMessage(recusa, mrOk)
+      .ExpectMessage(recusa, mrOk);
+  NoAssistente(1, [this](TF_DevolucaoMercadoriaAssistente& f) {
+    Motivo(f, 1);
+    f.B_GerarPedido->Click();
+    ASSERT_TRUE(f.atualiza_item);
+    // Another clerk's correction of the returned quantity.
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 1 WHERE sequencial_item_pedido = 9101");
+    f.SpeedButton25->Click();
+    EXPECT_EQ(f.ModalResult, mrNone);
+    EXPECT_EQ(Pagina(f), "Pagina0");
+  });
+  // Closed by its window: refused again, and everything stays for the next opening.
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca) || '/' || "
+                  "(SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao) FROM korva_ven.devolucao_pedido"),
+            "1/1/1");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_ven.temp_item_pedido WHERE id_devolucao_aberta = 1"), "1");
+  driver_.ExpectMessageContaining("A devolução 1 foi aberta no assistente por KORVA", mrYes);
+  EXPECT_THROW(sales::ExecutaDevolucaoMercadoria(1), Exception);
+  // Put right, the next opening undoes the return and starts it again.
+  db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 4 WHERE sequencial_item_pedido = 9101");
+  driver_.ExpectMessageContaining("A devolução 1 foi aberta no assistente por KORVA", mrYes);
+  NoAssistente(1, [](TF_DevolucaoMercadoriaAssistente& f) { f.SpeedButton13->Click(); });
+  EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM korva_ven.devolucao_aberta_peca) || '/' || "
+                  "(SELECT COUNT(*) FROM korva_ven.devolucao_aberta_execucao) || '/' || (SELECT "
+                  "NVL(quantidade_devolvida, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9101) "
+                  "FROM korva_ven.devolucao_pedido"),
+            "0/0/0/0");
+}
+
+// The conclusion checks again, under the lock, that the returned order's products did not come
+// back beyond what was invoiced (booked meanwhile by another way): refused, told, the wizard stays.
+TEST_F(DevolucaoAssistenteTest, TheConclusionChecksTheReturnedQuantitiesAgainUnderTheLock) {
+  driver_.ExpectMessageContaining("Confirma atualização do pedido?", mrYes)
+      .ExpectMessage("Processamento Concluído!", mrOk)
+      .ExpectMessage("A quantidade devolvida do produto 1001 - Picanha bovina resfriada (4) é maior que a "
+                     "quantidade faturada no pedido 9101 menos a já devolvida (3)! Corrija a devolução.",
+                     mrOk);
+  NoAssistente(1, [this](TF_DevolucaoMercadoriaAssistente& f) {
+    Motivo(f, 1);
+    f.B_GerarPedido->Click();
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 11 WHERE sequencial_item_pedido = 9101");
+    f.ConcluirClick(f.SpeedButton10);
+    EXPECT_EQ(f.ModalResult, mrNone);
+    EXPECT_EQ(Valor("SELECT NVL(concluida, 0) FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"), "0");
+    db_.Execute("UPDATE korva_ven.item_pedido SET quantidade_devolvida = 4 WHERE sequencial_item_pedido = 9101");
+    f.ConcluirClick(f.SpeedButton10);
+    EXPECT_NE(f.ModalResult, mrNone);
+  });
+  EXPECT_EQ(Valor("SELECT concluida || '/' || id_devolucao_pedido || '/' || (SELECT COUNT(*) FROM "
+                  "korva_ven.devolucao_aberta_peca) FROM korva_ven.devolucao_aberta WHERE id_devolucao_aberta = 1"),
+            "1/1/0");
 }
 
 // The returned products' booking fails half-way (its sequence is missing).
