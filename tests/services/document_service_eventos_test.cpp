@@ -7,11 +7,7 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <filesystem>
-#include <memory>
 #include <sstream>
-#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -19,30 +15,12 @@
 #include "services/edoc/document_service.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/evento_nfe.h"
+#include "support/document_service_na_pasta.h"
 #include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
-
-std::string Encode(const std::string& text) {
-  std::string out;
-  const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
 
 std::string Chave(long long numero) {
   return server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "55", 1, numero, 1, 7});
@@ -65,22 +43,8 @@ bool ValidoPeloEsquema(const std::string& xml, const std::string& esquema) {
   return erro.empty();
 }
 
-class DocumentServiceEventosTest : public testing::Test {
+class DocumentServiceEventosTest : public test::DocumentServiceNaPasta {
  protected:
-  DocumentServiceEventosTest() { Inicia(); }
-  void Inicia() {
-    service_.reset();
-    service_ = std::make_unique<DocumentService>("|", 0, pasta_.Path().string());
-    client_ = std::make_unique<httplib::Client>("127.0.0.1", service_->Port());
-  }
-  std::string Post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& campos) {
-    std::string body;
-    for (const auto& [nome, valor] : campos) body += (body.empty() ? "" : "&") + nome + "=" + Encode(valor);
-    auto result = client_->Post(path, httplib::Headers{{"Cookie", kCookie}}, body, "application/x-www-form-urlencoded");
-    if (!result) throw std::runtime_error("no answer for " + path);
-    EXPECT_EQ(result->status, 200) << result->body;
-    return result->body;
-  }
   std::string Cancela(const std::string& chave, const std::string& justificativa) {
     return Post("/ManagerAPIWeb/nfe/cancela",
                 {{"ChaveNota", chave}, {"Justificativa", justificativa}, {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}});
@@ -109,24 +73,6 @@ class DocumentServiceEventosTest : public testing::Test {
                                                 {"NFFin", final},
                                                 {"Justificativa", justificativa}});
   }
-  // The files of the folder whose names end so.
-  std::vector<std::string> Arquivos(const std::string& fim) const {
-    std::vector<std::string> nomes;
-    for (const fs::directory_entry& entrada : fs::directory_iterator(pasta_.Path())) {
-      const std::string nome = entrada.path().filename().string();
-      if (nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
-        nomes.push_back(nome);
-    }
-    return nomes;
-  }
-  std::string Arquivo(const std::string& nome) const {
-    std::ifstream entrada(pasta_.Path() / nome, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(entrada), {});
-  }
-
-  test::TempDir pasta_;
-  std::unique_ptr<DocumentService> service_;
-  std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(DocumentServiceEventosTest, ACancellationIsTheAuthoritysEventOrItsRefusal) {
@@ -360,7 +306,7 @@ TEST_F(DocumentServiceEventosTest, TheStoreListsACancelledNotesEventsEachWithIts
   auto resposta = client_->Get(
       "/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,protocolo,situacao,motivo,xmldestinatario&Visao=TspdVWEventos"
       "&Filtro=chavenota=" + chave,
-      httplib::Headers{{"Cookie", kCookie}});
+      httplib::Headers{{"Cookie", test::kCookieDoOperador}});
   ASSERT_TRUE(resposta);
   std::vector<std::vector<std::string>> eventos;
   std::istringstream linhas(resposta->body);
@@ -399,7 +345,7 @@ TEST_F(DocumentServiceEventosTest, TheStoreListsACancelledNotesEventsEachWithIts
 // the normal mode. Back in the normal mode the EPEC note is authorised, and the store lists its
 // EPEC before its authorisation.
 TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedAsInTheNormalMode) {
-  auto modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=EPEC", httplib::Headers{{"Cookie", kCookie}});
+  auto modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=EPEC", httplib::Headers{{"Cookie", test::kCookieDoOperador}});
   ASSERT_TRUE(modo);
   const test::PartesTx2 epec{.numero = 80, .tpEmis = 4}, normal{.numero = 81};
   const auto envia = [&](const test::PartesTx2& partes) {
@@ -417,13 +363,13 @@ TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedA
   EXPECT_TRUE(Arquivos(normal.Chave() + "-110140-01-procEventoNFe.xml").empty());
   ASSERT_EQ(Arquivos("-110140-01-procEventoNFe.xml").size(), 1u);
 
-  modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=Normal", httplib::Headers{{"Cookie", kCookie}});
+  modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=Normal", httplib::Headers{{"Cookie", test::kCookieDoOperador}});
   ASSERT_TRUE(modo);
   ASSERT_EQ(envia(epec), "OK");
   ASSERT_EQ(service_->Resposta(epec.Chave()).situacao, "AUTORIZADA") << service_->Resposta(epec.Chave()).xmotivo;
   auto eventos = client_->Get("/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,xmldestinatario&Visao=TspdVWEventos"
                               "&Filtro=chavenota=" + epec.Chave(),
-                              httplib::Headers{{"Cookie", kCookie}});
+                              httplib::Headers{{"Cookie", test::kCookieDoOperador}});
   ASSERT_TRUE(eventos);
   EXPECT_EQ(eventos->body.rfind("1|EPEC|<![CDATA[" + Arquivo(epec.Chave() + "-110140-01-procEventoNFe.xml") + "]]>|\r\n\r\n"
                                 "2|Autorização de Uso|",
@@ -497,8 +443,8 @@ TEST_F(DocumentServiceEventosTest, TheEmailsOfALetterAndOfACancelledNoteCarryThe
   // The body as the manager posts it: the encoded text of encoded lines.
   const auto email = [&](const std::vector<std::pair<std::string, std::string>>& linhas) {
     std::string texto;
-    for (const auto& [nome, valor] : linhas) texto += nome + "=" + Encode(valor) + "\r\n";
-    auto resposta = client_->Post("/ManagerAPIWeb/nfe/email", httplib::Headers{{"Cookie", kCookie}}, Encode(texto),
+    for (const auto& [nome, valor] : linhas) texto += nome + "=" + test::CodificaFormulario(valor) + "\r\n";
+    auto resposta = client_->Post("/ManagerAPIWeb/nfe/email", httplib::Headers{{"Cookie", test::kCookieDoOperador}}, test::CodificaFormulario(texto),
                                   "application/x-www-form-urlencoded");
     ASSERT_TRUE(resposta);
     EXPECT_EQ(resposta->body, "OK");

@@ -5,29 +5,21 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <cctype>
 #include <ctime>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 
 #include <pugixml.hpp>
 
-#include "services/common/arquivo_gravado.h"
 #include "services/edoc/document_service.h"
 #include "services/edoc/evento_nfe.h"
 #include "support/assinatura_conferida.h"
+#include "support/document_service_na_pasta.h"
 #include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
 namespace {
 
-namespace fs = std::filesystem;
-
 using test::PartesTx2;
-
-const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
 
 // The moment `segundos` from now as the answers write it ("dd/mm/yyyy hh:mm:ss", local time).
 std::string Local(long segundos) {
@@ -37,42 +29,11 @@ std::string Local(long segundos) {
   return texto;
 }
 
-class DocumentServiceTransporteEventosTest : public testing::Test {
+class DocumentServiceTransporteEventosTest : public test::DocumentServiceNaPasta {
  protected:
-  DocumentServiceTransporteEventosTest() { Inicia(); }
-  void Inicia() {
-    service_.reset();
-    service_ = std::make_unique<DocumentService>("|", 0, pasta_.Path().string());
-    client_ = std::make_unique<httplib::Client>("127.0.0.1", service_->Port());
-  }
-  std::string Post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& campos) {
-    std::string body;
-    for (const auto& [nome, valor] : campos)
-      body += (body.empty() ? "" : "&") + nome + "=" + test::CodificaFormulario(valor);
-    auto result = client_->Post(path, httplib::Headers{{"Cookie", kCookie}}, body, "application/x-www-form-urlencoded");
-    if (!result) throw std::runtime_error("no answer for " + path);
-    return result->body;
-  }
   std::string Envia(const std::string& kind, const std::string& tx2) {
     return Post("/ManagerAPIWeb/" + kind + "/envia", {{"arquivo", "Formato=tx2\r\n" + tx2}});
   }
-  std::string Guardado(const std::string& nome) const {
-    const fs::path arquivo = pasta_.Path() / nome;
-    return fs::exists(arquivo) ? LeArquivo(arquivo) : std::string();
-  }
-  std::vector<std::string> Arquivos(const std::string& fim) const {
-    std::vector<std::string> nomes;
-    for (const fs::directory_entry& entrada : fs::directory_iterator(pasta_.Path())) {
-      const std::string nome = entrada.path().filename().string();
-      if (nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
-        nomes.push_back(nome);
-    }
-    return nomes;
-  }
-
-  test::TempDir pasta_;
-  std::unique_ptr<DocumentService> service_;
-  std::unique_ptr<httplib::Client> client_;
 };
 
 // The authority takes no event dated before the document it is about was authorised: the CT-e's
@@ -163,13 +124,13 @@ TEST_F(DocumentServiceTransporteEventosTest, TheClosingOfAnMDFeIsItsLayoutsEvent
     EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
     EXPECT_EQ(service_->Resposta(chave).situacao, "AUTORIZADA");
   }
-  EXPECT_EQ(Guardado(chave + "-110112-procEventoMDFe.xml"), "");
+  EXPECT_EQ(Arquivo(chave + "-110112-procEventoMDFe.xml"), "");
 
   const std::string aceito = Post("/ManagerAPIWeb/mdfe/encerra", pedido);
   const DocumentAnswer encerrado = service_->Resposta(chave);
   EXPECT_EQ(aceito, encerrado.nprotenc + "|135|Evento registrado e vinculado a MDF-e");
   EXPECT_EQ(encerrado.situacao, "ENCERRADA");
-  const std::string xml = Guardado(chave + "-110112-procEventoMDFe.xml");
+  const std::string xml = Arquivo(chave + "-110112-procEventoMDFe.xml");
   EXPECT_EQ(test::AssinaturaConferida(xml), "");
   pugi::xml_document documento;
   ASSERT_TRUE(documento.load_string(xml.c_str())) << xml;
@@ -221,7 +182,7 @@ TEST_F(DocumentServiceTransporteEventosTest, ACTeRangeIsTheLayoutsVoidingAndTheA
 
   const std::string id = std::string("ID") + "35" + "12345678000195" + "57" + "001" + "000000020" + "000000021";
   ASSERT_EQ(Arquivos("-procInutCTe.xml"), std::vector<std::string>{id + "-procInutCTe.xml"});
-  const std::string xml = Guardado(id + "-procInutCTe.xml");
+  const std::string xml = Arquivo(id + "-procInutCTe.xml");
   EXPECT_EQ(test::AssinaturaConferida(xml), "") << xml;
   pugi::xml_document documento;
   ASSERT_TRUE(documento.load_string(xml.c_str())) << xml;
