@@ -122,14 +122,9 @@ TEST_F(EdocCTeRunTest, ARangeOfTheCTeSeriesIsVoidedButNotTheNumberTheTripsCTeToo
            "message Yes Deseja realmente Inutilizar essa faixa de numeração?\n";
   };
   auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
-                     "form TF_Faturamento\n"
-                     "check cbAutorizados on\n"
-                     "click B_Localiza\n"
-                     "grid cxGrid1DBTableView1 mark 1\n"
-                     "click b_eDoc\n"
-                     "form TF_eDoc\n"
-                     "page PageControl1 = Viagem\n"
-                     "click btnInutiliza\n" +
+                     test::RomaneioAutorizadoMarcadoNoGerenciador("1") +
+                         "page PageControl1 = Viagem\n"
+                         "click btnInutiliza\n" +
                          inutiliza(numero, numero) +
                          "message-containing OK Um número da faixa já foi utilizado\n" + inutiliza(livre, livre) +
                          "message OK Inutilização de número homologado\n"

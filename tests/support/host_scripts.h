@@ -113,16 +113,22 @@ inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
          "form TF_eDoc\n";
 }
 
-// On the invoicing screen: the authorised load list `romaneio` listed, marked and opened in the
-// electronic-document manager. The script then stands on TF_eDoc.
-inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+// On the invoicing screen: the authorised load lists listed, the one the grid's `marca` names
+// ("1", "where COLUMN = text") marked and opened in the electronic-document manager. The script
+// then stands on TF_eDoc.
+inline std::string RomaneioAutorizadoMarcadoNoGerenciador(const std::string& marca) {
   return "form TF_Faturamento\n"
          "check cbAutorizados on\n"
          "click B_Localiza\n"
-         "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio) +
-         "\n"
+         "grid cxGrid1DBTableView1 mark " + marca + "\n"
          "click b_eDoc\n"
          "form TF_eDoc\n";
+}
+
+// The authorised load list `romaneio`.
+inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+  return RomaneioAutorizadoMarcadoNoGerenciador("where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " +
+                                                std::to_string(romaneio));
 }
 
 // The same, the load list's NF-e sent and, on the manager's "Viagem" page, its trip's CT-e sent,
