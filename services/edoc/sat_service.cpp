@@ -118,7 +118,8 @@ HttpReply SatService::Cancela(const RecordedRequest& request) {
       cupom.cancelado = true;
       return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07000" + d_ + "Cupom cancelado com sucesso");
     }
-  return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07001" + d_ + "Cupom não pode ser cancelado");
+  // 07001 is the SAT's "wrong activation code"; a key it holds no sale for is an invalid coupon.
+  return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07002" + d_ + "Cupom inválido");
 }
 
 HttpReply SatService::Imprime(const RecordedRequest& request) {

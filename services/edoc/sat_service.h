@@ -12,7 +12,7 @@
 //                     key | | status | | yyyy-mm-dd | hh:mm:ss | number | | | text, or
 //                     "Nenhum registro foi encontrado" for an IdIntegracao it never issued
 //   POST nfce/cancela (body: URL-encoded "chavenota=K")  protocol | 07000 | text for an issued
-//                     key; protocol | 07001 | text for one cancelled already or unknown. The SAT
+//                     key; protocol | 07002 | text for one cancelled already or unknown. The SAT
 //                     cancels only its last sale, within 30 minutes of its issue: an earlier
 //                     coupon, or one issued longer ago, is refused protocol | 07007 | text
 //   GET  nfce/imprime?ChaveNota=K&Url=1&ModoImpressao=PDF  the address of the CF-e extract's PDF

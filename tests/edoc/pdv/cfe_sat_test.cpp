@@ -314,6 +314,8 @@ TEST_F(CFeSATTest, TheAuthorisedCouponIsCancelledAtTheSat) {
   form_->CancelarCFe(chave, "Cliente desistiu da compra no caixa", "CAIXA2", fita_, kCupomSAT);
   EXPECT_EQ(Situacao(kCupomSAT), "A");
   EXPECT_EQ(CorNaFita("Problema ao Cancelar CFe pelo SAT."), clRed);
+  EXPECT_TRUE(FitaContem("07002"));
+  EXPECT_TRUE(FitaContem("Cupom inválido"));
 }
 
 // The SAT cancels only its last sale, within 30 minutes of its issue: a coupon issued longer ago,
