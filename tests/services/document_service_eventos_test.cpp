@@ -381,13 +381,17 @@ TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedA
 // Each message the manager sends besides the documents, lacking an element its layout requires,
 // is refused as the authority refuses it, and nothing of it is kept: the NFC-e's cancellation and
 // voiding (the NF-e package's schemas), the correction letter, the NF-e's voiding, the service
-// note's cancellation and voiding (the city's layout).
+// note's cancellation and voiding (the city's layout), the CT-e's and MDF-e's cancellations
+// (their event layouts).
 TEST_F(DocumentServiceEventosTest, AMessageWithoutAnElementItsLayoutRequiresIsRefusedAndKeepsNothing) {
   const std::string nfce =
       server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "65", 1, 90, 1, 7});
   const std::string nfe = Chave(91);
-  service_->Responder(nfce, Autorizada());
-  service_->Responder(nfe, Autorizada());
+  const std::string cte =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "57", 1, 92, 1, 7});
+  const std::string mdfe =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "58", 1, 93, 1, 7});
+  for (const std::string& chave : {nfce, nfe, cte, mdfe}) service_->Responder(chave, Autorizada());
   const std::string quinze = "Numeração pulada no faturamento";
   const std::vector<std::pair<std::string, std::string>> faixa = {
       {"Grupo", "Grupo1"}, {"CNPJ", "12345678000195"}, {"Ano", "26"}, {"Serie", "1"}, {"NFIni", "5"},
@@ -419,14 +423,21 @@ TEST_F(DocumentServiceEventosTest, AMessageWithoutAnElementItsLayoutRequiresIsRe
        {{"NomeCidade", "Birigui"}, {"SerieRPS", "2"}, {"NumRPS", ""}, {"IDIntegracao", "RPS-1"},
         {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}},
        "EXCEPTION|EspdManNFSeException|Campo obrigatório não informado: NumRPS"},
+      {"cancelamento de CT-e sem justificativa", "/ManagerAPIWeb/cte/cancela",
+       {{"ChaveNota", cte}, {"Justificativa", ""}, {"fuso", "-03:00"}, {"CNPJ", "12345678000195"}},
+       "|215|Rejeição: Falha no Schema XML"},
+      {"cancelamento de MDF-e sem justificativa", "/ManagerAPIWeb/mdfe/cancela",
+       {{"ChaveNota", mdfe}, {"Justificativa", ""}, {"DHEvento", "2026-03-16T09:00:00-03:00"}},
+       "|215|Rejeição: Falha no Schema XML"},
+      {"cancelamento de MDF-e com a data do evento sem o fuso", "/ManagerAPIWeb/mdfe/cancela",
+       {{"ChaveNota", mdfe}, {"Justificativa", quinze}, {"DHEvento", "2026-03-16T09:00:00"}}, "|215|"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     const std::string resposta = Post(caso.caminho, caso.campos);
     EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
   }
-  EXPECT_EQ(service_->Resposta(nfce).situacao, "AUTORIZADA");
-  EXPECT_EQ(service_->Resposta(nfe).situacao, "AUTORIZADA");
+  for (const std::string& chave : {nfce, nfe, cte, mdfe}) EXPECT_EQ(service_->Resposta(chave).situacao, "AUTORIZADA");
   EXPECT_TRUE(service_->Inutilizacoes().empty());
   EXPECT_TRUE(Arquivos(".xml").empty());
 }
