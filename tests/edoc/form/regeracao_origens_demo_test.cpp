@@ -5,11 +5,14 @@
 // the return note giving his animal back (9213, 'DE') of its returned material or of its cattle
 // items (also of two entries). Numbered as the manager numbers a note it sends, each gives the same
 // TX2 after the rebuild, each item once; sent from the manager, the document service's stand-in
-// authorises it, its XML valid, and a rebuild then leaves it as it was authorised.
+// authorises it, its XML valid, and a rebuild then leaves it as it was authorised. The inbound
+// notes sent in EPEC are rebuilt and authorised by the EPEC list's "&Resolver" once back in the
+// normal mode, with the TX2 their EPEC went with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -231,6 +234,69 @@ TEST_P(RegeracaoOrigensDemoTest, EachOriginRebuiltIsAuthorisedValidAndARebuildTh
                   " WHERE e.sequencial_nota_entrada IN (9211, 9212) AND n.id_nota_fiscal = e.id_nota_fiscal "
                   "   AND e.chave_acesso_nfe = n.chave_acesso"),
             "2");
+}
+
+TEST_P(RegeracaoOrigensDemoTest, TheInboundNotesSentInEPECAreRebuiltAndAuthorisedByTheEPECListsResolver) {
+  const Caso casos[] = {
+      {"a customer's recorded return", "", 9211, true, "DS", 1, "279,6|50,33|279,6"},
+      {"a producer's purchase", "", 9212, true, "ES", 1, "4500|0|4500"},
+  };
+  auto passo = [](TForm& form, FormStep::Action acao, const std::string& nome, const std::string& valor = "") {
+    FormStep step;
+    step.action = acao;
+    step.name = nome;
+    step.value = valor;
+    PerformFormStep(step, form);
+  };
+  auto modo = [&](TF_eDoc& form, const std::string& nome, const std::string& aviso) {
+    driver_.ExpectMessage("Deseja realmente mudar o Modo de Transmissão?", mrYes);
+    driver_.ExpectMessageContaining(aviso, mrOk);
+    passo(form, FormStep::Action::Select, "comboModo", nome);
+  };
+  std::map<std::string, std::string> enviadas;  // id: the TX2 the EPEC went with
+  bool emEpec = false;
+  for (const Caso& caso : casos) {
+    Escreve(caso);
+    const std::string id = IdNota(caso);
+    driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+      if (!emEpec) modo(form, "EPEC", "Modo de Emissão alterado com sucesso para Contingência EPEC");
+      emEpec = true;
+      passo(form, FormStep::Action::Type, "ComboBoxMotivoContingencia", "Sefaz do estado fora do ar");
+      form.btnEnvia->Click();
+      form.Close();
+    });
+    Owned<TF_eDoc> gerenciador(CreateForm<TF_eDoc>());
+    gerenciador->gerenciarNFe(std::stoi(id));
+    EXPECT_EQ(Valor("SELECT situacao || '/' || forma_emissao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
+              "P/4")
+        << caso.nome;
+    enviadas[id] = Tx2(id);
+  }
+  // Back in the normal mode, the clerk resolves them from the EPEC list: rebuilt, then authorised.
+  driver_.OnShowModal<TF_eDocContingenciaEPEC>([&](TF_eDocContingenciaEPEC& lista) {
+    EXPECT_EQ(lista.Q_Nota.RecordCount(), 2);
+    lista.B_Resolver->Click();
+    EXPECT_EQ(lista.RichProgresso->Paragraphs().back(), "Processo Concluído");
+    lista.Close();
+  });
+  driver_.OnShowModal<TF_eDoc>([&](TF_eDoc& form) {
+    modo(form, "Normal", "Modo de Emissão alterado com sucesso para Normal");
+    form.btnContingenciaClick(nullptr);
+    form.Close();
+  });
+  Owned<TF_eDoc> gerenciador(CreateForm<TF_eDoc>());
+  gerenciador->gerenciarNFe(std::stoi(IdNota(casos[0])));
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string id = IdNota(caso);
+    EXPECT_EQ(Linhas(id), std::string(caso.origem) + "|" + caso.totais + "|" + std::to_string(caso.itens));
+    EXPECT_EQ(Tx2(id), enviadas[id]);
+    const std::string chave = Valor("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id);
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id), "A");
+    EXPECT_EQ(chave.substr(34, 1), "4");
+    const std::string proc = Arquivo(chave + "-procNFe.xml");
+    EXPECT_EQ(ProcNFeRecusado(proc), "") << proc;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegeracaoOrigensDemoTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
