@@ -10,32 +10,19 @@
 // normal mode, with the TX2 their EPEC went with.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "edoc/dialogs/f_edoc_contingencia_epec.h"
-#include "edoc/manager/edoc_form.h"
+#include "edoc/form/gerenciador_demo_fixture.h"
 #include "edoc/tx2/montador_tx2_nfe.h"
-#include "platform/data/database.h"
-#include "server/database_setup.h"
 #include "support/assinatura_conferida.h"
-#include "support/fakes/document_service_fake.h"
-#include "support/postgres_database.h"
-#include "support/schema_database.h"
-#include "support/scripted_driver_helpers.h"
-#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
 
 using edoc::TF_eDoc;
 using edoc::TF_eDocContingenciaEPEC;
-
-enum class Motor { SQLite, PostgreSQL };
 
 // The customer returns, on the same inbound note, 2 kg of the alcatra of a second note of his (its
 // own row of the return, with the inbound item of its material); the first returned item is
@@ -90,29 +77,14 @@ struct Caso {
   const char* totais;  // products, ICMS, total
 };
 
-class RegeracaoOrigensDemoTest : public testing::TestWithParam<Motor> {
+class RegeracaoOrigensDemoTest : public GerenciadorDemoTest {
  protected:
   void SetUp() override {
-    std::string endereco = dir_.File("demo.db");
-    if (GetParam() == Motor::PostgreSQL) {
-      if (!PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-      servidor_.emplace(/*withDialect=*/false);
-      endereco = servidor_->Address();
-      server::CreateDatabase(endereco, true);
-    } else {
-      CreateSchemaDatabase(endereco, true);
-    }
-    database_.Open(endereco);
-    servico_.emplace("|", 0, dir_.File("servico"));
-    Execute("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_->Port()));
+    GerenciadorDemoTest::SetUp();
+    if (IsSkipped()) return;
     form_ = CreateForm<TF_eDoc>();
   }
 
-  void Execute(const std::string& sql) { database_.Connection().Execute(sql); }
-  std::string Valor(const std::string& sql) {
-    auto statement = database_.Connection().Prepare(sql);
-    return statement->Step() && !statement->Value(0).IsNull() ? statement->Value(0).AsString() : "(nada)";
-  }
   std::string IdNota(const Caso& caso) {
     return Valor(caso.entrada ? "SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = " +
                                     std::to_string(caso.nota)
@@ -147,25 +119,12 @@ class RegeracaoOrigensDemoTest : public testing::TestWithParam<Motor> {
     Owned<TF_eDoc> gerenciador(CreateForm<TF_eDoc>());
     gerenciador->gerenciarNFe(std::stoi(id));
   }
-  std::string Arquivo(const std::string& nome) {
-    std::ifstream arquivo(dir_.File("servico") + "/" + nome);
-    std::stringstream texto;
-    texto << arquivo.rdbuf();
-    return texto.str();
-  }
   // The note's totals and items as its rows hold them.
   std::string Linhas(const std::string& id) {
     return Valor("SELECT origem || '|' || valor_produtos || '|' || valor_icms || '|' || valor_total || '|' || "
                  "(SELECT COUNT(*) FROM korva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal) "
                  "FROM korva_nfe.nota_fiscal n WHERE id_nota_fiscal = " + id);
   }
-
-  TempDir dir_;
-  std::optional<PostgresDatabase> servidor_;
-  data::Database database_{"Data_Base"};
-  std::optional<DocumentServiceFake> servico_;
-  TestDriver driver_;
-  Owned<TF_eDoc> form_;
 };
 
 TEST_P(RegeracaoOrigensDemoTest, EachOwnNoteIsRebuiltAsFirstWrittenAndAuthorisedAsSuchThenLeftAsAuthorised) {
@@ -216,7 +175,7 @@ TEST_P(RegeracaoOrigensDemoTest, EachOriginRebuiltIsAuthorisedValidAndARebuildTh
     const std::string chave = Valor("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id);
     EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id), "A");
     ASSERT_EQ(chave.size(), 44u);
-    const std::string proc = Arquivo(chave + "-procNFe.xml");
+    const std::string proc = ArquivoServico(chave + "-procNFe.xml");
     EXPECT_EQ(ProcNFeRecusado(proc), "") << proc;
     // The rebuild leaves the authorised note as it was sent.
     const std::string linhas = Linhas(id);
@@ -294,15 +253,13 @@ TEST_P(RegeracaoOrigensDemoTest, TheInboundNotesSentInEPECAreRebuiltAndAuthorise
     const std::string chave = Valor("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id);
     EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id), "A");
     EXPECT_EQ(chave.substr(34, 1), "4");
-    const std::string proc = Arquivo(chave + "-procNFe.xml");
+    const std::string proc = ArquivoServico(chave + "-procNFe.xml");
     EXPECT_EQ(ProcNFeRecusado(proc), "") << proc;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegeracaoOrigensDemoTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
-                         [](const testing::TestParamInfo<Motor>& info) {
-                           return info.param == Motor::PostgreSQL ? "PostgreSQL" : "SQLite";
-                         });
+                         NomeMotor);
 
 }  // namespace
 }  // namespace korva::test
