@@ -12,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_classes.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::finance {
 
@@ -156,8 +157,9 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
                                      ComDoisPontos(colunas) + ")");
   U_Titulo_Destino.ModifySQL.SetText("UPDATE korva_fin.titulo_receber SET " + Atribuicoes(colunas) +
                                      "\nWHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
-  U_Titulo_Destino.DeleteSQL.SetText(
-      "DELETE FROM korva_fin.titulo_receber WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
+  // A destination title is a receivable of its own once written: one another clerk received is
+  // not deleted.
+  U_Titulo_Destino.DeleteSQL.SetText(server::SqlExcluiTituloNaoRecebido(":OLD_SEQUENCIAL_TITULO_RECEBER"));
   Q_Titulo_Destino.SetUpdateObject(&U_Titulo_Destino);
   Q_Titulo_Destino.BeforeInsert = [this](data::DataSet& ds) { Q_Titulo_DestinoBeforeInsert(ds); };
   Q_Titulo_Destino.AfterInsert = [this](data::DataSet& ds) { Q_Titulo_DestinoAfterInsert(ds); };

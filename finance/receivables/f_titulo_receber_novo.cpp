@@ -8,9 +8,11 @@
 #include "frame/korva_clausula_in.h"
 #include "frame/forms/filter_controls.h"
 #include "frame/korva_lookups.h"
+#include "frame/korva_queries.h"
 #include "platform/base/datetime.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/form_classes.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::finance {
 
@@ -272,6 +274,16 @@ void TF_Titulo_Receber_Novo::B_AlteraClick(TObject* Sender) {
 
 void TF_Titulo_Receber_Novo::B_ExcluiClick(TObject* Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
+  // A receivable already received is told before the question; the delete refuses it again
+  // inside its transaction, for one received since this read.
+  if (!Q_Titulo_Receber.IsEmpty()) {
+    const Variant recebido = ValorSQL("/*PRG #4049*/\n" + server::SqlPrimeiroRecebidoEntre(":CHAVE"),
+                                      {{"CHAVE", Q_Titulo_Receber.FieldByName("CHAVE").Value()}});
+    if (!recebido.IsNullOrEmpty()) {
+      MessageDlg(server::MensagemExclusaoTituloRecebido(recebido.AsString()), mtWarning, {mbOK});
+      Abort();
+    }
+  }
   detalhe_->ExcluiRegistro(Q_Titulo_Receber);
 }
 

@@ -1,5 +1,7 @@
 #include "finance/receivables/titulo_receber_sql.h"
 
+#include "server/packages/titulo_receber_recebido.h"
+
 namespace korva::finance {
 
 const char* const kSqlEmpresaTitulosReceber = R"(SELECT /*PRG #4049*/ E.CODIGO_EMPRESA,
@@ -221,8 +223,7 @@ const char* const kSqlAlteraTituloReceber = R"(UPDATE /*PRG #4049*/ korva_fin.ti
   CODIGO_CEDENTE = :CODIGO_CEDENTE
  WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE)";
 
-const char* const kSqlExcluiTituloReceber =
-    "DELETE /*PRG #4049*/ FROM korva_fin.titulo_receber WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE";
+const std::string kSqlExcluiTituloReceber = "/*PRG #4049*/\n" + server::SqlExcluiTituloNaoRecebido(":OLD_CHAVE");
 
 const char* const kSqlVinculaNota = R"(BEGIN
   UPDATE korva_fin.relacionamento_titulo_receber

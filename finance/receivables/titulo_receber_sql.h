@@ -2,6 +2,8 @@
 // The statements of the receivables list and of its receivable record: the companies of the
 // company box, the receivables query with its optional search blocks, its insert, update and
 // delete statements, and the blocks that link receivables to their notes.
+#include <string>
+
 namespace korva::finance {
 
 // The companies the user may use plus the row (0, "<Todas>").
@@ -13,7 +15,8 @@ extern const char* const kSqlEmpresaTitulosReceber;
 extern const char* const kSqlTituloReceber;
 extern const char* const kSqlInsereTituloReceber;
 extern const char* const kSqlAlteraTituloReceber;
-extern const char* const kSqlExcluiTituloReceber;
+// The delete of the receivable :OLD_CHAVE, refused (ORA-20001, naming it) once it has a receipt.
+extern const std::string kSqlExcluiTituloReceber;
 
 // Links receivable :TITULO to note :NOTA and order :PEDIDO (null for none), creating the link
 // when the receivable has none for that note.

@@ -19,21 +19,12 @@ namespace {
 
 // A receivable already received (in whole or in part) is not deleted: the delete itself asks,
 // so that no receipt comes between a look and the delete.
-const std::string kSqlExcluiTitulo = std::string(R"(/*PRG #4486*/
-DECLARE
-  V_RESTA NUMBER;
-BEGIN
-  DELETE FROM korva_fin.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
-     AND NOT )") + server::kTituloReceberRecebido + R"(;
-  IF SQL%ROWCOUNT = 0 THEN
-    SELECT COUNT(*) INTO V_RESTA FROM korva_fin.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER;
-    IF V_RESTA > 0 THEN
-      RAISE_APPLICATION_ERROR(-20001, 'O título não pode ser excluído, pois já possui recebimento.');
-    END IF;
-  END IF;
-  DELETE FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER;
-  COMMIT;
-END;)";
+const std::string kSqlExcluiTitulo =
+    "/*PRG #4486*/\n" +
+    server::SqlExcluiTituloNaoRecebido(":SEQUENCIAL_TITULO_RECEBER",
+                                       "DELETE FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER WHERE "
+                                       "SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
+                                       /*confirma=*/true);
 
 }  // namespace
 

@@ -384,7 +384,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforeDelete(data::DataSet& DataSet) {
   DataSet.WhenWritten([chave = DataSet.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()] {
     const std::string recebido = TituloRecebidoDaNota(chave);
     if (!recebido.empty())
-      throw Exception("A nota não pode ser excluída, pois o título " + recebido + " desta Nota já possui recebimento");
+      throw Exception(server::MensagemExclusaoNotaTituloRecebido(recebido));
     Executa("DELETE FROM korva_fin.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
             "(SELECT SEQUENCIAL_TITULO_RECEBER FROM korva_fin.RELACIONAMENTO_TITULO_RECEBER "
             "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)",

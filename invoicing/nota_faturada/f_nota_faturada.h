@@ -275,6 +275,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // The number of the first receivable already received (in whole or in part) of the current
   // note's order on the load list `romaneio`; empty when none is. Its undo is refused.
   std::string TituloRecebidoDoPedido(double romaneio) const;
+  // The same among the receivables of the note `nota`: a meat-plant company's note with one is
+  // not deleted.
+  std::string TituloRecebidoDaNota(const Variant& nota) const;
   // Whether a row of the grid is among the user's marked rows.
   bool LinhaMarcada(const Variant& chave);
   // A menu item runs its button only while the button may be used.

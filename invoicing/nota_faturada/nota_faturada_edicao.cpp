@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/data/database.h"
 #include "platform/ui/dialogs.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva {
 
@@ -79,6 +80,15 @@ void TF_Nota_Faturada::b_modificaClick(TObject* /*Sender*/) {
 
 void TF_Nota_Faturada::b_excluirClick(TObject* /*Sender*/) {
   TF_DetailGrid2& edicao = EdicaoNota();
+  // A meat-plant company's note goes with its receivables: one already received is told before
+  // the question; the delete refuses it again inside its transaction, for one received since.
+  if (EmpresaFrigorifico()) {
+    const std::string recebido = TituloRecebidoDaNota(Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    if (!recebido.empty()) {
+      MessageDlg(server::MensagemExclusaoNotaTituloRecebido(recebido), mtWarning, {mbOK});
+      Abort();
+    }
+  }
   GravaLog("(Exclusão) - Nota Saída: " + Q_Nota_Fiscal.FieldByName("NOTA_SAIDA").AsString() + UsuarioData(),
            "delete");
   numero_nota = Q_Nota_Fiscal.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
@@ -205,8 +215,12 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(data::DataSet& DataSet) {
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(data::DataSet& DataSet) {
   excluindoFrigorifico_ = EmpresaFrigorifico();
   if (!excluindoFrigorifico_) return;
-  // The note's load-list items and receivables go with it, in the delete's transaction.
+  // The note's load-list items and receivables go with it, in the delete's transaction, which no
+  // receipt comes into between the look and the delete: a note whose receivable was received
+  // stays, with its receivables.
   DataSet.WhenWritten([this, nota = DataSet.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()] {
+    const std::string recebido = TituloRecebidoDaNota(nota);
+    if (!recebido.empty()) throw Exception(server::MensagemExclusaoNotaTituloRecebido(recebido));
     Executa(kSqlExcluiItemRomaneio, {{"romaneio", Variant(RomaneioAtual())}, {"sequencial_nota_saida", nota}});
     Executa(kSqlExcluiTitulos, {{"sequencial_nota_saida", nota}});
   });

@@ -155,17 +155,30 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   }
 }
 
-std::string TF_Nota_Faturada::TituloRecebidoDoPedido(double romaneio) const {
+namespace {
+
+// The first received receivable of the notes `notas` selects, with the parameters given.
+std::string PrimeiroTituloRecebido(const std::string& notas,
+                                   std::initializer_list<std::pair<const char*, Variant>> parametros) {
   data::Query recebido;
   recebido.Name = "Q_TituloRecebido";
-  recebido.SQL.SetText("/*PRG#4492*/\n" +
-                       server::SqlPrimeiroTituloRecebido(
-                           "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = "
-                           ":romaneio AND (:pedido IS NULL OR N.SEQUENCIAL_PEDIDO = :pedido)"));
-  recebido.ParamByName("romaneio").SetValue(Variant(romaneio));
-  recebido.ParamByName("pedido").SetValue(Q_Nota_Fiscal.FieldByName("SEQUENCIAL_PEDIDO").Value());
+  recebido.SQL.SetText("/*PRG#4492*/\n" + server::SqlPrimeiroTituloRecebido(notas));
+  for (const auto& [nome, valor] : parametros) recebido.ParamByName(nome).SetValue(valor);
   recebido.Open();
   return recebido.IsEmpty() ? std::string() : recebido.Fields(0).AsString();
+}
+
+}  // namespace
+
+std::string TF_Nota_Faturada::TituloRecebidoDoPedido(double romaneio) const {
+  return PrimeiroTituloRecebido("SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = "
+                                ":romaneio AND (:pedido IS NULL OR N.SEQUENCIAL_PEDIDO = :pedido)",
+                                {{"romaneio", Variant(romaneio)},
+                                 {"pedido", Q_Nota_Fiscal.FieldByName("SEQUENCIAL_PEDIDO").Value()}});
+}
+
+std::string TF_Nota_Faturada::TituloRecebidoDaNota(const Variant& nota) const {
+  return PrimeiroTituloRecebido(":sequencial_nota_saida", {{"sequencial_nota_saida", nota}});
 }
 
 void TF_Nota_Faturada::MostraTotais() {

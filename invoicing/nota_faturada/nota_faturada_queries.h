@@ -225,7 +225,9 @@ DELETE FROM KORVA_VEN.ITEM_ROMANEIO
  WHERE SEQUENCIAL_ROMANEIO = :romaneio
    AND SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
 
-// The note's receivables go, each with its relations, one commit per receivable.
+// The note's receivables go, each with its relations. Inside the delete's transaction and not
+// committed receivable by receivable: a refusal or a failure further on leaves the note with all
+// of them, and no receipt written meanwhile finds its receivable gone.
 inline constexpr const char* kSqlExcluiTitulos = R"(/*PRG#4492*/
 BEGIN
   FOR T IN (SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER
@@ -235,7 +237,6 @@ BEGIN
      WHERE SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER;
     DELETE FROM KORVA_FIN.TITULO_RECEBER
      WHERE SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER;
-    COMMIT;
   END LOOP;
 END;)";
 

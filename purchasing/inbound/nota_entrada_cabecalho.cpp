@@ -111,9 +111,11 @@ bool ConfirmaNotaSemelhante(const NotaSemelhante& nota) {
 }
 
 void TF_Nota_Entrada_Novo::VerificaNotaSemelhante(data::DataSet& nota) {
-  // The import that writes the invoice asked before it wrote anything; its closing does not ask
-  // again.
+  // The import that writes the invoice asked before it wrote anything: neither its own writes and
+  // closing nor a later save of the imported invoice (whose header is kept as imported) ask
+  // again, when "Não" could no longer undo the import.
   if (vImportacaoXML) return;
+  if (nota.State() != data::dsInsert && nota.FieldByName("IMPORTADA").AsInteger() == 1) return;
   const bool fornecedor = !nota.FieldByName("CODIGO_FORNECEDOR").IsNull();
   if (!ConfirmaNotaSemelhante({.empresa = nota.FieldByName("CODIGO_EMPRESA").Value(),
                                .parte = nota.FieldByName(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value(),

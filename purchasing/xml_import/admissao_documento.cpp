@@ -8,8 +8,10 @@
 #include "frame/korva_queries.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/text.h"
+#include "purchasing/inbound/nota_entrada_semelhante.h"
 #include "purchasing/inbound/servicos_nota_entrada.h"
 #include "purchasing/xml_import/xml_document.h"
+#include "purchasing/xml_import/xml_valores.h"
 
 namespace korva::purchasing {
 
@@ -28,6 +30,14 @@ constexpr const char* kSqlNotaDaChave = R"(SELECT N.NOTA_ENTRADA, N.DATA_ENTRADA
  WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND N.CHAVE_ACESSO_NFE = :CHAVE
  ORDER BY N.SEQUENCIAL_NOTA_ENTRADA)";
+
+// The latest situation the company's received documents give the key.
+constexpr const char* kSqlSituacaoRecebida = R"(SELECT UPPER(TRIM(M.SITUACAO_NFE))
+  FROM KORVA_FIS.MDE_CONSULTARETORNO M
+ WHERE M.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND M.CHAVE = :CHAVE
+   AND TRIM(M.SITUACAO_NFE) IS NOT NULL
+ ORDER BY M.ID_MDECONSULTARETORNO DESC)";
 
 constexpr const char* kSqlConsultaChaveAtiva =
     "SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
@@ -145,6 +155,15 @@ void VerificaChaveNaoLancada(double empresa, const std::string& chave) {
   if (!lancada.empty()) throw Exception(lancada);
 }
 
+void VerificaSituacaoRecebida(double empresa, const std::string& chave) {
+  if (Trim(chave).empty()) return;
+  const Variant situacao =
+      ValorSQL(kSqlSituacaoRecebida, {{"CODIGO_EMPRESA", Variant(empresa)}, {"CHAVE", Variant(Trim(chave))}});
+  if (situacao.IsNullOrEmpty() || situacao.AsString() == "AUTORIZADA") return;
+  throw Exception("Não é permitido gravar essa Nota pois ela se encontra " + situacao.AsString() +
+                  " na SEFAZ! Por favor, verifique!");
+}
+
 void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const std::string& modelo,
                                 const std::string& emissao) {
   if (Trim(modelo) != "55" && Trim(modelo) != "NFe") return;
@@ -176,6 +195,24 @@ void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const 
     if (Trim(nota.chave) == digitos && nota.situacao != "AUTORIZADA")
       throw Exception("Não é permitido gravar essa Nota pois ela se encontra " + nota.situacao +
                       " na SEFAZ! Por favor, verifique!");
+}
+
+std::string EspecieDoModelo(const std::string& modelo) {
+  return modelo == "55" || modelo == "NFe" ? "NFe" : modelo == "57" || modelo == "CTe" ? "CTe" : "NF";
+}
+
+void ConfirmaImportacaoSemelhante(double empresa, const Variant& parte, bool fornecedor, const std::string& numero,
+                                  const std::string& serie, const std::string& modelo) {
+  const Variant valor = NumeroXml(Trim(numero));
+  // Asked also while the screen is driven without being shown.
+  if (!ConfirmaNotaSemelhante({.empresa = Variant(empresa),
+                               .parte = parte,
+                               .fornecedor = fornecedor,
+                               .numero = valor.IsNullOrEmpty() ? 0 : valor.AsDouble(),
+                               .serie = Variant(serie),
+                               .especie = Variant(EspecieDoModelo(modelo)),
+                               .origem = Variant("M")}))
+    throw Exception(" - Operação não realizada!");
 }
 
 }  // namespace korva::purchasing

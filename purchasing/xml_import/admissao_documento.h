@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/base/variant.h"
+
 namespace korva::purchasing {
 
 // The party a document is booked by: its CNPJ (or CPF), its state registration (digits; empty
@@ -47,6 +49,12 @@ std::string NotaComAMesmaChave(double empresa, const std::string& chave);
 // transaction, under the write lock, so that two clerks importing one document book it once.
 void VerificaChaveNaoLancada(double empresa, const std::string& chave);
 
+// Raises, naming the situation, when the company's received documents (the authority's list of
+// the documents addressed to it, korva_fis.mde_consultaretorno) hold `chave` other than
+// authorised: cancelled or denied since its protocol was given. A key the list lacks passes. No
+// outside service is asked, so it holds whether or not the company has its keys checked.
+void VerificaSituacaoRecebida(double empresa, const std::string& chave);
+
 // When `empresa` has the keys of its NF-e checked in the XML store (nota_entrada_parametros'
 // consulta_chave_acesso_sefaz), looks `chave` up there among the notes addressed to it from the
 // emission date (`emissao`, dd/mm/yyyy) to today and raises when the store holds it other than
@@ -54,5 +62,15 @@ void VerificaChaveNaoLancada(double empresa, const std::string& chave);
 // the check passes.
 void VerificaChaveNoRepositorio(double empresa, const std::string& chave, const std::string& modelo,
                                 const std::string& emissao);
+
+// The species an imported document's invoice is written with, from the document's model: "NFe"
+// for "55" or "NFe", "CTe" for "57" or "CTe", "NF" for any other.
+std::string EspecieDoModelo(const std::string& modelo);
+
+// The question of an invoice like the document's already written (the company's, of the party,
+// the number, the series and the species in another case), which an import asks before it writes
+// anything; "Não" stops the import (" - Operação não realizada!"), nothing written.
+void ConfirmaImportacaoSemelhante(double empresa, const Variant& parte, bool fornecedor, const std::string& numero,
+                                  const std::string& serie, const std::string& modelo);
 
 }  // namespace korva::purchasing

@@ -288,9 +288,7 @@ double GravacaoImportacaoV2::GravaCabecalho() {
   p("CODIGO_EMPRESA").SetAsFloat(tela_.CodigoEmpresa);
   p("NOTA_ENTRADA").SetAsString(tela_.NumeroNota);
   p("SERIE").SetAsString(tela_.Serie);
-  p("ESPECIE").SetAsString(especie == "55" || especie == "NFe"   ? "NFe"
-                           : especie == "57" || especie == "CTe" ? "CTe"
-                                                                 : "NF");
+  p("ESPECIE").SetAsString(EspecieDoModelo(especie));
   p("DATA_EMISSAO").SetAsDateTime(DateOf(tela_.edt_DataEmi->Date()));
   p("DATA_ENTRADA").SetAsDateTime(tela_.edt_Data->Date());
   p("DATA_LIVRO").SetAsDateTime(DateOf(tela_.edt_Data->Date()));
@@ -418,6 +416,12 @@ void GravacaoImportacaoV2::Executa(TObject* Sender) {
     VerificaTitulos();
     VerificaRemetente();
     VerificaChaveNoRepositorio(tela_.CodigoEmpresa, Chave(), tela_.Especie, tela_.DataEmissao);
+    // The question of an invoice like this one is asked once, here, before anything is written
+    // (a document already booked is told instead); the writes that follow and the invoice's own
+    // saves do not ask it again.
+    VerificaChaveNaoLancada(tela_.CodigoEmpresa, Chave());
+    ConfirmaImportacaoSemelhante(tela_.CodigoEmpresa, Devolucao() ? codigoCliente_ : Variant(tela_.codFornec),
+                                 !Devolucao(), tela_.NumeroNota, tela_.Serie, tela_.Especie);
     if (!banco.InTransaction()) banco.StartTransaction();
     // A refusal of a row being written is read once the import is undone.
     const NoticesAfterTransaction avisos(banco);

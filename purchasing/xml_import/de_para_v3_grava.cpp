@@ -185,26 +185,14 @@ void GravacaoImportacao::Erro(const std::string& mensagem) const {
   MessageDlg(mensagem, mtError, {mbOK});
 }
 
-std::string GravacaoImportacao::EspecieNota() const {
-  const std::string& especie = tela_.Especie;
-  return especie == "55" || especie == "NFe" ? "NFe" : especie == "57" || especie == "CTe" ? "CTe" : "NF";
-}
+std::string GravacaoImportacao::EspecieNota() const { return EspecieDoModelo(tela_.Especie); }
 
 void GravacaoImportacao::ConfirmaSemelhante() {
   const Variant parte =
       Devolucao() ? Primeiro("SELECT CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE",
                              "ID_ENTIDADE", Variant(tela_.IdEntidade))
                   : Variant(tela_.codFornec);
-  const Variant numero = NumeroXml(Trim(tela_.NumeroNota));
-  // Asked also while the screen is driven without being shown.
-  if (!ConfirmaNotaSemelhante({.empresa = Variant(tela_.CodigoEmpresa),
-                               .parte = parte,
-                               .fornecedor = !Devolucao(),
-                               .numero = numero.IsNullOrEmpty() ? 0 : numero.AsDouble(),
-                               .serie = Variant(tela_.Serie),
-                               .especie = Variant(EspecieNota()),
-                               .origem = Variant("M")}))
-    throw Exception(" - Operação não realizada!");
+  ConfirmaImportacaoSemelhante(tela_.CodigoEmpresa, parte, !Devolucao(), tela_.NumeroNota, tela_.Serie, tela_.Especie);
 }
 
 bool GravacaoImportacao::ObrigaOrdemCompra(int categoria) const {

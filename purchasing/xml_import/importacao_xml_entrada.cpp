@@ -57,13 +57,15 @@ bool PrimeiraGeracao(const std::string& xml, const std::string& especie) {
 }
 
 // What the document must be before its screen opens, once the screen has bound it (and refused
-// what it cannot read): authorised, addressed to a company the user may use (an NF-e by its
-// recipient, a CT-e by its taker), and not booked in that company already. The save looks for the
-// key again under the write lock, for another clerk importing the same file meanwhile.
+// what it cannot read): authorised (by its protocol, and still so in the company's received
+// documents), addressed to a company the user may use (an NF-e by its recipient, a CT-e by its
+// taker), and not booked in that company already. The save looks for the key again under the
+// write lock, for another clerk importing the same file meanwhile.
 EmpresaDestino AdmiteDocumento(const TXMLDocument& xml, const std::string& especie, const std::string& chave) {
   const bool cte = especie == "CTE";
   VerificaProtocolo(xml.DocumentElement(), cte);
   const EmpresaDestino empresa = EmpresaDaParte(ParteDoDocumento(xml.DocumentElement(), cte));
+  VerificaSituacaoRecebida(empresa.codigo, chave);
   VerificaChaveNaoLancada(empresa.codigo, chave);
   return empresa;
 }

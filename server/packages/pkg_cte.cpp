@@ -17,7 +17,8 @@
 //   desfaturar_cte(trip, id) and desfaturar_cte_romaneio(load list, id): the undo of a CT-e's
 //     invoicing: the CT-e in typing goes with every row that hangs from it (documents, values,
 //     cargo, vehicles, drivers, insurances, freight letters and receivables). A CT-e that left
-//     typing is refused with ORA-20001. It does not commit.
+//     typing, or whose receivable was received in whole or in part, is refused with ORA-20001
+//     (naming the receivable), and nothing changes. It does not commit.
 //   gerar_nota_entrada_carta_frete(id): the inbound invoice of each freight letter of the CT-e
 //     that has none yet (korva_mat.nota_entrada with the letter's sequencial_carta_frete, the
 //     subcontracted carrier as customer, the letter's total and situation 'A'). It does not
@@ -35,6 +36,7 @@
 #include "server/packages/cte_exclusao.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::server {
 namespace {
@@ -146,6 +148,12 @@ void ExcluiCTeEmDigitacao(sql::Connection& connection, const Variant& id) {
   if (!situacao.IsNull() && situacao.AsString() != "D")
     throw EDatabaseError("ORA-20001: Somente CT-e em digitação pode ter o faturamento desfeito.", 20001);
   const std::vector<std::pair<std::string, Variant>> chave{{"ID", id}};
+  // Read under the caller's write lock: a receivable of the CT-e received meanwhile keeps it.
+  const Variant recebido = FirstValue(
+      connection, SqlPrimeiroRecebidoEntre("SELECT sequencial_titulo_receber FROM korva_fis.cte_titulo_receber "
+                                           "WHERE id_cte = :id"),
+      chave);
+  if (!recebido.IsNull()) throw EDatabaseError("ORA-20001: " + MensagemTituloRecebido(recebido.AsString()), 20001);
   connection.Execute("DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN "
                      "(SELECT sequencial_titulo_receber FROM korva_fis.cte_titulo_receber WHERE id_cte = :id)",
                      chave);

@@ -55,6 +55,7 @@
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_recebido.h"
 #include "server/packages/titulo_receber_padrao.h"
 
 namespace korva::server {
@@ -392,11 +393,7 @@ void DesfazerNota(sql::Connection& connection, std::vector<Variant>& args) {
            .IsNullOrEmpty())
     Recusa("O título a pagar do CTRC " + Texto(frete.numero) + " já foi pago.");
   if (!frete.tituloReceber.IsNullOrEmpty() &&
-      !FirstValue(connection,
-                  "SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = :t "
-                  "   AND (data_baixa IS NOT NULL OR NVL(valor_recebido, 0) <> 0)",
-                  {{"T", frete.tituloReceber}})
-           .IsNullOrEmpty())
+      !FirstValue(connection, SqlPrimeiroRecebidoEntre(":t"), {{"T", frete.tituloReceber}}).IsNullOrEmpty())
     Recusa("O título a receber do CTRC " + Texto(frete.numero) + " já foi recebido.");
   if (!frete.tituloPagar.IsNullOrEmpty())
     connection.Execute("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :t", {{"T", frete.tituloPagar}});

@@ -31,6 +31,7 @@
 #include "platform/sql/server_objects.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
+#include "server/packages/titulo_receber_recebido.h"
 
 namespace korva::server {
 namespace {
@@ -131,10 +132,10 @@ void ExcluiTituloComplementar(sql::Connection& connection, std::vector<Variant>&
       "AND sequencial_titulo_origem = :origem";
   const Variant comBoleto = FirstValue(
       connection,
-      "SELECT t.sequencial_titulo_receber FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber IN (" +
+      "SELECT T.sequencial_titulo_receber FROM korva_fin.titulo_receber T WHERE T.sequencial_titulo_receber IN (" +
           gerados +
-          ") AND (NVL(t.valor_recebido, 0) <> 0 OR t.data_baixa IS NOT NULL OR EXISTS (SELECT 1 FROM "
-          "korva_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber))",
+          ") AND (" + kTituloReceberRecebido + " OR EXISTS (SELECT 1 FROM "
+          "korva_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = T.sequencial_titulo_receber))",
       {{"ORIGEM", origem}});
   if (!comBoleto.IsNullOrEmpty())
     Recusa("O título " + comBoleto.AsString() + " gerado pela conversão já possui boleto ou recebimento.");

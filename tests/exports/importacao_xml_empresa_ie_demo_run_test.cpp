@@ -1,7 +1,7 @@
 // The demo group's office (company 3, which the demo user may not use) and its shipping branch
 // (company 5) share one CNPJ: the meat packer's NF-e addressed to that CNPJ is imported through
 // the shipped libfaturel.so by the company its state registration names, refused for the office
-// and for a registration neither has, before its screen opens.
+// and for a registration neither has, before its screen opens; on SQLite and PostgreSQL.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -11,6 +11,7 @@
 
 #include "platform/base/text.h"
 #include "support/host_database.h"
+#include "support/postgres_database.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -19,9 +20,17 @@ namespace {
 
 constexpr const char* kXml = "50261266777888000181550010000045211452145213-nfe.xml";
 
-class ImportacaoXmlEmpresaIeDemoRunTest : public testing::Test {
+test::HostEngine Motor(test::HostEngine pedido) {
+  return pedido == test::HostEngine::PostgreSQL && test::PostgresServer() ? pedido : test::HostEngine::SQLite;
+}
+
+class ImportacaoXmlEmpresaIeDemoRunTest : public testing::TestWithParam<test::HostEngine> {
  protected:
-  ImportacaoXmlEmpresaIeDemoRunTest() : db_(true) {}
+  ImportacaoXmlEmpresaIeDemoRunTest() : db_(true, Motor(GetParam())) {}
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL && !test::PostgresServer())
+      GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+  }
 
   // The meat packer's NF-e, addressed to the office's and the branch's CNPJ with `ie`.
   void Arquivo(const std::string& ie) {
@@ -44,7 +53,7 @@ class ImportacaoXmlEmpresaIeDemoRunTest : public testing::Test {
   std::string xml_ = pasta_.File(kXml);
 };
 
-TEST_F(ImportacaoXmlEmpresaIeDemoRunTest, TheStateRegistrationPicksTheCompanyAmongThoseOfOneCnpj) {
+TEST_P(ImportacaoXmlEmpresaIeDemoRunTest, TheStateRegistrationPicksTheCompanyAmongThoseOfOneCnpj) {
   const struct {
     const char* ie;
     const char* dito;
@@ -81,6 +90,10 @@ TEST_F(ImportacaoXmlEmpresaIeDemoRunTest, TheStateRegistrationPicksTheCompanyAmo
                       "FROM korva_mat.nota_entrada WHERE nota_entrada = 4521"),
             "5:4521");
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ImportacaoXmlEmpresaIeDemoRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         test::HostEngineName);
 
 }  // namespace
 }  // namespace korva

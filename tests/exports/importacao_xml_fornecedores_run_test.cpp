@@ -12,6 +12,8 @@
 #include <string>
 
 #include "documentos_fornecedores.h"
+#include "platform/base/text.h"
+#include "support/child_process.h"
 #include "importacao_xml_run_fixture.h"
 #include "services/izor/xml_store_service.h"
 #include "support/postgres_database.h"
@@ -136,6 +138,62 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, EachSuppliersDocumentImportedTwiceIsBoo
             "3\n");
 }
 
+// The supplier's 41-item NF-e among the company's received documents, its XML downloaded: two
+// purchasing clerks list it on the inbound-invoice browser's "Importação XML" page and generate its
+// inbound invoice, each a korva-host run process; the first one's run is held once it has chosen
+// the document, the second maps it and imports it with its payables; the first, going on, is told
+// that the key is booked. One invoice, its payables once.
+TEST_P(ImportacaoXmlFornecedoresRunTest, TheReceivedDocumentsDoorImportedTwiceBooksTheDocumentOnce) {
+  const test::NFeFornecedor nfe{};
+  const std::string chave = nfe.Chave();
+  std::string xml = nfe.Xml();
+  db_.Sql("INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, "
+          "tipo_consulta, serie, nnf, dhemi, valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, "
+          "xml_download, ignorar_importacao, data_hora_criacao) VALUES (1, 1, '" + chave + "', 'AUTORIZADA', 'NFE', "
+          "'1', '8812', TRUNC(SYSDATE), 0, '11222333000144', 'Frigorifico Boa Vista Ltda', 'N', 'S', 0, SYSDATE)");
+  db_.Sql("INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) VALUES (1, '" + chave + "', '" + xml +
+          "')");
+  const std::string lista = "form TF_Nota_Entrada_Novo\n"
+                            "page pgPrincipal = Importação XML\n"
+                            "expect view_ImportacaoXml = 1\n"
+                            "grid view_ImportacaoXml mark 1\n"
+                            "click b_importa_nota\n";
+  const auto roteiro = [&](const std::string& nome, const std::string& passos) {
+    const std::string arquivo = pasta_.File(nome);
+    std::ofstream(arquivo) << lista + passos + "form TF_Nota_Entrada_Novo\nclose\n";
+    return arquivo;
+  };
+  const auto clerk = [&](const std::string& arquivo, std::vector<std::string> extra) {
+    std::vector<std::string> argv = {test::HostProgram(), "run", db_.Path(), test::FaturelLibrary(), "ex_nota_entrada",
+                                     "--modal", "--script", arquivo, "--busy-timeout", "60000"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return std::make_unique<test::ChildProcess>(argv);
+  };
+  // Held as it reads the chosen document's XML.
+  auto primeiro = clerk(roteiro("primeiro.txt", "expect redtResultado ~ Uma nota de entrada com esta chave de acesso "
+                                                "já existe cadastrada no sistema\n"),
+                        {"--stop-at-sql", "mde_xmlnfe\" WHERE"});
+  ASSERT_TRUE(primeiro->WaitStopped()) << primeiro->Output();
+  auto segundo = clerk(roteiro("segundo.txt", "form TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                                              "type edt_Data = " + Hoje() + "\n"
+                                              "type edt_CategoriaEntrada = 1\n"
+                                              "key edt_CategoriaEntrada Tab\n"
+                                              "click B_Grava\n"
+                                              "message-containing OK Documento 8812 - \n"
+                                              "form TF_Nota_Entrada_Detalhe_Novo\n"
+                                              "close\n"
+                                              "form TF_Nota_Entrada_Novo\n"
+                                              "expect view_ImportacaoXml = 0\n"),
+                       {});
+  EXPECT_EQ(segundo->Wait(), 0) << segundo->Output();
+  EXPECT_NE(segundo->Output().find("roteiro concluído"), std::string::npos) << segundo->Output();
+  primeiro->Continue();
+  EXPECT_EQ(primeiro->Wait(), 0) << primeiro->Output();
+  EXPECT_NE(primeiro->Output().find("roteiro concluído"), std::string::npos) << primeiro->Output();
+  EXPECT_EQ(primeiro->Output().find("form opened: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), std::string::npos);
+  EXPECT_EQ(Contagens(chave), "1:3:41\n");
+}
+
 // A document the authority denied, or whose protocol is no authorisation, is refused before its
 // screen opens, naming the authority's status; nothing is written.
 TEST_P(ImportacaoXmlFornecedoresRunTest, ADocumentTheAuthorityDidNotAuthoriseIsRefusedNamingWhy) {
@@ -162,7 +220,8 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, ADocumentTheAuthorityDidNotAuthoriseIsR
 }
 
 // The XML store of the notes addressed to the company holds the key cancelled: the save refuses it
-// as the typed key is refused, and nothing is written; an authorised key is imported.
+// as the typed key is refused, and nothing is written; an authorised key is imported, with its 41
+// items and three duplicatas, once however often its file is imported.
 TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedAtTheSave) {
   test::TempDir pasta;
   services::XmlStoreService repositorio(0, pasta.Path().string());
@@ -170,7 +229,7 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedA
   db_.Sql("UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1");
   db_.Sql("INSERT INTO korva_nfe.parametros (codigo_empresa, xml_grupo) VALUES (1, 'KorvaDemo')");
   const test::NFeFornecedor cancelada{.numero = 8830, .itens = 2};
-  const test::NFeFornecedor autorizada{.numero = 8831, .itens = 2};
+  const test::NFeFornecedor autorizada{.numero = 8831};
   repositorio.SetNotas({{cancelada.Chave(), "CANCELADA"}, {autorizada.Chave(), "AUTORIZADA"}});
 
   Arquivo(cancelada.Xml());
@@ -185,7 +244,10 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedA
   Arquivo(autorizada.Xml());
   run = ImportaEFecha("8831");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Contagens(autorizada.Chave()), "1:3:2\n");
+  EXPECT_EQ(Contagens(autorizada.Chave()), "1:3:41\n");
+  run = Recusado("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Contagens(autorizada.Chave()), "1:3:41\n");
 
   // The store down: the key cannot be checked, and the save refuses it as the typed key's is.
   repositorio.Stop();
@@ -196,8 +258,42 @@ TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheXmlStoreHoldsCancelledIsRefusedA
                 "repositório de XML (IZOR) não respondeu\n"
                 "close\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Contagens(outra.Chave()), "0:3:2\n");
+  EXPECT_EQ(Contagens(outra.Chave()), "0:3:41\n");
   unsetenv("KORVA_IZOR_HOST");
+}
+
+// The company's received documents (the authority's list of the documents addressed to it) hold
+// the key cancelled or denied since its protocol: its file is refused before its screen opens,
+// naming the situation, whether or not the company has its keys checked in the XML store, and
+// nothing is written; one they hold authorised is imported.
+TEST_P(ImportacaoXmlFornecedoresRunTest, AKeyTheReceivedDocumentsHoldCancelledIsRefusedFromItsFile) {
+  const struct {
+    const char* situacao;
+    int numero;
+    const char* consulta;  // consulta_chave_acesso_sefaz
+  } casos[] = {{"CANCELADA", 8840, "NULL"}, {"DENEGADA", 8841, "0"}, {"Cancelada", 8842, "NULL"}};
+  int id = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.situacao);
+    db_.Sql(std::string("UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = ") + caso.consulta);
+    const test::NFeFornecedor nfe{.numero = caso.numero, .itens = 3, .duplicatas = 1};
+    for (const char* situacao : {"AUTORIZADA", caso.situacao})
+      db_.Sql("INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, "
+              "tipo_consulta) VALUES (" + std::to_string(++id) + ", 1, '" + nfe.Chave() + "', '" + situacao +
+              "', 'NFE')");
+    Arquivo(nfe.Xml());
+    auto run = Recusado("Não é permitido gravar essa Nota pois ela se encontra " + UpperCase(caso.situacao) +
+                        " na SEFAZ! Por favor, verifique!");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Contagens(nfe.Chave()), "0:0:0\n");
+  }
+  const test::NFeFornecedor autorizada{.numero = 8843, .itens = 3, .duplicatas = 1};
+  db_.Sql("INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, "
+          "tipo_consulta) VALUES (9, 1, '" + autorizada.Chave() + "', 'AUTORIZADA', 'NFE')");
+  Arquivo(autorizada.Xml());
+  auto run = ImportaEFecha("8843");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Contagens(autorizada.Chave()), "1:1:3\n");
 }
 
 // A CT-e is booked by its taker: the company as the sender who pays (toma 0, the goods its own

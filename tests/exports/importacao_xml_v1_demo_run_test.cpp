@@ -16,6 +16,7 @@
 #include "platform/base/text.h"
 #include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
+#include "support/repositorio_notas_demo.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -29,9 +30,7 @@ class ImportacaoXmlV1DemoRunTest : public testing::Test {
   // The demo company has its NF-e keys checked in the XML store of the notes addressed to it: the
   // store's stand-in holds the demo's notes, the meat packer's among them.
   ImportacaoXmlV1DemoRunTest() : db_(true) {
-    std::filesystem::create_directories(pasta_.Path() / "repositorio" / "notas");
-    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
-      std::filesystem::copy_file(nota.path(), pasta_.Path() / "repositorio" / "notas" / nota.path().filename());
+    test::CopiaNotasDoDemo(pasta_.Path() / "repositorio");
     repositorio_.emplace(0, (pasta_.Path() / "repositorio").string());
     setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     std::ifstream origem(test::SourceDir() + "/scripts/roteiros/jornada4/" + kXml, std::ios::binary);

@@ -15,6 +15,7 @@
 #include "services/izor/xml_store_service.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
+#include "support/repositorio_notas_demo.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -26,9 +27,7 @@ constexpr const char* kAutorizada = "5026126677788800018155001000004521145214521
 class NotaEntradaRepositorioXmlRunTest : public testing::Test {
  protected:
   NotaEntradaRepositorioXmlRunTest() : db_(true) {
-    std::filesystem::create_directories(pasta_.Path() / "notas");
-    for (const auto& nota : std::filesystem::directory_iterator(test::SourceDir() + "/scripts/servicos-notas"))
-      std::filesystem::copy_file(nota.path(), pasta_.Path() / "notas" / nota.path().filename());
+    test::CopiaNotasDoDemo(pasta_.Path());
     repositorio_.emplace(0, pasta_.Path().string());
     setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
   }

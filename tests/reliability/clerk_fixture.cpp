@@ -63,6 +63,7 @@ std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, co
                                  std::string("--modal"), std::string("--script"), caminho, std::string("--out"),
                                  dir_.File("saida-" + std::to_string(numero))})
     argv.push_back(arg);
+  argv.insert(argv.end(), opcoes_.begin(), opcoes_.end());
   argv.insert(argv.end(), extra.begin(), extra.end());
   return std::make_unique<ChildProcess>(argv);
 }

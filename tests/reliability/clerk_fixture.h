@@ -49,6 +49,8 @@ class ClerkFixture : public ::testing::Test {
   std::string database_;
   // The screen the clerks play (the invoicing screen unless a test names another).
   std::string tela_ = "executa_faturamento";
+  // More korva-host run options of every clerk (the company, for one).
+  std::vector<std::string> opcoes_;
 
  private:
   // `linha`: the grid step's row (a number, or "where COLUMN = text").

@@ -4,8 +4,9 @@
 // open before another clerk's receipt was written is told it was settled, with nothing written;
 // a clerk killed while its receipt is being written leaves the receipt whole or absent, and the
 // title is still received once; a clerk typing the cheques of a receipt keeps no other clerk from
-// writing; an undo of the invoicing meeting a receipt is refused; a cheque left by a clerk killed
-// with the cheque dialog open is stored once.
+// writing; an undo of the invoicing meeting a receipt is refused, and so is the delete of a
+// slaughterhouse note whose receivable a finance clerk is receiving; a cheque left by a clerk
+// killed with the cheque dialog open is stored once.
 #include <thread>
 
 #include "platform/base/exceptions.h"
@@ -269,8 +270,92 @@ TEST_P(ChequeClerksTest, TheLooseChequeDeletedLeavesTheRegisterEmptyAndTheTitleO
             "0|aberto");
 }
 
+// The slaughterhouse branch (company 8) of the demo: the invoicing clerk distributes today's load
+// list, builds its note (200) by hand and gives it its receivable (200-1, 1.950,00) on the
+// invoiced notes, which the branch lets its clerks add, change and delete.
+const std::string kNotaDistribuida = NotasDoRomaneioDistribuido(true) +
+                                      "click b_modifica\n"
+                                      "form TF_Faturamento_Nota_Saida\n"
+                                      "page PageControl1 = Tít&ulos\n"
+                                      "type Edit1 = 1\n"
+                                      "key Edit1 Tab\n"
+                                      "type Edit2 = 3\n"
+                                      "key Edit2 Tab\n"
+                                      "type Edit3 = 28\n"
+                                      "key Edit3 Tab\n"
+                                      "click b_gerar_titulos\n"
+                                      "close\n" +
+                                      SaiDasNotasDoRomaneioDistribuido();
+// The invoicing clerk opens the load list's invoiced notes again and deletes the note; `desfecho`
+// is what the clerk is told once the deletion is confirmed.
+std::string ExcluiNotaDistribuida(const std::string& desfecho) {
+  return NotasDoRomaneioDistribuido(false) +
+         "click b_excluir\n"
+         "message Yes Deseja excluir registro?\n" +
+         desfecho + SaiDasNotasDoRomaneioDistribuido();
+}
+
+class ButcherNoteClerksTest : public ClerksEnginesTest {
+ protected:
+  void SetUp() override {
+    ClerksEnginesTest::SetUp();
+    if (IsSkipped()) return;
+    opcoes_ = {"--empresa", "8"};
+    Execute("UPDATE korva.config_korva SET faturamento_manual = 1");
+    // Today's load list, as the demo has it, at any hour the test runs.
+    Execute("UPDATE korva_ven.romaneio SET data = TRUNC(SYSDATE) + 0.25 WHERE sequencial_romaneio = 80");
+    RunClerk(kNotaDistribuida);
+    titulo_ = Scalar("SELECT t.sequencial_titulo_receber FROM korva_fin.titulo_receber t, korva_mat.nota_saida n, "
+                     "korva_fin.relacionamento_titulo_receber r WHERE n.codigo_empresa = 8 AND "
+                     "r.sequencial_nota_saida = n.sequencial_nota_saida AND t.sequencial_titulo_receber = "
+                     "r.sequencial_titulo_receber AND t.numero_titulo = '200-1'")
+                  .AsInteger();
+    ASSERT_NE(titulo_, 0);
+  }
+  // The branch's note, its receivables and their receipts.
+  std::string Linhas() {
+    return Scalar("SELECT (SELECT COUNT(*) FROM korva_mat.nota_saida WHERE codigo_empresa = 8) || '|' || "
+                  "(SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = 8) || '|' || "
+                  "(SELECT COUNT(*) || ':' || NVL(SUM(valor_bruto), 0) FROM korva_fin.recebimento_fatura "
+                  "WHERE sequencial_titulo_receber = " + std::to_string(titulo_) + ") FROM dual")
+        .AsString();
+  }
+  int64_t titulo_ = 0;
+};
+
+// A finance clerk receives the note's receivable in cash while the invoicing clerk deletes the
+// note: the delete waits for the receipt and is then refused naming the receivable, and the note,
+// its receivable and the receipt stay.
+TEST_P(ButcherNoteClerksTest, ADeleteMeetingAReceiptBeingWrittenIsRefusedAndKeepsTheNoteAndItsReceivable) {
+  // The delete's clerk has read the receivable open, before its question.
+  auto exclusao = ClerkStoppedAt(ExcluiNotaDistribuida("error A nota não pode ser excluída, pois o título 200-1 "
+                                                       "desta Nota já possui recebimento\n"),
+                                 "\"NUMERO_TITULO\"");
+  tela_ = "ex_recebimento_titulo";
+  const std::string chave = std::to_string(titulo_);
+  Retido recebimento = ClerkRetido(Recebido(static_cast<int>(titulo_), "1.950,00"), kInsercaoDoRecebimento,
+                                   "SELECT 1 FROM korva_fin.titulo_receber WHERE \"SEQUENCIAL_TITULO_RECEBER\" = " +
+                                       chave + " FOR UPDATE");
+  exclusao->Continue();
+  if (Postgres())
+    EXPECT_TRUE(recebimento.guarda->WaitForLockWaiters(2)) << "the delete never met the receipt";
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  recebimento.Solta();
+  ExpectFinished(*recebimento.clerk);
+  ExpectFinished(*exclusao);
+  EXPECT_EQ(Linhas(), "1|1|1:1950");
+}
+
+// Without a receipt the note goes with its receivable.
+TEST_P(ButcherNoteClerksTest, ANoteWithoutReceiptGoesWithItsReceivable) {
+  RunClerk(ExcluiNotaDistribuida(""));
+  EXPECT_EQ(Linhas(), "0|0|0:0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ReceiptsClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
 INSTANTIATE_TEST_SUITE_P(Motores, ChequeClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ButcherNoteClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);
 
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "reliability/clerks_engines.h"
 #include "services/izor/xml_store_service.h"
+#include "support/repositorio_notas_demo.h"
 #include "support/test_paths.h"
 
 namespace korva::test {
@@ -27,9 +28,7 @@ class SupplierImportClerksTest : public ClerksEnginesTest {
     if (IsSkipped()) return;
     tela_ = "ex_importacao_xml_entrada";
     // The demo company's NF-e keys are checked in the XML store, which holds the demo's notes.
-    std::filesystem::create_directories(dir_.Path() / "repositorio" / "notas");
-    for (const auto& nota : std::filesystem::directory_iterator(SourceDir() + "/scripts/servicos-notas"))
-      std::filesystem::copy_file(nota.path(), dir_.Path() / "repositorio" / "notas" / nota.path().filename());
+    CopiaNotasDoDemo(dir_.Path() / "repositorio");
     repositorio_.emplace(0, (dir_.Path() / "repositorio").string());
     setenv("KORVA_IZOR_HOST", repositorio_->BaseUrl().c_str(), 1);
     arquivo_ = dir_.File(std::string(kChave) + "-nfe.xml");

@@ -17,6 +17,7 @@
 #include "purchasing/xml_import/de_para_v3_queries.h"
 #include "sales/order_detail/distribuicao_rede_sql.h"
 #include "sales/order_detail/f_digitacao_pedido_detalhe.h"
+#include "server/packages/titulo_receber_recebido.h"
 #include "statements/statement_walk.h"
 
 namespace korva::test {
@@ -55,6 +56,15 @@ const std::vector<Assembled>& AssembledStatements() {
       {"receivable boleto registration: the service's parameters",
        [] { return std::vector<std::string>{finance::SqlParametrosPlugBoleto()}; }},
       {"payable detail: the advance totals", [] { return std::vector<std::string>{finance::SqlTotal()}; }},
+      {"receivables: the first received one of a set or of notes, and the delete that keeps a received one",
+       [] {
+         return std::vector<std::string>{
+             server::SqlPrimeiroRecebidoEntre(":CHAVE"), server::SqlPrimeiroTituloRecebido(":NOTA"),
+             server::SqlExcluiTituloNaoRecebido(":CHAVE"),
+             server::SqlExcluiTituloNaoRecebido(
+                 ":CHAVE", "DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = :CHAVE",
+                 true)};
+       }},
       {"NF-e run: the notes and items of load lists and of inbound notes",
        [] {
          return std::vector<std::string>{edoc::SqlNFFaturamento(), edoc::SqlNFItemFaturamento(),

@@ -43,6 +43,38 @@ inline std::string FaturaRomaneioNoGerenciador(int romaneio) {
          "form TF_eDoc\n";
 }
 
+// On the invoicing screen of the slaughterhouse branch (company 8): today's load list opened for its
+// distribution; when `gerarNota`, its note built by hand (Mercado Bom Preço's three pieces of
+// picanha); then the load list's invoiced notes opened from it. The script then stands on
+// TF_Nota_Faturada.
+inline std::string NotasDoRomaneioDistribuido(bool gerarNota) {
+  return std::string("form TF_Faturamento\n"
+                     "grid cxGrid1DBTableView1 mark 1\n"
+                     "click b_distribuir\n"
+                     "form TF_Gera_Nota_Saida\n") +
+         (gerarNota ? "click b_gerar_nota\n"
+                      // Mercado Bom Preço has the agricultural branch's notes of today.
+                      "message Yes Já existe Nota para o cliente nesta data! Deseja continuar?\n"
+                      "form TF_Gera_Nota_Saida_Produto\n"
+                      "type DBEdit1 = 1001\n"
+                      "click B_Grava\n"
+                      "form TF_Gera_Nota_Saida\n"
+                    : "") +
+         "click b_detalhes\n"
+         "form TF_Nota_Faturada\n";
+}
+
+// From the invoiced notes the way above opened, out of the invoicing screen.
+inline std::string SaiDasNotasDoRomaneioDistribuido() {
+  return "form TF_Nota_Faturada\n"
+         "close\n"
+         "form TF_Gera_Nota_Saida\n"
+         "close\n"
+         "message Yes Deseja Sair?\n"
+         "form TF_Faturamento\n"
+         "close\n";
+}
+
 // On the manager: the listed notes sent, the progress log telling them authorised, and the manager
 // closed. The script then stands on TF_Faturamento.
 inline std::string EnviaNotasDoGerenciador() {

@@ -193,6 +193,31 @@ TEST_F(ConversaoTest, AFailureHalfWayLeavesNoConversionAndCancelRemovesTheNewTit
   EXPECT_EQ(Conta("korva_fin.titulo_receber"), 2);
 }
 
+// A new title is a receivable of its own once written: one another clerk received meanwhile is not
+// removed by the cancel, which is refused naming it; the receipt keeps its receivable.
+TEST_F(ConversaoTest, CancelKeepsANewTitleAnotherClerkReceived) {
+  ExceptionRecorder erros;
+  Converte([&](TF_Recebimento_Titulo_Conversao& c) {
+    Adiciona(c, "");
+    const std::string chave = c.Q_Titulo_Destino.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString();
+    const std::string numero = VarToStr(db_.Scalar("SELECT NVL(numero_titulo, TO_CHAR(sequencial_titulo_receber)) "
+                                                   "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                                                   chave));
+    db_.Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+                "valor_liquido, data) VALUES (" + chave + ", 1, 20, 20, TRUNC(SYSDATE))");
+    c.B_Cancela->Click();
+    ASSERT_EQ(erros.messages.size(), 1u);
+    EXPECT_NE(erros.messages[0].find("O título a receber " + numero + " já possui recebimento: estorne o recebimento "
+                                     "antes de excluí-lo."),
+              std::string::npos)
+        << erros.messages[0];
+    EXPECT_EQ(Conta("korva_fin.titulo_receber WHERE origem = 'D'"), 1);
+    if (c.Visible) c.Close();
+  });
+  EXPECT_EQ(Conta("korva_fin.titulo_receber WHERE origem = 'D'"), 1);
+  EXPECT_EQ(Conta("korva_fin.recebimento_fatura WHERE valor_bruto = 20"), 1);
+}
+
 TEST_F(ConversaoTest, TheCommitmentMustBeOfARevenueGroup) {
   korva::test::DialogLockWatch vigia(korva::data::DatabaseByName("Data_Base"));
   const struct {

@@ -242,5 +242,51 @@ TEST_F(ListaTitulosTest, ShowingTheListSearchesWithTheBoxesAndNamesTheAccountCol
   lista.ShowModal();
 }
 
+// The list's delete keeps a receivable that has any receipt: one received before the button is
+// told and nothing is asked; one received while the question is on screen is refused by the
+// delete itself, naming it; an open one goes. The receipt stays with its receivable.
+TEST_F(ListaTitulosTest, AReceivableWithAReceiptIsNotDeletedFromTheList) {
+  const std::string recebe = "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, "
+                             "sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (";
+  TF_Titulo_Receber_Novo& lista = ReceivablesTest::Lista();
+  ExceptionRecorder erros;
+  const auto exclui = [&](double chave) {
+    Lista(true, true, true);
+    ASSERT_TRUE(lista.Q_Titulo_Receber.Locate("CHAVE", Variant(chave)));
+    lista.B_Exclui->Click();
+  };
+  const auto existe = [&](double chave) {
+    return db_.Scalar("SELECT COUNT(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                      Chave(chave)).AsInteger();
+  };
+
+  db_.Execute(recebe + "1, " + Chave(aVencer) + ", 2, 40, 40, " + Hoje() + ")");
+  driver_.ExpectMessage("O título a receber R" + Chave(aVencer) + " já possui recebimento: estorne o recebimento "
+                        "antes de excluí-lo.",
+                        mrOk);
+  exclui(aVencer);
+  EXPECT_TRUE(erros.messages.empty());
+  EXPECT_EQ(existe(aVencer), 1);
+
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  driver_.SetTranscriptSink([&](const std::string& linha) {
+    if (linha.find("Deseja excluir registro?") != std::string::npos)
+      db_.Execute(recebe + "2, " + Chave(vencido) + ", 2, 10, 10, " + Hoje() + ")");
+  });
+  exclui(vencido);
+  driver_.SetTranscriptSink(nullptr);
+  ASSERT_EQ(erros.messages.size(), 1u);
+  EXPECT_NE(erros.messages[0].find("O título a receber R" + Chave(vencido) + " já possui recebimento: estorne o "
+                                   "recebimento antes de excluí-lo."),
+            std::string::npos)
+      << erros.messages[0];
+  EXPECT_EQ(existe(vencido), 1);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM korva_fin.recebimento_titulo").AsInteger(), 2);
+
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  exclui(outraEmpresa);
+  EXPECT_EQ(existe(outraEmpresa), 0);
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -153,6 +153,40 @@ TEST_F(NotaAvulsaCabecalhoTest, ExcluirTituloApagaNoServidorEAvisaDaDiferenca) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 1);
 }
 
+// A receivable of the note received in part by a finance clerk (300 of its 617,25) is not deleted:
+// the delete is refused naming it, and it keeps its receipt and its link to the note.
+TEST_F(NotaAvulsaCabecalhoTest, ExcluirTituloComRecebimentoERecusadoNomeandoOTitulo) {
+  EspecieEEmpenho();
+  CondicaoDeDuasParcelas();
+  Nota({.nota = 1});
+  Execute("UPDATE korva_mat.nota_saida SET sequencial_condicao_pagamento = 4");
+  Execute("BEGIN korva_mat.pkg_nota_saida.gerar_titulo_nota_saida_avulsa(1); END;");
+  Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+          "valor_liquido, data) SELECT MIN(sequencial_titulo_receber), 1, 300, 300, TRUNC(SYSDATE) "
+          "FROM korva_fin.titulo_receber");
+  const std::string titulo = Scalar("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber "
+                                    "= (SELECT MIN(sequencial_titulo_receber) FROM korva_fin.titulo_receber)")
+                                 .AsString();
+  Mostra();
+  NaNota(1, [&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->SelectPage(d.TabTitulos);
+    d.Q_Titulo_Receber.First();
+    driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+    erros_.messages.clear();
+    d.b_exclui_titulo->Click();
+    ASSERT_EQ(erros_.messages.size(), 1u);
+    EXPECT_NE(erros_.messages[0].find("O título a receber " + titulo + " já possui recebimento: estorne o "
+                                      "recebimento antes de excluí-lo."),
+              std::string::npos)
+        << erros_.messages[0];
+    EXPECT_EQ(d.Q_Titulo_Receber.RecordCount(), 2);
+    d.B_Sair->Click();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.titulo_receber"), 2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber"), 2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM korva_fin.recebimento_fatura"), 1);
+}
+
 TEST_F(NotaAvulsaCabecalhoTest, TotalDosTitulosComparadoAoCentavo) {
   Nota({.nota = 1});
   Execute("UPDATE korva_mat.nota_saida SET valor_total = 1000");

@@ -181,6 +181,74 @@ TEST_F(NotaFaturadaEdicaoTest, DeletingAMeatPlantNoteRemovesItsReceivablesItemsA
   EXPECT_NE(Auditoria().find("delete|(Exclusão) - Nota Saída: 1001 - Usuário: JOAO"), std::string::npos);
 }
 
+// A meat-plant note whose receivable has a receipt keeps it, its receivables, its load-list items and
+// its lots, whether the receipt was there when the clerk pressed the button (told before the
+// question) or was written by a finance clerk while the question was on screen (refused inside
+// the delete's transaction, the note's other receivable not deleted either).
+class NotaFaturadaExclusaoRecebidaTest : public NotaFaturadaEdicaoTest {
+ protected:
+  // Note 1001 of the meat plant's distributed load list 500, its two receivables (the second is
+  // the one received), its load-list item and its distributed lot.
+  void SetUp() override {
+    Romaneio(500, 1, {101});
+    Execute("UPDATE korva_ven.romaneio SET distribuir = 'C'");
+    Nota({.chave = 1, .nota = 1001, .pedido = 101});
+    for (const char* titulo : {"(70, '1001-1', 50)", "(71, '1001-2', 50)"})
+      Execute(std::string("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor) "
+                          "VALUES ") + titulo);
+    Execute("INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+            "sequencial_pedido) SELECT sequencial_titulo_receber, 1, 101 FROM korva_fin.titulo_receber");
+    Execute("INSERT INTO korva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido, sequencial_nota_saida) "
+            "VALUES (500, 101, 1)");
+    Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, peso) "
+            "VALUES (300, 1, 50)");
+    Execute("INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, peso, distribuido, id_item_saida_produto) "
+            "VALUES (900, 50, 1, 300)");
+  }
+  void Recebe() {
+    Execute("INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+            "valor_liquido, data) VALUES (71, 1, 30, 30, TRUNC(SYSDATE))");
+  }
+  // The notes, receivables, relations, receipts, load-list items of the database and the lot's
+  // distribution.
+  std::string Linhas() {
+    return Scalar("SELECT (SELECT COUNT(*) FROM korva_mat.nota_saida) || '|' || "
+                  "(SELECT COUNT(*) FROM korva_fin.titulo_receber) || '|' || "
+                  "(SELECT COUNT(*) FROM korva_fin.relacionamento_titulo_receber) || '|' || "
+                  "(SELECT COUNT(*) FROM korva_fin.recebimento_fatura) || '|' || "
+                  "(SELECT COUNT(*) FROM korva_ven.item_romaneio) || '|' || "
+                  "(SELECT distribuido FROM korva_ven.item_pedido_lote) FROM dual")
+        .AsString();
+  }
+  const std::string recusa_ = "A nota não pode ser excluída, pois o título 1001-2 desta Nota já possui recebimento";
+};
+
+TEST_F(NotaFaturadaExclusaoRecebidaTest, AReceiptThereBeforeTheButtonIsToldAndNothingIsAsked) {
+  Recebe();
+  Mostra(500);
+  VaiPara(1001);
+  driver_.ExpectMessage(recusa_, mrOk);
+  form_->b_excluir->Click();
+  EXPECT_TRUE(erros_.messages.empty());
+  EXPECT_EQ(Notas(), "1001:G");
+  EXPECT_EQ(Linhas(), "1|2|2|1|1|1");
+}
+
+TEST_F(NotaFaturadaExclusaoRecebidaTest, AReceiptWrittenWhileTheQuestionIsOnScreenIsRefusedInTheDelete) {
+  Mostra(500);
+  VaiPara(1001);
+  driver_.ExpectMessage("Deseja excluir registro?", mrYes);
+  driver_.SetTranscriptSink([this](const std::string& linha) {
+    if (linha.find("Deseja excluir registro?") != std::string::npos) Recebe();
+  });
+  form_->b_excluir->Click();
+  driver_.SetTranscriptSink(nullptr);
+  ASSERT_EQ(erros_.messages.size(), 1u);
+  EXPECT_EQ(erros_.messages[0], recusa_);
+  EXPECT_EQ(Notas(), "1001:G");
+  EXPECT_EQ(Linhas(), "1|2|2|1|1|1");
+}
+
 TEST_F(NotaFaturadaEdicaoTest, DeletingWithoutConfirmationKeepsTheNote) {
   Romaneio(500, 2, {101});
   Nota({.chave = 1, .nota = 1001, .pedido = 101, .empresa = 2});
