@@ -61,7 +61,8 @@ std::string SqlNotas() {
          " ORDER BY n.numero_documento";
 }
 
-// The electronic note rebuilt from its source document, item by item by origin.
+// The electronic note rebuilt from its source document, item by item by origin, each item once
+// and in the order the note was first written with.
 constexpr const char* kSqlRegerarNFe = R"(BEGIN
   korva.pkg_rpl.enable_replication_mode;
   BEGIN
@@ -69,47 +70,54 @@ constexpr const char* kSqlRegerarNFe = R"(BEGIN
       korva_nfe.pkg_nota_fiscal.gerar_nfe(n.sequencial_nota, n.origem, 1);
       IF n.origem = 'F' THEN
         FOR i IN (SELECT id_item_saida_produto id_item FROM korva_ven.item_saida_produto
-                   WHERE sequencial_nota_saida = n.sequencial_nota) LOOP
+                   WHERE sequencial_nota_saida = n.sequencial_nota
+                   ORDER BY id_item_saida_produto) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       ELSIF n.origem = 'A' THEN
         FOR i IN (SELECT sequencial_item_nota_servico id_item FROM korva_mat.item_nota_servico
-                   WHERE sequencial_nota_saida = n.sequencial_nota) LOOP
+                   WHERE sequencial_nota_saida = n.sequencial_nota
+                   ORDER BY sequencial_item_nota_servico) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       ELSIF n.origem = 'ES' THEN
         FOR i IN (SELECT sequencial_item_entrada id_item FROM korva_mat.item_entrada
-                   WHERE sequencial_nota_entrada = n.sequencial_nota) LOOP
+                   WHERE sequencial_nota_entrada = n.sequencial_nota
+                   ORDER BY sequencial_item_entrada) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       ELSIF n.origem = 'DS' THEN
         FOR i IN (SELECT di.id_devolucao_cliente_item id_item
-                    FROM korva_ven.devolucao_cliente_item di, korva_ven.devolucao_cliente d,
-                         korva_ven.devolucao_cliente_nota dn
+                    FROM korva_ven.devolucao_cliente_item di, korva_ven.devolucao_cliente d
                    WHERE di.id_devolucao_cliente = d.id_devolucao_cliente
-                     AND dn.id_devolucao_cliente = d.id_devolucao_cliente
-                     AND dn.sequencial_nota_entrada = n.sequencial_nota) LOOP
+                     AND EXISTS (SELECT 1 FROM korva_ven.devolucao_cliente_nota dn
+                                  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente
+                                    AND dn.sequencial_nota_entrada = n.sequencial_nota)
+                   ORDER BY di.id_devolucao_cliente_item) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       ELSIF n.origem = 'DE' THEN
         FOR i IN (SELECT idv.id_item_nota_devolucao id_item
-                    FROM korva_pec.item_nota_devolucao idv, korva_mat.nota_devolucao d,
-                         korva_mat.entrada_nota_devolucao ed
+                    FROM korva_pec.item_nota_devolucao idv, korva_mat.nota_devolucao d
                    WHERE idv.id_nota_devolucao = d.sequencial_nota_devolucao
-                     AND ed.sequencial_nota_devolucao = d.sequencial_nota_devolucao
-                     AND d.sequencial_nota_saida = n.sequencial_nota) LOOP
+                     AND d.sequencial_nota_saida = n.sequencial_nota
+                     AND EXISTS (SELECT 1 FROM korva_mat.entrada_nota_devolucao ed
+                                  WHERE ed.sequencial_nota_devolucao = d.sequencial_nota_devolucao)
+                   ORDER BY idv.id_item_nota_devolucao) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, n.origem, 1);
         END LOOP;
       END IF;
       IF n.origem IN ('FEA', 'FE') THEN
         FOR i IN (SELECT id_item_especie_nota id_item FROM korva_pec.item_especie_nota
-                   WHERE sequencial_nota_entrada = n.sequencial_nota) LOOP
+                   WHERE sequencial_nota_entrada = n.sequencial_nota
+                   ORDER BY id_item_especie_nota) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, 'FEA', 1);
         END LOOP;
       END IF;
       IF n.origem IN ('FEM', 'FE') THEN
         FOR i IN (SELECT id_item_descricao_nota id_item FROM korva_pec.item_descricao_nota
-                   WHERE sequencial_nota_entrada = n.sequencial_nota) LOOP
+                   WHERE sequencial_nota_entrada = n.sequencial_nota
+                   ORDER BY id_item_descricao_nota) LOOP
           korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item, 'FEM', 1);
         END LOOP;
       END IF;

@@ -188,11 +188,31 @@ ExprPtr Parser::ParseNot() {
   return ParseComparison();
 }
 
-bool Parser::IsQueryStart() const {
-  if (IsWord("SELECT") || IsWord("WITH")) return true;
-  size_t ahead = 0;
-  while (ahead <= kMaxNesting && IsSymbol("(", ahead)) ++ahead;
-  return ahead > 0 && (IsWord("SELECT", ahead) || IsWord("WITH", ahead));
+bool Parser::IsQueryStart() const { return IsWord("SELECT") || IsWord("WITH") || IsBracketedQuery(); }
+
+// Brackets round a query hold the query when each of them either opens with SELECT or holds a
+// bracketed query that closes the bracket or meets a set operator or ORDER BY:
+// "((SELECT …))", "((SELECT …) UNION (SELECT …))". A bracket whose first bracketed query meets
+// anything else holds an expression that starts with a sub-query: "((SELECT 1 FROM dual) + 1)",
+// "((SELECT …), 2)" (a list), "((SELECT …) t JOIN …)" (a join). The brackets are walked out from
+// the innermost, each scan going on from where the last one stopped.
+bool Parser::IsBracketedQuery() const {
+  size_t opens = 0;
+  while (opens <= kMaxNesting && IsSymbol("(", opens)) ++opens;
+  if (opens == 0 || !(IsWord("SELECT", opens) || IsWord("WITH", opens))) return false;
+  size_t at = opens;
+  for (size_t level = opens - 1; level > 0; --level) {
+    for (int depth = 1; depth > 0; ++at) {
+      if (Peek(at).type == TokenType::End) return false;
+      if (IsSymbol("(", at)) ++depth;
+      if (IsSymbol(")", at)) --depth;
+    }
+    const bool queryGoesOn = IsSymbol(")", at) || IsWord("UNION", at) || IsWord("MINUS", at) ||
+                             IsWord("EXCEPT", at) || IsWord("INTERSECT", at) ||
+                             (IsWord("ORDER", at) && IsWord("BY", at + 1));
+    if (!queryGoesOn) return false;
+  }
+  return true;
 }
 
 ExprPtr Parser::ParseComparison() {
@@ -213,8 +233,8 @@ ExprPtr Parser::ParseComparison() {
         expr->text = normalized;
         expr->typeName = Next().upper == "ALL" ? "ALL" : "ANY";
         expr->offset = offset;
+        if (!IsBracketedQuery()) Fail("ANY/ALL needs a sub-query");
         ExpectSymbol("(");
-        if (!IsQueryStart()) Fail("ANY/ALL needs a sub-query");
         expr->select = ParseSelect();
         ExpectSymbol(")");
         expr->args.push_back(std::move(left));
@@ -270,8 +290,11 @@ ExprPtr Parser::ParseComparison() {
       expr->offset = offset;
       expr->negated = negated;
       expr->args.push_back(std::move(left));
+      // Decided at the list's own bracket: "IN ((SELECT …), 3)" is a list whose first value is a
+      // sub-query, "IN ((SELECT …))" a query.
+      const bool query = IsBracketedQuery();
       ExpectSymbol("(");
-      if (IsQueryStart()) {
+      if (query) {
         expr->kind = ExprKind::InSelect;
         expr->select = ParseSelect();
       } else {

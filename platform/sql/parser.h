@@ -31,6 +31,10 @@ class Parser {
   void ExpectWord(const char* word);
   void ExpectSymbol(const char* symbol);
   ast::Ident ParseIdent();
+  // Whether a query starts at the cursor: SELECT, or brackets that hold a query (not an
+  // expression that merely opens with a bracketed sub-query).
+  bool IsQueryStart() const;
+  bool IsBracketedQuery() const;
   bool AtEnd() const { return Peek().type == TokenType::End; }
   size_t Position() const { return pos_; }
   void Rewind(size_t position) { pos_ = position; }
@@ -85,7 +89,6 @@ class Parser {
   std::vector<ast::Ident> ParseIdentList();
   std::string ParseTypeName();
   ast::ColumnDef ParseColumnDef(bool withConstraints);
-  bool IsQueryStart() const;
 
   ast::Statement ParseInsert();
   ast::Statement ParseUpdate();

@@ -4,7 +4,8 @@
 -- closed inbound notes of today wait for their NF-e on the inbound-invoice screen, each printed
 -- there ("&Imprime") and sent from its "e&Doc":
 -- - 9211, number 1 of series 2: Mercado Bom Preço's return of 4 kg of the picanha of the branch's
---   note 1 (order 9101, its authorised NF-e related to the return), CFOP 1201, ICMS 18 %;
+--   note 1 (order 9101, its authorised NF-e related to the return), CFOP 1201, ICMS 18 %, recorded
+--   as the customer's return 9211 of that note, whose returned item its NF-e carries (origin 'DS');
 -- - 9212, number 1 of series 920: 450 kg of live cattle bought from José Pecuarista, a rural producer
 --   who issues no note of his own, CFOP 1101, ICMS deferred.
 UPDATE korva_ven.parametros
@@ -75,6 +76,20 @@ INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
 INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada, tipo,
                                                numero_documento, serie_documento, chave_acesso, nota_saida_relacionada)
   SELECT 9211, 9211, 'S', 1, '1', chave_acesso, 9101 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9101;
+-- The customer's return it enters: the picanha of note 1 that came back, by its weight, recorded on
+-- the return's row for note 1 with the inbound note it came in on. The return was entered on the
+-- inbound-invoice screen, not by an invoice of the returns' own (the return names none), so that
+-- screen lists, prints and sends it.
+INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao, tipo_nota,
+                                         observacao)
+  VALUES (9211, NULL, NULL, 'E', 'PRODUTO RECEBIDO FORA DA TEMPERATURA');
+INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_entrada,
+                                              sequencial_nota_saida)
+  VALUES (9211, 9211, 9211, 9101);
+INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+                                              sequencial_produto, quantidade, valor_unitario, peso,
+                                              codigo_almoxarifado, codigo_unidade_medida)
+  VALUES (9211, 9211, 9211, 1, 1, 69.9, 4.0, 1, 'KG');
 
 -- The purchase from José Pecuarista, closed, numbered by the branch.
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, sequencial_categoria_entrada,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "server/packages/nota_eletronica_devolucao_cliente.h"
 #include "server/packages/nota_eletronica_itens.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
@@ -98,7 +99,7 @@ std::vector<std::string> NotasDevolvidas(sql::Connection& connection, const Vari
   return chaves;
 }
 
-void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& idNota) {
+void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& idNota, const std::string& origem) {
   const bool devolucao = Number(c.at("DEVOLUCAO")) == 1;
   const std::vector<std::string> devolvidas =
       devolucao ? NotasDevolvidas(connection, c.at("SEQUENCIAL_NOTA_ENTRADA")) : std::vector<std::string>{};
@@ -116,7 +117,7 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
       {{"CFOP", cfop}});
   const std::string serie = SoDigitos(Texto(c.at("SERIE")));
   EscreveCabecalhoNotaFiscal(
-      connection, idNota, "ES", 0, c,
+      connection, idNota, origem, 0, c,
       {{"SEQUENCIAL", c.at("SEQUENCIAL_NOTA_ENTRADA")},
        {"CATEGORIA", c.at("SEQUENCIAL_CATEGORIA_ENTRADA")},
        {"MODELO", c.at("MODELO").IsNullOrEmpty() ? Variant("55") : c.at("MODELO")},
@@ -133,7 +134,12 @@ void Cabecalho(sql::Connection& connection, const LinhaNota& c, const Variant& i
   EscreveReferenciasDevolucao(connection, idNota, devolvidas);
 }
 
-void Itens(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota) {
+void Itens(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota, const std::string& origem) {
+  if (origem == "DS") {
+    for (const Variant& item : ItensDevolucaoCliente(connection, notaEntrada))
+      EscreveItemDevolvido(connection, item, notaEntrada, idNota);
+    return;
+  }
   std::vector<Variant> itens;
   auto consulta = connection.Prepare(
       "SELECT sequencial_item_entrada FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = :nota "
@@ -146,27 +152,52 @@ void Itens(sql::Connection& connection, const Variant& notaEntrada, const Varian
 
 }  // namespace
 
-void ReescreveCabecalhoNotaEntrada(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota) {
-  Cabecalho(connection, LeNota(connection, notaEntrada), idNota);
+std::string OrigemNotaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
+  return ItensDevolucaoCliente(connection, notaEntrada).empty() ? "ES" : "DS";
+}
+
+void ReescreveCabecalhoNotaEntrada(sql::Connection& connection, const Variant& notaEntrada, const Variant& idNota,
+                                   const std::string& origem) {
+  const LinhaNota nota = LeNota(connection, notaEntrada);
+  // Written again without items, the note would lose those it has.
+  const bool semItens = origem == "DS" ? ItensDevolucaoCliente(connection, notaEntrada).empty()
+                                       : Number(FirstValue(connection,
+                                                           "SELECT COUNT(*) FROM korva_mat.item_entrada "
+                                                           " WHERE sequencial_nota_entrada = :nota",
+                                                           {{"NOTA", notaEntrada}})) == 0;
+  if (semItens)
+    Recusa(std::string(origem == "DS" ? "A devolução do cliente da nota de entrada " : "A nota de entrada ") +
+           Identificacao(nota) + " não possui itens: a sua NF-e não foi regerada.");
+  Cabecalho(connection, nota, idNota, origem);
+}
+
+LinhaNota ItemEntradaNFe(sql::Connection& connection, const Variant& itemEntrada) {
+  const std::vector<LinhaNota> itens = LinhasNota(connection, kItem, {{"ITEM", itemEntrada}});
+  return itens.empty() ? LinhaNota{} : itens.front();
 }
 
 void EscreveItemNotaEntrada(sql::Connection& connection, const Variant& itemEntrada, const Variant& idNota) {
-  const std::vector<LinhaNota> itens = LinhasNota(connection, kItem, {{"ITEM", itemEntrada}});
-  if (!itens.empty()) EscreveItemNotaFiscal(connection, itens.front(), idNota);
+  const LinhaNota item = ItemEntradaNFe(connection, itemEntrada);
+  if (!item.empty()) EscreveItemNotaFiscal(connection, item, idNota);
+}
+
+std::string IdentificacaoNotaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
+  return Identificacao(LeNota(connection, notaEntrada));
 }
 
 Variant NotaEletronicaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
   const LinhaNota nota = LeNota(connection, notaEntrada);
   ExigeNotaPropria(nota);
+  const std::string origem = OrigemNotaEntrada(connection, notaEntrada);
   const NotaFiscalDoRegistro nfe = NotaFiscalDoRegistroProprio(
-      connection, nota.at("ID_NOTA_FISCAL"), nota.at("CODIGO_EMPRESA"), notaEntrada, "ES", 0,
+      connection, nota.at("ID_NOTA_FISCAL"), nota.at("CODIGO_EMPRESA"), notaEntrada, origem, 0,
       "UPDATE korva_mat.nota_entrada SET id_nota_fiscal = :id WHERE sequencial_nota_entrada = :nota "
       "AND id_nota_fiscal IS NULL",
       "A NF-e da nota de entrada " + Identificacao(nota) + " foi gerada por outro usuário.");
   const Variant& id = nfe.id;
   if (!nfe.emDigitacao) return id;
-  Cabecalho(connection, nota, id);
-  Itens(connection, notaEntrada, id);
+  Cabecalho(connection, nota, id, origem);
+  Itens(connection, notaEntrada, id, origem);
   return id;
 }
 

@@ -1,37 +1,45 @@
-// Stand-ins of the database's rebuild of an electronic note from its source document, which the
-// EPEC contingency list runs before it resolves a note again:
+// Stand-ins of the database's writing of an electronic note from its source document: the
+// company's own notes as they are issued, and the rebuild the EPEC contingency list runs before it
+// resolves a note again.
 //
-// korva_nfe.pkg_nota_fiscal.gerar_nfe(p_sequencial_nota, p_origem, p_atualiza): the note's
-//   header again from its source: for origin 'F' (an invoiced outbound note) the issuer and the
-//   recipient, and the totals summed from the outbound note's items; its electronic items are
-//   removed, to be written again one by one.
+// korva_nfe.pkg_nota_fiscal.gerar_nfe(p_sequencial_nota, p_origem, p_atualiza): with p_atualiza 1
+//   (the rebuild) the note's header again from its source, its electronic items removed, to be
+//   written again one by one; with 0 an own note created whole from its sources, or written again
+//   whole while in typing.
 // korva_nfe.pkg_item_nota.gerar_item_nfe(p_id_item, p_origem, p_atualiza): one electronic item
-//   (korva_nfe.item_nota) from its source item: for origin 'F' an outbound item
-//   (korva_ven.item_saida_produto) with its product, NCM, CFOP, units and the NF-e ICMS it carries.
+//   (korva_nfe.item_nota) from its source item, numbered after the note's last one.
 //
-// For origin 'ES' (an inbound note the company issues itself: nota_eletronica_entrada.h) the note
-// is the inbound note's: with p_atualiza 1 its header, parties and references are written again
-// and its items removed, to be written again by gerar_item_nfe from the inbound items
-// (korva_mat.item_entrada); with p_atualiza 0 (the inbound-invoice screen's print) the whole note,
-// header and items, is created when the inbound note has none, or written again while in typing.
-//
-// For origin 'DE' (a return note the company issues: nota_eletronica_devolucao.h) with p_atualiza 0
-// the whole note, header and items, is created from the return note when it has none, or written
-// again while in typing. As such a note enters processing (situacao set to 'P'), its references are
-// written again from the inbound notes it gives back (korva_nfe.referencia_devolucao(p_id_nota), a
-// trigger on korva_nfe.nota_fiscal), so that it names the key an inbound note of the company's own
-// took when it was authorised.
+// By origin, the source document and its items (the items the rebuild walks):
+// - 'F', an invoiced outbound note: its issuer, recipient and totals from the outbound note; an
+//   item from an outbound item (korva_ven.item_saida_produto) with its product, NCM, CFOP, units
+//   and the NF-e ICMS it carries;
+// - 'ES' and 'DS', an inbound note the company issues itself (nota_eletronica_entrada.h): the
+//   header, parties and references from the inbound note; an item from an inbound item
+//   (korva_mat.item_entrada) for 'ES', from a returned item of its client return
+//   (korva_ven.devolucao_cliente_item, nota_eletronica_devolucao_cliente.h) for 'DS'. Created by
+//   the inbound-invoice screen's print (p_atualiza 0, either origin), the note takes the origin its
+//   sources give;
+// - 'DE', a return note the company issues to whom it had the goods from
+//   (nota_eletronica_devolucao.h): the header, parties, material items and references from the
+//   return note; an item from a cattle item of the return (korva_pec.item_nota_devolucao). As such
+//   a note enters processing (situacao set to 'P'), its references are written again from the
+//   inbound notes it gives back (korva_nfe.referencia_devolucao(p_id_nota), a trigger on
+//   korva_nfe.nota_fiscal), so that it names the key an inbound note of the company's own took
+//   when it was authorised.
+// The rebuild writes a note only while the authority has not answered it for good (in typing, in
+// processing, rejected): an authorised, denied, cancelled or closed note keeps what it was sent
+// with, header and items.
 //
 // Issue of inbound notes: when the electronic note of an inbound note the company issues becomes
 // authorised ('A'), the inbound note (korva_mat.nota_entrada) takes its access key, which the
 // inbound-invoice list shows and its header keeps. A trigger on korva_nfe.nota_fiscal.
 //
-// Notes of other origins (manual invoices, cattle purchases, the returns wizard's returns, return
-// notes) are not rebuilt here: they raise "ORA-20001: A regeração da NF-e de origem … não está disponível.", and
-// nothing of them changes.
+// Notes of other origins (manual invoices, cattle purchases) are not rebuilt here: they raise
+// "ORA-20001: A regeração da NF-e de origem … não está disponível.", and nothing of them changes.
 #include "platform/base/exceptions.h"
 #include "platform/sql/server_objects.h"
 #include "server/packages/nota_eletronica_devolucao.h"
+#include "server/packages/nota_eletronica_devolucao_cliente.h"
 #include "server/packages/nota_eletronica_entrada.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
@@ -42,38 +50,42 @@ namespace {
 
 sql::ProcedureParam In(const char* name) { return {name, sql::ParamDirection::In}; }
 
-// The origin of a note to rebuild: 'F' or 'ES'; any other is refused.
-std::string Origem(const Variant& origem) {
-  const std::string texto = origem.IsNullOrEmpty() ? std::string() : origem.AsString();
-  if (texto != "F" && texto != "ES")
-    throw EDatabaseError("ORA-20001: A regeração da NF-e de origem " + texto + " não está disponível.", 20001);
-  return texto;
+std::string Origem(const Variant& origem) { return origem.IsNullOrEmpty() ? std::string() : origem.AsString(); }
+
+[[noreturn]] void Indisponivel(const std::string& origem) {
+  throw EDatabaseError("ORA-20001: A regeração da NF-e de origem " + origem + " não está disponível.", 20001);
 }
 
-void GerarNfeEntrada(sql::Connection& connection, const Variant& notaEntrada, const Variant& atualiza) {
-  if (Number(atualiza) != 1) {
-    NotaEletronicaEntrada(connection, notaEntrada);
-    return;
-  }
-  const Variant idNota = FirstValue(
-      connection, "SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota",
-      {{"NOTA", notaEntrada}});
-  if (!idNota.IsNullOrEmpty()) ReescreveCabecalhoNotaEntrada(connection, notaEntrada, idNota);
+// The rebuild writes a note again while the authority has not answered it for good: in typing, in
+// processing or rejected. An authorised, denied, cancelled or closed note keeps what it was sent
+// with (and no note at all is nothing to write).
+bool Regeravel(sql::Connection& connection, const Variant& idNota) {
+  if (idNota.IsNullOrEmpty()) return false;
+  const Variant situacao = FirstValue(
+      connection, "SELECT NVL(situacao, 'D') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"ID", idNota}});
+  const std::string letra = Origem(situacao);
+  return letra == "D" || letra == "P" || letra == "R";
 }
 
-void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
-  if (!Arg(args, 1).IsNullOrEmpty() && Arg(args, 1).AsString() == "DE" && Number(Arg(args, 2)) != 1) {
-    NotaEletronicaDevolucao(connection, Arg(args, 0));
-    return;
-  }
-  if (Origem(Arg(args, 1)) == "ES") return GerarNfeEntrada(connection, Arg(args, 0), Arg(args, 2));
-  const Variant notaSaida = Arg(args, 0);
+Variant NotaDaEntrada(sql::Connection& connection, const Variant& notaEntrada) {
+  return FirstValue(connection, "SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota",
+                    {{"NOTA", notaEntrada}});
+}
+
+Variant NotaDaSaida(sql::Connection& connection, const Variant& notaSaida) {
+  return FirstValue(connection, "SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :nota",
+                    {{"NOTA", notaSaida}});
+}
+
+// An invoiced outbound note: its totals summed again from its outbound items, its parties written
+// again, its electronic items removed.
+void RegeraNotaFaturada(sql::Connection& connection, const Variant& notaSaida) {
   const std::vector<LinhaNota> notas =
       LinhasNota(connection,
                  "SELECT ns.id_nota_fiscal, ns.codigo_empresa, ns.codigo_cliente FROM korva_mat.nota_saida ns "
                  "WHERE ns.sequencial_nota_saida = :nota",
                  {{"NOTA", notaSaida}});
-  if (notas.empty() || notas.front().at("ID_NOTA_FISCAL").IsNullOrEmpty()) return;
+  if (notas.empty() || !Regeravel(connection, notas.front().at("ID_NOTA_FISCAL"))) return;
   const LinhaNota& nota = notas.front();
   const Variant idNota = nota.at("ID_NOTA_FISCAL");
   connection.Execute("DELETE FROM korva_nfe.item_nota WHERE id_nota_fiscal = :id", {{"ID", idNota}});
@@ -92,16 +104,37 @@ void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
   PreencheParticipantes(connection, idNota, nota.at("CODIGO_EMPRESA"), nota.at("CODIGO_CLIENTE"), Variant::Null());
 }
 
-void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
-  if (Origem(Arg(args, 1)) == "ES") {
-    const Variant idNota = FirstValue(connection,
-                                      "SELECT ne.id_nota_fiscal FROM korva_mat.item_entrada ie, korva_mat.nota_entrada ne "
-                                      " WHERE ie.sequencial_item_entrada = :item "
-                                      "   AND ne.sequencial_nota_entrada = ie.sequencial_nota_entrada",
-                                      {{"ITEM", Arg(args, 0)}});
-    if (!idNota.IsNullOrEmpty()) EscreveItemNotaEntrada(connection, Arg(args, 0), idNota);
+// With p_atualiza 1 (the rebuild) the note's header is written again from its source and its items
+// removed, to be written again one by one by gerar_item_nfe; with 0 an own note is created from its
+// sources, or written again whole while in typing.
+void GerarNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  const std::string origem = Origem(Arg(args, 1));
+  const Variant& nota = Arg(args, 0);
+  const bool regera = Number(Arg(args, 2)) == 1;
+  if (origem == "F") return RegeraNotaFaturada(connection, nota);
+  if (origem == "ES" || origem == "DS") {
+    if (!regera) {
+      NotaEletronicaEntrada(connection, nota);
+      return;
+    }
+    const Variant idNota = NotaDaEntrada(connection, nota);
+    if (Regeravel(connection, idNota)) ReescreveCabecalhoNotaEntrada(connection, nota, idNota, origem);
     return;
   }
+  if (origem == "DE") {
+    if (!regera) {
+      NotaEletronicaDevolucao(connection, nota);
+      return;
+    }
+    const Variant idNota = NotaDaSaida(connection, nota);
+    if (Regeravel(connection, idNota)) ReescreveNotaDevolucao(connection, nota, idNota);
+    return;
+  }
+  Indisponivel(origem);
+}
+
+// One electronic item of an invoiced note from its outbound item (korva_ven.item_saida_produto).
+void ItemNotaFaturada(sql::Connection& connection, const Variant& itemSaida) {
   const std::vector<LinhaNota> itens = LinhasNota(
       connection,
       "SELECT ns.id_nota_fiscal, pr.codigo_produto, NVL(pr.descricao_faturamento, pr.descricao) descricao, i.ncm, "
@@ -115,8 +148,8 @@ void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
       "   AND ns.sequencial_nota_saida = i.sequencial_nota_saida "
       "   AND pr.sequencial_produto(+) = i.sequencial_produto "
       "   AND cf.id_classificacao_fiscal(+) = pr.id_classificacao_fiscal",
-      {{"ITEM", Arg(args, 0)}});
-  if (itens.empty()) return;
+      {{"ITEM", itemSaida}});
+  if (itens.empty() || !Regeravel(connection, itens.front().at("ID_NOTA_FISCAL"))) return;
   const LinhaNota& item = itens.front();
   const std::string cst = item.at("CST").IsNullOrEmpty() ? std::string("041") : item.at("CST").AsString();
   connection.Execute(
@@ -146,6 +179,33 @@ void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
        {"ICMS", Variant(Number(item.at("VALOR_ICMS_NFE")))}});
 }
 
+void GerarItemNfe(sql::Connection& connection, std::vector<Variant>& args) {
+  const std::string origem = Origem(Arg(args, 1));
+  const Variant& item = Arg(args, 0);
+  if (origem == "F") return ItemNotaFaturada(connection, item);
+  if (origem == "ES") {
+    const Variant idNota = FirstValue(connection,
+                                      "SELECT ne.id_nota_fiscal FROM korva_mat.item_entrada ie, korva_mat.nota_entrada ne "
+                                      " WHERE ie.sequencial_item_entrada = :item "
+                                      "   AND ne.sequencial_nota_entrada = ie.sequencial_nota_entrada",
+                                      {{"ITEM", item}});
+    if (Regeravel(connection, idNota)) EscreveItemNotaEntrada(connection, item, idNota);
+    return;
+  }
+  if (origem == "DS") {
+    const Variant notaEntrada = NotaEntradaDoItemDevolvido(connection, item);
+    const Variant idNota = NotaDaEntrada(connection, notaEntrada);
+    if (Regeravel(connection, idNota)) EscreveItemDevolvido(connection, item, notaEntrada, idNota);
+    return;
+  }
+  if (origem == "DE") {
+    const Variant idNota = NotaDaSaida(connection, NotaSaidaDoItemGado(connection, item));
+    if (Regeravel(connection, idNota)) EscreveItemGado(connection, item, idNota);
+    return;
+  }
+  Indisponivel(origem);
+}
+
 }  // namespace
 
 void RegisterPkgNotaFiscalGeracao() {
@@ -164,7 +224,7 @@ void RegisterPkgNotaFiscalGeracao() {
   // The triggers of InstallNotaEntradaEmitida in Oracle SQL, for an engine that runs the layer's own.
   registry.RegisterTrigger(
       {"KORVA_NFE.TG_NOTA_FISCAL_ENTRADA_EMITIDA", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE", {"SITUACAO"},
-       ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A' AND :NEW_ORIGEM = 'ES'",
+       ":NEW_SITUACAO = 'A' AND NVL(:OLD_SITUACAO, ' ') <> 'A' AND :NEW_ORIGEM IN ('ES', 'DS')",
        {"UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = :NEW_CHAVE_ACESSO "
         "WHERE id_nota_fiscal = :NEW_ID_NOTA_FISCAL AND :NEW_CHAVE_ACESSO IS NOT NULL"}});
   registry.RegisterTrigger({"KORVA_NFE.TG_NOTA_FISCAL_REFERENCIA_DEVOLUCAO", "KORVA_NFE.NOTA_FISCAL", false, "UPDATE",
@@ -177,7 +237,7 @@ void InstallNotaEntradaEmitida(sql::Connection& connection) {
   const char* ddl =
       "CREATE TRIGGER IF NOT EXISTS \"korva_nfe.tg_nota_fiscal_entrada_emitida\" "
       "AFTER UPDATE OF situacao ON \"korva_nfe.nota_fiscal\" "
-      "WHEN NEW.situacao = 'A' AND OLD.situacao IS NOT 'A' AND NEW.origem = 'ES' "
+      "WHEN NEW.situacao = 'A' AND OLD.situacao IS NOT 'A' AND NEW.origem IN ('ES', 'DS') "
       "BEGIN "
       "  UPDATE \"korva_mat.nota_entrada\" SET chave_acesso_nfe = NEW.chave_acesso "
       "   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND NEW.chave_acesso IS NOT NULL; "

@@ -33,8 +33,9 @@ void RegisterPkgNotaFiscalTransmissao();
 void RegisterPkgCte();
 // korva.pkg_rpl: the session's replication mode.
 void RegisterPkgRpl();
-// korva_nfe.pkg_nota_fiscal.gerar_nfe and korva_nfe.pkg_item_nota.gerar_item_nfe: an electronic
-// note rebuilt from its source document.
+// korva_nfe.pkg_nota_fiscal.gerar_nfe and korva_nfe.pkg_item_nota.gerar_item_nfe: the company's
+// own electronic notes written from their sources, and an electronic note rebuilt from its source
+// document.
 void RegisterPkgNotaFiscalGeracao();
 // korva_fin.complemento_titulo and korva_fin.pkg_titulo_pagar.atualizaimpostotitulodatapgto: the
 // number and the tax due dates of the payables of an inbound invoice.

@@ -1,12 +1,7 @@
 #pragma once
 // The cancellation event (110111) of a CT-e (layout 4.00) or an MDF-e (layout 3.00) as the tax
-// authority takes and keeps it: the procEventoCTe or procEventoMDFe pairing the signed event
-// (eventoCTe/eventoMDFe: cOrgao, tpAmb, the author's CNPJ, the key, dhEvento with its zone,
-// tpEvento, nSeqEvento, the detEvento's evCancCTe/evCancMDFe with the authorisation protocol and
-// the justification) with the authority's registration (retEventoCTe/retEventoMDFe). No registry
-// ships these layouts' schemas: they are written as compact models (modelo_xml.h) of their
-// mandatory groups and elements and patterns, as the service checks CT-e and MDF-e documents;
-// the CT-e event's Id carries its sequence in three digits, the MDF-e's in two.
+// authority takes and keeps it (evento_compacto.h): the detEvento's evCancCTe/evCancMDFe with the
+// authorisation protocol and the justification.
 #include <string>
 
 #include "services/edoc/assinatura_xml.h"

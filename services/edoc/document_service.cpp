@@ -22,6 +22,7 @@
 #include "services/edoc/assinatura_xml.h"
 #include "services/edoc/documento_emitido.h"
 #include "services/edoc/esquemas_xml.h"
+#include "services/edoc/evento_compacto.h"
 #include "services/edoc/eventos_nfe_servico.h"
 #include "services/edoc/epec_servico.h"
 #include "services/edoc/inutilizacao_servico.h"
@@ -252,24 +253,36 @@ struct DocumentService::State {
     return std::nullopt;
   }
 
-  // The store's events of a key: scripted, else the authorisation of an authorised key followed
-  // by the correction letters registered for it.
+  // The store's events of a key: scripted, else, for a key authorised (or cancelled since), its
+  // events as they happened, each with its whole XML: the EPEC it was issued under, its
+  // authorisation, the correction letters registered for it and its cancellation. Their handles
+  // number them in that order, which no later event changes (nothing follows a cancellation).
   std::vector<DocumentEvent> Eventos(const std::string& chave) const {
     if (auto found = eventos.find(chave); found != eventos.end()) return found->second;
     std::vector<DocumentEvent> lista;
     std::optional<DocumentAnswer> resposta = Resposta(chave);
-    if (!resposta || resposta->situacao != "AUTORIZADA") return lista;
+    if (!resposta || (resposta->situacao != "AUTORIZADA" && resposta->situacao != "CANCELADA")) return lista;
+    if (const std::string* registrado = epec.Evento(chave)) lista.push_back(EventoDaLoja(*registrado, "EPEC"));
     DocumentEvent autorizacao;
-    autorizacao.handle = 1;
     autorizacao.datahora = DataHoraEvento(resposta->dtAutorizacao);
     autorizacao.tipo = "Autorização de Uso";
     autorizacao.protocolo = resposta->protocolo;
     autorizacao.situacao = "AUTORIZADA";
-    autorizacao.motivo = resposta->xmotivo;
+    // A cancelled note's answer speaks of its cancellation; its authorisation keeps its own text.
+    if (resposta->situacao == "AUTORIZADA") {
+      autorizacao.motivo = resposta->xmotivo;
+    } else {
+      auto nota = notas.find(chave);
+      autorizacao.motivo = nota != notas.end() && nota->second.modelo ? nota->second.modelo->motivoAutorizado
+                                                                       : "Autorizado o uso da NF-e";
+    }
     autorizacao.xml = resposta->xml;
     lista.push_back(autorizacao);
     if (auto registradas = cartas.find(chave); registradas != cartas.end())
       for (const CartaCorrecaoRegistrada& carta : registradas->second) lista.push_back(carta.evento);
+    if (resposta->situacao == "CANCELADA" && !resposta->xmlCancelamento.empty())
+      lista.push_back(EventoDaLoja(resposta->xmlCancelamento, "Cancelamento"));
+    for (size_t i = 0; i < lista.size(); ++i) lista[i].handle = static_cast<long long>(i) + 1;
     return lista;
   }
 
@@ -309,6 +322,30 @@ struct DocumentService::State {
       Grava(pasta, chave + "-cce.pdf", pdf);
     }
     return pdf;
+  }
+
+  // An e-mail of a key of the kind as the service sends it, with what it attaches: of a
+  // correction letter (DOCUMENTO=CCE) the latest letter's event; of a document its authorised XML
+  // as the service keeps it and, once cancelled, its cancellation's event; the printout when asked
+  // for.
+  EmailEnviado Email(const std::string& destinatario, const std::string& chave, const std::string& assunto,
+                     const std::string& documento, bool comPdf) {
+    EmailEnviado email{destinatario, chave, assunto, documento};
+    if (SameNoCase(documento, "CCE")) {
+      auto registradas = cartas.find(chave);
+      if (registradas == cartas.end() || registradas->second.empty()) return email;
+      email.evento = registradas->second.back().evento.xml;
+      if (comPdf)
+        if (std::optional<std::string> impressa = CartaImpressa(chave)) email.pdf = *impressa;
+      return email;
+    }
+    if (std::optional<DocumentAnswer> resposta = Resposta(chave)) {
+      email.xml = resposta->xml;
+      email.evento = resposta->xmlCancelamento;
+    }
+    if (comPdf)
+      if (std::optional<std::string> impresso = Danfe(chave)) email.pdf = *impresso;
+    return email;
   }
 
   // Keeps in the folder what changed of the answers, the letters and the counters since the
@@ -467,7 +504,8 @@ struct DocumentService::State {
         resposta.situacao = "REJEITADA";
       } else if (NumeroInutilizado(lote.kind, nota)) {
         resposta.cstat = "206";
-        resposta.xmotivo = "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ";
+        resposta.xmotivo = lote.kind == "cte" ? "Rejeição: CT-e já está inutilizado na Base de dados da SEFAZ"
+                                              : "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ";
         resposta.situacao = "REJEITADA";
       } else if (!duplicada.empty()) {
         resposta.cstat = "539";
@@ -538,10 +576,21 @@ struct DocumentService::State {
 
   // Whether the note's number (NF-e, NFC-e) lies in a range the service voided.
   bool NumeroInutilizado(const std::string& kind, const LoteDocumento& nota) const {
-    const std::string numero = nota.Campo("NNF_B08");
-    return (kind == "nfe" || kind == "nfce") && !numero.empty() &&
-           numero.find_first_not_of("0123456789") == std::string::npos && numero.size() <= 9 &&
-           inutilizacoes.Inutilizado(kind, nota.Campo("CNPJ_C02"), nota.Campo("SERIE_B07"), std::stoll(numero));
+    const NumeracaoDoDocumento numeracao = Numeracao(kind, nota);
+    return !numeracao.numero.empty() && numeracao.numero.find_first_not_of("0123456789") == std::string::npos &&
+           numeracao.numero.size() <= 9 &&
+           inutilizacoes.Inutilizado(kind, numeracao.cnpj, numeracao.serie, std::stoll(numeracao.numero));
+  }
+
+  // The issuer, series and number of an NF-e, NFC-e or CT-e, as its TX2 gives them; empty for
+  // the other kinds, whose numbers the service does not void.
+  struct NumeracaoDoDocumento {
+    std::string cnpj, serie, numero;
+  };
+  static NumeracaoDoDocumento Numeracao(const std::string& kind, const LoteDocumento& nota) {
+    if (kind == "nfe" || kind == "nfce") return {nota.Campo("CNPJ_C02"), nota.Campo("SERIE_B07"), nota.Campo("NNF_B08")};
+    if (kind == "cte") return {nota.Campo("CNPJ_95"), nota.Campo("SERIE_11"), nota.Campo("NCT_12")};
+    return {};
   }
 
   // The key of another note the authority holds of the same issuer, model, series and number
@@ -673,14 +722,15 @@ struct DocumentService::State {
   // A number of the range the service authorised for the CNPJ and series.
   bool NumeroUtilizado(const std::string& kind, const std::string& cnpj, const std::string& serie, long long inicial,
                        long long final) const {
-    if (kind != "nfe" && kind != "nfce") return false;
+    if (kind != "nfe" && kind != "nfce" && kind != "cte") return false;
     for (const auto& [chave, nota] : notas) {
       if (nota.modelo != ModeloDoTipo(kind)) continue;
       const std::optional<DocumentAnswer> resposta = Resposta(chave);
       if (!resposta || resposta->situacao.empty() || SameNoCase(resposta->situacao, "REJEITADA")) continue;
-      if (nota.documento.Campo("CNPJ_C02") != cnpj || nota.documento.Campo("SERIE_B07") != serie) continue;
-      const std::string numero = nota.documento.Campo("NNF_B08");
-      if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+      const NumeracaoDoDocumento numeracao = Numeracao(kind, nota.documento);
+      if (numeracao.cnpj != cnpj || numeracao.serie != serie) continue;
+      const std::string& numero = numeracao.numero;
+      if (numero.empty() || numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) continue;
       const long long n = std::stoll(numero);
       if (n >= inicial && n <= final) return true;
     }
@@ -704,9 +754,13 @@ struct DocumentService::State {
         [this](const std::string& k, const std::string& cnpj, const std::string& serie, long long inicial,
                long long final) { return NumeroUtilizado(k, cnpj, serie, inicial, final); },
         [this](const std::string& cnpj) {
-          for (const auto& [chave, nota] : notas)
+          // The state of the issuer's documents the service holds.
+          for (const auto& [chave, nota] : notas) {
             if (nota.documento.Campo("CNPJ_C02") == cnpj && !nota.documento.Campo("CUF_B02").empty())
               return nota.documento.Campo("CUF_B02");
+            if (nota.documento.Campo("CNPJ_95") == cnpj && !nota.documento.Campo("CUF_5").empty())
+              return nota.documento.Campo("CUF_5");
+          }
           return std::string();
         }};
     const RespostaInutilizacao resposta = inutilizacoes.Inutiliza(pedido, servico);
@@ -850,6 +904,9 @@ struct DocumentService::State {
     if (!SameNoCase(documento.situacao, "AUTORIZADA"))
       return recusa("218", cte ? "Rejeição: CT-e já cancelado ou não autorizado" : "Rejeição: MDF-e já cancelado ou encerrado");
     if (const std::string motivo = RecusaDaJustificativa(justificativa); !motivo.empty()) return recusa("215", motivo);
+    if (EventoAntesDaAutorizacao(dhEvento, documento.dtAutorizacao))
+      return recusa("634", std::string("Rejeição: A data do evento não pode ser menor que a data de autorização do ") +
+                               (cte ? "CT-e" : "MDF-e"));
     auto nota = notas.find(chave);
     const std::string ambiente =
         nota == notas.end() ? std::string() : nota->second.documento.Campo(cte ? "TPAMB_17" : "TPAMB_6");
@@ -870,14 +927,19 @@ struct DocumentService::State {
     auto nota = notas.find(chave);
     std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_26");
     if (autor.empty()) autor = Login(request)["cnpj"];
+    // A request without the event's date is dated now in the zone of the key's state.
     std::string dhEvento = FormField(request.body, "DHEvento");
-    if (InstanteComFuso(dhEvento) < 0) dhEvento = DataHoraComFuso(Agora());
+    if (dhEvento.empty()) dhEvento = DataHoraNoFuso(std::time(nullptr), FusoDaUF(chave.substr(0, 2)));
     return CancelaCompacto(DocumentoCancelado::MDFe, *mdfe, chave, autor, dhEvento,
                            FormField(request.body, "Justificativa"));
   }
 
-  // The closing event of an authorised MDF-e, with its authorisation protocol, where and when it
-  // closes.
+  // The closing event (110112) of an authorised MDF-e of protocol P, dated as the manager sends
+  // it (DHEvento), where and when the trip ended, as the authority registers it
+  // (evento_compacto.h): a request without one of its fields, a manifest not authorised or of
+  // another protocol is an error answer; the layout's refusal (215) and an event dated before the
+  // authorisation (634) are error answers "Rejeição, " + status + ", " + reason. Registered, the
+  // MDF-e becomes ENCERRADA and its event is kept ("<key>-110112-procEventoMDFe.xml").
   std::string EncerraMDFe(const RecordedRequest& request) {
     const std::string chave = FormField(request.body, "ChaveNota");
     DocumentAnswer* mdfe = RespostaAlteravel(chave);
@@ -890,10 +952,37 @@ struct DocumentService::State {
       return Erro("EspdManMDFeException", "Rejeição: MDF-e não autorizado não pode ser encerrado");
     if (FormField(request.body, "NumProtocolo") != mdfe->protocolo)
       return Erro("EspdManMDFeException", "Rejeição: Protocolo de autorização difere do cadastrado");
+    const auto recusa = [this](const std::string& cstat, const std::string& motivo) {
+      const std::string prefixo = "Rejeição: ";
+      return Erro("EspdManMDFeException", "Rejeição, " + cstat + ", " +
+                                              (motivo.rfind(prefixo, 0) == 0 ? motivo.substr(prefixo.size()) : motivo));
+    };
+    EventoCompacto evento;
+    evento.documento = DocumentoDoEvento::MDFe;
+    evento.tipo = TipoEventoCompacto::Encerramento;
+    evento.chave = chave;
+    auto nota = notas.find(chave);
+    evento.autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_26");
+    if (evento.autor.empty()) evento.autor = Login(request)["cnpj"];
+    const std::string ambiente = nota == notas.end() ? std::string() : nota->second.documento.Campo("TPAMB_6");
+    evento.tpAmb = ambiente.empty() ? "2" : ambiente;
+    evento.dhEvento = FormField(request.body, "DHEvento");
+    const std::string sequencia = FormField(request.body, "SequenciaEvento");
+    evento.nSeqEvento = sequencia.empty() ? "1" : sequencia;
+    evento.detalhe = {{"nProt", mdfe->protocolo},
+                      {"dtEnc", FormField(request.body, "DataEncerramento")},
+                      {"cUF", FormField(request.body, "CodUfEncerramento")},
+                      {"cMun", FormField(request.body, "CodMunicipioEncerramento")}};
+    if (EventoAntesDaAutorizacao(evento.dhEvento, mdfe->dtAutorizacao))
+      return recusa("634", "A data do evento não pode ser menor que a data de autorização do MDF-e");
+    evento.protocolo = Protocolo(chave.substr(0, 2));
+    const EventoRecebido registrado = EventoCompactoRegistrado(evento, Certificado());
+    if (registrado.Recusado()) return recusa(registrado.cstat, registrado.xmotivo);
+    Grava(pasta, chave + "-110112-procEventoMDFe.xml", registrado.xml);
     mdfe->situacao = "ENCERRADA";
-    mdfe->cstat = "135";
-    mdfe->xmotivo = "Evento registrado e vinculado a MDF-e";
-    mdfe->nprotenc = Protocolo(chave.substr(0, 2));
+    mdfe->cstat = registrado.cstat;
+    mdfe->xmotivo = registrado.xmotivo;
+    mdfe->nprotenc = registrado.protocolo;
     mdfe->dtEncerramento = Agora();
     return mdfe->nprotenc + delimitador + "135" + delimitador + mdfe->xmotivo;
   }
@@ -905,7 +994,7 @@ struct DocumentService::State {
     DocumentAnswer* cte = RespostaAlteravel(chave);
     if (cte == nullptr) return Erro("EspdManCTeHandleNotFoundException", "CT-e não encontrado");
     std::string dhEvento = DataHoraNoFuso(std::time(nullptr), Trim(FormField(request.body, "fuso")));
-    if (dhEvento.empty()) dhEvento = DataHoraComFuso(Agora());
+    if (dhEvento.empty()) dhEvento = DataHoraNoFuso(std::time(nullptr), FusoDaUF(chave.substr(0, 2)));
     // The author is the CT-e's issuer, whose certificate the service signs with.
     auto nota = notas.find(chave);
     std::string autor = nota == notas.end() ? std::string() : nota->second.documento.Campo("CNPJ_95");
@@ -1085,16 +1174,9 @@ DocumentService::DocumentService(std::string delimitador, int port, std::string 
       StringList linhas;
       linhas.SetText(Decode(request.body));
       const std::string destinatario = linhas.Values("EmailDestinatario");
-      EmailEnviado email;
-      email.destinatario = Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario);
-      email.chave = Decode(linhas.Values("ChaveNota"));
-      email.assunto = Decode(linhas.Values("Assunto"));
-      // The document goes attached as the service keeps it once authorised, and its printout when
-      // asked for.
-      if (std::optional<DocumentAnswer> resposta = state->Resposta(email.chave)) email.xml = resposta->xml;
-      if (linhas.Values("AnexaPDF") == "1")
-        if (std::optional<std::string> pdf = state->Danfe(email.chave)) email.pdf = *pdf;
-      state->emails.push_back(std::move(email));
+      state->emails.push_back(state->Email(Decode(destinatario.empty() ? linhas.Values("EmailTomador") : destinatario),
+                                           Decode(linhas.Values("ChaveNota")), Decode(linhas.Values("Assunto")),
+                                           Decode(linhas.Values("DOCUMENTO")), linhas.Values("AnexaPDF") == "1"));
       return std::string("OK");
     });
 

@@ -74,8 +74,10 @@
 //                                    line of the fields the Campos list names (handle,
 //                                    datahoraevento, tipo, protocolo, situacao, motivo,
 //                                    xmldestinatario), then an empty line; the events scripted
-//                                    for K, else the authorisation of an authorised K; else
-//                                    "Nenhum registro encontrado"
+//                                    for K, else those of a K authorised or cancelled since, in
+//                                    order: its EPEC, its authorisation (the procNFe), its
+//                                    correction letters and its cancellation (their
+//                                    procEventoNFe); else "Nenhum registro encontrado"
 //   POST k/envia  DOCUMENTO=CCE&chavenota=K&SeqEvento=N&correcao=…&dhEvento=…&orgao=…&fuso=…
 //                                    a correction letter (event 110110) of an authorised K, built by
 //                                    the event layout and checked against the official schemas
@@ -91,14 +93,17 @@
 //   POST k/email  (the url-encoded text of url-encoded "name=value" lines)
 //                                    "OK"; the e-mail of ChaveNota to its EmailDestinatario
 //                                    (EmailTomador) is recorded with what it attaches: the
-//                                    document's authorised XML as the service keeps it, and its
-//                                    printout with AnexaPDF=1
+//                                    document's authorised XML as the service keeps it and, once
+//                                    cancelled, its cancellation's event; with DOCUMENTO=CCE the
+//                                    latest correction letter's event instead; its printout with
+//                                    AnexaPDF=1
 //   POST k/resolve chaveNota=K       "OK" (or the scripted answer); a key never received is not
 //                                    found, as for the consult
 //   POST k/descarta chaveNota=K      "OK"; the key is recorded as discarded
 //   POST k/cancela ChaveNota=K&Justificativa=…&CNPJ=…&Grupo=…
 //                                    the cancellation (event 110111) of an authorised NF-e or NFC-e,
-//                                    as for a correction letter: "OK" + d + "135" + d + text (an
+//                                    as for a correction letter, dated now in the zone of the key's
+//                                    state (the request carries no date): "OK" + d + "135" + d + text (an
 //                                    NFC-e: protocol + d + "135" + d + text), its procEventoNFe
 //                                    consulted as xmlcancdestinatario; refused, "REJEITADA" + d +
 //                                    status + d + text (the schema's 215 for a justification outside
@@ -106,16 +111,23 @@
 //                                    and the note as it was. A CT-e (ChaveNota, Justificativa,
 //                                    fuso, CNPJ) is answered protocol + d + "135" + d + text and its
 //                                    procEventoCTe 4.00 consulted as xmlctecancelamento
-//                                    (cancelamento_compacto.h); refused, d + status + d + text
+//                                    (cancelamento_compacto.h), dated now in the zone `fuso`;
+//                                    refused, d + status + d + text (634: dated before the CT-e's
+//                                    authorisation)
 //   POST mdfe/cancela ChaveNota=K&Justificativa=…&DHEvento=…
 //                                    an authorised MDF-e's cancellation, dated DHEvento: protocol +
 //                                    d + "135" + d + text, its procEventoMDFe 3.00 consulted as
-//                                    xmlcancdestinatario; refused, d + status + d + the reason
+//                                    xmlcancdestinatario; refused, d + status + d + the reason (634:
+//                                    dated before the MDF-e's authorisation)
 //   POST mdfe/encerra ChaveNota=K&DHEvento=…&NumProtocolo=P&SequenciaEvento=…&DataEncerramento=…
 //                    &CodUfEncerramento=…&CodMunicipioEncerramento=…
-//                                    an authorised MDF-e of protocol P becomes ENCERRADA (closing
-//                                    protocol nprotenc and date dtEncerramento): protocol + d +
-//                                    "135" + d + text; else an error answer
+//                                    the closing event (110112) of an authorised MDF-e of protocol
+//                                    P, built by its layout and checked (evento_compacto.h): it
+//                                    becomes ENCERRADA (closing protocol nprotenc and date
+//                                    dtEncerramento), its procEventoMDFe kept: protocol + d +
+//                                    "135" + d + text; else an error answer, the layout's refusal
+//                                    and an event dated before the authorisation "Rejeição, " +
+//                                    status (215, 634) + ", " + reason
 //   POST nfse/cancela NomeCidade=…&SerieRPS=…&NumRPS=…&IDIntegracao=…&CNPJ=…&Grupo=…
 //                                    the city hall's cancellation of a service note: "OK" + d +
 //                                    d + text (the city hall answers no consultable situation)
@@ -126,8 +138,8 @@
 //                                    homologado"; refused as the authority refuses it ("Rejeição, "
 //                                    + status + ", " + reason): the schema's 215, a year ahead (453),
 //                                    a reversed range (242), a number the service used (241) or
-//                                    voided (256). A note sent later with a voided number is refused
-//                                    (206)
+//                                    voided (256). An NF-e, NFC-e or CT-e sent later with a voided
+//                                    number is refused (206)
 //   POST nfse/exportaxml             the encoded "name=value" lines DtInicial, DtFinal, NInicial,
 //                                    NFinal, Tipo, NomeCidade, URL, CNPJ: the address of the XML
 //                                    of the range ("nfse/xml/<NInicial>.xml")
@@ -159,8 +171,9 @@
 // companies (the synchronisation above), and keeps there each batch ("lote-<kind>-<N>.tx2"), each document's TX2 lines
 // ("<key>.tx2"), each authorised XML ("<key>-procNFe.xml", "<key>-procCTe.xml"), each NF-e event
 // ("<key>-<tpEvento>-<NN>-procEventoNFe.xml": cancellation, correction letter, EPEC), each CT-e or
-// MDF-e cancellation event ("<key>-procEventoCTe.xml", "<key>-procEventoMDFe.xml"), each voiding
-// ("<Id>-procInutNFe.xml" and its record "<kind>-<Id>.inutilizacao"), each DANFE or DACTE
+// MDF-e cancellation event ("<key>-procEventoCTe.xml", "<key>-procEventoMDFe.xml"), each MDF-e
+// closing ("<key>-110112-procEventoMDFe.xml"), each voiding ("<Id>-procInutNFe.xml" or
+// "<Id>-procInutCTe.xml" and its record "<kind>-<Id>.inutilizacao"), each DANFE or DACTE
 // ("<key>.pdf"), each correction letter's print ("<key>-cce.pdf"), and what it answers for
 // each document ("<key>.resposta", its letters "<key>.cartas", its counters, modes and when each
 // company's last synchronisation found nothing, "servico.estado"). Started again on that folder it answers from them as the real service
@@ -210,8 +223,11 @@ struct EmailEnviado {
   std::string destinatario{};
   std::string chave{};
   std::string assunto{};
-  std::string xml{};  // the authorised document, the whole proc the service keeps
-  std::string pdf{};  // its printout, when asked for
+  std::string documento{};  // "" the document itself, "CCE" its latest correction letter
+  std::string xml{};  // the authorised document, the whole proc the service keeps (none for a letter)
+  // The letter's event, or a cancelled document's cancellation event, whole as the service keeps it.
+  std::string evento{};
+  std::string pdf{};  // its printout (the letter's, for a letter), when asked for
 };
 
 // A range of numbers the service voided.

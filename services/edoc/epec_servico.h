@@ -27,6 +27,11 @@ class RegistroEPEC {
   EventoRecebido Registra(const LoteDocumento& nota, const CertificadoServico& certificado,
                           const std::string& protocolo);
   bool Registrado(const std::string& chave) const { return eventos_.count(chave) > 0; }
+  // The procEventoNFe of the key's EPEC; nullptr when it has none.
+  const std::string* Evento(const std::string& chave) const {
+    auto registrado = eventos_.find(chave);
+    return registrado == eventos_.end() ? nullptr : &registrado->second;
+  }
   // Why the state's authority refuses the note of emission form 4 it receives: 468 without EPEC,
   // 467 when its data differ from the EPEC's; nullopt when it may be authorised.
   std::optional<EventoRecebido> RecusaDaNota(const LoteDocumento& nota) const;

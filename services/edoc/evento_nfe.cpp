@@ -155,6 +155,18 @@ std::string DataHoraNoFuso(std::time_t instante, const std::string& fuso) {
   return texto + fuso;
 }
 
+std::string FusoDaUF(const std::string& codigoUF) {
+  if (codigoUF == "12") return "-05:00";
+  if (codigoUF == "11" || codigoUF == "13" || codigoUF == "14" || codigoUF == "50" || codigoUF == "51") return "-04:00";
+  return "-03:00";
+}
+
+bool EventoAntesDaAutorizacao(const std::string& dhEvento, const std::string& dataAutorizacao) {
+  const std::time_t autorizacao = InstanteLocal(dataAutorizacao);
+  const std::time_t evento = InstanteComFuso(dhEvento);
+  return autorizacao >= 0 && evento >= 0 && evento < autorizacao;
+}
+
 std::time_t InstanteComFuso(const std::string& dataHora) {
   static const std::regex formato(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})([-+])(\d{2}):(\d{2}))");
   std::smatch partes;

@@ -59,6 +59,14 @@ std::string DataHoraBrasilia(std::time_t instante);
 // An instant in a zone given as the layouts write it ("-04:00"): "yyyy-MM-ddTHH:mm:ss-04:00";
 // "" when the zone is not one.
 std::string DataHoraNoFuso(std::time_t instante, const std::string& fuso);
+// The legal zone of a state by its IBGE code (a key's first two digits): "-05:00" Acre, "-04:00"
+// Rondônia, Amazonas, Roraima, Mato Grosso do Sul and Mato Grosso, "-03:00" the others and a code
+// that is no state's. The service dates by it the events whose request carries no date.
+std::string FusoDaUF(const std::string& codigoUF);
+// Whether an event's dhEvento (with its zone) is earlier than a document's authorisation as the
+// answers write it ("dd/MM/yyyy HH:mm:ss", the machine's local time); false when either is no
+// date.
+bool EventoAntesDaAutorizacao(const std::string& dhEvento, const std::string& dataAutorizacao);
 // A layout's date and time with its zone ("yyyy-MM-ddTHH:mm:ss±hh:mm") as an instant; -1 when it
 // is not one.
 std::time_t InstanteComFuso(const std::string& dataHora);

@@ -33,9 +33,7 @@ std::optional<EventoRecebido> RecusaDaSituacao(const DocumentAnswer* nota) {
 
 // The refusal of an event dated before the note's authorisation; none when it is not.
 std::optional<EventoRecebido> RecusaDaData(const EventoNFe& evento, const DocumentAnswer& nota) {
-  const std::time_t autorizacao = InstanteLocal(nota.dtAutorizacao);
-  const std::time_t data = InstanteComFuso(evento.dhEvento);
-  if (autorizacao < 0 || data < 0 || data >= autorizacao) return std::nullopt;
+  if (!EventoAntesDaAutorizacao(evento.dhEvento, nota.dtAutorizacao)) return std::nullopt;
   return RecusaDoEvento("579",
                 "Rejeição: A data do evento não pode ser menor que a data de autorização para NF-e não emitida em "
                 "contingência");
@@ -56,7 +54,9 @@ EventoRecebido CancelaNFe(const ServicoEventos& servico, const std::string& chav
   evento.cOrgao = chave.substr(0, 2);
   evento.tpAmb = AmbienteDaNota(nota.documento);
   evento.autor = autor;
-  evento.dhEvento = DataHoraComFuso(Agora());
+  // The manager's request carries no date: the authority dates the event by its own clock, in
+  // the issuer's state's zone.
+  evento.dhEvento = DataHoraNoFuso(std::time(nullptr), FusoDaUF(evento.cOrgao));
   pugi::xml_document detalhe;
   pugi::xml_node det = detalhe.append_child("detEvento");
   det.append_attribute("versao") = "1.00";
@@ -84,6 +84,22 @@ void AnotaCancelamento(DocumentAnswer& documento, const EventoRecebido& cancelam
   documento.xmlCancelamento = cancelamento.xml;
 }
 
+DocumentEvent EventoDaLoja(const std::string& procEventoNFe, const std::string& tipo) {
+  pugi::xml_document documento;
+  documento.load_string(procEventoNFe.c_str());
+  const pugi::xml_node registro = documento.child("procEventoNFe").child("retEvento").child("infEvento");
+  std::string data = registro.child_value("dhRegEvento");
+  if (data.size() >= 19) data = data.substr(0, 10) + " " + data.substr(11, 8);
+  DocumentEvent evento;
+  evento.datahora = data;
+  evento.tipo = tipo;
+  evento.protocolo = registro.child_value("nProt");
+  evento.situacao = "HOMOLOGADO";
+  evento.motivo = registro.child_value("xMotivo");
+  evento.xml = procEventoNFe;
+  return evento;
+}
+
 EventoRecebido RegistraCartaCorrecao(const ServicoEventos& servico, const PedidoCarta& pedido, NotaDoEvento nota,
                                      std::vector<CartaCorrecaoRegistrada>& cartas) {
   EventoNFe evento;
@@ -95,7 +111,7 @@ EventoRecebido RegistraCartaCorrecao(const ServicoEventos& servico, const Pedido
   evento.nSeqEvento = pedido.sequencia;
   // The module writes the event's time without its offset and gives the offset apart.
   if (pedido.dhEvento.empty())
-    evento.dhEvento = DataHoraComFuso(Agora());
+    evento.dhEvento = DataHoraNoFuso(std::time(nullptr), FusoDaUF(pedido.chave.substr(0, 2)));
   else if (InstanteComFuso(pedido.dhEvento) >= 0 || pedido.fuso.empty())
     evento.dhEvento = pedido.dhEvento;
   else

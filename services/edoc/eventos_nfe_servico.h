@@ -32,8 +32,9 @@ struct NotaDoEvento {
 };
 
 // The cancellation of the note with the justification as sent, by the author's CNPJ; the
-// service dates it now. Registered (135), the note's answer becomes CANCELADA with the event's
-// protocol, date ("dd/MM/yyyy HH:mm:ss", now) and procEventoNFe; refused, nothing changes.
+// service dates it now, in the zone of the key's state (the request carries no date). Registered
+// (135), the note's answer becomes CANCELADA with the event's protocol, date ("dd/MM/yyyy
+// HH:mm:ss", now) and procEventoNFe; refused, nothing changes.
 EventoRecebido CancelaNFe(const ServicoEventos& servico, const std::string& chave, NotaDoEvento nota,
                           const std::string& justificativa, const std::string& autor);
 
@@ -50,6 +51,12 @@ struct PedidoCarta {
 };
 EventoRecebido RegistraCartaCorrecao(const ServicoEventos& servico, const PedidoCarta& pedido, NotaDoEvento nota,
                                      std::vector<CartaCorrecaoRegistrada>& cartas);
+
+// A registered event as the service's store lists it among a note's events: dated by its
+// registration ("yyyy-mm-dd hh:nn:ss", as dhRegEvento writes it in its zone), its protocol, the
+// authority's text and its whole procEventoNFe; `tipo` names it ("Cancelamento", "EPEC"). The
+// handle is the caller's.
+DocumentEvent EventoDaLoja(const std::string& procEventoNFe, const std::string& tipo);
 
 // The environment of a note: its TX2's, homologation when the service does not hold it.
 std::string AmbienteDaNota(const LoteDocumento* documento);

@@ -11,6 +11,7 @@
 #include "services/common/arquivo_gravado.h"
 #include "services/edoc/documento_assinado.h"
 #include "services/edoc/documento_impresso.h"
+#include "services/edoc/documento_xml.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/evento_nfe.h"
 #include "services/edoc/servico_gravado.h"
@@ -85,6 +86,53 @@ std::string RecusaDoLeiauteCompacto(const PedidoInutilizacao& pedido) {
   return "";
 }
 
+// The CT-e's voiding request as its layout gives it (inutCTe 3.00, the last CT-e layout of the
+// voiding), each leaf with the number of the field that fills it; its Id names no year.
+const ElementoModelo& ModeloInutCTe() {
+  static const ElementoModelo modelo = LerModeloCompacto(
+      "inutCTe\n"
+      " @versao 1 3\\.00\n"
+      " infInut\n"
+      "  @Id 2 ID[0-9]{39}\n"
+      "  tpAmb 3 [12]\n"
+      "  xServ 4 INUTILIZAR\n"
+      "  cUF 5 [0-9]{2}\n"
+      "  ano 6 [0-9]{2}\n"
+      "  CNPJ 7 [0-9]{14}\n"
+      "  mod 8 57|67\n"
+      "  serie 9 0|[1-9][0-9]{0,2}\n"
+      "  nCTIni 10 [1-9][0-9]{0,8}\n"
+      "  nCTFin 11 [1-9][0-9]{0,8}\n"
+      "  xJust 12\n");
+  return modelo;
+}
+
+const char* const kNamespaceCTe = "http://www.portalfiscal.inf.br/cte";
+
+// The CT-e's voiding request built by its layout and signed; the refusal of the layout (215)
+// when an element is missing or malformed.
+DocumentoAssinado InutilizacaoCTeAssinada(const std::string& id, const std::vector<std::pair<const char*, std::string>>& faixa,
+                                          const std::string& justificativa, const CertificadoServico& certificado) {
+  static const Localizador local = LocalizadorPorCampo(ModeloInutCTe());
+  BlocoTx2 campos;
+  const auto campo = [&](const char* nome, const char* numero, const std::string& valor) {
+    if (!valor.empty()) campos.campos.push_back(CampoTx2{nome, numero, valor});
+  };
+  campo("versao", "1", "3.00");
+  campo("Id", "2", id);
+  campo("tpAmb", "3", "2");
+  campo("xServ", "4", "INUTILIZAR");
+  const char* numeros[] = {"5", "6", "7", "8", "9", "10", "11"};
+  for (size_t i = 0; i < faixa.size(); ++i) campo(faixa[i].first, numeros[i], faixa[i].second);
+  campo("xJust", "12", justificativa);
+  const std::unique_ptr<NoDocumento> arvore = MontaDocumento(ModeloInutCTe(), campos, local);
+  if (const std::string falta = ElementoAusente(*arvore); !falta.empty())
+    return FalhaDeEsquema("do pedido de inutilização", falta);
+  pugi::xml_document xml;
+  EscreveXml(*arvore, kNamespaceCTe, xml);
+  return AssinaXml(TextoXml(xml), id, certificado, nullptr, "do pedido de inutilização");
+}
+
 // The model of a kind in the range's Id.
 std::string ModeloDoTipo(const std::string& kind) {
   if (kind == "nfce") return "65";
@@ -127,17 +175,20 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
   const std::string ano = pedido.ano.size() == 1 ? "0" + pedido.ano : pedido.ano;
   std::string uf = servico.codigoUF ? servico.codigoUF(pedido.cnpj) : std::string();
   if (uf.empty()) uf = "35";
-  const std::string id = "ID" + uf + ParteDoId(ano, 2) + ParteDoId(pedido.cnpj, 14) + ModeloDoTipo(pedido.kind) +
-                         ParteDoId(pedido.serie, 3) + ParteDoId(pedido.inicial, 9) + ParteDoId(pedido.final, 9);
+  const bool cte = pedido.kind == "cte";
+  // The NF-e's Id names the year, the CT-e's does not.
+  const std::string id = "ID" + uf + (cte ? std::string() : ParteDoId(ano, 2)) + ParteDoId(pedido.cnpj, 14) +
+                         ModeloDoTipo(pedido.kind) + ParteDoId(pedido.serie, 3) + ParteDoId(pedido.inicial, 9) +
+                         ParteDoId(pedido.final, 9);
   // The range as the request and its answer name it.
   const std::vector<std::pair<const char*, std::string>> faixa = {
       {"cUF", uf},
       {"ano", ano},
       {"CNPJ", pedido.cnpj},
-      {"mod", pedido.kind == "nfce" ? "65" : "55"},
+      {"mod", cte ? "57" : pedido.kind == "nfce" ? "65" : "55"},
       {"serie", pedido.serie},
-      {"nNFIni", pedido.inicial},
-      {"nNFFin", pedido.final}};
+      {cte ? "nCTIni" : "nNFIni", pedido.inicial},
+      {cte ? "nCTFin" : "nNFFin", pedido.final}};
   std::string assinado;
   if (nacional) {
     pugi::xml_document documento;
@@ -158,6 +209,11 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
     assinado = pedidoAssinado.xml;
   } else if (const std::string erro = RecusaDoLeiauteCompacto(pedido); !erro.empty()) {
     return Negada("215", "Rejeição: " + erro);
+  } else if (cte) {
+    const DocumentoAssinado pedidoAssinado =
+        InutilizacaoCTeAssinada(id, faixa, pedido.justificativa, servico.certificado());
+    if (pedidoAssinado.Recusado()) return Negada("215", pedidoAssinado.xmotivo);
+    assinado = pedidoAssinado.xml;
   }
 
   const long long inicial = std::stoll(pedido.inicial), final = std::stoll(pedido.final);
@@ -194,6 +250,17 @@ RespostaInutilizacao InutilizacoesServico::Inutiliza(const PedidoInutilizacao& p
         !erro.empty())
       throw std::runtime_error("A inutilização concedida não é a do leiaute: " + erro);
     if (!pasta_.empty()) GravaNaPasta(pasta_, id + "-procInutNFe.xml", proc);
+  } else if (cte) {
+    pugi::xml_document retorno;
+    pugi::xml_node ret = retorno.append_child("retInutCTe");
+    ret.append_attribute("versao") = "3.00";
+    pugi::xml_node inf = ret.append_child("infInut");
+    Filhos(inf, {{"tpAmb", "2"}, {"verAplic", "KORVA-EDOC-1.0"}, {"cStat", concedida.cstat}, {"xMotivo", concedida.xmotivo}});
+    Filhos(inf, faixa);
+    Filhos(inf, {{"dhRecbto", DataHoraBrasilia(agora)}, {"nProt", concedida.protocolo}});
+    const std::string proc = std::string("<procInutCTe xmlns=\"") + kNamespaceCTe + "\" versao=\"3.00\">" + assinado +
+                             TextoXml(retorno) + "</procInutCTe>";
+    if (!pasta_.empty()) GravaNaPasta(pasta_, id + "-procInutCTe.xml", proc);
   }
   const Inutilizacao feita{pedido.kind, pedido.cnpj, pedido.serie, pedido.inicial, pedido.final, pedido.justificativa,
                            concedida.protocolo};

@@ -11,8 +11,11 @@
 // number below the initial one (242), a number the service authorised, cancelled or denied
 // (241), a number already voided (256). Granted (102), it is kept as the procInutNFe (valid
 // against procInutNFe_v4.00.xsd, "<Id>-procInutNFe.xml") and its record ("<Id>.inutilizacao").
-// A CT-e range takes the same numbers, series and justification; a service note's (the city's
-// own numbering) only digits, the order and a justification of 15 characters.
+// A CT-e range takes the same numbers, series and justification, and is the CT-e's inutCTe
+// (layout 3.00, the last CT-e layout of the voiding; no registry ships its schema): built by a
+// compact model of its elements (the issuer's CNPJ, the state, the model 57), signed, and kept
+// granted as "<Id>-procInutCTe.xml". A service note's (the city's own numbering) takes only
+// digits, the order and a justification of 15 characters.
 #include <functional>
 #include <string>
 #include <vector>

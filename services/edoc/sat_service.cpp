@@ -42,6 +42,11 @@ void SatService::SetResposta(const std::string& operacao, const std::string& tex
     respostas_[operacao] = texto;
 }
 
+void SatService::EnvelheceCupons(long segundos) {
+  std::lock_guard lock(mutex_);
+  for (Cupom& cupom : cupons_) cupom.emissao -= segundos;
+}
+
 std::vector<SatService::Cupom> SatService::Cupons() const {
   std::lock_guard lock(mutex_);
   return cupons_;
@@ -75,6 +80,7 @@ HttpReply SatService::Envia(const RecordedRequest& request) {
   partes.numero = std::stoll(cupom.numero);
   partes.codigoNumerico = std::stoll(cupom.numero) * 7;
   cupom.chave = server::MontaChaveAcesso(partes);
+  cupom.emissao = std::time(nullptr);
   cupons_.push_back(cupom);
   return HttpReply::Text(std::to_string(++protocolos_) + d_ + cupom.chave + d_ + "06000" + d_ + "Emitido com sucesso");
 }
@@ -99,12 +105,21 @@ HttpReply SatService::Cancela(const RecordedRequest& request) {
   if (auto scripted = respostas_.find("cancela"); scripted != respostas_.end())
     return HttpReply::Text(scripted->second);
   const std::string chave = DocumentService::FormField(Decodificado(request.body), "chavenota");
+  // The SAT cancels its last sale only (CancelarUltimaVenda), within 30 minutes of its issue.
+  constexpr std::time_t kPrazoCancelamento = 30 * 60;
   for (Cupom& cupom : cupons_)
     if (cupom.chave == chave && !cupom.cancelado) {
+      if (&cupom != &cupons_.back())
+        return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07007" + d_ +
+                               "Erro de validação do conteúdo: o SAT cancela somente o último CF-e-SAT emitido");
+      if (std::time(nullptr) - cupom.emissao > kPrazoCancelamento)
+        return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07007" + d_ +
+                               "Erro de validação do conteúdo: prazo de 30 minutos para o cancelamento excedido");
       cupom.cancelado = true;
       return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07000" + d_ + "Cupom cancelado com sucesso");
     }
-  return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07001" + d_ + "Cupom não pode ser cancelado");
+  // 07001 is the SAT's "wrong activation code"; a key it holds no sale for is an invalid coupon.
+  return HttpReply::Text(std::to_string(++protocolos_) + d_ + "07002" + d_ + "Cupom inválido");
 }
 
 HttpReply SatService::Imprime(const RecordedRequest& request) {

@@ -12,10 +12,13 @@
 //                     key | | status | | yyyy-mm-dd | hh:mm:ss | number | | | text, or
 //                     "Nenhum registro foi encontrado" for an IdIntegracao it never issued
 //   POST nfce/cancela (body: URL-encoded "chavenota=K")  protocol | 07000 | text for an issued
-//                     key; protocol | 07001 | text for one cancelled already or unknown
+//                     key; protocol | 07002 | text for one cancelled already or unknown. The SAT
+//                     cancels only its last sale, within 30 minutes of its issue: an earlier
+//                     coupon, or one issued longer ago, is refused protocol | 07007 | text
 //   GET  nfce/imprime?ChaveNota=K&Url=1&ModoImpressao=PDF  the address of the CF-e extract's PDF
 //                     (served at sat/pdf/K.pdf); with ModoImpressao=impressora "OK"
 // Tests script an operation's answer ("envia", "consulta", "cancela") with SetResposta.
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,7 +45,10 @@ class SatService {
     std::string numero;
     std::string tx2;  // the decoded TX2 text
     bool cancelado = false;
+    std::time_t emissao = 0;
   };
+  // The coupons' issue moved back by `segundos` (a test of the cancellation's time limit).
+  void EnvelheceCupons(long segundos);
   // The coupons issued, in order.
   std::vector<Cupom> Cupons() const;
   // The TX2 texts received, decoded, in order.

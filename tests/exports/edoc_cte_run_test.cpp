@@ -94,5 +94,51 @@ TEST_F(EdocCTeRunTest, TheTripCTeOfTheInvoicedLoadListIsSentPrintedAndCancelled)
   EXPECT_EQ(run.output.find("senha=demonstracao"), std::string::npos);
 }
 
+// On the trip page the carrier's clerk voids a range of the company's CT-e series: a range with
+// the number the service authorised for the trip's CT-e is refused as the authority refuses it;
+// a free range is granted, recorded with its protocol, and kept by the service as the CT-e's
+// voiding (procInutCTe).
+TEST_F(EdocCTeRunTest, ARangeOfTheCTeSeriesIsVoidedButNotTheNumberTheTripsCTeTook) {
+  auto envio = Faturamento("click btnEnvia\nexpect RichProgresso ~ Autorizado o uso do CT-e\n");
+  ASSERT_EQ(envio.exitCode, 0) << envio.output;
+  const std::string serie = db_.Valor("SELECT serie FROM korva_fis.cte WHERE id_cte = 101");
+  const std::string numero = db_.Valor("SELECT numero_documento FROM korva_fis.cte WHERE id_cte = 101");
+  ASSERT_FALSE(numero.empty());
+  const std::string livre = std::to_string(std::stoll(numero) + 50);
+  // The issuer the clerk names: the company's own fleet, the carrier registered under the CNPJ
+  // that issued the CT-e.
+  const std::string emitente = db_.Valor(
+      "SELECT e.codigo_entidade FROM korva_ven.entidade e, korva_ven.transportadora t, korva_fis.cte c "
+      "WHERE c.id_cte = 101 AND t.id_entidade = e.id_entidade AND korva.so_numero(e.cpf_cnpj) = c.emitente_cnpj");
+  // The dialog stays open after a refusal: the clerk types another range there.
+  const auto inutiliza = [&](const std::string& inicial, const std::string& final) {
+    return "form TF_Inutilizacao_CTe\n"
+           "type edtEmitente = " + emitente + "\n"
+           "type edtSerie = " + serie + "\n"
+           "type edtFaixaInicial = " + inicial + "\n"
+           "type edtFaixaFinal = " + final + "\n"
+           "type edtMotivo = Numeração pulada na emissão\n"
+           "click B_Grava\n"
+           "message Yes Deseja realmente Inutilizar essa faixa de numeração?\n";
+  };
+  auto run = db_.Run(test::FaturelLibrary(), "executa_faturamento",
+                     test::RomaneioAutorizadoMarcadoNoGerenciador("1") +
+                         "page PageControl1 = Viagem\n"
+                         "click btnInutiliza\n" +
+                         inutiliza(numero, numero) +
+                         "message-containing OK Um número da faixa já foi utilizado\n" + inutiliza(livre, livre) +
+                         "message OK Inutilização de número homologado\n"
+                         "close\n"
+                         "form TF_eDoc\n"
+                         "close\n"
+                         "form TF_Faturamento\n"
+                         "close\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(service_.Inutilizacoes().size(), 1u);
+  EXPECT_EQ(db_.Valor("SELECT serie || '/' || numero_inicial || '/' || numero_final || '/' || numero_protocolo "
+                      "FROM korva_fis.cte_inutilizacao"),
+            serie + "/" + livre + "/" + livre + "/" + service_.Inutilizacoes()[0].protocolo);
+}
+
 }  // namespace
 }  // namespace korva

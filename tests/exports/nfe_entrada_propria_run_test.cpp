@@ -5,7 +5,7 @@
 // (scripts/roteiros/nfe_compra_produtor.txt), which writes its NF-e and shows its conference
 // report, then sends it from "e&Doc" and prints its DANFE there; the authorised XML is an inbound
 // NF-e of the note's own number and series, in the environment the branch's account works in, a
-// return referencing the note it gives back, the producer named by his state registration, each
+// return (of the customer's recorded return) referencing the note it gives back, the producer named by his state registration, each
 // valid against the official schema with the service's signature. Two clerks printing the same
 // note at once give it one NF-e.
 #include <gtest/gtest.h>
@@ -146,7 +146,7 @@ TEST_P(NFeEntradaPropriaRunTest, TwoClerksPrintingTheSameReturnAtOnceGiveItOneNF
     EXPECT_EQ(primeiro.Wait(), 0) << primeiro.Output();
     EXPECT_EQ(segundo.Wait(), 0) << segundo.Output();
   }
-  EXPECT_EQ(db_->Valor("SELECT COUNT(*) || '/' || MIN(n.situacao) FROM korva_nfe.nota_fiscal n WHERE n.origem = 'ES' "
+  EXPECT_EQ(db_->Valor("SELECT COUNT(*) || '/' || MIN(n.situacao) FROM korva_nfe.nota_fiscal n WHERE n.origem = 'DS' "
                        "AND n.sequencial_nota = 9211"),
             "1/D");
   EXPECT_EQ(db_->Valor("SELECT COUNT(*) FROM korva_nfe.nota_fiscal n, korva_mat.nota_entrada e "

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "services/edoc/document_service.h"
+#include "services/edoc/esquemas_xml.h"
 #include "support/host_database.h"
+#include "support/host_scripts.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -126,30 +128,24 @@ TEST(NotarelEventosRunTest, CartaDeCorrecaoEnviadaEGravada) {
        })
     db.Sql(sql);
   auto run = db.Run(test::NotarelLibrary(), "Ex_F_NotasFiscais",
-                    "form TF_NotasFiscais\n"
-                    "check CkbEmEmissao on\n"
-                    "check CkbEmitidas on\n"
-                    "check CkbCanceladas on\n"
-                    "check CkbDenegadas on\n"
-                    "click B_Localiza\n"
-                    "grid DBGrid1 row 1\n"
-                    "click btnCartaCorrecao\n"
-                    "form TF_CartaCorrecaoEletronica\n"
-                    "click B_Novo\n"
-                    "form TF_CartaCorrecaoEletronicaDetalhe\n"
-                    "type cxMemoTextoCorrecao = Peso líquido correto: 300 kg\n"
-                    "click B_Grava\n"
-                    "message-containing ok Carta de Correção enviada com sucesso!\n"
-                    "form TF_CartaCorrecaoEletronica\n"
-                    "click B_Sair\n"
-                    "form TF_NotasFiscais\n"
-                    "close\n");
+                    test::CartaCorrecaoNaPrimeiraNota("check CkbEmEmissao on\n"
+                                                      "check CkbEmitidas on\n"
+                                                      "check CkbCanceladas on\n"
+                                                      "check CkbDenegadas on\n",
+                                                      "Peso líquido correto: 300 kg"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string carta = db.Sql(
       "SELECT sequencial_evento, texto_correcao, LENGTH(numero_protocolo), usuario_ultimo_email IS NOT NULL "
       "FROM korva_nfe.nota_fiscal_cce");
   EXPECT_NE(carta.find("1\tPeso líquido correto: 300 kg\t15\t1"), std::string::npos) << carta;
   EXPECT_EQ(servico.EmailsEnviados(), std::vector<std::string>{"fiscal@xaxim.com.br"});
+  // The recipient receives the letter as the authority registered it, with its print.
+  ASSERT_EQ(servico.Emails().size(), 1u);
+  const services::EmailEnviado email = servico.Emails()[0];
+  EXPECT_EQ(email.documento, "CCE");
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procCCeNFe_v1.00.xsd").Valida(email.evento), "");
+  EXPECT_NE(email.evento.find("<xCorrecao>Peso líquido correto: 300 kg</xCorrecao>"), std::string::npos);
+  EXPECT_EQ(email.pdf.rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

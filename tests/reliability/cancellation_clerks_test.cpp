@@ -4,9 +4,14 @@
 // who read it authorised before the other one cancelled it reads it again under the write lock
 // and is told it is no longer authorised: the service is asked once, the note is cancelled once
 // with the first clerk's justification, and it is never left in processing.
+#include <httplib.h>
+
 #include "reliability/clerks_engines.h"
 #include "server/fiscal/chave_acesso.h"
+#include "services/edoc/esquemas_xml.h"
 #include "support/fakes/document_service_fake.h"
+#include "support/host_scripts.h"
+#include "support/test_paths.h"
 
 namespace korva::test {
 namespace {
@@ -101,6 +106,57 @@ TEST_P(CancellationClerksTest, TheSameNoteCancelledByTwoClerksAtOnceIsCancelledO
                 .AsString(),
             std::string("C|") + kPrimeira);
   EXPECT_EQ(Scalar("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 10000").AsString(), "C");
+}
+
+// On either engine, as the clerk does: a justification of 256 characters is refused by the
+// dialog before anything is sent or written, the note stays authorised; a correction letter from
+// the issued notes' list and then the cancellation are registered, each kept by the service as
+// the authority's event, the cancellation's procEventoNFe on the note as its layout gives it.
+TEST_P(CancellationClerksTest, A256CharacterJustificationChangesNothingAndTheLetterAndCancellationAreTheLayoutsEvents) {
+  RunClerk(Cancela(std::string(256, 'j'),
+                   "message OK A justificativa deve conter no máximo 255 caracteres! (informados: 256)\n"
+                   "form TF_eDocCancelamento\n"
+                   "click B_Sair\n"));
+  EXPECT_EQ(Cancelamentos(), 0u);
+  EXPECT_EQ(Scalar("SELECT situacao || '|' || NVL(justificativa_cancelamento, '-') FROM korva_nfe.nota_fiscal "
+                   "WHERE id_nota_fiscal = 10000")
+                .AsString(),
+            "A|-");
+  EXPECT_EQ(service_.Resposta(chave_).situacao, "AUTORIZADA");
+
+  biblioteca_ = NotarelLibrary();
+  tela_ = "Ex_F_NotasFiscais";
+  RunClerk(CartaCorrecaoNaPrimeiraNota("check CkbEmitidas on\n", "Peso líquido correto: 300 kg"));
+  EXPECT_EQ(Scalar("SELECT sequencial_evento || '|' || LENGTH(numero_protocolo) FROM korva_nfe.nota_fiscal_cce "
+                   "WHERE id_nota_fiscal = 10000")
+                .AsString(),
+            "1|15");
+
+  biblioteca_.clear();
+  tela_ = "ex_nota_avulsa";
+  RunClerk(Cancela(kPrimeira, kCancelada));
+  const std::string cancelamento =
+      Scalar("SELECT xml_cancelamento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 10000").AsString();
+  EXPECT_EQ(cancelamento, service_.Resposta(chave_).xmlCancelamento);
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procEventoCancNFe_v1.00.xsd").Valida(cancelamento),
+            "");
+
+  // The service's store holds both events, each the authority's procEventoNFe.
+  httplib::Client cliente("127.0.0.1", service_.Port());
+  auto eventos = cliente.Get("/ManagerAPIWeb/nfe/consulta?Campos=tipo,xmldestinatario&Visao=TspdVWEventos&Filtro=chavenota=" +
+                                 chave_,
+                             httplib::Headers{{"Cookie", "ManagerAPIWeb=cnpj=11222333000181&grupo=KorvaDemo&usuario=u&senha=s;"}});
+  ASSERT_TRUE(eventos);
+  const auto xmlDo = [&](const std::string& tipo) {
+    const size_t inicio = eventos->body.find(tipo + "|<![CDATA[");
+    if (inicio == std::string::npos) return std::string();
+    const size_t abre = inicio + tipo.size() + 10;
+    return eventos->body.substr(abre, eventos->body.find("]]>", abre) - abre);
+  };
+  EXPECT_EQ(services::EsquemaXml::De(services::PastaEsquemasNFe() + "/procCCeNFe_v1.00.xsd").Valida(xmlDo("Carta de Correção 1")),
+            "")
+      << eventos->body;
+  EXPECT_EQ(xmlDo("Cancelamento"), cancelamento) << eventos->body;
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CancellationClerksTest, testing::Values(Motor::SQLite, Motor::PostgreSQL), NomeMotor);

@@ -59,7 +59,8 @@ std::unique_ptr<ChildProcess> ClerkFixture::Clerk(const std::string& roteiro, co
   const std::string caminho = dir_.File("roteiro-" + std::to_string(numero) + ".txt");
   std::ofstream(caminho) << roteiro;
   std::vector<std::string> argv = launcher;
-  for (const std::string& arg : {HostProgram(), std::string("run"), database_, FaturelLibrary(), tela_,
+  for (const std::string& arg : {HostProgram(), std::string("run"), database_,
+                                 biblioteca_.empty() ? FaturelLibrary() : biblioteca_, tela_,
                                  std::string("--modal"), std::string("--script"), caminho, std::string("--out"),
                                  dir_.File("saida-" + std::to_string(numero))})
     argv.push_back(arg);

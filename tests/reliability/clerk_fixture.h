@@ -47,8 +47,10 @@ class ClerkFixture : public ::testing::Test {
 
   TempDir dir_;
   std::string database_;
-  // The screen the clerks play (the invoicing screen unless a test names another).
+  // The screen the clerks play (the invoicing screen unless a test names another), and the
+  // library that exports it (Faturel unless the test names Notarel).
   std::string tela_ = "executa_faturamento";
+  std::string biblioteca_;
   // More korva-host run options of every clerk (the company, for one).
   std::vector<std::string> opcoes_;
 

@@ -66,8 +66,4 @@ int ClerksEnginesTest::Deadlocks() {
   return std::stoi(sessao.Value("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"));
 }
 
-std::string NomeMotor(const testing::TestParamInfo<Motor>& info) {
-  return info.param == Motor::PostgreSQL ? "PostgreSQL" : "SQLite";
-}
-
 }  // namespace korva::test

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "reliability/clerk_fixture.h"
+#include "support/motor.h"
 #include "support/postgres_database.h"
 
 namespace korva::test {
-
-enum class Motor { SQLite, PostgreSQL };
 
 class ClerksEnginesTest : public ClerkFixture, public testing::WithParamInterface<Motor> {
  protected:
@@ -48,8 +47,5 @@ class ClerksEnginesTest : public ClerkFixture, public testing::WithParamInterfac
 
   std::optional<PostgresDatabase> server_;
 };
-
-// "SQLite" and "PostgreSQL" (the PostgreSQL phase of the suite runs the names that end so).
-std::string NomeMotor(const testing::TestParamInfo<Motor>& info);
 
 }  // namespace korva::test

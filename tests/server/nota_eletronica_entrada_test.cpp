@@ -1,9 +1,10 @@
 // The electronic notes of the notes the returns branch (company 9) of the demo issues itself,
 // written by the database on either engine: Mercado Bom Preço's return (9211, series 2) and José
 // Pecuarista's cattle (9212, series 920) become inbound NF-e of their own number, party, items and
-// taxes, the return with purpose 4 and the note it gives back as reference; a note the company
+// taxes, the return with purpose 4 and the note it gives back as reference, of the customer's
+// recorded return (origin 'DS') or, without one, of its inbound items ('ES'); a note the company
 // does not issue, one still open and a return that names no note are refused with nothing
-// written; a note in typing is written again from its inbound note, one sent keeps what it was sent
+// written; a note in typing is written again from its sources, one sent keeps what it was sent
 // with; the contingency rebuild writes header and items again. The return note giving the
 // producer's animal back (outbound note 9213) is an outbound NF-e of purpose 4 that names the
 // purchase's key once the purchase is authorised, as it enters processing.
@@ -71,6 +72,8 @@ class NotaEletronicaEntradaTest : public testing::TestWithParam<Motor> {
 };
 
 struct CasoNota {
+  const char* nome;
+  const char* preparo;  // a statement run first, or ""
   int nota;
   std::string cabecalho;  // origin, kind, purpose, category, model, series, number, state, party (its
                           // ICMS taxpayer indicator and state registration)
@@ -81,15 +84,24 @@ struct CasoNota {
 
 TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInboundNFeOfTheirOwnNumber) {
   const CasoNota casos[] = {
-      {9211, "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9|1|110042490114",
+      // The returned product, by its weight, with the taxes of the inbound item of its material.
+      {"a customer's recorded return", "", 9211,
+       "DS|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9|1|110042490114",
+       "279,6|279,6|50,33|279,6", "1001|02013000|1201|KG|4|000|279,6|18|50,33",
+       "DV:35261211222333000939550010000000011000091015"},
+      {"a return without its customer's record", "DELETE FROM korva_ven.devolucao_cliente_item", 9211,
+       "ES|0|4|31|55|2|1|D|0|44555666000181|Mercado Bom Preço Ltda|9211|9|1|110042490114",
        "279,6|279,6|50,33|279,6", "101|02013000|1201|KG|4|000|279,6|18|50,33",
        "DV:35261211222333000939550010000000011000091015"},
       // The producer, a person, is a taxpayer by his producer's registration.
-      {9212, "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9|1|035001244001", "4500|0|0|4500",
+      {"a producer's purchase", "", 9212,
+       "ES|0|1|32|55|920|1|D|0|12345678909|José Pecuarista|9212|9|1|035001244001", "4500|0|0|4500",
        "9301|01022990|1101|KG|450|051|0|0|0", "(nenhuma linha)"},
   };
   for (const CasoNota& caso : casos) {
-    SCOPED_TRACE(caso.nota);
+    SCOPED_TRACE(caso.nome);
+    connection_->StartTransaction();
+    if (*caso.preparo) connection_->Execute(caso.preparo);
     ASSERT_EQ(Gera(caso.nota), "(aceito)");
     const std::string id = IdNota(caso.nota);
     EXPECT_EQ(Linha("SELECT origem, tipo_documento, finalidade, categoria, codigo_modelo_documento, serie, "
@@ -107,6 +119,7 @@ TEST_P(NotaEletronicaEntradaTest, TheBranchsReturnAndProducerPurchaseBecomeInbou
               caso.referencias);
     // The NF-e run's inbound statements find it (the run writes no electronic note itself).
     EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + id), "1");
+    connection_->Rollback();
   }
 }
 
@@ -121,7 +134,9 @@ TEST_P(NotaEletronicaEntradaTest, ANoteWithoutAnNFeOfItsOwnIsRefusedWithNothingW
        "ORA-20001: A nota de entrada 37 série 1 não é emitida pela empresa: não possui NF-e própria."},
       {"still open", "UPDATE korva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 9212", 9212,
        "ORA-20001: A nota de entrada 1 série 920 precisa estar fechada para gerar a sua NF-e."},
-      {"a return naming no note", "DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 9211",
+      {"a return naming no note",
+       "BEGIN DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 9211; "
+       "UPDATE korva_ven.devolucao_cliente_nota SET sequencial_nota_saida = NULL WHERE id_devolucao_cliente = 9211; END;",
        9211,
        "ORA-20001: A nota de devolução 1 série 2 não referencia a NF-e autorizada que o cliente devolve: relacione a "
        "nota de saída devolvida à nota de entrada."},
@@ -134,7 +149,7 @@ TEST_P(NotaEletronicaEntradaTest, ANoteWithoutAnNFeOfItsOwnIsRefusedWithNothingW
     connection_->Rollback();
     EXPECT_EQ(IdNota(caso.nota), "0");
   }
-  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE origem = 'ES'"), "0");
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE origem IN ('ES', 'DS')"), "0");
   EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.item_nota WHERE id_nota_fiscal NOT IN "
                   "(SELECT id_nota_fiscal FROM korva_nfe.nota_fiscal)"),
             "0");
@@ -147,14 +162,21 @@ TEST_P(NotaEletronicaEntradaTest, ANoteInTypingFollowsItsInboundNoteAndOneSentKe
                               "i.id_nota_fiscal = n.id_nota_fiscal) itens, (SELECT COUNT(*) FROM "
                               "korva_nfe.nota_fiscal_referencia r WHERE r.id_nota_fiscal = n.id_nota_fiscal) refs "
                               "FROM korva_nfe.nota_fiscal n WHERE id_nota_fiscal = " + id;
-  // Printed again after the clerk reopened, corrected and closed the note: the same NF-e, written
-  // again with one item and one reference, as the note stands.
+  // Printed again after the clerk corrected the customer's return and reopened, corrected and closed
+  // the note: the same NF-e, written again with one item and one reference, as the note stands.
+  connection_->Execute("UPDATE korva_ven.devolucao_cliente_item SET peso = 3 WHERE id_devolucao_cliente_item = 9211");
   connection_->Execute("UPDATE korva_mat.item_entrada SET quantidade = 3, valor_total = 209.7, base_calculo_icms = 209.7, "
                        "valor_icms_nfe = 37.75 WHERE sequencial_item_entrada = 9211");
   ASSERT_EQ(Gera(9211), "(aceito)");
   EXPECT_EQ(IdNota(9211), id);
   EXPECT_EQ(Linha(valores), "209,7|37,75|1|1");
-  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE sequencial_nota = 9211 AND origem = 'ES'"), "1");
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM korva_nfe.nota_fiscal WHERE sequencial_nota = 9211 AND origem = 'DS'"), "1");
+  // Its customer's record dropped before it was sent, it is the inbound note's: of its items.
+  connection_->Execute("DELETE FROM korva_ven.devolucao_cliente_item WHERE id_devolucao_cliente = 9211");
+  ASSERT_EQ(Gera(9211), "(aceito)");
+  EXPECT_EQ(Linha("SELECT n.origem || '/' || i.codigo_produto FROM korva_nfe.nota_fiscal n, korva_nfe.item_nota i "
+                  "WHERE n.id_nota_fiscal = " + id + " AND i.id_nota_fiscal = n.id_nota_fiscal"),
+            "ES/101");
   // Once the manager took it for sending, a print changes nothing of it.
   connection_->Execute("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = " + id);
   connection_->Execute("UPDATE korva_mat.item_entrada SET valor_total = 1 WHERE sequencial_item_entrada = 9211");
@@ -181,12 +203,12 @@ TEST_P(NotaEletronicaEntradaTest, TheContingencyRebuildWritesTheInboundNotesHead
   EXPECT_EQ(Linha("SELECT valor_produtos, valor_total, situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id),
             "4950|4950|P");
   EXPECT_EQ(Linha("SELECT COUNT(*), MAX(valor_unitario) FROM korva_nfe.item_nota WHERE id_nota_fiscal = " + id), "1|11");
-  // The returns of the goods-return wizard are not rebuilt here.
+  // The notes of a cattle-purchase settlement are not rebuilt here.
   try {
-    connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9201, 'DS', 1); END;");
-    ADD_FAILURE() << "origin DS was rebuilt";
+    connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9212, 'FE', 1); END;");
+    ADD_FAILURE() << "origin FE was rebuilt";
   } catch (const EDatabaseError& erro) {
-    EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem DS não está disponível.");
+    EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem FE não está disponível.");
   }
 }
 
@@ -215,16 +237,15 @@ TEST_P(NotaEletronicaEntradaTest, TheReturnNoteToTheProducerNamesThePurchaseOnce
   EXPECT_EQ(Linha("SELECT numero_documento || '/' || (SELECT nota_saida FROM korva_mat.nota_saida "
                   "WHERE sequencial_nota_saida = 9213) FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"),
             "2/2");
-  // Sent, it keeps what it was sent with; it is not rebuilt.
+  // Sent, a print keeps what it was sent with; the contingency rebuild writes it again from the
+  // return, the purchase's key still named.
   connection_->Execute("UPDATE korva_mat.item_nota_devolucao SET valor_unitario = 11 WHERE sequencial_item_devolucao = 9213");
   connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 0); END;");
   EXPECT_EQ(Linha("SELECT valor_total FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"), "4500");
-  try {
-    connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 1); END;");
-    ADD_FAILURE() << "origin DE was rebuilt";
-  } catch (const EDatabaseError& erro) {
-    EXPECT_STREQ(erro.what(), "ORA-20001: A regeração da NF-e de origem DE não está disponível.");
-  }
+  connection_->Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9213, 'DE', 1); END;");
+  EXPECT_EQ(Linha("SELECT valor_total || '/' || situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 9213"),
+            "4950/P");
+  EXPECT_EQ(Linha(referencias), "1/" + chave);
 }
 
 TEST_P(NotaEletronicaEntradaTest, AnOutboundNoteThatReturnsNothingHasNoReturnNFe) {

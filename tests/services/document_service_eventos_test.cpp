@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cmath>
 #include <ctime>
-#include <fstream>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -17,29 +15,12 @@
 #include "services/edoc/document_service.h"
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/evento_nfe.h"
+#include "support/document_service_na_pasta.h"
+#include "support/documentos_tx2.h"
 #include "support/temp_dir.h"
 
 namespace korva::services {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=Grupo1&usuario=operador&senha=segredo;";
-
-std::string Encode(const std::string& text) {
-  std::string out;
-  const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : text) {
-    if (std::isalnum(c)) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
 
 std::string Chave(long long numero) {
   return server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "55", 1, numero, 1, 7});
@@ -62,22 +43,8 @@ bool ValidoPeloEsquema(const std::string& xml, const std::string& esquema) {
   return erro.empty();
 }
 
-class DocumentServiceEventosTest : public testing::Test {
+class DocumentServiceEventosTest : public test::DocumentServiceNaPasta {
  protected:
-  DocumentServiceEventosTest() { Inicia(); }
-  void Inicia() {
-    service_.reset();
-    service_ = std::make_unique<DocumentService>("|", 0, pasta_.Path().string());
-    client_ = std::make_unique<httplib::Client>("127.0.0.1", service_->Port());
-  }
-  std::string Post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& campos) {
-    std::string body;
-    for (const auto& [nome, valor] : campos) body += (body.empty() ? "" : "&") + nome + "=" + Encode(valor);
-    auto result = client_->Post(path, httplib::Headers{{"Cookie", kCookie}}, body, "application/x-www-form-urlencoded");
-    if (!result) throw std::runtime_error("no answer for " + path);
-    EXPECT_EQ(result->status, 200) << result->body;
-    return result->body;
-  }
   std::string Cancela(const std::string& chave, const std::string& justificativa) {
     return Post("/ManagerAPIWeb/nfe/cancela",
                 {{"ChaveNota", chave}, {"Justificativa", justificativa}, {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}});
@@ -106,24 +73,6 @@ class DocumentServiceEventosTest : public testing::Test {
                                                 {"NFFin", final},
                                                 {"Justificativa", justificativa}});
   }
-  // The files of the folder whose names end so.
-  std::vector<std::string> Arquivos(const std::string& fim) const {
-    std::vector<std::string> nomes;
-    for (const fs::directory_entry& entrada : fs::directory_iterator(pasta_.Path())) {
-      const std::string nome = entrada.path().filename().string();
-      if (nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
-        nomes.push_back(nome);
-    }
-    return nomes;
-  }
-  std::string Arquivo(const std::string& nome) const {
-    std::ifstream entrada(pasta_.Path() / nome, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(entrada), {});
-  }
-
-  test::TempDir pasta_;
-  std::unique_ptr<DocumentService> service_;
-  std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(DocumentServiceEventosTest, ACancellationIsTheAuthoritysEventOrItsRefusal) {
@@ -312,6 +261,223 @@ TEST_F(DocumentServiceEventosTest, AVoidingIsTheAuthoritysAndIsKnownAfterARestar
   EXPECT_EQ(service_->Inutilizacoes()[0].protocolo.size(), 15u);
   EXPECT_EQ(Inutiliza("1", "5", "5", quinze).rfind("EXCEPTION|EspdManInutilizacaoException|Rejeição, 256, ", 0), 0u);
   EXPECT_NE(Inutiliza("1", "9", "9", quinze).find("|102|"), std::string::npos);
+}
+
+// The cancellation's request carries no date: the authority dates it by its clock, in the zone of
+// the state the key names (whatever the machine's own zone).
+TEST_F(DocumentServiceEventosTest, TheCancellationIsDatedNowInTheZoneOfTheKeysState) {
+  const struct {
+    int uf;
+    const char* fuso;
+  } casos[] = {{35, "-03:00"}, {50, "-04:00"}, {12, "-05:00"}, {13, "-04:00"}};
+  long long numero = 60;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.uf);
+    const std::string chave =
+        server::MontaChaveAcesso(server::PartesChaveAcesso{caso.uf, 2026, 3, "12345678000195", "55", 1, ++numero, 1, 7});
+    service_->Responder(chave, Autorizada());
+    const std::time_t antes = std::time(nullptr);
+    ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+    pugi::xml_document evento;
+    evento.load_string(service_->Resposta(chave).xmlCancelamento.c_str());
+    const std::string dhEvento =
+        evento.child("procEventoNFe").child("evento").child("infEvento").child_value("dhEvento");
+    ASSERT_EQ(dhEvento.size(), 25u) << dhEvento;
+    EXPECT_EQ(dhEvento.substr(19), caso.fuso);
+    EXPECT_LE(std::abs(static_cast<double>(InstanteComFuso(dhEvento) - antes)), 60.0) << dhEvento;
+  }
+}
+
+// What the service's store lists of a note that was authorised, corrected and cancelled: each
+// event in its order with its whole XML, which the issued notes' event consult records and saves.
+TEST_F(DocumentServiceEventosTest, TheStoreListsACancelledNotesEventsEachWithItsWholeXml) {
+  const test::PartesTx2 partes{.numero = 70};
+  const std::string chave = partes.Chave();
+  ASSERT_EQ(Post("/ManagerAPIWeb/nfe/envia",
+                 {{"arquivo", "NumLote=70\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}}),
+            "OK");
+  const DocumentAnswer autorizada = service_->Resposta(chave);
+  ASSERT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.xmotivo;
+  ASSERT_EQ(Carta(chave, "1", "Peso líquido correto: 10 kg", DataHoraBrasilia(std::time(nullptr))).rfind("AUTORIZADA|", 0),
+            0u);
+  ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+  const DocumentAnswer cancelada = service_->Resposta(chave);
+
+  auto resposta = client_->Get(
+      "/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,protocolo,situacao,motivo,xmldestinatario&Visao=TspdVWEventos"
+      "&Filtro=chavenota=" + chave,
+      httplib::Headers{{"Cookie", test::kCookieDoOperador}});
+  ASSERT_TRUE(resposta);
+  std::vector<std::vector<std::string>> eventos;
+  std::istringstream linhas(resposta->body);
+  for (std::string linha; std::getline(linhas, linha);) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.empty()) continue;
+    std::vector<std::string> campos;
+    std::istringstream partesLinha(linha);
+    for (std::string campo; std::getline(partesLinha, campo, '|');) campos.push_back(campo);
+    eventos.push_back(campos);
+  }
+  ASSERT_EQ(eventos.size(), 3u) << resposta->body;
+  const auto xml = [](const std::string& campo) {
+    const std::string abre = "<![CDATA[", fecha = "]]>";
+    return campo.size() > abre.size() + fecha.size() ? campo.substr(abre.size(), campo.size() - abre.size() - fecha.size())
+                                                      : std::string();
+  };
+  EXPECT_EQ(eventos[0][0], "1");
+  EXPECT_EQ(eventos[0][1], "Autorização de Uso");
+  EXPECT_EQ(eventos[0][2], autorizada.protocolo);
+  EXPECT_EQ(eventos[0][4], "Autorizado o uso da NF-e");
+  EXPECT_EQ(xml(eventos[0][5]), autorizada.xml);
+  EXPECT_EQ(eventos[1][0], "2");
+  EXPECT_EQ(eventos[1][1], "Carta de Correção 1");
+  EXPECT_TRUE(ValidoPeloEsquema(xml(eventos[1][5]), "procCCeNFe_v1.00.xsd"));
+  EXPECT_EQ(eventos[2][0], "3");
+  EXPECT_EQ(eventos[2][1], "Cancelamento");
+  EXPECT_EQ(eventos[2][2], cancelada.nprotcanc);
+  EXPECT_EQ(eventos[2][3], "HOMOLOGADO");
+  EXPECT_EQ(xml(eventos[2][5]), cancelada.xmlCancelamento);
+  EXPECT_TRUE(ValidoPeloEsquema(xml(eventos[2][5]), "procEventoCancNFe_v1.00.xsd"));
+}
+
+// While the NF-e mode is EPEC, a note of emission form 4 has its EPEC registered and waits; a
+// note of emission form 1 is no EPEC and goes to its state's authority, which authorises it as in
+// the normal mode. Back in the normal mode the EPEC note is authorised, and the store lists its
+// EPEC before its authorisation.
+TEST_F(DocumentServiceEventosTest, InEpecModeANoteOfEmissionFormOneIsAuthorisedAsInTheNormalMode) {
+  auto modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=EPEC", httplib::Headers{{"Cookie", test::kCookieDoOperador}});
+  ASSERT_TRUE(modo);
+  const test::PartesTx2 epec{.numero = 80, .tpEmis = 4}, normal{.numero = 81};
+  const auto envia = [&](const test::PartesTx2& partes) {
+    return Post("/ManagerAPIWeb/nfe/envia",
+                {{"arquivo", "NumLote=" + std::to_string(partes.numero) + "\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}});
+  };
+  ASSERT_EQ(envia(epec), "OK");
+  EXPECT_EQ(service_->Resposta(epec.Chave()).situacao, "REGISTRADA");
+  EXPECT_EQ(service_->Resposta(epec.Chave()).cstat, "124");
+  ASSERT_EQ(envia(normal), "OK");
+  const DocumentAnswer autorizada = service_->Resposta(normal.Chave());
+  EXPECT_EQ(autorizada.situacao, "AUTORIZADA") << autorizada.xmotivo;
+  EXPECT_EQ(autorizada.cstat, "100");
+  EXPECT_EQ(autorizada.protocolo.substr(1, 2), "35");
+  EXPECT_TRUE(Arquivos(normal.Chave() + "-110140-01-procEventoNFe.xml").empty());
+  ASSERT_EQ(Arquivos("-110140-01-procEventoNFe.xml").size(), 1u);
+
+  modo = client_->Get("/ManagerAPIWeb/nfe/modo?Modo=Normal", httplib::Headers{{"Cookie", test::kCookieDoOperador}});
+  ASSERT_TRUE(modo);
+  ASSERT_EQ(envia(epec), "OK");
+  ASSERT_EQ(service_->Resposta(epec.Chave()).situacao, "AUTORIZADA") << service_->Resposta(epec.Chave()).xmotivo;
+  auto eventos = client_->Get("/ManagerAPIWeb/nfe/consulta?Campos=handle,tipo,xmldestinatario&Visao=TspdVWEventos"
+                              "&Filtro=chavenota=" + epec.Chave(),
+                              httplib::Headers{{"Cookie", test::kCookieDoOperador}});
+  ASSERT_TRUE(eventos);
+  EXPECT_EQ(eventos->body.rfind("1|EPEC|<![CDATA[" + Arquivo(epec.Chave() + "-110140-01-procEventoNFe.xml") + "]]>|\r\n\r\n"
+                                "2|Autorização de Uso|",
+                                0),
+            0u)
+      << eventos->body;
+}
+
+// Each message the manager sends besides the documents, lacking an element its layout requires,
+// is refused as the authority refuses it, and nothing of it is kept: the NFC-e's cancellation and
+// voiding (the NF-e package's schemas), the correction letter, the NF-e's voiding, the service
+// note's cancellation and voiding (the city's layout), the CT-e's and MDF-e's cancellations
+// (their event layouts).
+TEST_F(DocumentServiceEventosTest, AMessageWithoutAnElementItsLayoutRequiresIsRefusedAndKeepsNothing) {
+  const std::string nfce =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "65", 1, 90, 1, 7});
+  const std::string nfe = Chave(91);
+  const std::string cte =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "57", 1, 92, 1, 7});
+  const std::string mdfe =
+      server::MontaChaveAcesso(server::PartesChaveAcesso{35, 2026, 3, "12345678000195", "58", 1, 93, 1, 7});
+  for (const std::string& chave : {nfce, nfe, cte, mdfe}) service_->Responder(chave, Autorizada());
+  const std::string quinze = "Numeração pulada no faturamento";
+  const std::vector<std::pair<std::string, std::string>> faixa = {
+      {"Grupo", "Grupo1"}, {"CNPJ", "12345678000195"}, {"Ano", "26"}, {"Serie", "1"}, {"NFIni", "5"},
+      {"NFFin", "6"},      {"Justificativa", quinze}};
+  const auto sem = [](std::vector<std::pair<std::string, std::string>> campos, const std::string& campo) {
+    for (auto& [nome, valor] : campos)
+      if (nome == campo) valor.clear();
+    return campos;
+  };
+  const std::string inutilizacao = "EXCEPTION|EspdManInutilizacaoException|Rejeição, 215, ";
+  const struct {
+    const char* caso;
+    std::string caminho;
+    std::vector<std::pair<std::string, std::string>> campos;
+    std::string resposta;  // how the answer begins
+  } casos[] = {
+      {"cancelamento de NFC-e sem justificativa", "/ManagerAPIWeb/nfce/cancela",
+       {{"ChaveNota", nfce}, {"Justificativa", ""}, {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}},
+       "REJEITADA|215|Rejeição: Falha no Schema XML do evento: Element 'xJust'"},
+      {"inutilização de NFC-e sem a série", "/ManagerAPIWeb/nfce/inutiliza", sem(faixa, "Serie"), inutilizacao},
+      {"inutilização de NF-e sem o CNPJ", "/ManagerAPIWeb/nfe/inutiliza", sem(faixa, "CNPJ"), inutilizacao},
+      {"inutilização de NFS-e sem justificativa", "/ManagerAPIWeb/nfse/inutiliza", sem(faixa, "Justificativa"),
+       inutilizacao},
+      {"carta de correção sem a correção", "/ManagerAPIWeb/nfe/envia",
+       {{"DOCUMENTO", "CCE"}, {"chavenota", nfe}, {"dhEvento", "2026-03-16T09:00:00"}, {"orgao", "35"},
+        {"SeqEvento", "1"}, {"correcao", ""}, {"lote", "0"}, {"fuso", "-03:00"}},
+       "REJEITADA||215|Rejeição: Falha no Schema XML do evento: Element 'xCorrecao'"},
+      {"cancelamento de NFS-e sem o número do RPS", "/ManagerAPIWeb/nfse/cancela",
+       {{"NomeCidade", "Birigui"}, {"SerieRPS", "2"}, {"NumRPS", ""}, {"IDIntegracao", "RPS-1"},
+        {"CNPJ", "12345678000195"}, {"Grupo", "Grupo1"}},
+       "EXCEPTION|EspdManNFSeException|Campo obrigatório não informado: NumRPS"},
+      {"cancelamento de CT-e sem justificativa", "/ManagerAPIWeb/cte/cancela",
+       {{"ChaveNota", cte}, {"Justificativa", ""}, {"fuso", "-03:00"}, {"CNPJ", "12345678000195"}},
+       "|215|Rejeição: Falha no Schema XML"},
+      {"cancelamento de MDF-e sem justificativa", "/ManagerAPIWeb/mdfe/cancela",
+       {{"ChaveNota", mdfe}, {"Justificativa", ""}, {"DHEvento", "2026-03-16T09:00:00-03:00"}},
+       "|215|Rejeição: Falha no Schema XML"},
+      {"cancelamento de MDF-e com a data do evento sem o fuso", "/ManagerAPIWeb/mdfe/cancela",
+       {{"ChaveNota", mdfe}, {"Justificativa", quinze}, {"DHEvento", "2026-03-16T09:00:00"}}, "|215|"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const std::string resposta = Post(caso.caminho, caso.campos);
+    EXPECT_EQ(resposta.rfind(caso.resposta, 0), 0u) << resposta;
+  }
+  for (const std::string& chave : {nfce, nfe, cte, mdfe}) EXPECT_EQ(service_->Resposta(chave).situacao, "AUTORIZADA");
+  EXPECT_TRUE(service_->Inutilizacoes().empty());
+  EXPECT_TRUE(Arquivos(".xml").empty());
+}
+
+// What the service attaches to the e-mails the manager asks for: a correction letter's whole
+// event, and a cancelled note's authorised XML with its cancellation's whole event, each as the
+// service keeps it, and the print when asked for.
+TEST_F(DocumentServiceEventosTest, TheEmailsOfALetterAndOfACancelledNoteCarryTheirWholeEvents) {
+  const test::PartesTx2 partes{.numero = 95};
+  const std::string chave = partes.Chave();
+  ASSERT_EQ(Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", "NumLote=95\r\nFormato=tx2\r\n" + test::NFeTx2(partes)}}), "OK");
+  ASSERT_EQ(Carta(chave, "1", "Peso líquido correto: 10 kg", DataHoraBrasilia(std::time(nullptr))).rfind("AUTORIZADA|", 0),
+            0u);
+  // The body as the manager posts it: the encoded text of encoded lines.
+  const auto email = [&](const std::vector<std::pair<std::string, std::string>>& linhas) {
+    std::string texto;
+    for (const auto& [nome, valor] : linhas) texto += nome + "=" + test::CodificaFormulario(valor) + "\r\n";
+    auto resposta = client_->Post("/ManagerAPIWeb/nfe/email", httplib::Headers{{"Cookie", test::kCookieDoOperador}}, test::CodificaFormulario(texto),
+                                  "application/x-www-form-urlencoded");
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(resposta->body, "OK");
+  };
+  email({{"DOCUMENTO", "CCE"}, {"EmailDestinatario", "fiscal@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
+  ASSERT_EQ(service_->Emails().size(), 1u);
+  const EmailEnviado carta = service_->Emails()[0];
+  EXPECT_EQ(carta.destinatario, "fiscal@cliente.com.br");
+  EXPECT_EQ(carta.documento, "CCE");
+  EXPECT_EQ(carta.xml, "");
+  EXPECT_EQ(carta.evento, Arquivo(chave + "-110110-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(carta.evento, "procCCeNFe_v1.00.xsd"));
+  EXPECT_EQ(carta.pdf, Arquivo(chave + "-cce.pdf"));
+
+  ASSERT_EQ(Cancela(chave, "Pedido cancelado pelo cliente").rfind("OK|135|", 0), 0u);
+  email({{"EmailDestinatario", "compras@cliente.com.br"}, {"ChaveNota", chave}, {"AnexaPDF", "1"}});
+  ASSERT_EQ(service_->Emails().size(), 2u);
+  const EmailEnviado nota = service_->Emails()[1];
+  EXPECT_EQ(nota.xml, Arquivo(chave + "-procNFe.xml"));
+  EXPECT_EQ(nota.evento, Arquivo(chave + "-110111-01-procEventoNFe.xml"));
+  EXPECT_TRUE(ValidoPeloEsquema(nota.evento, "procEventoCancNFe_v1.00.xsd"));
+  EXPECT_EQ(nota.pdf.rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

@@ -33,6 +33,26 @@ inline std::string FaturaRomaneioMarcado(const std::string& marca) {
 // The first one invoiced.
 inline std::string FaturaPrimeiroRomaneio() { return FaturaRomaneioMarcado("1"); }
 
+// On the issued notes' list (Ex_F_NotasFiscais), its filters `filtros` checked ("check CkbEmitidas
+// on\n" …): the first note listed gets a correction letter of `correcao`, which the service
+// registers; the script then closes the list.
+inline std::string CartaCorrecaoNaPrimeiraNota(const std::string& filtros, const std::string& correcao) {
+  return "form TF_NotasFiscais\n" + filtros +
+         "click B_Localiza\n"
+         "grid DBGrid1 row 1\n"
+         "click btnCartaCorrecao\n"
+         "form TF_CartaCorrecaoEletronica\n"
+         "click B_Novo\n"
+         "form TF_CartaCorrecaoEletronicaDetalhe\n"
+         "type cxMemoTextoCorrecao = " + correcao + "\n"
+         "click B_Grava\n"
+         "message-containing ok Carta de Correção enviada com sucesso!\n"
+         "form TF_CartaCorrecaoEletronica\n"
+         "click B_Sair\n"
+         "form TF_NotasFiscais\n"
+         "close\n";
+}
+
 // Load list `romaneio` invoiced, then opened in the electronic-document manager. The script then
 // stands on TF_eDoc.
 inline std::string FaturaRomaneioNoGerenciador(int romaneio) {
@@ -93,16 +113,22 @@ inline std::string FaturaPrimeiroRomaneioNoGerenciador() {
          "form TF_eDoc\n";
 }
 
-// On the invoicing screen: the authorised load list `romaneio` listed, marked and opened in the
-// electronic-document manager. The script then stands on TF_eDoc.
-inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+// On the invoicing screen: the authorised load lists listed, the one the grid's `marca` names
+// ("1", "where COLUMN = text") marked and opened in the electronic-document manager. The script
+// then stands on TF_eDoc.
+inline std::string RomaneioAutorizadoMarcadoNoGerenciador(const std::string& marca) {
   return "form TF_Faturamento\n"
          "check cbAutorizados on\n"
          "click B_Localiza\n"
-         "grid cxGrid1DBTableView1 mark where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio) +
-         "\n"
+         "grid cxGrid1DBTableView1 mark " + marca + "\n"
          "click b_eDoc\n"
          "form TF_eDoc\n";
+}
+
+// The authorised load list `romaneio`.
+inline std::string RomaneioAutorizadoNoGerenciador(int romaneio) {
+  return RomaneioAutorizadoMarcadoNoGerenciador("where cxGrid1DBTableView1SEQUENCIAL_ROMANEIO = " +
+                                                std::to_string(romaneio));
 }
 
 // The same, the load list's NF-e sent and, on the manager's "Viagem" page, its trip's CT-e sent,

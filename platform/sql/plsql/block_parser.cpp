@@ -180,7 +180,9 @@ class BlockParser {
     if (parser_.AcceptWord("FOR")) {
       statement->loopVar = parser_.ParseIdent().name;
       parser_.ExpectWord("IN");
-      if (parser_.IsSymbol("(")) {
+      // A cursor's query in brackets, or a range whose low bound opens with a bracket:
+      // "FOR i IN (v_primeiro + 1) .. v_ultimo".
+      if (parser_.IsBracketedQuery()) {
         statement->kind = StatementKind::ForQuery;
         parser_.Next();
         size_t start = parser_.Position();

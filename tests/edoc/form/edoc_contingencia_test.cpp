@@ -301,6 +301,23 @@ TEST_F(EdocContingenciaListaTest, ResolverRebuildsTheInvoicedNoteBeforeResolving
   EXPECT_EQ(Scalar("SELECT n_value FROM korva.korva_session WHERE name = 'PKG_RPL.REPLICACAO'").AsInteger(), 0);
 }
 
+TEST_F(EdocContingenciaListaTest, ARebuildLeavesANoteTheAuthorityAnsweredAsItWasSent) {
+  NotaEPEC(2, "A");
+  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7, 'P7', 'Picanha')");
+  Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, codigo_situacao_tributaria, ncm) "
+          "VALUES (70, 2, 7, 10, 10, 25, 250, 5102, '000', '02013000')");
+  Execute("UPDATE korva_nfe.nota_fiscal SET origem = 'F' WHERE id_nota_fiscal = 2");
+  Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = 2 WHERE sequencial_nota_saida = 2");
+  const std::string nota = "SELECT valor_produtos || '/' || (SELECT COUNT(*) FROM korva_nfe.item_nota i "
+                           "WHERE i.id_nota_fiscal = n.id_nota_fiscal) FROM korva_nfe.nota_fiscal n "
+                           "WHERE id_nota_fiscal = 2";
+  const std::string enviada = Scalar(nota).AsString();
+  NaLista([](TF_eDocContingenciaEPEC& lista) { lista.regerarNFe(2); });
+  EXPECT_EQ(Scalar(nota).AsString(), enviada);
+  EXPECT_EQ(Situacao(2), "A");
+}
+
 TEST_F(EdocContingenciaListaTest, ARebuildThatFailsStopsTheRunAndGivesTheButtonsBack) {
   NotaEPEC(2);  // origin 'S': not rebuilt here
   ExceptionRecorder erros;

@@ -7,62 +7,35 @@
 // purchase is authorised.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "edoc/manager/edoc_form.h"
+#include "edoc/form/gerenciador_demo_fixture.h"
 #include "platform/data/database.h"
 #include "platform/data/query.h"
-#include "server/database_setup.h"
-#include "support/fakes/document_service_fake.h"
-#include "support/postgres_database.h"
-#include "support/schema_database.h"
-#include "support/scripted_driver_helpers.h"
-#include "support/temp_dir.h"
 
 namespace korva::test {
 namespace {
 
 using edoc::TF_eDoc;
 
-enum class Motor { SQLite, PostgreSQL };
-
 constexpr int kOrdem = 9212;
 constexpr int kDevolucao = 9213;  // the return's NF-e
 constexpr const char* kOrdemDaNota =
     "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!";
 
-class OrdemCompraDemoTest : public testing::TestWithParam<Motor> {
+class OrdemCompraDemoTest : public GerenciadorDemoTest {
  protected:
   void SetUp() override {
-    std::string endereco = dir_.File("demo.db");
-    if (GetParam() == Motor::PostgreSQL) {
-      if (!PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
-      servidor_.emplace(/*withDialect=*/false);
-      endereco = servidor_->Address();
-      server::CreateDatabase(endereco, true);
-    } else {
-      CreateSchemaDatabase(endereco, true);
-    }
-    database_.Open(endereco);
-    servico_.emplace("|", 0, dir_.File("servico"));
-    Execute("UPDATE korva_nfe.parametros SET edoc_porta = " + std::to_string(servico_->Port()));
+    GerenciadorDemoTest::SetUp();
+    if (IsSkipped()) return;
     // The clerk printed the purchase on the inbound-invoice list: its NF-e waits in typing.
     Execute("BEGIN korva_nfe.pkg_nota_fiscal.gerar_nfe(9212, 'ES', 0); END;");
     compra_ = Valor("SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9212");
     form_ = CreateForm<TF_eDoc>();
   }
 
-  void Execute(const std::string& sql) { database_.Connection().Execute(sql); }
-  std::string Valor(const std::string& sql) {
-    auto statement = database_.Connection().Prepare(sql);
-    return statement->Step() && !statement->Value(0).IsNull() ? statement->Value(0).AsString() : "(nada)";
-  }
   std::string Situacao(const std::string& id) {
     return Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id);
   }
@@ -70,12 +43,7 @@ class OrdemCompraDemoTest : public testing::TestWithParam<Motor> {
     return Valor("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = " + id);
   }
   // What the service kept of a note's TX2.
-  std::string Tx2(const std::string& chave) {
-    std::ifstream arquivo(dir_.File("servico") + "/" + chave + ".tx2");
-    std::stringstream texto;
-    texto << arquivo.rdbuf();
-    return texto.str();
-  }
+  std::string Tx2(const std::string& chave) { return ArquivoServico(chave + ".tx2"); }
 
   // Ticks, on the page's list, the notes `ids` only.
   static void Marca(TF_eDoc& form, const std::set<std::string>& ids) {
@@ -95,12 +63,6 @@ class OrdemCompraDemoTest : public testing::TestWithParam<Motor> {
     form.btnEnvia->Click();
   }
 
-  TempDir dir_;
-  std::optional<PostgresDatabase> servidor_;
-  data::Database database_{"Data_Base"};
-  std::optional<DocumentServiceFake> servico_;
-  TestDriver driver_;
-  Owned<TF_eDoc> form_;
   std::string compra_;
   const std::string devolucao_ = std::to_string(kDevolucao);
 };
@@ -166,9 +128,7 @@ TEST_P(OrdemCompraDemoTest, AReturnSentBeforeItsPurchaseIsRefusedAndGoesOnceTheP
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, OrdemCompraDemoTest, testing::Values(Motor::SQLite, Motor::PostgreSQL),
-                         [](const testing::TestParamInfo<Motor>& info) {
-                           return info.param == Motor::PostgreSQL ? "PostgreSQL" : "SQLite";
-                         });
+                         NomeMotor);
 
 }  // namespace
 }  // namespace korva::test

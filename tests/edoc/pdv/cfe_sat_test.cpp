@@ -314,6 +314,34 @@ TEST_F(CFeSATTest, TheAuthorisedCouponIsCancelledAtTheSat) {
   form_->CancelarCFe(chave, "Cliente desistiu da compra no caixa", "CAIXA2", fita_, kCupomSAT);
   EXPECT_EQ(Situacao(kCupomSAT), "A");
   EXPECT_EQ(CorNaFita("Problema ao Cancelar CFe pelo SAT."), clRed);
+  EXPECT_TRUE(FitaContem("07002"));
+  EXPECT_TRUE(FitaContem("Cupom inválido"));
+}
+
+// The SAT cancels only its last sale, within 30 minutes of its issue: a coupon issued longer ago,
+// or one another sale followed, stays authorised, and the tape says why in red.
+TEST_F(CFeSATTest, TheSatCancelsOnlyItsLastSaleWithinThirtyMinutes) {
+  Enviar(fita_);
+  const std::string chave = Chave(kCupomSAT);
+  const auto cancelaRecusado = [&](const std::string& motivo) {
+    form_->CancelarCFe(chave, "Cliente desistiu da compra no caixa", "CAIXA2", fita_, kCupomSAT);
+    EXPECT_EQ(Situacao(kCupomSAT), "A");
+    EXPECT_FALSE(sat_.Cupons()[0].cancelado);
+    EXPECT_EQ(CorNaFita("Problema ao Cancelar CFe pelo SAT."), clRed);
+    EXPECT_TRUE(FitaContem(motivo));
+  };
+  sat_.EnvelheceCupons(31 * 60);
+  cancelaRecusado("prazo de 30 minutos para o cancelamento excedido");
+  sat_.EnvelheceCupons(-31 * 60);
+
+  // Another sale of the same SAT, from the next customer.
+  httplib::Client cliente("127.0.0.1", sat_.Port());
+  auto venda = cliente.Post("/ManagerAPIWeb/nfce/envia",
+                            net::UrlEncode("IdIntegracao=9001\r\nCNPJ_C02=11222333000181\r\nCMP_WA03=01\r\n"),
+                            "application/x-www-form-urlencoded");
+  ASSERT_TRUE(venda);
+  ASSERT_EQ(sat_.Cupons().size(), 2u) << venda->body;
+  cancelaRecusado("o SAT cancela somente o último CF-e-SAT emitido");
 }
 
 TEST_F(CFeSATTest, CancelRefusals) {

@@ -20,6 +20,13 @@ TEST_F(NestingTest, DeepButReasonableStatementsRun) {
   EXPECT_EQ(One("SELECT 0" + Repete(" + 1", 90) + " FROM dual"), "90");
   EXPECT_EQ(One("SELECT COUNT(*) FROM dual WHERE 1 = 0" + Repete(" OR 1 = 1", 40)), "1");
   EXPECT_NO_THROW(Exec("BEGIN " + Repete("BEGIN ", 100) + "NULL; " + Repete("END; ", 101)));
+  // Brackets round brackets round a query, and brackets round an expression that opens with a
+  // sub-query, many deep.
+  EXPECT_EQ(One("SELECT " + Repete("(", 10) + "SELECT 1 FROM dual" + Repete(")", 10) + " FROM dual"), "1");
+  EXPECT_EQ(One("SELECT " + Repete("(", 40) + "(SELECT 1 FROM dual)" + Repete(" + 1)", 40) + " FROM dual"), "41");
+  EXPECT_EQ(One("SELECT " + Repete("(", 30) + "(SELECT 1 FROM dual)" + Repete(")", 10) + Repete(" + 1)", 20) +
+                " FROM dual"),
+            "21");
 }
 
 TEST_F(NestingTest, DeeperStatementsAreRefused) {

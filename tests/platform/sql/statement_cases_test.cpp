@@ -221,7 +221,60 @@ const std::vector<Case> kCases = {
      {"10"}},
     {"SELECT numero FROM korva_ven.pedido WHERE TRUNC(:d) NOT BETWEEN TRUNC(emissao) AND TRUNC(emissao) + 60 "
      "ORDER BY numero",
-     {"10", "11"}},
+     {"10", "11"}},    // a bracket that opens with a sub-query holds an expression wherever one stands (the select
+    // list, WHERE, ORDER BY, a function's, CASE's and DECODE's arguments, an IN list); brackets
+    // round a query hold the query
+    {"SELECT ((SELECT 1 FROM dual) + 1), (((SELECT 2 FROM dual) + 1) * 2), ((SELECT 5 FROM dual)) FROM dual",
+     {"2|6|5"}},
+    {"SELECT nome, ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) * 10) FROM korva_ven.cliente c "
+     "ORDER BY codigo",
+     {"ANA|20", "bruno|10", "CARLA|0"}},
+    {"SELECT ((SELECT 'a' FROM dual) || (SELECT 'b' FROM dual)), ((SELECT 3 FROM dual) - (SELECT 1 FROM dual)) FROM dual",
+     {"ab|2"}},
+    {"SELECT ((SELECT emissao FROM korva_ven.pedido WHERE numero = 11) + 1) FROM dual", {"14/03/2026"}},
+    {"SELECT nome FROM korva_ven.cliente c WHERE ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) > 1)",
+     {"ANA"}},
+    {"SELECT nome FROM korva_ven.cliente c "
+     "WHERE ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) = 0 OR c.codigo = 2) ORDER BY codigo",
+     {"bruno", "CARLA"}},
+    {"SELECT nome FROM korva_ven.cliente c WHERE ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo)) = 1",
+     {"bruno"}},
+    {"SELECT nome FROM korva_ven.cliente c "
+     "ORDER BY ((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) + 0), codigo",
+     {"CARLA", "bruno", "ANA"}},
+    {"SELECT NVL(((SELECT MAX(valor) FROM korva_ven.pedido WHERE cliente = 3) + 1), 0), "
+     "ROUND(((SELECT SUM(valor) FROM korva_ven.pedido) / 3), 2) FROM dual",
+     {"0|45.75"}},
+    {"SELECT CASE WHEN ((SELECT count(*) FROM korva_ven.pedido) - 3) = 0 THEN 'tres' ELSE 'outro' END, "
+     "CASE ((SELECT count(*) FROM korva_ven.pedido) - 1) WHEN 2 THEN 'dois' END, "
+     "CASE WHEN 1 = 1 THEN ((SELECT 4 FROM dual) * 2) END FROM dual",
+     {"tres|dois|8"}},
+    {"SELECT DECODE(((SELECT count(*) FROM korva_ven.pedido p WHERE p.cliente = c.codigo) + 0), 0, 'nenhum', "
+     "((SELECT 'al' FROM dual) || 'gum')) FROM korva_ven.cliente c ORDER BY codigo",
+     {"algum", "algum", "nenhum"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo IN (((SELECT MIN(cliente) FROM korva_ven.pedido) + 2), 2) "
+     "ORDER BY codigo",
+     {"bruno", "CARLA"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo IN ((SELECT MAX(cliente) FROM korva_ven.pedido), 3) ORDER BY codigo",
+     {"bruno", "CARLA"}},
+    {"(SELECT codigo FROM korva_ven.cliente WHERE codigo = 1) UNION (SELECT codigo FROM korva_ven.cliente WHERE codigo = 3) "
+     "ORDER BY 1",
+     {"1", "3"}},
+    {"SELECT ((SELECT 1 FROM dual) UNION (SELECT 1 FROM dual)) + 1 FROM dual", {"2"}},
+    {"SELECT x.codigo FROM ((SELECT codigo FROM korva_ven.cliente WHERE codigo < 3)) x ORDER BY 1", {"1", "2"}},
+    {"SELECT c.codigo, p.numero FROM ((SELECT codigo FROM korva_ven.cliente) c "
+     "JOIN korva_ven.pedido p ON p.cliente = c.codigo) ORDER BY 2",
+     {"1|10", "1|11", "2|12"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo IN ((SELECT cliente FROM korva_ven.pedido WHERE tipo = 'D'))",
+     {"ANA"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo IN "
+     "((SELECT cliente FROM korva_ven.pedido WHERE tipo = 'D') UNION (SELECT 3 FROM dual)) ORDER BY codigo",
+     {"ANA", "CARLA"}},
+    {"SELECT nome FROM korva_ven.cliente c "
+     "WHERE EXISTS ((SELECT 1 FROM korva_ven.pedido p WHERE p.cliente = c.codigo AND p.tipo = 'D'))",
+     {"ANA"}},
+    {"SELECT nome FROM korva_ven.cliente WHERE codigo = ANY ((SELECT cliente FROM korva_ven.pedido WHERE tipo = 'D'))",
+     {"ANA"}},
 };
 
 class StatementCasesTest : public SqlTest {
@@ -323,6 +376,58 @@ TEST_P(StatementCasesOnEnginesTest, ABlocksValuesAreBoundAsItsVariablesAreDeclar
   Exec("INSERT INTO korva_ven.pedido (numero, cliente, valor) VALUES (40, 1, ROUND(:q * :p, 2))",
        {{"Q", Variant(2.5)}, {"P", Variant(3.15)}});
   EXPECT_EQ(One("SELECT valor FROM korva_ven.pedido WHERE numero = 40"), "7.88");
+}
+
+// A bracket that opens with a sub-query holds an expression also where a statement writes it: the
+// SET of an UPDATE, the VALUES of an INSERT, a block's assignment and conditions; an INSERT's query
+// in brackets is still its query.
+TEST_P(StatementCasesOnEnginesTest, AWriteTakesABracketThatOpensWithASubqueryAsAnExpression) {
+  const struct {
+    const char* write;
+    const char* check;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"UPDATE korva_ven.pedido p SET valor = ((SELECT limite FROM korva_ven.cliente c WHERE c.codigo = p.cliente) / 10), "
+       "filial = ((SELECT MAX(filial) FROM korva_ven.pedido)) WHERE numero = 12",
+       "SELECT valor, filial FROM korva_ven.pedido WHERE numero = 12", {"25.05|2"}},
+      {"INSERT INTO korva_ven.entrega (numero, filial, transportadora) "
+       "VALUES (((SELECT MAX(numero) FROM korva_ven.pedido) + 1), ((SELECT MIN(filial) FROM korva_ven.pedido)), 'NOVA')",
+       "SELECT numero, filial FROM korva_ven.entrega WHERE transportadora = 'NOVA'", {"13|1"}},
+      {"INSERT INTO korva_ven.entrega (numero, filial, transportadora) "
+       "(SELECT numero, filial, 'COPIA' FROM korva_ven.pedido WHERE numero = 11)",
+       "SELECT numero, filial FROM korva_ven.entrega WHERE transportadora = 'COPIA'", {"11|1"}},
+      {"INSERT INTO korva_ven.entrega ((SELECT numero, filial, 'UNIAO' FROM korva_ven.pedido WHERE numero = 10) "
+       "UNION (SELECT numero, filial, 'UNIAO' FROM korva_ven.pedido WHERE numero = 12))",
+       "SELECT numero, filial FROM korva_ven.entrega WHERE transportadora = 'UNIAO' ORDER BY numero", {"10|1", "12|2"}},
+      {"DECLARE\n  v_total NUMBER;\nBEGIN\n"
+       "  v_total := ((SELECT count(*) FROM korva_ven.pedido) * 2);\n"
+       "  IF ((SELECT count(*) FROM korva_ven.pedido WHERE tipo = 'D') + v_total) = 7 THEN\n"
+       "    UPDATE korva_ven.pedido SET tipo = 'B' WHERE numero = 10;\n"
+       "  END IF;\n"
+       "  WHILE ((SELECT count(*) FROM korva_ven.entrega WHERE transportadora = 'LACO') + 0) < 2 LOOP\n"
+       "    INSERT INTO korva_ven.entrega (numero, filial, transportadora) VALUES (v_total, 1, 'LACO');\n"
+       "  END LOOP;\nEND;",
+       "SELECT tipo, (SELECT count(*) FROM korva_ven.entrega WHERE transportadora = 'LACO') FROM korva_ven.pedido "
+       "WHERE numero = 10",
+       {"B|2"}},
+      {"BEGIN\n"
+       "  FOR i IN ((SELECT MIN(numero) FROM korva_ven.pedido) - 9) .. (1 + 1) LOOP\n"
+       "    INSERT INTO korva_ven.entrega (numero, filial, transportadora) VALUES (i, 1, 'FAIXA');\n"
+       "  END LOOP;\n"
+       "  FOR r IN ((SELECT numero FROM korva_ven.pedido WHERE numero = 11)) LOOP\n"
+       "    INSERT INTO korva_ven.entrega (numero, filial, transportadora) VALUES (r.numero, 1, 'FAIXA');\n"
+       "  END LOOP;\nEND;",
+       "SELECT numero FROM korva_ven.entrega WHERE transportadora = 'FAIXA' ORDER BY numero", {"1", "2", "11"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.write);
+    try {
+      Exec(c.write);
+      EXPECT_EQ(Rows(c.check), c.rows);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
 }
 
 // The index the engine keeps, as its catalog writes it.
