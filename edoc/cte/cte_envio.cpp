@@ -270,7 +270,12 @@ void TGerenciadorCTe::enviarLoteCTe(data::Query& selecao, TRetornoManager& retor
       if (Trim(cte.chave_acesso).empty()) continue;
       TRetornoManager lido;
       consultarCTeManager(cte.chave_acesso, lido, id);
-      if (lido.situacao != "A") continue;
+      // Only an authorisation is applied; any other answer (a refusal among them) leaves the CT-e
+      // in processing until it is resolved, and is told with its code and text.
+      if (lido.situacao != "A") {
+        exibirRetornoCTe(lido);
+        continue;
+      }
       try {
         aplicarRetornoCTe(lido, false);
         respondido(numero);

@@ -155,10 +155,7 @@ void TGerenciadorMDFe::enviarLoteMDFe(data::Query& selecionados) {
     if (chave.empty() || enviado == enviados.end()) continue;
     try {
       TRetornoManager lido;
-      // The consult after a send has no status code after the key: an empty one keeps the fields
-      // in their places.
-      TratarRetornoManager(enviado->second.id, chave, lido, false, modo, incluirCodigoRetornoVazio(linha, d),
-                           contextoRetornoMDFe());
+      TratarRetornoManager(enviado->second.id, chave, lido, false, modo, linha, contextoRetornoMDFe());
       aplicarRetornoMDFe(lido, false);
       exibirRetornoMDFe(lido);
     } catch (const EAbort&) {

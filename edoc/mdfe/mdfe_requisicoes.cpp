@@ -11,9 +11,12 @@ std::string Caminho(const TEDocClient& cliente, const std::string& caminho) {
   return cliente.ServerURL() + "/ManagerAPIWeb/mdfe/" + caminho;
 }
 
+// The consult after a send asks the status code after the key, as the consult of one manifest does,
+// so that the answer line reads as the answer record has its fields and a refusal is told with its
+// code.
 constexpr const char* kCamposEnvio =
-    "nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,dtEncerramento,"
-    "nprotenc,nlote";
+    "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,"
+    "dtEncerramento,nprotenc,nlote";
 constexpr const char* kCamposConsulta =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,"
     "dtencerramento,nprotenc";

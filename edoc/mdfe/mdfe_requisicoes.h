@@ -12,7 +12,7 @@ std::string chaveMDFeSegura(const std::string& chave);
 
 // POST "/ManagerAPIWeb/mdfe/envia" with the batch text in the encoded field `arquivo`.
 std::string enviarTX2MDFe(TEDocClient& cliente, const std::string& lote);
-// The consult after a send, by key (its fields lack the status code).
+// The consult after a send, by key, with the status code after the key.
 std::string consultarEnvioMDFe(TEDocClient& cliente, const std::string& chave);
 // The consult of one manifest by key.
 std::string consultarChaveMDFe(TEDocClient& cliente, const std::string& chave);

@@ -141,6 +141,8 @@ INSERT INTO korva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) 
 INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (korva_fin.sq_cidade.NEXTVAL, 'Birigui', 'SP', 3506508);
 INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (korva_fin.sq_cidade.NEXTVAL, 'Araçatuba', 'SP', 3502804);
 INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (korva_fin.sq_cidade.NEXTVAL, 'Curitiba', 'PR', 4106902);
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (korva_fin.sq_cidade.NEXTVAL, 'Santos', 'SP', 3548500);
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (korva_fin.sq_cidade.NEXTVAL, 'Campo Grande', 'MS', 5002704);
 INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16200000', 1);
 INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16201000', 1);
 INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('16010000', 2);

@@ -114,18 +114,27 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
     FROM korva_ven.pedido p, korva_ven.romaneio r, korva_ven.item_pedido i
    WHERE p.codigo_empresa = 6 AND r.sequencial_romaneio = p.sequencial_romaneio
      AND i.sequencial_pedido = p.sequencial_pedido;
+-- Each item with the NCM of its product and the ICMS of its group's rule within São Paulo (CST 000
+-- at 18 %), as the invoicing writes them.
 INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           sequencial_item_pedido, quantidade, peso, valor_unitario, total_item,
-                                          codigo_natureza_operacao, codigo_unidade_medida)
+                                          codigo_natureza_operacao, codigo_unidade_medida, ncm,
+                                          codigo_situacao_tributaria, modalidade_icms, base_calculo_icms,
+                                          aliquota_icms, aliquota_icms_nfe, valor_icms, valor_icms_nfe,
+                                          situacao_tributaria_pis, situacao_tributaria_cofins)
   SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, i.sequencial_item_pedido,
          i.quantidade_faturar, i.quantidade_faturar, i.valor_unitario, ROUND(i.quantidade_faturar * i.valor_unitario, 2),
-         5101, 'KG'
-    FROM korva_ven.item_pedido i, korva_ven.pedido p
-   WHERE p.sequencial_pedido = i.sequencial_pedido AND p.codigo_empresa = 6;
+         5101, 'KG', cf.codigo_ncm, '000', 3, ROUND(i.quantidade_faturar * i.valor_unitario, 2), 18, 18,
+         ROUND(ROUND(i.quantidade_faturar * i.valor_unitario, 2) * 0.18, 2),
+         ROUND(ROUND(i.quantidade_faturar * i.valor_unitario, 2) * 0.18, 2), '006', '006'
+    FROM korva_ven.item_pedido i, korva_ven.pedido p, korva_ven.produto pr, korva_fis.classificacao_fiscal cf
+   WHERE p.sequencial_pedido = i.sequencial_pedido AND p.codigo_empresa = 6
+     AND pr.sequencial_produto = i.sequencial_produto AND cf.id_classificacao_fiscal(+) = pr.id_classificacao_fiscal;
 
 -- Their electronic notes, written by the invoicing at half past nine (its time of issue, the day
--- of departure without time): sent (numbered and keyed as they go to the service), two of them
--- authorised with their protocol (their XML: notas_autorizadas.sql).
+-- of departure without time; their parties, items and payment: notas_autorizadas.sql): sent
+-- (numbered and keyed as they go to the service), two of them authorised with their protocol
+-- (their XML as the service authorised it: korva-host init).
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
                                    forma_emissao, especie, serie, codigo_modelo_documento, natureza_operacao,
                                    finalidade, data_emissao, data_saida_entrada, data_criacao, emit_tipo_pessoa,
@@ -146,6 +155,6 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
     FROM korva_mat.nota_saida n, korva_fin.cliente c, korva_fis.empresa e
    WHERE n.codigo_empresa = 6 AND c.codigo_cliente = n.codigo_cliente AND e.codigo_empresa = 6;
 UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE codigo_empresa = 6;
-UPDATE korva_nfe.nota_fiscal SET situacao = 'A', numero_protocolo = '1352600000' || sequencial_nota,
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A', numero_protocolo = '13526000000' || sequencial_nota,
                                  data_autorizacao = TRUNC(SYSDATE) + 10.5 / 24
  WHERE codigo_empresa = 6 AND sequencial_nota IN (6001, 6002);

@@ -1,7 +1,7 @@
 -- The returns branch (company 9), every schema's rows in one place: it finishes its customers'
 -- returns of goods through the goods-return wizard (korva-host run … ex_devolucao_mercadoria
 -- --lista 22=N). Mercado Bom Preço's order 9101 of last week was invoiced (note 1 of the branch,
--- one open duplicata of R$ 1.111,50 due in 21 days, created by the branch's invoicing clerk) and
+-- one open duplicata of R$ 1.111,25 due in 21 days, created by the branch's invoicing clerk) and
 -- shipped in two boxes of picanha and one of alcatra; today the customer sent back 4 kg of
 -- picanha. The goods-return screen holds three open returns of that order: 1 to re-invoice the
 -- returned picanha on a new order (kind 1, partial), 2 refunded by a payable to the customer
@@ -56,9 +56,10 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   sequencial_categoria_pedido, id_especie_cobranca, situacao, origem, especie, serie,
                                   data_saida, data_emissao, sequencial_transportadora, total_produtos, valor_total,
                                   codigo_indice)
-  VALUES (9101, 1, 9, 9101, 11, 1, 1, 'I', 'A', 'NFe', '1', TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 1, 1111.5,
-          1111.5, 1);
--- Its NF-e, authorised last week (its XML and the key on the outbound note: notas_autorizadas.sql).
+  VALUES (9101, 1, 9, 9101, 11, 1, 1, 'I', 'A', 'NFe', '1', TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, 1, 1111.25,
+          1111.25, 1);
+-- Its NF-e, authorised last week (its parties, items and payment, and the key on the outbound note:
+-- notas_autorizadas.sql; its XML as the service authorised it: korva-host init).
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, origem, tipo_documento, situacao,
                                    forma_emissao, especie, serie, numero_documento, chave_acesso,
                                    codigo_modelo_documento, natureza_operacao, finalidade, data_emissao, data_saida_entrada,
@@ -71,7 +72,7 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
          'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, TRUNC(SYSDATE) - 7 + 9 / 24, TRUNC(SYSDATE) - 7,
          TRUNC(SYSDATE) - 7 + 9 / 24, TRUNC(SYSDATE) - 7 + 9.5 / 24, '135260000009101', e.tipo_pessoa, e.cgc,
          e.razao_social, e.nome_fantasia, e.cidade, e.uf, e.inscricao_estadual, c.id_entidade, c.cgc, c.razao_social,
-         c.cidade, c.uf, 1111.5, 1111.5
+         c.cidade, c.uf, 1111.25, 1111.25
     FROM korva_fis.empresa e, korva_fin.cliente c
    WHERE e.codigo_empresa = 9 AND c.codigo_cliente = 11;
 UPDATE korva_mat.nota_saida SET id_nota_fiscal = 9101 WHERE sequencial_nota_saida = 9101;
@@ -81,7 +82,7 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
                                       desconto, abatimento, despesas, comissao, valor_recebido, numero_titulo_banco,
                                       sequencial_nota_saida, situacao, sequencial_especie_titulo, codigo_empenho,
                                       codigo_indice, situacao_aprovacao, usuario_criacao)
-  VALUES (9101, '1-1', 9, 9, 11, 3, 1, 'F', 0, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) + 21, TRUNC(SYSDATE) + 21, 1111.5,
+  VALUES (9101, '1-1', 9, 9, 11, 3, 1, 'F', 0, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) + 21, TRUNC(SYSDATE) + 21, 1111.25,
           0, 0, 0, 0, 0, 0, 0, '.', 9101, 'G', 1, 3101, 1, 'A', 'FATURISTA');
 INSERT INTO korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   VALUES (9101, 9101, 9101);

@@ -22,12 +22,14 @@ INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (7
 
 -- The port's bonded warehouse: its supplier register, and the layout of its return file (order,
 -- product, units, weight with a decimal point and the box's bar code: 36 characters a line).
-INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, cidade, uf, cpf_cnpj)
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, razao_social, nome, fantasia, ativa, endereco, numero,
+                                bairro, cidade, uf, cep, cpf_cnpj)
   VALUES (71, 71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', 1,
-          'Santos', 'SP', '58123456000129');
-INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, cidade, uf,
-                                  id_entidade, situacao)
-  VALUES (71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', '58123456000129', 'J', 'Santos', 'SP', 71, 'A');
+          'Avenida Engenheiro Augusto Barata', '1200', 'Alemoa', 'Santos', 'SP', '11095000', '58123456000129');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa, endereco, bairro,
+                                  cidade, uf, cep, inscricao_estadual, id_entidade, situacao)
+  VALUES (71, 'Porto Seco Santos Armazéns Gerais Ltda', 'Porto Seco', '58123456000129', 'J',
+          'Avenida Engenheiro Augusto Barata', 'Alemoa', 'Santos', 'SP', '11095000', '633123454000', 71, 'A');
 INSERT INTO korva_ven.layout_imp_registro (id_layout_imp_registro, id_layout_imp, descricao)
   VALUES (71, 71, 'Retorno Recepção Física Porto Seco');
 INSERT INTO korva_ven.layout_imp_campo (id_layout_imp_campo, id_layout_imp_registro, nome, posicao_inicial, tamanho)
@@ -75,8 +77,9 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
                                    tipo_unidade_medida)
   VALUES (70012, 7001, 2, 10.0, 10.0, 10.0, 10.0, 42.5, 42.5, 1, 1, 'B', 'KG');
 
--- The lot note sent to the warehouse last week, authorised, with its two items (its XML and the
--- key on the outbound note as the service left them: notas_autorizadas.sql).
+-- The lot note sent to the warehouse last week, authorised, with its two items, which leave São
+-- Paulo for export and carry no ICMS (CST 041) (the key on the outbound note as the service left
+-- it: notas_autorizadas.sql; its XML as the service authorised it: korva-host init).
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,
                                   sequencial_categoria_pedido, situacao, origem, especie, serie, data_saida, data_emissao,
                                   total_produtos, valor_total, codigo_indice, id_nota_fiscal)
@@ -85,18 +88,30 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_no
                                    forma_emissao, especie, serie, numero_documento, chave_acesso,
                                    codigo_modelo_documento, natureza_operacao, finalidade, data_emissao, data_saida_entrada, data_criacao,
                                    data_autorizacao, numero_protocolo, emit_tipo_pessoa, emit_cnpj_cpf,
-                                   emit_razao_social, emit_nome_fantasia, emit_municipio, emit_uf, emit_ie,
-                                   id_entidade_dest, dest_cnpj_cpf, dest_razao_social, dest_municipio, dest_uf,
-                                   valor_produtos, valor_total)
+                                   emit_razao_social, emit_nome_fantasia, emit_logradouro, emit_numero, emit_bairro,
+                                   emit_municipio, emit_codigo_municipio, codigo_municipio_fato_gerador, emit_uf,
+                                   emit_cep, emit_fone, emit_ie, emit_crt, id_entidade_dest, dest_cnpj_cpf,
+                                   dest_razao_social, dest_indicador_ie, dest_ie, dest_logradouro, dest_numero,
+                                   dest_bairro, dest_municipio, dest_codigo_municipio, dest_uf, dest_cep,
+                                   dest_codigo_pais, dest_pais, valor_produtos, valor_total)
   VALUES (7101, 7, 7101, 'S', 1, 'A', 1, 'NFe', 1, 7101,
           korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE) - 7, '11222333000777', '55', 1, 7101, 1, 7101), '55',
           'REMESSA PARA FORMACAO DE LOTE DE EXPORTACAO', 1,
-          TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7 + 10 / 24, '1352600007101',
-          'J', '11222333000777', 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'Birigui', 'SP',
-          '214000000442', 71, '58123456000129', 'Porto Seco Santos Armazéns Gerais Ltda', 'Santos', 'SP', 2522, 2522);
-INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,
-                                 unidade_medida, quantidade, valor_unitario, valor_total, codigo_material)
-  VALUES (710101, 7101, 1, '1001', 'PICANHA BOVINA RESFRIADA', 5501, 'KG', 30, 69.9, 2097, 101);
-INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,
-                                 unidade_medida, quantidade, valor_unitario, valor_total, codigo_material)
-  VALUES (710102, 7101, 2, '1002', 'ALCATRA BOVINA RESFRIADA', 5501, 'KG', 10, 42.5, 425, 102);
+          TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7, TRUNC(SYSDATE) - 7 + 10 / 24, '135260000007101',
+          'J', '11222333000777', 'Korva Demonstração Ltda - Exportação', 'Korva Exportação', 'Rua das Indústrias',
+          '1600', 'Distrito Industrial', 'Birigui', 3506508, 3506508, 'SP', '16200000', '1836420003', '214000000442', 3,
+          71, '58123456000129', 'Porto Seco Santos Armazéns Gerais Ltda', 1, '633123454000',
+          'Avenida Engenheiro Augusto Barata', '1200', 'Alemoa', 'Santos', 3548500, 'SP', '11095000', 1058, 'BRASIL',
+          2522, 2522);
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cfop,
+                                 unidade_medida, quantidade, valor_unitario, valor_total, unidade_tributavel,
+                                 quantidade_tributavel, valor_unitario_tributavel, compoe_total, origem_mercadoria,
+                                 cst_icms, modalidade_icms, base_icms, aliquota_icms, valor_icms, cst_pis, base_pis,
+                                 aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
+                                 codigo_material)
+  SELECT 710100 + i.n, 7101, i.n, i.codigo, i.descricao, '02013000', 5501, 'KG', i.quantidade, i.valor_unitario,
+         i.valor_total, 'KG', i.quantidade, i.valor_unitario, 1, 0, '041', 3, 0, 0, 0, '06', 0, 0, 0, '06', 0, 0, 0,
+         i.material
+    FROM (SELECT 1 n, '1001' codigo, 'PICANHA BOVINA RESFRIADA' descricao, 30 quantidade, 69.9 valor_unitario,
+                 2097 valor_total, 101 material FROM dual UNION ALL
+          SELECT 2, '1002', 'ALCATRA BOVINA RESFRIADA', 10, 42.5, 425, 102 FROM dual) i;

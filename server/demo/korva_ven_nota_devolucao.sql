@@ -10,17 +10,24 @@ INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operaca
 UPDATE korva_mat.natureza_operacao SET codigo_natureza_reversa = 1201 WHERE codigo_natureza_operacao = 5101;
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (9, 36);
 
--- What note 1 of the branch carried: the two products of order 9101.
+-- What note 1 of the branch carried: the two products of order 9101, with their NCM and ICMS (CST 000
+-- at 18 %) as the invoicing writes them.
 INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                          sequencial_item_pedido, quantidade, peso, valor_unitario, total_item,
                                          codigo_natureza_operacao, codigo_unidade_medida, aliquota_icms, desconto,
-                                         valor_ipi)
-  VALUES (9101, 9101, 1, 9101, 10.0, 10.0, 69.9, 699.0, 5101, 'KG', 18, 0, 0);
+                                         valor_ipi, ncm, codigo_situacao_tributaria, modalidade_icms,
+                                         base_calculo_icms, aliquota_icms_nfe, valor_icms, valor_icms_nfe,
+                                         situacao_tributaria_pis, situacao_tributaria_cofins)
+  VALUES (9101, 9101, 1, 9101, 10.0, 10.0, 69.9, 699.0, 5101, 'KG', 18, 0, 0, '02013000', '000', 3, 699.0, 18,
+          125.82, 125.82, '006', '006');
 INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                          sequencial_item_pedido, quantidade, peso, valor_unitario, total_item,
                                          codigo_natureza_operacao, codigo_unidade_medida, aliquota_icms, desconto,
-                                         valor_ipi)
-  VALUES (9102, 9101, 2, 9102, 9.7, 9.7, 42.5, 412.25, 5101, 'KG', 18, 0, 0);
+                                         valor_ipi, ncm, codigo_situacao_tributaria, modalidade_icms,
+                                         base_calculo_icms, aliquota_icms_nfe, valor_icms, valor_icms_nfe,
+                                         situacao_tributaria_pis, situacao_tributaria_cofins)
+  VALUES (9102, 9101, 2, 9102, 9.7, 9.7, 42.5, 412.25, 5101, 'KG', 18, 0, 0, '02013000', '000', 3, 412.25, 18,
+          74.21, 74.21, '006', '006');
 UPDATE korva_mat.nota_saida SET observacoes_corpo = 'PEDIDO 9101 - ENTREGA NA DOCA 2' WHERE sequencial_nota_saida = 9101;
 
 -- The inbound invoice of the return (its items and tax lines are not typed in yet).

@@ -463,3 +463,15 @@ INSERT INTO korva_fis.cte (id_cte, codigo_empresa, especie, serie, numero_docume
           'Birigui', 'SP', 600, 600, 4800, '00', 600, 12, 72, 'CARNE BOVINA RESFRIADA', '12345678', 1,
           korva_nfe.monta_chave_acesso('SP', TRUNC(SYSDATE) - 2, '11222333000181', '57', 1, 2, 1, 2), '135000000000090',
           TRUNC(SYSDATE) - 2 + 10 / 24);
+-- Its freight of 600,00 for the 1 500 kg of the packer's NF-e 7795 it carried (R$ 4.800,00, the
+-- purchase's note), and its XML as the service authorised it (korva-host init).
+INSERT INTO korva_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor)
+  VALUES (90, 90, 901, 600);
+INSERT INTO korva_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)
+  VALUES (90, 90, '01', '01', 1500);
+INSERT INTO korva_fis.cte_documento (id_cte_documento, id_cte, modelo, serie, numero, data_emissao, valor_base_icms,
+                                     valor_icms, valor_base_icms_st, valor_icms_st, valor_produtos, valor_nota, cfop,
+                                     nfe_chave_acesso, emitente_cpf_cnpj)
+  VALUES (90, 90, 55, '1', '7795', TRUNC(SYSDATE) - 2, 4800, 576, 0, 0, 4800, 4800, 6101,
+          korva_nfe.monta_chave_acesso('MS', TRUNC(SYSDATE) - 2, '66777888000181', '55', 1, 7795, 1, 7795),
+          '66777888000181');

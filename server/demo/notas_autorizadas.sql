@@ -1,27 +1,31 @@
--- What the document service left on each note the demo holds as authorised before its day begins,
--- as the manager writes it when the service answers AUTORIZADA: an nfeProc on the electronic note
--- with the note's main groups and the authorisation protocol (an outline of the document, neither
--- signed nor whole: these notes never went through korva-host edoc-service, which hands out the
--- whole signed document of what it authorises), and the access key on the outbound note. Run after the branches' files, which write their notes' keys
--- and protocols (its name sorts after theirs).
-UPDATE korva_nfe.nota_fiscal f
-   SET arquivo_nfe =
-       '<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe><infNFe Id="NFe' || f.chave_acesso ||
-       '" versao="4.00"><ide><cUF>' || SUBSTR(f.chave_acesso, 1, 2) || '</cUF><cNF>' || SUBSTR(f.chave_acesso, 36, 8) ||
-       '</cNF><natOp>' || f.natureza_operacao || '</natOp><mod>55</mod><serie>' || f.serie || '</serie><nNF>' ||
-       f.numero_documento || '</nNF><dhEmi>' || TO_CHAR(f.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') ||
-       '-03:00</dhEmi><tpNF>1</tpNF><tpEmis>' || NVL(f.forma_emissao, 1) || '</tpEmis><cDV>' ||
-       SUBSTR(f.chave_acesso, 44, 1) || '</cDV><tpAmb>2</tpAmb></ide><emit><CNPJ>' || f.emit_cnpj_cpf ||
-       '</CNPJ><xNome>' || f.emit_razao_social || '</xNome><IE>' || f.emit_ie || '</IE></emit><dest>' ||
-       DECODE(LENGTH(f.dest_cnpj_cpf), 11, '<CPF>' || f.dest_cnpj_cpf || '</CPF>', '<CNPJ>' || f.dest_cnpj_cpf || '</CNPJ>') ||
-       '<xNome>' || f.dest_razao_social || '</xNome></dest><total><ICMSTot><vProd>' ||
-       TO_CHAR(f.valor_produtos, 'FM99999999990.00') || '</vProd><vNF>' ||
-       TO_CHAR(f.valor_total, 'FM99999999990.00') ||
-       '</vNF></ICMSTot></total></infNFe></NFe><protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><chNFe>' ||
-       f.chave_acesso || '</chNFe><dhRecbto>' || TO_CHAR(f.data_autorizacao, 'YYYY-MM-DD"T"HH24:MI:SS') ||
-       '-03:00</dhRecbto><nProt>' || f.numero_protocolo ||
-       '</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>'
- WHERE f.situacao = 'A' AND f.arquivo_nfe IS NULL;
+-- The notes the demo holds as sent or authorised before its day begins, as the ERP wrote them: each
+-- electronic note the branches' files wrote as an outline of its outbound note (no items yet) is
+-- written whole as the invoicing writes a note while it is typed, through the database's rebuild of
+-- a note from its outbound note (korva_nfe.pkg_nota_fiscal.gerar_nfe: its parties, totals and
+-- payment; korva_nfe.pkg_item_nota.gerar_item_nfe: each item with its taxes), then left as the
+-- service left it; and each authorised note's access key is on its outbound note. Run after the
+-- branches' files, which write their notes' keys and protocols (its name sorts after theirs). The
+-- XML the service authorised of each of them is written by korva-host init, which builds it from
+-- the notes' rows as the service does.
+BEGIN
+  FOR n IN (SELECT f.id_nota_fiscal, f.situacao, ns.sequencial_nota_saida
+              FROM korva_nfe.nota_fiscal f, korva_mat.nota_saida ns
+             WHERE ns.id_nota_fiscal = f.id_nota_fiscal
+               AND f.situacao IN ('P', 'A')
+               AND NOT EXISTS (SELECT 1 FROM korva_nfe.item_nota i WHERE i.id_nota_fiscal = f.id_nota_fiscal)
+               AND EXISTS (SELECT 1 FROM korva_ven.item_saida_produto i
+                            WHERE i.sequencial_nota_saida = ns.sequencial_nota_saida)
+             ORDER BY f.id_nota_fiscal) LOOP
+    UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = n.id_nota_fiscal;
+    korva_nfe.pkg_nota_fiscal.gerar_nfe(n.sequencial_nota_saida, 'F', 1);
+    FOR i IN (SELECT id_item_saida_produto FROM korva_ven.item_saida_produto
+               WHERE sequencial_nota_saida = n.sequencial_nota_saida ORDER BY id_item_saida_produto) LOOP
+      korva_nfe.pkg_item_nota.gerar_item_nfe(i.id_item_saida_produto, 'F', 1);
+    END LOOP;
+    UPDATE korva_nfe.nota_fiscal SET situacao = n.situacao WHERE id_nota_fiscal = n.id_nota_fiscal;
+  END LOOP;
+END;
+/
 UPDATE korva_mat.nota_saida n
    SET chave_acesso_nfe = (SELECT f.chave_acesso FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = n.id_nota_fiscal)
  WHERE n.chave_acesso_nfe IS NULL

@@ -3,9 +3,10 @@
 // resolves a note again.
 //
 // korva_nfe.pkg_nota_fiscal.gerar_nfe(p_sequencial_nota, p_origem, p_atualiza): with p_atualiza 1
-//   (the rebuild) the note's header again from its source, its electronic items removed, to be
-//   written again one by one; with 0 an own note created whole from its sources, or written again
-//   whole while in typing.
+//   (the rebuild) the note's header again from its source (for an invoiced outbound note, while
+//   the note is typed, also its payment, invoice and duplicatas: nota_eletronica_pagamentos.h),
+//   its electronic items removed, to be written again one by one; with 0 an own note created
+//   whole from its sources, or written again whole while in typing.
 // korva_nfe.pkg_item_nota.gerar_item_nfe(p_id_item, p_origem, p_atualiza): one electronic item
 //   (korva_nfe.item_nota) from its source item, numbered after the note's last one.
 //
@@ -41,6 +42,7 @@
 #include "server/packages/nota_eletronica_devolucao.h"
 #include "server/packages/nota_eletronica_devolucao_cliente.h"
 #include "server/packages/nota_eletronica_entrada.h"
+#include "server/packages/nota_eletronica_pagamentos.h"
 #include "server/packages/nota_eletronica_participantes.h"
 #include "server/packages/package_values.h"
 #include "server/packages/server_packages.h"
@@ -102,6 +104,7 @@ void RegeraNotaFaturada(sql::Connection& connection, const Variant& notaSaida) {
       "WHERE id_nota_fiscal = :id",
       {{"NOTA", notaSaida}, {"ID", idNota}});
   PreencheParticipantes(connection, idNota, nota.at("CODIGO_EMPRESA"), nota.at("CODIGO_CLIENTE"), Variant::Null());
+  PreenchePagamentosNota(connection, notaSaida, idNota);
 }
 
 // With p_atualiza 1 (the rebuild) the note's header is written again from its source and its items

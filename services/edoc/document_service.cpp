@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/base/datetime.h"
 #include "platform/base/format.h"
@@ -470,17 +471,21 @@ struct DocumentService::State {
 
   // A batch of NF-e or CT-e: refused whole when a document lacks a required field; otherwise each
   // document is answered, authorised when its key is the one its fields give.
-  std::string AceitaLote(const Lote& lote, const ModeloEmitido& modelo) {
-    // In offline contingency the NFC-e is only registered, unless the batch ignores the mode.
-    const bool offline = lote.kind == "nfce" && Modo("nfce") == "OFFLINE" && !lote.ignorarModo;
+  // Why the service refuses a batch whole before it writes anything: a document lacking a required
+  // field, or a name the batch gives its files; "" when it takes the batch.
+  static std::string LoteRecusado(const Lote& lote, const ModeloEmitido& modelo) {
     for (const LoteDocumento& nota : lote.documentos) {
       const std::string ausente = modelo.campoAusente(nota);
       if (!ausente.empty())
-        return Erro("EspdManTx2Exception", "Campo obrigatório não informado: " + ausente + " (" + modelo.nome + " " +
-                                               nota.chave + ")");
+        return "Campo obrigatório não informado: " + ausente + " (" + modelo.nome + " " + nota.chave + ")";
     }
-    // The names the batch gives its files are checked before anything is written.
-    if (const std::string recusa = NomeRecusado(lote, modelo.nome); !recusa.empty())
+    return NomeRecusado(lote, modelo.nome);
+  }
+
+  std::string AceitaLote(const Lote& lote, const ModeloEmitido& modelo) {
+    // In offline contingency the NFC-e is only registered, unless the batch ignores the mode.
+    const bool offline = lote.kind == "nfce" && Modo("nfce") == "OFFLINE" && !lote.ignorarModo;
+    if (const std::string recusa = LoteRecusado(lote, modelo); !recusa.empty())
       return Erro("EspdManTx2Exception", recusa);
     Grava(pasta, "lote-" + lote.kind + "-" + lote.numero + ".tx2", lote.texto);
     // An MDF-e sent in contingency is registered, to be authorised once the service is back in
@@ -622,20 +627,69 @@ struct DocumentService::State {
       resposta.situacao = "REJEITADA";
       return;
     }
-    // The authority receives a note only in the environment it was issued for.
-    if ((&modelo == &kModeloNFe || &modelo == &kModeloNFCe) && nota.Campo("TPAMB_B24") != Ambiente()) {
-      resposta.cstat = "252";
-      resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
-      resposta.situacao = "REJEITADA";
-      return;
-    }
-    resposta.protocolo = Protocolo(nota.Campo(modelo.campoUF));
+    if (AmbienteRecusado(nota, modelo, resposta)) return;
+    const std::string protocolo = Protocolo(nota.Campo(modelo.campoUF));
+    Emite(nota, modelo, *assinado, protocolo, Agora(), resposta);
+  }
+
+  // The authority receives a note only in the environment it was issued for: true, with the
+  // refusal in the answer, when the note's is another.
+  bool AmbienteRecusado(const LoteDocumento& nota, const ModeloEmitido& modelo, DocumentAnswer& resposta) const {
+    if ((&modelo != &kModeloNFe && &modelo != &kModeloNFCe) || nota.Campo("TPAMB_B24") == Ambiente()) return false;
+    resposta.cstat = "252";
+    resposta.xmotivo = "Rejeição: Ambiente informado diverge do Ambiente de recebimento";
+    resposta.situacao = "REJEITADA";
+    return true;
+  }
+
+  // A document the authority accepted, authorised under its protocol at its date ("dd/MM/yyyy
+  // HH:mm:ss"): status, the authorised XML (the signed document with its protocol), kept.
+  void Emite(const LoteDocumento& nota, const ModeloEmitido& modelo, const DocumentoAssinado& assinado,
+             const std::string& protocolo, const std::string& dataAutorizacao, DocumentAnswer& resposta) {
+    resposta.protocolo = protocolo;
     resposta.cstat = "100";
     resposta.xmotivo = modelo.motivoAutorizado;
     resposta.situacao = "AUTORIZADA";
-    resposta.dtAutorizacao = Agora();
-    resposta.xml = modelo.xmlAutorizado(nota, *assinado, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
+    resposta.dtAutorizacao = dataAutorizacao;
+    resposta.xml = modelo.xmlAutorizado(nota, assinado, nota.chave, resposta.protocolo, resposta.dtAutorizacao);
     Grava(pasta, nota.chave + modelo.sufixoXml, resposta.xml);
+  }
+
+  // A document the service authorised before it held this folder, taken in as a batch's document
+  // is (AceitaLote): its TX2 in a batch of its own ("lote-<kind>-<key>.tx2"), built by its layout,
+  // signed and checked, authorised under the protocol and date it was given, and its answer kept.
+  std::string AutorizadoAntes(const std::string& kind, const std::vector<std::string>& linhas,
+                              const std::string& protocolo, const std::string& dataAutorizacao) {
+    const ModeloEmitido* modelo = ModeloDoTipo(kind);
+    if (!modelo || !modelo->prepara) throw std::runtime_error("o serviço não autoriza documentos do tipo " + kind);
+    std::string texto = "Formato=tx2\r\n";
+    for (const std::string& linha : linhas) texto += linha + "\r\n";
+    Lote lote = LerLoteTx2(kind, texto);
+    if (lote.documentos.size() != 1)
+      throw std::runtime_error("o TX2 de um documento autorizado traz " + std::to_string(lote.documentos.size()) +
+                               " documentos (" + modelo->nome + ")");
+    const LoteDocumento& nota = lote.documentos.front();
+    if (const std::string recusa = LoteRecusado(lote, *modelo); !recusa.empty())
+      throw std::runtime_error(std::string(modelo->nome) + " " + nota.chave + ": " + recusa);
+    const DocumentoAssinado assinado = modelo->prepara(nota, Certificado());
+    DocumentAnswer resposta;
+    if (assinado.Recusado()) {
+      resposta.cstat = assinado.cstat;
+      resposta.xmotivo = assinado.xmotivo;
+    }
+    if (assinado.Recusado() || AmbienteRecusado(nota, *modelo, resposta))
+      throw std::runtime_error(std::string(modelo->nome) + " " + nota.chave + " recusado pela autoridade: " +
+                               resposta.cstat + " " + resposta.xmotivo);
+    Grava(pasta, "lote-" + kind + "-" + nota.chave + ".tx2", texto);
+    Grava(pasta, nota.chave + ".tx2", texto.substr(std::string("Formato=tx2\r\n").size()));
+    resposta.nnf = nota.Campo(modelo->campoNumero);
+    resposta.serie = nota.Campo(modelo->campoSerie);
+    Emite(nota, *modelo, assinado, protocolo, dataAutorizacao, resposta);
+    lotes.push_back(lote);
+    proprias[nota.chave] = resposta;
+    notas[nota.chave] = Nota{nota, modelo, ""};
+    Persiste();
+    return resposta.xml;
   }
 
   // The resolve of a key: an NFC-e registered in offline contingency is transmitted and
@@ -1416,6 +1470,12 @@ std::vector<std::string> DocumentService::Resolvidas() const {
 std::vector<std::string> DocumentService::ModosPedidos() const {
   std::lock_guard lock(state_->mutex);
   return state_->modosPedidos;
+}
+
+std::string DocumentService::AutorizadoAntes(const std::string& kind, const std::vector<std::string>& linhasTX2,
+                                             const std::string& protocolo, const std::string& dataAutorizacao) {
+  std::lock_guard lock(state_->mutex);
+  return state_->AutorizadoAntes(kind, linhasTX2, protocolo, dataAutorizacao);
 }
 
 DocumentAnswer DocumentService::Resposta(const std::string& chave) const {

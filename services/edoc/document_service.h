@@ -311,6 +311,18 @@ class DocumentService {
   // The taxpayer-registration answer for a CNPJ (as the query sends it).
   void SetCadastro(const std::string& cnpj, const std::string& resposta);
 
+  // --- what the service authorised before ---
+  // A document of `kind` ("nfe", "cte", "mdfe", "nfce") the service authorised before it came to
+  // this folder (the demo's past, korva-host init): its TX2 lines ("INCLUIR" … "SALVAR", or
+  // "incluirCTe" …) built by its layout, signed with the service's certificate and checked as the
+  // authority checks a batch's document, then authorised under `protocolo` at `dataAutorizacao`
+  // ("dd/MM/yyyy HH:mm:ss") and kept as the service keeps what it authorises (its batch, TX2,
+  // answer and proc document in the folder), so that it is consulted, printed, e-mailed, exported,
+  // cancelled and corrected as any other. Returns the whole proc document; raises
+  // std::runtime_error naming the document and what the authority refuses of it.
+  std::string AutorizadoAntes(const std::string& kind, const std::vector<std::string>& linhasTX2,
+                              const std::string& protocolo, const std::string& dataAutorizacao);
+
   // --- what was received ---
   std::vector<RecordedRequest> Requests() const { return server_.Requests(); }
   std::vector<Lote> Lotes() const;

@@ -6,6 +6,7 @@
 // exported and the service e-mailed of it is the whole signed proc document, valid by its layout: an NF-e or NFC-e against the official
 // schema by libxml2, a CT-e or MDF-e read back against its layout's groups and elements.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,10 +21,12 @@
 #include "services/edoc/esquemas_xml.h"
 #include "services/edoc/leiautes_compactos.h"
 #include "support/assinatura_conferida.h"
+#include "support/demo_database.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
 #include "support/leiaute_compacto_conferido.h"
 #include "support/postgres_database.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -262,23 +265,50 @@ TEST_P(DocumentosDemoAutorizadosRunTest, TheButcherNoteOfADistributedLoadListIsS
     EXPECT_NE(xml.find(parte), std::string::npos) << parte << "\n" << xml;
 }
 
+// On the invoicing screen's MDF-e tab, the first load list's manifest (in typing or processing)
+// opened on the manager, where `passos` are played.
+std::string NoManifestoDoPrimeiroRomaneio(const std::string& passos) {
+  return "form TF_Faturamento\n"
+         "page pgcPrincipal = MDFe\n"
+         "check cbMDFeAbertos on\n"
+         "grid grdMDFeDBTableView1 mark 1\n"
+         "click b_eDocMDFe\n"
+         "form TF_eDoc\n"
+         "expect cxGridDBTVMDFe = 1\n" +
+         passos +
+         "close\n"
+         "form TF_Faturamento\n"
+         "close\n";
+}
+
 // What the authority refuses of the demo's documents reaches the clerk in the manager's log in the
-// service's words, with nothing authorised: the document is back in typing and the service has let
-// it go, to be sent again once its data is mended.
+// service's words, with its code, and nothing is authorised: a note goes back to typing, a manifest
+// stays in processing until the clerk resolves it; resolved, the document is in typing and the
+// service has let it go, to be sent again once its data is mended.
 TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToTheClerkAndLeftInTyping) {
   // The first load list's trip without its driver: its notes are authorised, its manifest refused.
+  const std::string motorista =
+      db_->Valor("SELECT codigo_motorista FROM korva_ven.romaneio WHERE sequencial_romaneio = 1");
   db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = NULL, nome_motorista = NULL WHERE sequencial_romaneio = 1");
+  const std::string manifesto =
+      "SELECT chave_acesso || ' ' || situacao_mdfe || ' ' || NVL(numero_protocolo, '-') || ' ' || "
+      "NVL(SUBSTR(arquivo_mdfe, 1, 1), '-') FROM korva_fis.mdfe WHERE sequencial_romaneio = 1";
   Joga("executa_faturamento",
        test::FaturaPrimeiroRomaneioNoGerenciador() + test::EnviaNotasDoGerenciador() +
            test::EnviaMDFeDoPrimeiroRomaneio() +
-           "expect RichProgresso ~ Rejeição: Falha no Schema XML do MDF-e: Element 'veicTracao': Missing child "
-           "element(s). Expected is ( condutor ).\n"
-           // The manifest stays in processing until the clerk resolves it with the service.
-           "click btnResolve\n"
-           "expect RichProgresso ~ 225  Rejeição: Falha no Schema XML do MDF-e\n"
+           "expect RichProgresso ~ MDFe: 1 : Resultado: 225  Rejeição: Falha no Schema XML do MDF-e: Element "
+           "'veicTracao': Missing child element(s). Expected is ( condutor ).\n"
            "close\n"
            "form TF_Faturamento\n"
            "close\n");
+  const std::string recusado = db_->Valor(manifesto);
+  const std::string chaveManifesto = recusado.substr(0, 44);
+  EXPECT_EQ(recusado, chaveManifesto + " P - -");
+  EXPECT_TRUE(service_->Descartadas().empty());
+  // The clerk resolves it with the service.
+  Joga("executa_faturamento", NoManifestoDoPrimeiroRomaneio("click btnResolve\n"
+                                                            "expect RichProgresso ~ MDFe: 1 : Resultado: 225  "
+                                                            "Rejeição: Falha no Schema XML do MDF-e\n"));
   // Frigo Sul's state registration with a wrong check digit: its note of the second load list is
   // refused, Bom Preço's authorised.
   db_->Sql("UPDATE korva_fin.cliente SET inscricao_estadual = '9012345664' WHERE codigo_cliente = 12");
@@ -295,10 +325,8 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
   const struct {
     const char* caso;
     const char* kind;
-    const char* situacao;
-  } casos[] = {{"the manifest", "mdfe",
-                "SELECT chave_acesso || ' ' || situacao_mdfe || ' ' || NVL(numero_protocolo, '-') || ' ' || "
-                "NVL(SUBSTR(arquivo_mdfe, 1, 1), '-') FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"},
+    std::string situacao;
+  } casos[] = {{"the manifest", "mdfe", manifesto},
                {"the note to Frigo Sul", "nfe",
                 "SELECT n.chave_acesso || ' ' || n.situacao || ' ' || NVL(n.numero_protocolo, '-') || ' ' || "
                 "NVL(SUBSTR(n.arquivo_nfe, 1, 1), '-') "
@@ -321,9 +349,115 @@ TEST_P(DocumentosDemoAutorizadosRunTest, ADocumentTheAuthorityRefusesIsToldToThe
                        "WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND ns.sequencial_romaneio IN (1, 2) "
                        "AND n.situacao = 'A'"),
             "4");
+
+  // The trip's driver given back to the load list and named on its manifest (the ERP's manifest
+  // screen adds drivers; the manager only reads them): the same manifest is sent again and
+  // authorised, whole by its layout.
+  db_->Sql("UPDATE korva_ven.romaneio SET codigo_motorista = " + motorista + " WHERE sequencial_romaneio = 1");
+  db_->Sql("INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) "
+           "SELECT korva_fis.sq_mdfe_motorista.NEXTVAL, m.id_mdfe, SUBSTR(en.razao_social, 1, 60), "
+           "korva.so_numero(en.cpf_cnpj) FROM korva_fis.mdfe m, korva_rh.funcionario f, korva_ven.entidade en "
+           "WHERE m.sequencial_romaneio = 1 AND f.id_funcionario = " + motorista + " AND en.id_entidade = f.id_entidade");
+  Joga("executa_faturamento",
+       NoManifestoDoPrimeiroRomaneio("click btnEnvia\n"
+                                     "expect RichProgresso ~ MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e\n"));
+  const std::string autorizado = db_->Valor(manifesto);
+  EXPECT_EQ(autorizado.substr(0, 47), chaveManifesto + " A ");
+  const services::DocumentAnswer resposta = service_->Resposta(chaveManifesto);
+  ASSERT_EQ(resposta.situacao, "AUTORIZADA") << resposta.cstat << " " << resposta.xmotivo;
+  EXPECT_EQ(db_->Valor("SELECT numero_protocolo FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"), resposta.protocolo);
+  EXPECT_EQ(db_->Valor("SELECT arquivo_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = 1"), resposta.xml);
+  EXPECT_EQ(FaltaNoLeiaute("mdfe", resposta.xml), "") << resposta.xml;
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAutorizadosRunTest,
+                         testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
+                         test::HostEngineName);
+
+// The demo database as korva-host init makes it, with the document service's folder beside it.
+class DocumentosDemoAnterioresTest : public testing::TestWithParam<test::HostEngine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == test::HostEngine::PostgreSQL) {
+      if (!test::PostgresServer()) GTEST_SKIP() << "KORVA_POSTGRES names no PostgreSQL server";
+      servidor_.emplace(/*withDialect=*/false);
+      banco_ = servidor_->Address();
+    } else {
+      banco_ = (dir_.Path() / "korva.db").string();
+    }
+    test::CreateDemoDatabase(banco_, pasta_.string());
+  }
+
+  std::vector<std::string> Valores(const std::string& sql) const { return test::HostSqlValues(banco_, sql); }
+
+  test::TempDir dir_;
+  const std::filesystem::path pasta_ = dir_.Path() / "edoc";
+  std::optional<test::PostgresDatabase> servidor_;
+  std::string banco_;
+};
+
+// Every document the demo holds as authorised before its day (those with a protocol) keeps the
+// whole signed proc document the service authorised under that protocol, valid by its layout, and
+// the service started on its folder holds it as it holds what it authorised: it consults it by
+// its key and hands out its XML to the manager's export and e-mail.
+TEST_P(DocumentosDemoAnterioresTest, EveryDocumentWithAProtocolIsKeptWholeByTheModulesAndTheService) {
+  const std::map<std::string, std::string> protocolados = {
+      {"nfe", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_nfe.nota_fiscal "},
+      {"nfce", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_pdv.cupom "},
+      {"cte", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_fis.cte "},
+      {"mdfe", "SELECT chave_acesso || ' ' || numero_protocolo FROM korva_fis.mdfe "}};
+  services::DocumentService servico("|", 0, pasta_.string());
+  httplib::Client cliente("127.0.0.1", servico.Port());
+  const httplib::Headers cookie = {
+      {"Cookie", "ManagerAPIWeb=cnpj=11222333000181&grupo=KorvaDemo&usuario=faturista&senha=demonstracao;"}};
+  std::map<std::string, size_t> quantos;
+  for (const auto& onde : kOndeSeGuarda) {
+    for (const std::string& linha :
+         Valores(protocolados.at(onde.kind) + "WHERE numero_protocolo IS NOT NULL ORDER BY 1")) {
+      const std::string chave = linha.substr(0, 44), protocolo = linha.substr(45);
+      SCOPED_TRACE(std::string(onde.kind) + " " + chave);
+      ++quantos[onde.kind];
+      const std::vector<std::string> guardados = Valores(onde.guardado + chave + "'");
+      ASSERT_EQ(guardados.size(), 1u);
+      const std::string& xml = guardados.front();
+      EXPECT_EQ(FaltaNoLeiaute(onde.kind, xml), "") << xml;
+      EXPECT_EQ(test::AssinaturaConferida(xml), "");
+      EXPECT_NE(xml.find("<nProt>" + protocolo + "</nProt>"), std::string::npos) << xml;
+      EXPECT_EQ(LeArquivo(pasta_ / (chave + onde.sufixo)), xml);
+      const services::DocumentAnswer resposta = servico.Resposta(chave);
+      EXPECT_EQ(resposta.situacao, "AUTORIZADA");
+      EXPECT_EQ(resposta.protocolo, protocolo);
+      const auto exportado = cliente.Get("/ManagerAPIWeb/" + std::string(onde.kind) + "/xml?ChaveNota=" + chave, cookie);
+      ASSERT_TRUE(exportado);
+      EXPECT_EQ(exportado->body, xml);
+    }
+  }
+  // The three branches' four notes (the agricultural branch's two, the export branch's lot note,
+  // the returns branch's note) and the trip's CT-e.
+  EXPECT_EQ(quantos, (std::map<std::string, size_t>{{"nfe", 4}, {"cte", 1}}));
+}
+
+// The service's folder goes only with the demo, once; anything else is refused with the usage
+// before any database is made.
+TEST(DocumentosDemoAnteriores, InitRefusesAServiceFolderWithoutTheDemoOrWithoutItsName) {
+  test::TempDir dir;
+  const std::string banco = (dir.Path() / "korva.db").string(), pasta = (dir.Path() / "edoc").string();
+  const std::vector<std::vector<std::string>> recusados = {
+      {"--edoc"}, {"--sem-demo", "--edoc", pasta}, {"--edoc", pasta, "--edoc", pasta}, {"--edoc", ""},
+      {"--grande", "--sem-demo"}};
+  for (const std::vector<std::string>& opcoes : recusados) {
+    std::vector<std::string> comando{test::HostProgram(), "init", banco};
+    comando.insert(comando.end(), opcoes.begin(), opcoes.end());
+    const test::ProcessResult run = test::RunProcess(comando);
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("uso: korva-host init BANCO [--sem-demo | --grande] [--edoc PASTA]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(banco));
+    EXPECT_FALSE(std::filesystem::exists(pasta));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DocumentosDemoAnterioresTest,
                          testing::Values(test::HostEngine::SQLite, test::HostEngine::PostgreSQL),
                          test::HostEngineName);
 

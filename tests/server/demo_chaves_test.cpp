@@ -144,9 +144,14 @@ TEST(DemoChaves, EveryAuthorisedNoteHasItsKeyProtocolAndXmlAsTheServiceLeftThem)
     EXPECT_GE(nota[3].size(), 13u) << "protocolo " << nota[3];
     EXPECT_FALSE(nota[4].empty()) << "data de autorização";
     const std::string& xml = nota[5];
-    EXPECT_NE(xml.find("<infNFe Id=\"NFe" + chave + "\""), std::string::npos) << xml;
-    EXPECT_NE(xml.find("<chNFe>" + chave + "</chNFe>"), std::string::npos) << xml;
-    EXPECT_NE(xml.find("<nProt>" + nota[3] + "</nProt><cStat>100</cStat>"), std::string::npos) << xml;
+    // The signed document under its key, and the authority's protocol of it.
+    const size_t protocolo = xml.find("<protNFe");
+    ASSERT_NE(protocolo, std::string::npos) << xml;
+    EXPECT_NE(xml.find(" Id=\"NFe" + chave + "\""), std::string::npos) << xml;
+    EXPECT_LT(xml.find("<infNFe "), xml.find(" Id=\"NFe" + chave + "\""));
+    EXPECT_NE(xml.find("<chNFe>" + chave + "</chNFe>", protocolo), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<nProt>" + nota[3] + "</nProt>", protocolo), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<cStat>100</cStat>", protocolo), std::string::npos) << xml;
     EXPECT_EQ(nota[6], chave) << "a chave na nota de saída";
   }
 }

@@ -93,9 +93,10 @@ TEST_F(FaturamentoServidorTest, TheTripCTeCarriesTheNoteOfTheOrderItTransports) 
             "chave|" + Valor("SELECT numero_documento FROM korva_nfe.nota_fiscal n, korva_mat.nota_saida s "
                              "WHERE s.id_nota_fiscal = n.id_nota_fiscal AND s.sequencial_pedido = 2") + "|1");
 
-  // Undoing the invoicing of the load list takes the documents of its notes off the CT-e.
+  // Undoing the invoicing of the load list takes the documents of its notes off the CT-e (the
+  // demo's CT-e 90, authorised before, keeps the packer's note it carried).
   connection_->Execute("BEGIN KORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 1); END;");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fis.cte_documento"), "1");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM korva_fis.cte_documento WHERE id_cte <> 90"), "1");
 }
 
 TEST_F(FaturamentoServidorTest, AnAuthorisedNFeIssuesItsInvoicedNoteWithItsKey) {

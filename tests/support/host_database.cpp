@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "server/database_setup.h"
+#include "support/demo_database.h"
 #include "support/schema_database.h"
 #include "support/test_paths.h"
 
@@ -15,7 +16,10 @@ HostDatabase::HostDatabase(bool withDemo, HostEngine engine) {
   if (engine == HostEngine::PostgreSQL) {
     server_.emplace(/*withDialect=*/false);
     database_ = server_->Address();
-    server::CreateDatabase(database_, withDemo);
+    if (withDemo)
+      CreateDemoDatabase(database_);
+    else
+      server::CreateDatabase(database_, false);
     return;
   }
   database_ = dir_.File("korva.db");
@@ -35,8 +39,12 @@ std::string HostDatabase::Valor(const std::string& sql) {
   return quebra == std::string::npos ? "" : saida.substr(quebra + 1);
 }
 
-std::vector<std::string> HostDatabase::Valores(const std::string& sql) {
-  std::stringstream linhas(Sql(sql));
+std::vector<std::string> HostDatabase::Valores(const std::string& sql) { return HostSqlValues(database_, sql); }
+
+std::vector<std::string> HostSqlValues(const std::string& database, const std::string& sql) {
+  auto run = RunProcess({HostProgram(), "sql", database, sql});
+  EXPECT_EQ(run.exitCode, 0) << sql << "\n" << run.output;
+  std::stringstream linhas(run.output);
   std::vector<std::string> valores;
   std::string linha;
   std::getline(linhas, linha);  // the column's name

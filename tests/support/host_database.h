@@ -22,6 +22,10 @@ inline std::string HostEngineName(const testing::TestParamInfo<HostEngine>& info
   return info.param == HostEngine::PostgreSQL ? "PostgreSQL" : "SQLite";
 }
 
+// The values of a one-column query run by `korva-host sql` on the database `database` (a file or a
+// server's address), row by row (its empty ones left out). A failing statement fails the test.
+std::vector<std::string> HostSqlValues(const std::string& database, const std::string& sql);
+
 class HostDatabase {
  public:
   // `withDemo`: the demo rows on top of the schema.

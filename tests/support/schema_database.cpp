@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "server/database_setup.h"
+#include "support/demo_database.h"
 
 namespace korva::test {
 
@@ -67,7 +68,10 @@ std::string BuildShared(bool withDemo) {
   }
   const fs::path building = folder / (prefix + std::to_string(::getpid()) + ".building");
   fs::remove(building);
-  server::CreateDatabase(building.string(), withDemo);
+  if (withDemo)
+    CreateDemoDatabase(building.string());
+  else
+    server::CreateDatabase(building.string(), false);
   fs::rename(building, path);
   return path.string();
 }
@@ -85,7 +89,8 @@ const std::string& Template(bool withDemo) {
 
 void CreateSchemaDatabase(const std::string& path, bool withDemo) {
   // Schema files read from $KORVA_SERVER_DIR are not those linked into the program: no template.
-  if (!server::ServerFilesDir().empty()) return server::CreateDatabase(path, withDemo);
+  if (!server::ServerFilesDir().empty())
+    return withDemo ? CreateDemoDatabase(path) : server::CreateDatabase(path, false);
   fs::copy_file(Template(withDemo), path);
   // Building the schema registers the server's stand-in packages; a copied template must too.
   server::InstallServerObjects();

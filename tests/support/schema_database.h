@@ -7,7 +7,8 @@
 
 namespace korva::test {
 
-// Creates `path` (which must not exist) as server::CreateDatabase(path, withDemo) would.
+// Creates `path` (which must not exist) as korva-host init would (CreateDemoDatabase), or with the
+// schema alone as server::CreateDatabase(path, false) does.
 void CreateSchemaDatabase(const std::string& path, bool withDemo);
 
 }  // namespace korva::test

@@ -84,6 +84,21 @@ TEST_F(CTeEnvioTest, LayoutFourSendsEachCTeAloneAndConsultsItsKey) {
   EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/consulta").back().QueryParam("Filtro"), "chave=" + ChaveCTe(3, 103));
 }
 
+// A CT-e the authority refuses, sent alone in layout 4.00: the refusal is told with its code and
+// text, nothing is authorised, and the CT-e stays in processing until it is resolved.
+TEST_F(CTeEnvioTest, LayoutFourTellsARefusalWithItsCodeAndLeavesTheCTeInProcessing) {
+  Execute("UPDATE korva_nfe.parametros SET versao_cte_modal = '4.00'");
+  CTe(3, 103, "D", "versao_modal = '4.00', emitente_codigo_municipio = NULL");
+  Listar({3});
+  NaPaginaCTe([](TF_eDoc& form, TGerenciadorCTe&) { form.btnEnvia->Click(); });
+  EXPECT_EQ(service_.Resposta(ChaveCTe(3, 103)).situacao, "REJEITADA");
+  EXPECT_TRUE(LogContem("CTe: 103 : Resultado: 225  Rejeição: Falha no Schema XML do CT-e: Element 'ide': Missing "
+                        "child element(s). Expected is ( cMunEnv )."));
+  EXPECT_EQ(SituacaoCTe(3), "P");
+  EXPECT_TRUE(Coluna(3, "numero_protocolo").IsNull());
+  EXPECT_TRUE(Coluna(3, "arquivo_cte").IsNull());
+}
+
 TEST_F(CTeEnvioTest, WhatASendRefuses) {
   CTe(4, 104, "A");
   CTe(5, 105, "D");

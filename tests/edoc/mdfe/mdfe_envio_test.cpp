@@ -54,8 +54,42 @@ TEST_F(MDFeEnvioTest, TheManifestOfALoadListIsSentAuthorisedWithProtocolXmlAndTx
   ASSERT_FALSE(Pedidos("/ManagerAPIWeb/mdfe/consulta").empty());
   EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/consulta").front().QueryParam("Filtro"), "chave=" + chave);
   EXPECT_TRUE(NoLog("MDFe 1 adicionado ao lote."));
-  // The consult after a send asks no status code: the line shows none.
-  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado:   Autorizado o uso do MDF-e"));
+  // The answer is told with its status code.
+  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e"));
+}
+
+// A manifest the authority refuses: the refusal reaches the clerk with its code and text, nothing is
+// authorised, and the manifest stays in processing until it is resolved, which gives it back to
+// typing and takes it out of the service; once its data is mended it is sent again and authorised.
+TEST_F(MDFeEnvioTest, ARefusedManifestIsToldWithItsCodeAndResolvedBackToTypingToBeSentAgain) {
+  const int id = RomaneioComManifesto();
+  // Its trip's driver left out.
+  Execute("DELETE FROM korva_fis.mdfe_motorista WHERE id_mdfe = " + std::to_string(id));
+  Listar({id});
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnEnvia->Click(); });
+  const std::string chave = ChaveMDFe(id, 1);
+  EXPECT_EQ(service_.Resposta(chave).situacao, "REJEITADA");
+  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado: 225  Rejeição: Falha no Schema XML do MDF-e: Element 'veicTracao': Missing "
+                    "child element(s). Expected is ( condutor )."));
+  EXPECT_EQ(SituacaoMDFe(id), "P");
+  EXPECT_TRUE(Coluna(id, "numero_protocolo").IsNull());
+  EXPECT_TRUE(Coluna(id, "arquivo_mdfe").IsNull());
+  EXPECT_TRUE(service_.Descartadas().empty());
+
+  // Resolved: back in typing, no longer at the service.
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnResolve->Click(); });
+  EXPECT_EQ(SituacaoMDFe(id), "D");
+  EXPECT_EQ(service_.Descartadas(), std::vector<std::string>{chave});
+
+  // With its driver the same manifest is sent again and authorised.
+  Execute("INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) "
+          "VALUES (korva_fis.sq_mdfe_motorista.NEXTVAL, " + std::to_string(id) + ", 'João Motorista', '12345678909')");
+  NaPaginaMDFe([](TF_eDoc& form, TGerenciadorMDFe&) { form.btnEnvia->Click(); });
+  EXPECT_TRUE(NoLog("MDFe: 1 : Resultado: 100  Autorizado o uso do MDF-e"));
+  EXPECT_EQ(SituacaoMDFe(id), "A");
+  EXPECT_EQ(Coluna(id, "chave_acesso").AsString(), chave);
+  EXPECT_EQ(Coluna(id, "numero_protocolo").AsString(), service_.Resposta(chave).protocolo);
+  EXPECT_EQ(Coluna(id, "arquivo_mdfe").AsString().rfind("<mdfeProc", 0), 0u);
 }
 
 TEST_F(MDFeEnvioTest, ALoadListWithANoteNotYetAuthorisedKeepsItsManifest) {
