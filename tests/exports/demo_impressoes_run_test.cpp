@@ -377,7 +377,12 @@ std::vector<Impressao> ImpressoesNotarel() {
 
 // The demo database as shipped, with the manual invoice a clerk types on the demo company and
 // sends to the document service (the journeys' own scripts). Made once for the suite.
-class DemoImpressoesRunTest : public testing::Test {
+// The layouts are printed in a few parts, each its own run of the suite: a part ends in a
+// fraction of the whole's time, so the parts run side by side and none outlasts a test's deadline
+// on a machine loaded by other builds and tests (the sanitizers' suite above all).
+constexpr int kPartes = 6;
+
+class DemoImpressoesRunTest : public testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
     base_ = new test::HostDatabase(true);
@@ -495,10 +500,13 @@ class DemoImpressoesRunTest : public testing::Test {
       "form TF_Faturamento\n"
       "close\n";
 
-  static std::vector<Impressao> Todas() {
+  // This part's layouts: every kPartes-th of both libraries' list, from the part's number on.
+  static std::vector<Impressao> DaParte(int parte) {
     std::vector<Impressao> todas = Impressoes();
     for (const Impressao& impressao : ImpressoesNotarel()) todas.push_back(impressao);
-    return todas;
+    std::vector<Impressao> daParte;
+    for (size_t i = static_cast<size_t>(parte); i < todas.size(); i += kPartes) daParte.push_back(todas[i]);
+    return daParte;
   }
 
   static test::HostDatabase* base_;
@@ -509,9 +517,9 @@ class DemoImpressoesRunTest : public testing::Test {
 test::HostDatabase* DemoImpressoesRunTest::base_ = nullptr;
 std::string DemoImpressoesRunTest::avulsa_;
 
-TEST_F(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgainstTheDatabase) {
+TEST_P(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgainstTheDatabase) {
   std::map<std::string, std::string> valores;  // each statement's value on the demo
-  for (const Impressao& impressao : Todas()) {
+  for (const Impressao& impressao : DaParte(GetParam())) {
     SCOPED_TRACE(impressao.exportacao);
     const Resultado resultado = Imprime(impressao, "demo");
     ASSERT_EQ(resultado.run.exitCode, 0) << resultado.run.output;
@@ -548,7 +556,7 @@ TEST_F(DemoImpressoesRunTest, EveryLayoutPrintsAWholeDocumentThatReadsBackAgains
 
 // A customer whose name and street take 60 characters, products whose descriptions take 120: on
 // every layout each value ends where the next field of its line starts to print.
-TEST_F(DemoImpressoesRunTest, NoFieldOfAnyLayoutPrintsOverAnotherWhateverItsValuesLength) {
+TEST_P(DemoImpressoesRunTest, NoFieldOfAnyLayoutPrintsOverAnotherWhateverItsValuesLength) {
   const std::string nome = "'Supermercado Bom Preço Comércio de Alimentos do Noroeste ME'";
   const std::string rua = "'Avenida Brasil dos Pioneiros da Estrada de Ferro Noroeste 25'";
   const std::string descricao =
@@ -564,13 +572,15 @@ TEST_F(DemoImpressoesRunTest, NoFieldOfAnyLayoutPrintsOverAnotherWhateverItsValu
       "UPDATE korva_mat.material SET nome = UPPER(" + descricao + ") WHERE codigo_material IN (101, 102, 103)",
       "UPDATE korva_mat.item_nota_servico SET descricao = " + descricao,
   };
-  for (const Impressao& impressao : Todas()) {
+  for (const Impressao& impressao : DaParte(GetParam())) {
     SCOPED_TRACE(impressao.exportacao);
     const Resultado resultado = Imprime(impressao, "longos", longos);
     ASSERT_EQ(resultado.run.exitCode, 0) << resultado.run.output;
     EXPECT_EQ(test::Overlaps(resultado.impresso), std::vector<std::string>{});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, DemoImpressoesRunTest, testing::Range(0, kPartes));
 
 }  // namespace
 }  // namespace korva

@@ -18,6 +18,7 @@
 #include "services/safetrace/safetrace_service.h"
 #include "support/host_database.h"
 #include "support/host_scripts.h"
+#include "support/reserved_port.h"
 #include "support/test_paths.h"
 
 namespace korva {
@@ -37,8 +38,9 @@ class SafeTraceDemoRunTest : public testing::Test {
   }
 
   void AponteSafeTrace(int porta) {
-    db_.Sql("UPDATE korva_ven.parametros SET url_safe_trace = REPLACE(url_safe_trace, ':18550', ':" +
-            std::to_string(porta) + "') WHERE codigo_empresa = 1");
+    db_.Sql("UPDATE korva_ven.parametros SET url_safe_trace = REPLACE(url_safe_trace, ':" + std::to_string(porta_) +
+            "', ':" + std::to_string(porta) + "') WHERE codigo_empresa = 1");
+    porta_ = porta;
   }
   // The demo's send of load list 1 up to the traceability send's start line, then `depois`.
   test::ProcessResult Envia(const std::string& depois = "") {
@@ -81,6 +83,7 @@ class SafeTraceDemoRunTest : public testing::Test {
     return db_.Valor("SELECT sequencial_pedido FROM korva_ven.pedido WHERE codigo_empresa = 1 AND numero_pedido = 1002");
   }
 
+  int porta_ = 18550;  // the port the company's traceability address names
   std::string pasta_ = (std::filesystem::temp_directory_path() /
                         ("safetrace_demo_" + std::to_string(::getpid()) + "_" +
                          testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -147,8 +150,10 @@ TEST_F(SafeTraceDemoRunTest, TheManagersSendDeliversTheOrdersBoxesAndAnimalAndTh
 }
 
 TEST_F(SafeTraceDemoRunTest, AServiceDownLeavesTheLoadListPendingWithTheNoticeAndEnviaSendsItOnceBack) {
-  const int porta = servico_->Port();
+  // The service down on its address, which no other program's server takes meanwhile.
   servico_.reset();
+  const test::ReservedPort endereco;
+  const int porta = endereco.Port();
   AponteSafeTrace(porta);
   EsperaPendente("FALHA na comunicação com o serviço Safe Trace (http://127.0.0.1:" + std::to_string(porta) +
                  "/safetrace/envioXML): o serviço não respondeu.");

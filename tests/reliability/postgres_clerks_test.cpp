@@ -87,9 +87,12 @@ TEST_F(PostgresClerksTest, AClerkWhoseSessionTheServerEndsInTheMiddleOfTheRunIsT
       "COMMIT");
   {
     std::unique_ptr<PGconn, decltype(&PQfinish)> admin(PQconnectdb(database_.c_str()), &PQfinish);
+    // The clerk's is the database's one client session but the test's own; the server's workers
+    // (an autovacuum of the tables the run wrote, on a busy server) are no clerk's.
     std::unique_ptr<PGresult, decltype(&PQclear)> ended(
         PQexec(admin.get(), "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
-                            "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                            "WHERE datname = current_database() AND pid <> pg_backend_pid() "
+                            "AND backend_type = 'client backend'"),
         &PQclear);
     ASSERT_EQ(std::string(PQgetvalue(ended.get(), 0, 0)), "1") << PQresultErrorMessage(ended.get());
   }

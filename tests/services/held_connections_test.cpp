@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -75,12 +76,19 @@ class Conexao {
     return recebido.substr(0, recebido.find("\r\n"));
   }
   // Whether the server ends the connection (its end read, or the connection reset) before the
-  // deadline.
+  // deadline. What it answers first is read past: a connection cut once its request line had
+  // come whole is told "400 Bad Request" before it is closed.
   bool EncerradaPeloServidor(std::chrono::milliseconds prazo) const {
-    pollfd espera{socket_, POLLIN, 0};
-    if (poll(&espera, 1, static_cast<int>(prazo.count())) <= 0) return false;
-    char byte;
-    return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    const auto fim = std::chrono::steady_clock::now() + prazo;
+    for (;;) {
+      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
+      if (resta.count() <= 0) return false;
+      pollfd espera{socket_, POLLIN, 0};
+      if (poll(&espera, 1, static_cast<int>(resta.count())) <= 0) return false;
+      char bytes[512];
+      const ssize_t lidos = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (lidos == 0 || (lidos < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+    }
   }
 
  private:

@@ -142,9 +142,13 @@ TEST_F(ClerkFormsTest, APayablesBarCodeTypedAndLeftByTabIsSavedByGrava) {
   PressKeys({"Tab"});
   ASSERT_TRUE(WaitRecord(folder, modalidade, host, [](const ScreenRecord& r) { return r.focus == "dbFormaLancamento"; }));
   Type("Pagamento");
-  ASSERT_TRUE(WaitRecord(folder, modalidade, host, [](const ScreenRecord& r) {
-    return r.Find("dbFormaLancamento")->model == "Pagamento de Títulos de outros Bancos";
-  })) << ReadScreenRecord(folder, modalidade)->Find("dbFormaLancamento")->model;
+  // The list passes through the items the first letters find: what the word chose is what it
+  // holds once the keyboard has left it, every letter before the Tab handled.
+  PressKeys({"Tab"});
+  auto escolhida =
+      WaitRecord(folder, modalidade, host, [](const ScreenRecord& r) { return r.focus != "dbFormaLancamento"; });
+  ASSERT_TRUE(escolhida.has_value()) << "Tab does not leave dbFormaLancamento";
+  ASSERT_EQ(escolhida->Find("dbFormaLancamento")->model, "Pagamento de Títulos de outros Bancos");
   ASSERT_NO_FATAL_FAILURE(TypeInto(folder, modalidade, "dbtTipoCodBarBB", "1", host));
   // The boleto's bar code of 500,00 (factor 1500), left by Tab: its fields are split into the row.
   ASSERT_NO_FATAL_FAILURE(

@@ -16,6 +16,7 @@
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_view.h"
 #include "platform/ui/qt/house_layout.h"
+#include "platform/ui/qt/keyboard_search_combo.h"
 
 namespace korva::qt {
 
@@ -39,7 +40,7 @@ int ItemsWidth(const QStringList& items, const QFont& font) {
 class ComboBinding : public Binding {
  public:
   ComboBinding(FormView& view, TControl& control, QWidget* parent) : Binding(view, control) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new KeyboardSearchCombo(parent);
     QObject::connect(combo, &QComboBox::activated, Context(), [this](int index) {
       Act([this, index] { Combo().SelectIndex(index); });
     });
@@ -91,7 +92,7 @@ class ComboBinding : public Binding {
 class LookupBinding : public Binding {
  public:
   LookupBinding(FormView& view, TControl& control, QWidget* parent) : Binding(view, control) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new KeyboardSearchCombo(parent);
     QObject::connect(combo, &QComboBox::activated, Context(), [this](int index) {
       if (index < 0 || index >= static_cast<int>(keys_.size())) return;
       const Variant key = keys_[static_cast<size_t>(index)];
