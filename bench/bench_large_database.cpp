@@ -1,7 +1,7 @@
 // The daily screens on a plant's database against the demo's, on SQLite and on PostgreSQL. The
 // demo database (korva-host init) and the large one (the demo with three years of a plant's work
 // behind it, server/history/plant_history.h, as korva-host init --grande builds it) are each
-// copied fresh three times; on each copy a clerk plays the daily actions of
+// copied fresh five times; on each copy a clerk plays the daily actions of
 // tests/support/daily_actions.h, one korva-host run of the shipped libraries after the other (the
 // invoicing screen's and the order entry's "Localiza", the order list of a customer's year, the
 // invoicing of a load list, the sending of its notes and their printing on the note form, the
@@ -9,7 +9,7 @@
 // customer, by number and through its filter, the receipts screen by customer, the payables list
 // by supplier and by due date). Each run's time is the whole process's, as a clerk waits for it.
 // For each action "ratio large_<action>" (SQLite) and "ratio large_pg_<action>" (PostgreSQL)
-// print the fastest of the large database's three runs over the fastest of the demo's (a busy
+// print the fastest of the large database's five runs over the fastest of the demo's (a busy
 // machine only lengthens a run: the fastest is the nearest to what the action costs). The scripts
 // check what each screen shows on the database it plays on.
 //
@@ -59,7 +59,7 @@ namespace {
 
 using namespace korva;
 
-constexpr int kRepeticoes = 3;
+constexpr int kRepeticoes = 5;
 
 std::string Sql(const std::string& banco, const std::string& sql) {
   const test::ProcessResult run = test::RunProcess({test::HostProgram(), "sql", banco, sql});
