@@ -189,6 +189,15 @@ TEST_F(EdocContingenciaTest, TheBannerButtonOpensTheListInNormalModeOnly) {
 class EdocContingenciaListaTest : public EdocContingenciaTest {
  protected:
   EdocContingenciaListaTest() { ControleEPEC(1, 5); }
+  // Note 2 becomes the electronic note of invoiced note 2, which sells 10 of product P7 at 25.
+  void NotaFaturadaComUmItem() {
+    Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7, 'P7', 'Picanha')");
+    Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+            "quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, codigo_situacao_tributaria, ncm) "
+            "VALUES (70, 2, 7, 10, 10, 25, 250, 5102, '000', '02013000')");
+    Execute("UPDATE korva_nfe.nota_fiscal SET origem = 'F' WHERE id_nota_fiscal = 2");
+    Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = 2 WHERE sequencial_nota_saida = 2");
+  }
   // Plays `acao` on the EPEC list opened from the manager's banner.
   void NaLista(const std::function<void(TF_eDocContingenciaEPEC&)>& acao) {
     bool aberta = false;
@@ -285,12 +294,7 @@ TEST_F(EdocContingenciaListaTest, ARunWithNothingTickedStillCallsTheResolveWhich
 TEST_F(EdocContingenciaListaTest, ResolverRebuildsTheInvoicedNoteBeforeResolvingIt) {
   NotaEPEC(2);
   Autorizada(2);
-  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7, 'P7', 'Picanha')");
-  Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
-          "quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, codigo_situacao_tributaria, ncm) "
-          "VALUES (70, 2, 7, 10, 10, 25, 250, 5102, '000', '02013000')");
-  Execute("UPDATE korva_nfe.nota_fiscal SET origem = 'F' WHERE id_nota_fiscal = 2");
-  Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = 2 WHERE sequencial_nota_saida = 2");
+  NotaFaturadaComUmItem();
   NaLista([](TF_eDocContingenciaEPEC& lista) { lista.B_Resolver->Click(); });
   EXPECT_EQ(Situacao(2), "A");
   EXPECT_EQ(Scalar("SELECT codigo_produto || '/' || quantidade || '/' || valor_total FROM korva_nfe.item_nota "
@@ -303,12 +307,7 @@ TEST_F(EdocContingenciaListaTest, ResolverRebuildsTheInvoicedNoteBeforeResolving
 
 TEST_F(EdocContingenciaListaTest, ARebuildLeavesANoteTheAuthorityAnsweredAsItWasSent) {
   NotaEPEC(2, "A");
-  Execute("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7, 'P7', 'Picanha')");
-  Execute("INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
-          "quantidade, peso, valor_unitario, total_item, codigo_natureza_operacao, codigo_situacao_tributaria, ncm) "
-          "VALUES (70, 2, 7, 10, 10, 25, 250, 5102, '000', '02013000')");
-  Execute("UPDATE korva_nfe.nota_fiscal SET origem = 'F' WHERE id_nota_fiscal = 2");
-  Execute("UPDATE korva_mat.nota_saida SET id_nota_fiscal = 2 WHERE sequencial_nota_saida = 2");
+  NotaFaturadaComUmItem();
   const std::string nota = "SELECT valor_produtos || '/' || (SELECT COUNT(*) FROM korva_nfe.item_nota i "
                            "WHERE i.id_nota_fiscal = n.id_nota_fiscal) FROM korva_nfe.nota_fiscal n "
                            "WHERE id_nota_fiscal = 2";
